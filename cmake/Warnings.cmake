@@ -1,0 +1,22 @@
+# Shared compile settings: one warning set for all our targets, deterministic
+# floating point (both boards must compute the same numbers), optional sanitizers.
+add_library(zin_settings INTERFACE)
+target_compile_options(zin_settings INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-gnu-zero-variadic-macro-arguments
+  -ffp-contract=off)
+if(ZIN_WERROR)
+  target_compile_options(zin_settings INTERFACE -Werror)
+endif()
+if(ZIN_SANITIZE)
+  target_compile_options(zin_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zin_settings INTERFACE -fsanitize=address,undefined)
+endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_link_options(zin_settings INTERFACE -fuse-ld=mold)
+endif()
+
+# Adds every .cpp below DIR (recursively) to TARGET, so a new file needs no edit here.
+function(zin_glob_sources TARGET DIR)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${DIR}/*.cpp)
+  target_sources(${TARGET} PRIVATE ${_sources})
+endfunction()
