@@ -22,7 +22,7 @@ zin_install_packages() {
 
 zin_build() {
   local preset=${1:-default}; shift || true
-  export CCACHE_BASEDIR="$ZIN_ROOT" CCACHE_DIR="${CCACHE_DIR:-$ZIN_ROOT/.cache/ccache}"
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZIN_ROOT}" CCACHE_DIR="${CCACHE_DIR:-$ZIN_ROOT/.cache/ccache}"
   if [ ! -f "$ZIN_ROOT/build/$preset/build.ninja" ]; then
     say "Configuring the '$preset' build"
     cmake --preset "$preset" -S "$ZIN_ROOT" >/dev/null
