@@ -27,6 +27,13 @@ void Object::Destroy() {
   if (destroyHook) destroyHook(*this);
 }
 
+void Object::DestroyQuietly() {
+  if (_destroyed) return;
+  _destroyed = true;
+  Ref<Object> self(this);
+  if (destroyHook) destroyHook(*this);
+}
+
 void Object::ThrowIfDestroyed(const char* call) const {
   if (_destroyed) throw DestroyedObjectError(fmt::format("{} on a destroyed {}", call, typeid(*this).name()));
 }

@@ -46,6 +46,9 @@ class Object {
   /// Marks the object destroyed and runs `OnDestroy` once; a second call does nothing.
   /// Scene objects and components schedule this through the scene (end of frame or at once).
   void Destroy();
+  /// Marks the object destroyed and runs `destroyHook`, but not `OnDestroy`: the scene
+  /// uses it for a component whose object never became active (it had no Awake either).
+  void DestroyQuietly();
 
   /// Throws `DestroyedObjectError` naming `call` when the object has been destroyed.
   void ThrowIfDestroyed(const char* call) const;

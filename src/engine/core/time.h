@@ -33,6 +33,9 @@ class Time {
   static std::int64_t NowMs() noexcept;
   static void SetWallClockMs(std::int64_t epochMs) noexcept;
   static void UseSystemClock() noexcept;
+  /// Real seconds since start-up: a monotonic clock, or the steps' unscaled time
+  /// while the wall clock is set, so that headless runs repeat exactly.
+  static double RealtimeSinceStartup() noexcept;
 
   /// Called by the frame loop once per step, before anything else of the step runs.
   static void BeginStep() noexcept;
@@ -43,6 +46,10 @@ class Time {
   static inline std::int64_t _frame = 0;
   static inline float _scale = 1.0f;
   static inline double _scaledSeconds = 0.0;
+  // A set wall clock reads `_wallBaseMs` at step `_wallBaseFrame` and moves with the steps.
+  static inline bool _wallSet = false;
+  static inline std::int64_t _wallBaseMs = 0;
+  static inline std::int64_t _wallBaseFrame = 0;
 };
 
 }  // namespace engine

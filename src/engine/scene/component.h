@@ -6,7 +6,8 @@
 //   Start      once, before the first Update of an active, enabled component
 //   FixedUpdate, Update, LateUpdate   every step while active and enabled
 //   OnDisable  when it is disabled, or its object or a parent goes inactive
-//   OnDestroy  once, when it or its object is destroyed (after OnDisable)
+//   OnDestroy  once, when it or its object is destroyed (after OnDisable); a
+//              component whose object never became active gets none, as it had no Awake
 //   OnTransformParentChanged  after its object, or a parent, is re-parented
 #pragma once
 
@@ -15,6 +16,10 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+namespace detail {
+struct SceneCore;
+}
 
 class SceneObject;
 class Transform;
@@ -63,6 +68,7 @@ class Component : public Object {
   /// Strong: a scene object and its components keep each other until destruction,
   /// which breaks the cycle. Scene objects end only through destruction.
   friend class SceneObject;
+  friend struct detail::SceneCore;
   Ref<SceneObject> _owner;
 
  private:

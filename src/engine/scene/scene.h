@@ -16,6 +16,10 @@
 
 namespace engine {
 
+namespace detail {
+struct SceneCore;
+}
+
 class Scene {
  public:
   explicit Scene(std::string name) : _name(std::move(name)) {}
@@ -27,8 +31,12 @@ class Scene {
   friend class SceneManager;
   friend class SceneObject;
   friend class Transform;
+  friend struct detail::SceneCore;
   std::string _name;
   bool _loaded = false;
+  // While a load builds the scene, its objects get no hooks: they start together
+  // once the scenes it replaces are gone.
+  bool _holdHooks = false;
   std::vector<Ref<SceneObject>> _roots;
 };
 
@@ -44,6 +52,7 @@ class SceneLoad : public Object {
 
  private:
   friend class SceneManager;
+  friend struct detail::SceneCore;
   bool _done = false;
   bool _succeeded = false;
 };

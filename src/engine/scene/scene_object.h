@@ -16,6 +16,10 @@
 
 namespace engine {
 
+namespace detail {
+struct SceneCore;
+}
+
 class Scene;
 
 class SceneObject final : public Object {
@@ -57,14 +61,14 @@ class SceneObject final : public Object {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get())) return Ref<T>(p);
+      if (auto* p = dynamic_cast<T*>(c.Get()); p && p->IsAlive()) return Ref<T>(p);
     return nullptr;
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get())) out.emplace_back(p);
+      if (auto* p = dynamic_cast<T*>(c.Get()); p && p->IsAlive()) out.emplace_back(p);
     return out;
   }
   /// Depth first, this object included; inactive objects only when asked.
@@ -92,6 +96,10 @@ class SceneObject final : public Object {
   static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
   template <class T>
   static Ref<T> FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false);
+  /// Every root of every loaded scene, the kept objects' first, in sibling order.
+  static std::vector<Ref<SceneObject>> AllRoots();
 
   /// A deep copy of `original` (its subtree and components), references inside the
   /// template pointing to their copies; parented under `parent` when given.
@@ -109,6 +117,7 @@ class SceneObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class SceneManager;
+  friend struct detail::SceneCore;
   SceneObject(std::string name, Ref<Transform> transform);
   template <class T, class F>
   static void Walk(const SceneObject& root, bool includeInactive, F&& visit);
@@ -117,6 +126,8 @@ class SceneObject final : public Object {
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;
+  bool _destroying = false;      // its hooks are running on the way out
+  bool _destroyPending = false;  // DestroyLater was asked this step
   Scene* _scene = nullptr;
   Ref<Transform> _transform;
   std::vector<Ref<Component>> _components;
@@ -165,6 +176,21 @@ Ref<T> SceneObject::GetComponentInParent(bool includeInactive) const {
     if (auto c = owner->GetComponent<T>()) return c;
   }
   return nullptr;
+}
+
+template <class T>
+Ref<T> SceneObject::FindObjectOfType(bool includeInactive) {
+  for (const auto& root : AllRoots())
+    if (auto found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<Ref<T>> SceneObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<Ref<T>> out;
+  for (const auto& root : AllRoots())
+    for (auto& c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(std::move(c));
+  return out;
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+namespace detail {
+struct SceneCore;
+}
+
 class Transform : public Component {
  public:
   Transform();
@@ -69,6 +73,8 @@ class Transform : public Component {
   virtual void OnParentRectChanged() {}
 
  private:
+  friend struct detail::SceneCore;
+  friend class SceneObject;
   void MarkDirty();
   void DetachFromParent();
 
