@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,7 @@ class Localization : public Object {
   std::string _fallback;
   int _selected = -1;
   std::map<std::string, Table, std::less<>> _tables[2];
-  mutable std::map<std::string, bool, std::less<>> _warned;
+  mutable std::set<std::string, std::less<>> _warned;  // "table/key" of entries already warned about
 };
 
 /// A table name and an entry key, read in the language selected when it is read.
