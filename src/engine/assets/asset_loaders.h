@@ -1,0 +1,48 @@
+// The open registry of asset types. Each module registers, per catalogue kind, the
+// loaders that turn an entry's bytes into its own asset class: the renderer for
+// images, the audio module for clips, the layout module for layouts. The first loader
+// registered for a kind is its default; a request for a particular type picks the
+// loader that produces exactly that type.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/catalogue.h"
+
+namespace engine {
+
+struct AssetSource {
+  const CatalogueEntry& entry;
+  const std::string& bytes;
+};
+
+/// Returns the asset, or empty with `error` set when the bytes cannot be read as one.
+using AssetLoader = std::function<Ref<Asset>(const AssetSource& source, std::string& error)>;
+
+class AssetLoaders {
+ public:
+  /// Registers `loader` for entries of `kind`, producing assets of type `produces`.
+  /// A second registration for the same kind and type replaces the first.
+  static void Register(std::string kind, const std::type_info& produces, AssetLoader loader);
+  template <class T>
+  static void Register(std::string kind, AssetLoader loader) {
+    Register(std::move(kind), typeid(T), std::move(loader));
+  }
+
+  /// The loader of `kind` that produces `wanted` exactly, else the kind's default;
+  /// null when the kind has none. `wanted` null asks for the default.
+  static const AssetLoader* Find(std::string_view kind, const std::type_info* wanted);
+  /// The loader of `kind` that produces exactly `produces`; null when there is none.
+  static const AssetLoader* FindExact(std::string_view kind, const std::type_info& produces);
+
+  /// Text and bytes loaders for the kinds every client has ("text", "layout", "bytes").
+  static void RegisterBuiltIns();
+  /// Forgets every loader (tests).
+  static void Clear();
+};
+
+}  // namespace engine
