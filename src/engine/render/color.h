@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/gtc/type_precision.hpp>
+#include <glm/vec4.hpp>
+
 namespace engine {
 
-struct Color32 {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  friend bool operator==(const Color32&, const Color32&) = default;
-};
+/// Four bytes, straight alpha: vertex colours and pixels (the text module's too).
+using Color32 = glm::u8vec4;
 
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
@@ -28,7 +29,7 @@ struct Color {
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   Color32 ToColor32() const {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {byte(r), byte(g), byte(b), byte(a)};
+    return Color32(byte(r), byte(g), byte(b), byte(a));
   }
   static constexpr Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

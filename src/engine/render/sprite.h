@@ -8,20 +8,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/rect.h"
 #include "engine/render/texture.h"
 
 namespace engine {
-
-/// A rectangle: x, y of its lower left corner and its size. For sprites, texture
-/// pixels measured from the picture's top left (y down): x, y is the top left then.
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  float XMax() const noexcept { return x + width; }
-  float YMax() const noexcept { return y + height; }
-  glm::vec2 Center() const noexcept { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool Contains(glm::vec2 p) const noexcept { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 class Sprite : public Object {
  public:
