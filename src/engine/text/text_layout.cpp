@@ -194,15 +194,18 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float scale, float 
 void MeasureLines(const FontLibrary& fonts, const std::vector<Char>& chars, std::vector<Line>& lines,
                   float scale, float baseSize, float lineSpacing) {
   for (auto& line : lines) {
+    // The line break and trailing spaces may carry the size of text that follows them.
     float size = 0.f;
-    for (int i = line.first; i < line.end; ++i) size = std::max(size, chars[i].style.size);
+    for (int i = line.first; i < line.visibleEnd; ++i) size = std::max(size, chars[i].style.size);
+    if (size <= 0.f && line.first < line.end) size = chars[line.first].style.size;
     if (size <= 0.f) size = line.first > 0 ? chars[line.first - 1].style.size : baseSize;
     FontMetrics m = fonts.FaceCount()
                         ? fonts.Metrics(0, size * scale)
                         : FontMetrics{size * scale * 0.8f, -size * scale * 0.2f, size * scale * 1.2f};
     line.ascender = m.ascender;
     line.descender = m.descender;
-    line.height = m.lineHeight * lineSpacing;
+    // The Latin face sets lines tight; CJK glyphs need the room of a quarter em.
+    line.height = std::max(m.lineHeight, 1.25f * size * scale) * lineSpacing;
   }
 }
 
