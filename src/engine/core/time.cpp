@@ -38,7 +38,7 @@ double Time::RealtimeSinceStartup() noexcept {
 
 void Time::BeginStep() noexcept {
   ++_frame;
-  _scaledSeconds += static_cast<double>(kStep) * _scale;
+  _scaledSeconds += static_cast<double>(_scale) / kStepsPerSecond;
 }
 
 void Time::Reset() noexcept {

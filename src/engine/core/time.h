@@ -20,7 +20,7 @@ class Time {
   static float UnscaledDeltaTime() noexcept { return kStep; }
   /// Game seconds since start (scaled); for display and logs, never for timing.
   static double TimeSinceStart() noexcept { return _scaledSeconds; }
-  static double UnscaledTimeSinceStart() noexcept { return static_cast<double>(_frame) * kStep; }
+  static double UnscaledTimeSinceStart() noexcept { return static_cast<double>(_frame) / kStepsPerSecond; }
 
   static float TimeScale() noexcept { return _scale; }
   static void SetTimeScale(float scale) noexcept { _scale = scale < 0 ? 0 : scale; }
