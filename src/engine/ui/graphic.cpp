@@ -22,7 +22,7 @@ void Graphic::PopulateMesh(UiMesh& mesh) const {
 }
 
 glm::vec4 Graphic::DrawColor() const {
-  glm::vec4 c = color;
+  glm::vec4 c = color * tint;
   if (auto owner = GetSceneObject()) c.a *= CanvasGroup::AlphaOf(*owner);
   return c;
 }

@@ -18,6 +18,8 @@ class Graphic : public UiBehaviour {
  public:
   /// Straight alpha, 0..1; multiplied by the canvas groups above.
   glm::vec4 color{1.0f};
+  /// Multiplies `color` as drawn; controls tint their graphic here to show their state.
+  glm::vec4 tint{1.0f};
   bool raycastTarget = true;
   /// True catches the touch at this world point; empty catches every touch inside the rectangle.
   std::function<bool(glm::vec3 world)> touchFilter;
@@ -31,7 +33,7 @@ class Graphic : public UiBehaviour {
 
   /// The triangles to draw, in local units; the default is the rectangle in `color`.
   virtual void PopulateMesh(UiMesh& mesh) const;
-  /// The colour as drawn: `color` with the canvas groups' alpha.
+  /// The colour as drawn: `color` x `tint`, with the canvas groups' alpha.
   glm::vec4 DrawColor() const;
 };
 

@@ -1,0 +1,197 @@
+#include "engine/ui/layout/layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+std::vector<Ref<RectTransform>> LayoutGroup::LayoutChildren() const {
+  std::vector<Ref<RectTransform>> out;
+  for (const auto& child : GetTransform()->Children()) {
+    auto rect = RefCast<RectTransform>(child);
+    if (rect && TakesPartInLayout(child->Owner())) out.push_back(rect);
+  }
+  return out;
+}
+
+void LayoutGroup::LateUpdate() {
+  std::size_t children = LayoutChildren().size();
+  if (!_dirty && children == _lastChildren) return;
+  _lastChildren = children;
+  auto rect = GetRectTransform();
+  if (rect) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  _dirty = false;
+}
+
+void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
+  _min[axis] = min;
+  _preferred[axis] = std::max(min, preferred);
+  _flexible[axis] = flexible;
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(int axis, float required) const {
+  float lead = axis == 0 ? padding.left : padding.top;
+  float total = required + (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
+  float available = GetRectTransform()->Size()[axis];
+  return lead + (available - total) * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+  if (size < 0) size = child.Size()[axis];
+  child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+// Rows and columns.
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis) const {
+  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+  LayoutSizes s;
+  if (control) {
+    s = LayoutSizesOf(child.Owner(), axis);
+  } else {
+    s.min = s.preferred = child.Size()[axis];
+  }
+  if (expand) s.flexible = std::max(s.flexible, 1.0f);
+  return s;
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
+  float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+  bool across = _vertical != (axis == 1);  // the axis the children do not follow
+  float min = pad, preferred = pad, flexible = 0;
+  auto children = LayoutChildren();
+  for (const auto& child : children) {
+    LayoutSizes s = ChildSizes(*child, axis);
+    if (across) {
+      min = std::max(min, s.min + pad);
+      preferred = std::max(preferred, s.preferred + pad);
+      flexible = std::max(flexible, s.flexible);
+    } else {
+      min += s.min + spacing;
+      preferred += s.preferred + spacing;
+      flexible += s.flexible;
+    }
+  }
+  if (!across && !children.empty()) {
+    min -= spacing;
+    preferred -= spacing;
+  }
+  SetTotals(axis, min, preferred, flexible);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
+  float size = GetRectTransform()->Size()[axis];
+  bool control = axis == 0 ? childControlWidth : childControlHeight;
+  bool across = _vertical != (axis == 1);
+  float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+  auto children = LayoutChildren();
+  if (across) {
+    float inner = size - pad;
+    for (const auto& child : children) {
+      LayoutSizes s = ChildSizes(*child, axis);
+      float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
+      float start = StartOffset(axis, required);
+      if (control)
+        SetChildAlongAxis(*child, axis, start, required);
+      else
+        SetChildAlongAxis(*child, axis, start + (required - child->Size()[axis]) * AlignmentOnAxis(axis));
+    }
+    return;
+  }
+  float pos = axis == 0 ? padding.left : padding.top;
+  float flexMultiplier = 0;
+  float surplus = size - PreferredSize(axis);
+  if (surplus > 0) {
+    if (FlexibleSize(axis) == 0)
+      pos = StartOffset(axis, PreferredSize(axis) - pad);
+    else
+      flexMultiplier = surplus / FlexibleSize(axis);
+  }
+  float lerp = 0;
+  if (MinSize(axis) != PreferredSize(axis))
+    lerp = std::clamp((size - MinSize(axis)) / (PreferredSize(axis) - MinSize(axis)), 0.0f, 1.0f);
+  for (const auto& child : children) {
+    LayoutSizes s = ChildSizes(*child, axis);
+    float childSize = s.min + (s.preferred - s.min) * lerp + s.flexible * flexMultiplier;
+    if (control)
+      SetChildAlongAxis(*child, axis, pos, childSize);
+    else
+      SetChildAlongAxis(*child, axis, pos + (childSize - child->Size()[axis]) * AlignmentOnAxis(axis));
+    pos += childSize + spacing;
+  }
+}
+
+// Grids.
+
+glm::ivec2 GridLayoutGroup::CellCounts(int count) const {
+  count = std::max(count, 1);
+  if (constraint == Constraint::FixedColumnCount) {
+    int cols = std::max(constraintCount, 1);
+    return {cols, (count + cols - 1) / cols};
+  }
+  if (constraint == Constraint::FixedRowCount) {
+    int rows = std::max(constraintCount, 1);
+    return {(count + rows - 1) / rows, rows};
+  }
+  float width = GetRectTransform()->Size().x;
+  float fit = (width - padding.left - padding.right + spacing.x + 0.001f) / (cellSize.x + spacing.x);
+  int cols = std::clamp(static_cast<int>(std::floor(fit)), 1, count);
+  return {cols, (count + cols - 1) / cols};
+}
+
+void GridLayoutGroup::CalculateLayoutInput(int axis) {
+  int count = static_cast<int>(LayoutChildren().size());
+  float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+  int minCells = 1, preferredCells = 1;
+  if (axis == 0) {
+    if (constraint == Constraint::FixedColumnCount) {
+      minCells = preferredCells = std::max(constraintCount, 1);
+    } else if (constraint == Constraint::FixedRowCount) {
+      minCells = preferredCells = (count + std::max(constraintCount, 1) - 1) / std::max(constraintCount, 1);
+    } else {
+      preferredCells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    }
+  } else {
+    minCells = preferredCells = count == 0 ? 0 : CellCounts(count).y;
+  }
+  auto extent = [&](int cells) {
+    return pad + (cellSize[axis] + spacing[axis]) * static_cast<float>(cells) - (cells > 0 ? spacing[axis] : 0.0f);
+  };
+  SetTotals(axis, extent(minCells), extent(preferredCells), 0);
+}
+
+void GridLayoutGroup::SetLayout(int axis) {
+  auto children = LayoutChildren();
+  int count = static_cast<int>(children.size());
+  if (count == 0) return;
+  glm::ivec2 cells = CellCounts(count);
+  // A fixed count along one axis fixes the other to what the children need.
+  int perLine = startAxisHorizontal ? cells.x : cells.y;
+  int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
+  int actualX = startAxisHorizontal ? std::min(cells.x, count) : (count + cells.y - 1) / cells.y;
+  int actualY = startAxisHorizontal ? (count + cells.x - 1) / cells.x : std::min(cells.y, count);
+  glm::vec2 required{cellSize.x * static_cast<float>(actualX) + spacing.x * static_cast<float>(actualX - 1),
+                     cellSize.y * static_cast<float>(actualY) + spacing.y * static_cast<float>(actualY - 1)};
+  float start = StartOffset(axis, required[axis]);
+  for (int i = 0; i < count; ++i) {
+    int x = startAxisHorizontal ? i % perLine : i / perLine;
+    int y = startAxisHorizontal ? i / perLine : i % perLine;
+    if (cornerX == 1) x = actualX - 1 - x;
+    if (cornerY == 1) y = actualY - 1 - y;
+    int cell = axis == 0 ? x : y;
+    SetChildAlongAxis(*children[i], axis, start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell),
+                      cellSize[axis]);
+  }
+}
+
+}  // namespace engine
