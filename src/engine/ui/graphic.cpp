@@ -21,6 +21,12 @@ void Graphic::PopulateMesh(UiMesh& mesh) const {
   if (auto rect = GetRectTransform()) mesh.AddQuad(rect->GetRect(), {0, 0, 1, 1}, DrawColor());
 }
 
+void Graphic::BuildParts(std::vector<Part>& parts) const {
+  parts.emplace_back();
+  PopulateMesh(parts.back().mesh);
+  parts.back().texture = MainTexture();
+}
+
 glm::vec4 Graphic::DrawColor() const {
   glm::vec4 c = color * tint;
   if (auto owner = GetSceneObject()) c.a *= CanvasGroup::AlphaOf(*owner);

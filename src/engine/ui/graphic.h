@@ -9,6 +9,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_behaviour.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -21,6 +23,8 @@ class Graphic : public UiBehaviour {
   /// Multiplies `color` as drawn; controls tint their graphic here to show their state.
   glm::vec4 tint{1.0f};
   bool raycastTarget = true;
+  /// Drawn with this material; the default one when empty.
+  Ref<Material> material;
   /// True catches the touch at this world point; empty catches every touch inside the rectangle.
   std::function<bool(glm::vec3 world)> touchFilter;
 
@@ -33,6 +37,16 @@ class Graphic : public UiBehaviour {
 
   /// The triangles to draw, in local units; the default is the rectangle in `color`.
   virtual void PopulateMesh(UiMesh& mesh) const;
+  /// The texture the mesh samples; empty draws white.
+  virtual Ref<Texture> MainTexture() const { return nullptr; }
+
+  /// What to draw, one mesh per texture: `PopulateMesh` with `MainTexture`, unless
+  /// the graphic spreads over several textures (text over atlas pages).
+  struct Part {
+    UiMesh mesh;
+    Ref<Texture> texture;
+  };
+  virtual void BuildParts(std::vector<Part>& parts) const;
   /// The colour as drawn: `color` x `tint`, with the canvas groups' alpha.
   glm::vec4 DrawColor() const;
 };
