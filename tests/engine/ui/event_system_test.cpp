@@ -54,7 +54,8 @@ class EventSystemTest : public UiTest {
     Listener::log.clear();
   }
   /// A graphic with a listener: `size` square at canvas `pos` (centre).
-  Ref<Graphic> Target(const std::string& name, glm::vec2 pos, float size, const Ref<RectTransform>& parent = nullptr) {
+  Ref<Graphic> Target(const std::string& name, glm::vec2 pos, float size,
+                      const Ref<RectTransform>& parent = nullptr) {
     auto r = Make(name, parent ? parent : rootRect, {{0, 0}, {0, 0}, {0.5f, 0.5f}, pos, {size, size}});
     auto g = r->Owner().AddComponent<Graphic>();
     r->Owner().AddComponent<Listener>()->name = name;
@@ -134,7 +135,8 @@ TEST_F(EventSystemTest, MasksGroupsAndTouchFiltersLetTouchesThrough) {
 
 TEST_F(EventSystemTest, EventsBubbleToTheNearestReceiverAbove) {
   auto parent = Target("Parent", {500, 500}, 400);
-  auto plain = Make("Plain", parent->GetRectTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}});
+  auto plain =
+      Make("Plain", parent->GetRectTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}});
   plain->Owner().AddComponent<Graphic>();
   Tap(Screen(500, 500));
   Lines log = Take();

@@ -8,7 +8,9 @@ namespace {
 class RectTransformTest : public UiTest {
  protected:
   /// A 400 x 200 parent centred at canvas (500, 1000).
-  Ref<RectTransform> Parent() { return Make("Parent", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 200}}); }
+  Ref<RectTransform> Parent() {
+    return Make("Parent", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {500, 1000}, {400, 200}});
+  }
 };
 
 struct AnchorCase {
@@ -28,8 +30,14 @@ TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}},
        {300, 1040},
        {700, 1100}},
-      {"pivot above the rectangle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.1f}, {0, 0}, {100, 50}}, {450, 945}, {550, 995}},
-      {"pivot left of it", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {0, 0}, {100, 50}}, {550, 975}, {650, 1025}},
+      {"pivot above the rectangle",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.1f}, {0, 0}, {100, 50}},
+       {450, 945},
+       {550, 995}},
+      {"pivot left of it",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {0, 0}, {100, 50}},
+       {550, 975},
+       {650, 1025}},
   };
   auto parent = Parent();
   for (const auto& c : cases) {

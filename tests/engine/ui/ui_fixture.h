@@ -38,7 +38,8 @@ class UiTest : public ::testing::Test {
     EventSystem::Reset();
   }
 
-  static Ref<RectTransform> Make(const std::string& name, const Ref<RectTransform>& parent, const RectSpec& s = {}) {
+  static Ref<RectTransform> Make(const std::string& name, const Ref<RectTransform>& parent,
+                                 const RectSpec& s = {}) {
     auto o = SceneObject::CreateWith<RectTransform>(name, parent);
     auto r = RefCast<RectTransform>(o->GetTransform());
     r->SetAnchors(s.anchorMin, s.anchorMax);
@@ -66,7 +67,8 @@ class UiTest : public ::testing::Test {
   static void Drag(glm::vec2 from, glm::vec2 to, int steps = 4, bool release = true) {
     Pointer(InputEventKind::PointerDown, from);
     for (int i = 1; i <= steps; ++i)
-      Pointer(InputEventKind::PointerMove, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Pointer(InputEventKind::PointerMove,
+              from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     if (release) Pointer(InputEventKind::PointerUp, to);
   }
 

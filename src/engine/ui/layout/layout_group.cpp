@@ -47,7 +47,8 @@ float LayoutGroup::StartOffset(int axis, float required) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
   if (size < 0) size = child.Size()[axis];
-  child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+  child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                      size);
 }
 
 // Rows and columns.
@@ -165,7 +166,8 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     minCells = preferredCells = count == 0 ? 0 : CellCounts(count).y;
   }
   auto extent = [&](int cells) {
-    return pad + (cellSize[axis] + spacing[axis]) * static_cast<float>(cells) - (cells > 0 ? spacing[axis] : 0.0f);
+    return pad + (cellSize[axis] + spacing[axis]) * static_cast<float>(cells) -
+           (cells > 0 ? spacing[axis] : 0.0f);
   };
   SetTotals(axis, extent(minCells), extent(preferredCells), 0);
 }

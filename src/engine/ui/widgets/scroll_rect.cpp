@@ -114,7 +114,8 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
   if (std::abs(move) < 0.001f) return;
   // Viewport units to the content's parent units (both usually unscaled).
   glm::vec3 a = View()->TransformPoint({0, 0, 0}), b = View()->TransformPoint({axis == 0 ? 1 : 0, axis, 0});
-  glm::vec3 pa = content->Parent()->InverseTransformPoint(a), pb = content->Parent()->InverseTransformPoint(b);
+  glm::vec3 pa = content->Parent()->InverseTransformPoint(a),
+            pb = content->Parent()->InverseTransformPoint(b);
   float scale = glm::length(glm::vec2(pb - pa));
   glm::vec2 pos = content->AnchoredPosition();
   pos[axis] += move * scale;
@@ -167,7 +168,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     delta.y = 0;
   }
   glm::vec2 position = content->AnchoredPosition() + delta * scrollSensitivity;
-  if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+  if (movementType == MovementType::Clamped)
+    position += CalculateOffset(position - content->AnchoredPosition());
   SetContentAnchoredPosition(position);
 }
 
@@ -192,7 +194,8 @@ void ScrollRect::LateUpdate() {
         _velocity[i] = 0;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+    if (movementType == MovementType::Clamped)
+      position += CalculateOffset(position - content->AnchoredPosition());
     SetContentAnchoredPosition(position);
   }
   if (_dragging && inertia) {

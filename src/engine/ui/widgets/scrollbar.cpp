@@ -12,7 +12,9 @@ namespace engine {
 int Scrollbar::Axis() const {
   return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
-bool Scrollbar::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Scrollbar::Reversed() const {
+  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 void Scrollbar::SetSize(float size) {
   _size = std::clamp(size, 0.0f, 1.0f);
@@ -43,7 +45,8 @@ void Scrollbar::UpdateHandle() {
 }
 
 float Scrollbar::ValueAt(const PointerEventData& e) const {
-  auto track = handleRect && handleRect->Parent() ? RefCast<RectTransform>(handleRect->Parent()) : GetRectTransform();
+  auto track =
+      handleRect && handleRect->Parent() ? RefCast<RectTransform>(handleRect->Parent()) : GetRectTransform();
   if (!track) return _value;
   auto canvas = Owner().GetComponentInParent<Canvas>();
   glm::vec3 world = canvas ? canvas->ScreenToWorld(e.position) : glm::vec3(e.position, 0.0f);

@@ -23,8 +23,9 @@ void Selectable::ApplyState() {
   if (!target)
     if (auto owner = GetSceneObject()) target = owner->GetComponent<Graphic>();
   if (!target) return;
-  static constexpr glm::vec4 Selectable::* kColors[] = {&Selectable::normalColor, &Selectable::highlightedColor,
-                                                         &Selectable::pressedColor, &Selectable::disabledColor};
+  static constexpr glm::vec4 Selectable::* kColors[] = {
+      &Selectable::normalColor, &Selectable::highlightedColor, &Selectable::pressedColor,
+      &Selectable::disabledColor};
   target->tint = this->*kColors[static_cast<int>(CurrentState())];
 }
 
