@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_core.h"
 
@@ -35,8 +36,6 @@ struct LoopState {
   bool quitting = false;
   int exitCode = 0;
   int holds = 0;
-  bool paused = false;
-  bool focused = true;
   bool clockStarted = false;
   Clock::time_point lastTurn;
   Clock::duration owed{0};  // real time not yet stepped
@@ -171,26 +170,17 @@ Ref<ClockHold> Application::Hold(std::string reason) { return MakeRef<ClockHold>
 int Application::HoldCount() noexcept { return L().holds; }
 
 void Application::NotifyPause(bool paused) {
-  if (L().paused == paused) return;
-  L().paused = paused;
-  Guarded("Application::PauseChanged", [paused] { PauseChanged(paused); });
+  Guarded("AppLifecycle::PauseChanged", [paused] { AppLifecycle::ReportPause(paused); });
 }
 
 void Application::NotifyFocus(bool focused) {
-  if (L().focused == focused) return;
-  L().focused = focused;
-  Guarded("Application::FocusChanged", [focused] { FocusChanged(focused); });
+  Guarded("AppLifecycle::FocusChanged", [focused] { AppLifecycle::ReportFocus(focused); });
 }
-
-bool Application::IsPaused() noexcept { return L().paused; }
-bool Application::IsFocused() noexcept { return L().focused; }
 
 void Application::Reset() {
   const int holds = L().holds;  // holds still alive release into the new state harmlessly
   L() = LoopState{};
   L().holds = holds;
-  PauseChanged.Clear();
-  FocusChanged.Clear();
   Quitting.Clear();
 }
 

@@ -80,13 +80,11 @@ class Application {
   static Ref<ClockHold> Hold(std::string reason);
   static int HoldCount() noexcept;
 
-  /// Raised by the window module through these; each event fires only on a change.
+  /// The window module reports pause and focus here; listeners subscribe to
+  /// `AppLifecycle`, which raises its events only on a change. A failing listener is
+  /// logged like any other callback of the loop.
   static void NotifyPause(bool paused);
   static void NotifyFocus(bool focused);
-  static bool IsPaused() noexcept;
-  static bool IsFocused() noexcept;
-  static inline Event<void(bool)> PauseChanged;
-  static inline Event<void(bool)> FocusChanged;
   /// Raised once, before the scenes are destroyed on a normal quit.
   static inline Event<void()> Quitting;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -115,17 +116,21 @@ TEST_F(App, QuitEndsTheLoopAndDestroysKeptObjects) {
   EXPECT_TRUE(Application::IsQuitting());
 }
 
-TEST_F(App, PauseAndFocusFireOnlyOnAChange) {
+TEST_F(App, PauseAndFocusReachTheLifecycleAndAFailingListenerIsContained) {
   std::vector<std::string> seen;
-  Application::PauseChanged.Add([&](bool p) { seen.push_back(p ? "paused" : "resumed"); });
-  Application::FocusChanged.Add([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
-  Application::NotifyFocus(true);  // already focused
+  AppLifecycle::PauseChanged.Add([&](bool p) { seen.push_back(p ? "paused" : "resumed"); });
+  AppLifecycle::FocusChanged.Add([&](bool) { throw std::runtime_error("listener failed"); });
+  const auto errors = ErrorLogCount();
   Application::NotifyPause(true);
   Application::NotifyPause(true);
   Application::NotifyFocus(false);
   Application::NotifyPause(false);
-  EXPECT_EQ(seen, (std::vector<std::string>{"paused", "blur", "resumed"}));
-  EXPECT_FALSE(Application::IsFocused());
+  Application::NotifyFocus(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"paused", "resumed"}));
+  EXPECT_EQ(ErrorLogCount() - errors, 2);
+  EXPECT_TRUE(AppLifecycle::HasFocus());
+  AppLifecycle::PauseChanged.Clear();
+  AppLifecycle::FocusChanged.Clear();
 }
 
 TEST_F(App, AVisibleRunStepsWithRealTime) {
