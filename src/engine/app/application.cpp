@@ -61,7 +61,7 @@ void Guarded(const std::string& place, const std::function<void()>& fn) {
 }
 
 // Steps that real time asks of a visible run now; the remainder is owed to the next turn.
-int StepsDue() {
+int StepsDue(Clock::duration& untilNext) {
   auto& l = L();
   const auto now = Clock::now();
   if (!l.clockStarted) {
@@ -73,6 +73,7 @@ int StepsDue() {
   int steps = static_cast<int>(l.owed / kStepDuration);
   l.owed -= steps * kStepDuration;
   if (steps > Application::kMaxStepsPerPicture) steps = Application::kMaxStepsPerPicture;
+  untilNext = kStepDuration - l.owed;
   return steps;
 }
 }  // namespace
@@ -115,26 +116,34 @@ void Application::RequestPicture() noexcept { L().pictureRequested = true; }
 void Application::RunStep() {
   Time::BeginStep();
   RunPhase(Phase::BeforeStep);
-  SceneManager::Step([] { RunPhase(Phase::Between); });
+  // Not a callback scope of its own: a load asked for by a hook finishes as that hook returns.
+  try {
+    SceneManager::Step([] { RunPhase(Phase::Between); });
+  } catch (const std::exception& e) {
+    LogException("scene step", e);
+  }
   RunPhase(Phase::AfterStep);
 }
 
 void Application::RunTurn() {
   auto& l = L();
   RunPhase(Phase::Input);
-  bool picture;
+  bool stepped = false;
   if (l.headless) {
-    if (l.holds == 0 && !l.quitRequested)
+    stepped = l.holds == 0 && !l.quitRequested;
+    if (stepped)
       RunStep();
     else
       std::this_thread::sleep_for(std::chrono::milliseconds(1));  // let the sockets catch up
-    picture = std::exchange(l.pictureRequested, false);
   } else {
-    const int due = StepsDue();
+    Clock::duration untilNext{};
+    const int due = StepsDue(untilNext);
     for (int i = 0; i < due && !l.quitRequested; ++i) RunStep();
-    picture = true;
-    if (due == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // no swap interval: do not spin
+    stepped = due > 0;
+    // Nothing changed since the last picture: wait for the next step instead of spinning.
+    if (!stepped && !l.pictureRequested) std::this_thread::sleep_for(untilNext);
   }
+  const bool picture = (stepped && !l.headless) || std::exchange(l.pictureRequested, false);
   if (picture) {
     RunPhase(Phase::Draw);
     RunPhase(Phase::Present);

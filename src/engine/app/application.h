@@ -24,7 +24,7 @@ enum class Phase {
   BeforeStep,  // after the clock moved, before Start/FixedUpdate/Update
   Between,     // after Update, before LateUpdate: routines and tweens
   AfterStep,   // after LateUpdate and the step's destructions
-  Draw,        // once per picture: cameras, canvases
+  Draw,        // once per picture: cameras, canvases; never what game logic needs (layout goes in AfterStep)
   Present,     // once per picture, last: swap buffers, save screenshots
 };
 
@@ -56,7 +56,8 @@ class Application {
   /// Headless: steps as fast as they may, no pictures unless asked for. The window module chooses.
   static void SetHeadless(bool headless) noexcept;
   static bool IsHeadless() noexcept;
-  /// Asks a headless run for one picture (Draw and Present) at the end of the next turn.
+  /// Asks for one picture (Draw and Present) at the end of the next turn even when no step
+  /// ran: a headless screenshot, a visible window that was resized or uncovered.
   static void RequestPicture() noexcept;
   /// Most steps a visible run catches up in one picture; time beyond is dropped, so a
   /// long stall slows the game instead of freezing it.

@@ -21,6 +21,7 @@ namespace {
 struct Deferred {
   enum Kind { Teardown, Activate } kind;
   Scene* scene;
+  LoadSceneMode mode = LoadSceneMode::Single;
 };
 
 struct AsyncLoad {
@@ -62,12 +63,18 @@ void Teardown(Scene* scene) {
   std::erase_if(S().retired, [scene](const auto& s) { return s.get() == scene; });
 }
 
-void Activate(Scene* scene) {
+void Activate(Scene* scene, LoadSceneMode mode) {
   if (!scene->IsLoaded()) return;  // replaced again before it started
   SceneCore::HoldsHooks(*scene) = false;
   const auto roots = scene->Roots();
   for (const auto& root : roots)
     if (root) SceneCore::Sync(*root);
+  CallbackScope scope;
+  try {
+    SceneManager::SceneLoaded(scene->Name(), mode);
+  } catch (const std::exception& e) {
+    LogException("SceneManager::SceneLoaded", e);
+  }
 }
 
 // Moves a scene out of the loaded list; its objects are destroyed by a later Teardown.
@@ -193,7 +200,7 @@ void SceneCore::FlushDeferred() {
       if (next.kind == Deferred::Teardown)
         Teardown(next.scene);
       else
-        Activate(next.scene);
+        Activate(next.scene, next.mode);
     } catch (const std::exception& e) {
       LogException(fmt::format("finishing the load of scene '{}'", next.scene->Name()), e);
     }
@@ -247,14 +254,8 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   } else {
     s.active = previous && previous->IsLoaded() ? previous : scene;
   }
-  s.deferred.push_back({Deferred::Activate, scene});
+  s.deferred.push_back({Deferred::Activate, scene, mode});
   if (s.depth == 0) SceneCore::FlushDeferred();
-  CallbackScope scope;
-  try {
-    SceneLoaded(scene->Name(), mode);
-  } catch (const std::exception& e) {
-    LogException("SceneManager::SceneLoaded", e);
-  }
   return true;
 }
 
@@ -339,11 +340,17 @@ void SceneManager::Shutdown() {
   for (auto& load : s.asyncLoads) SceneCore::Finish(*load.handle, false);
   s.asyncLoads.clear();
   // The scenes go in load order, the kept objects last: they write what must survive.
-  while (!s.loaded.empty()) Retire(s.loaded.front().get());
-  SceneCore::FlushDeferred();
-  if (s.kept) DestroyRoots(*s.kept);
-  FlushDestroys();
-  s.active = nullptr;
+  // An OnDestroy may create objects; a few rounds collect those, without looping on a
+  // component that always makes another.
+  for (int round = 0; round < 4; ++round) {
+    while (!s.loaded.empty()) Retire(s.loaded.front().get());
+    SceneCore::FlushDeferred();
+    if (s.kept) DestroyRoots(*s.kept);
+    FlushDestroys();
+    s.active = nullptr;
+    if (s.loaded.empty() && (!s.kept || s.kept->Roots().empty())) return;
+  }
+  LogFormat(LogLevel::Error, "scene shutdown: objects are still being created while everything is destroyed");
 }
 
 }  // namespace engine

@@ -94,7 +94,8 @@ class SceneManager {
   /// (a normal quit: kept components still write preferences in OnDestroy).
   static void Shutdown();
 
-  /// Raised after a scene has loaded (name, mode).
+  /// Raised after a scene has loaded and its objects woke (name, mode); for a load asked
+  /// for inside a callback, once that callback has returned.
   static inline Event<void(const std::string&, LoadSceneMode)> SceneLoaded;
 };
 

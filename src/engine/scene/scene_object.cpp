@@ -283,8 +283,11 @@ Ref<SceneObject> SceneObject::Instantiate(const Ref<SceneObject>& original, cons
   Transform& t = *root->_transform;
   if (parent) t.SetParent(parent, worldPositionStays);
   if (!parent || worldPositionStays) {
-    t.SetPosition(original->_transform->Position());
-    t.SetRotation(original->_transform->Rotation());
+    const Transform& from = *original->_transform;
+    t.SetPosition(from.Position());
+    t.SetRotation(from.Rotation());
+    auto newParent = t.Parent();
+    t.SetLocalScale(newParent ? from.LossyScale() / newParent->LossyScale() : from.LossyScale());
   }
   root->SetActive(original->_activeSelf);
   return root;

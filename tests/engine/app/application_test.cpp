@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -133,14 +135,24 @@ TEST_F(App, PauseAndFocusReachTheLifecycleAndAFailingListenerIsContained) {
   AppLifecycle::FocusChanged.Clear();
 }
 
-TEST_F(App, AVisibleRunStepsWithRealTime) {
+// A visible run keeps pace with real time: it waits for a step rather than drawing the
+// same picture again, and a slow picture is followed by several steps, up to a cap.
+TEST_F(App, AVisibleRunStepsWithRealTimeAndCatchesUpAfterASlowPicture) {
   Application::SetHeadless(false);
   int pictures = 0;
   Application::AddSystem(Phase::Present, "count", [&] { ++pictures; });
   for (int i = 0; i < 10; ++i) Application::RunTurn();
-  EXPECT_EQ(pictures, 10);
-  EXPECT_LE(Time::FrameCount(), 10 * Application::kMaxStepsPerPicture);
-  EXPECT_GE(Time::FrameCount(), 1);
+  EXPECT_GE(pictures, 5);
+  EXPECT_GE(Time::FrameCount(), pictures);
+
+  Application::AddSystem(Phase::Draw, "slow",
+                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+  Application::RequestPicture();
+  Application::RunTurn();  // draws slowly
+  const auto before = Time::FrameCount();
+  Application::RunTurn();
+  EXPECT_GE(Time::FrameCount() - before, 2);
+  EXPECT_LE(Time::FrameCount() - before, Application::kMaxStepsPerPicture);
 }
 
 }  // namespace

@@ -51,12 +51,15 @@ TEST_F(Loading, AComponentLoadsTheSceneThatReplacesItsOwn) {
   kept->DontDestroyOnLoad();
   Step();
   TakeJournal();
+  SceneManager::SceneLoaded.Add(
+      [](const std::string& name, LoadSceneMode) { Journal().push_back("loaded " + name); });
 
   Step();
+  SceneManager::SceneLoaded.Clear();
   const Lines expected{"kept.FixedUpdate", "Home.FixedUpdate", "leaver.FixedUpdate", "kept.Update",
                        "Home.Update",      "leaver.Update",    "leaver.alive",       "Home.OnDisable",
                        "Home.OnDestroy",   "leaver.OnDisable", "leaver.OnDestroy",   "Battle.Awake",
-                       "Battle.OnEnable",  "kept.LateUpdate"};
+                       "Battle.OnEnable",  "loaded Battle",    "kept.LateUpdate"};
   EXPECT_EQ(TakeJournal(), expected);
   EXPECT_TRUE(leaver->loaded);
   EXPECT_FALSE(leaverObject);
