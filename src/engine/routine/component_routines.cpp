@@ -1,10 +1,24 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween_engine.h"
 
 namespace engine {
 
+namespace {
+// Deactivating an object ends its components' routines and the tweens linked to it at
+// once, not at the next tick: an object switched off and on within a step still counts.
+void EndMotionOf(Component& c) {
+  RoutineScheduler::Main().StopOwnedBy(c);
+  if (auto o = c.GetSceneObject()) TweenEngine::Main().EndLinkedTo(*o);
+}
+}  // namespace
+
+void WatchDeactivations() { Component::deactivatedHook = &EndMotionOf; }
+
 RoutineHandle StartRoutine(const Component& owner, Routine routine, std::string tag) {
+  WatchDeactivations();
   return RoutineScheduler::Main().Start(std::move(routine), ObjectLink::To(owner), std::move(tag));
 }
 

@@ -69,5 +69,8 @@ RoutineHandle StartRoutine(const Component& owner, Routine routine, std::string 
 /// Stops the routines that `owner` started (all of them, whatever their tag).
 void StopAllRoutines(const Component& owner);
 void StopRoutine(const RoutineHandle& routine);
+/// Lets the scene end routines and linked tweens as soon as an object is deactivated
+/// (`InstallMotionSystems` and `StartRoutine` call this).
+void WatchDeactivations();
 
 }  // namespace engine

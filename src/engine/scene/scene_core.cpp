@@ -64,6 +64,7 @@ void SceneCore::SyncComponent(SceneObject& o, Component& c) {
   } else if (!shouldBeEnabled && c._state.enabledCalled) {
     c._state.enabledCalled = false;
     Call(c, "OnDisable", &Component::OnDisable);
+    if (!Live(o) && Component::deactivatedHook) Component::deactivatedHook(c);
   }
 }
 

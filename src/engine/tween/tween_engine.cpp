@@ -61,6 +61,19 @@ int TweenEngine::PlayTarget(const Object& target) {
   return ForTarget(target, [](Tween& t) { t.Play(); });
 }
 
+int TweenEngine::EndLinkedTo(const Object& object) {
+  int n = 0;
+  auto snapshot = _tweens;
+  for (auto& t : snapshot) {
+    if (t->_killed || t->_inSequence || !t->_link.Refers(object) ||
+        t->_linkBehaviour == LinkBehaviour::KillOnDestroy)
+      continue;
+    t->Kill(t->_linkBehaviour == LinkBehaviour::CompleteOnDisable);
+    ++n;
+  }
+  return n;
+}
+
 void TweenEngine::KillAll(bool complete) {
   auto snapshot = _tweens;
   for (auto& t : snapshot) t->Kill(complete);

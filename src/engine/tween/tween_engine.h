@@ -31,6 +31,9 @@ class TweenEngine {
   /// Kills the tweens whose target is `target`; returns how many.
   int KillTarget(const Object& target, bool complete = false);
   void KillAll(bool complete = false);
+  /// Ends the tweens linked to `object` as their link says it going off would (the scene
+  /// reports a deactivation through this, so one undone within the same step still counts).
+  int EndLinkedTo(const Object& object);
   int PauseTarget(const Object& target);
   int PlayTarget(const Object& target);
 
