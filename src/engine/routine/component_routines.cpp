@@ -9,13 +9,15 @@ namespace engine {
 namespace {
 // Deactivating an object ends its components' routines and the tweens linked to it at
 // once, not at the next tick: an object switched off and on within a step still counts.
-void EndMotionOf(Component& c) {
-  RoutineScheduler::Main().StopOwnedBy(c);
-  if (auto o = c.GetSceneObject()) TweenEngine::Main().EndLinkedTo(*o);
+void EndMotionOf(SceneObject& o) {
+  auto& routines = RoutineScheduler::Main();
+  routines.StopOwnedBy(o);
+  for (const auto& c : o.Components()) routines.StopOwnedBy(*c);
+  TweenEngine::Main().EndLinkedTo(o);
 }
 }  // namespace
 
-void WatchDeactivations() { Component::deactivatedHook = &EndMotionOf; }
+void WatchDeactivations() { SceneObject::deactivatedHook = &EndMotionOf; }
 
 RoutineHandle StartRoutine(const Component& owner, Routine routine, std::string tag) {
   WatchDeactivations();

@@ -55,10 +55,6 @@ class Component : public Object {
   void OnDestroy() override {}
   virtual void OnTransformParentChanged() {}
 
-  /// Called after OnDisable when the component went off because its object (or a parent)
-  /// was deactivated or destroyed: the routine scheduler ends the component's routines here.
-  static inline void (*deactivatedHook)(Component&) = nullptr;
-
   /// Scene bookkeeping (read by the scene; not for game code).
   struct SceneState {
     bool awoken = false;

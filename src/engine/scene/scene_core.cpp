@@ -64,7 +64,6 @@ void SceneCore::SyncComponent(SceneObject& o, Component& c) {
   } else if (!shouldBeEnabled && c._state.enabledCalled) {
     c._state.enabledCalled = false;
     Call(c, "OnDisable", &Component::OnDisable);
-    if (!Live(o) && Component::deactivatedHook) Component::deactivatedHook(c);
   }
 }
 
@@ -72,6 +71,8 @@ void SceneCore::Sync(SceneObject& root) {
   ForEachPreOrder(root, [](SceneObject& o) {
     const auto components = o._components;
     for (const auto& c : components) SyncComponent(o, *c);
+    if (SceneObject::deactivatedHook && !(o.IsAlive() && o.ActiveInHierarchy()))
+      SceneObject::deactivatedHook(o);
   });
 }
 

@@ -101,6 +101,10 @@ class SceneObject final : public Object {
   /// Every root of every loaded scene, the kept objects' first, in sibling order.
   static std::vector<Ref<SceneObject>> AllRoots();
 
+  /// Called for each object of a subtree that the scene finds inactive (or destroyed) as it
+  /// updates activity: the routine scheduler and the tween engine end what is tied to it.
+  static inline void (*deactivatedHook)(SceneObject&) = nullptr;
+
   /// A deep copy of `original` (its subtree and components), references inside the
   /// template pointing to their copies; parented under `parent` when given.
   static Ref<SceneObject> Instantiate(const Ref<SceneObject>& original,
