@@ -41,6 +41,7 @@ std::int64_t StepsOf(double seconds) {
 
 void Audio::Initialise(AudioDevice device) {
   Shutdown();
+  RegisterAudioClipLoader();
   auto& s = S();
   if (device == AudioDevice::Auto) {
     std::string error;

@@ -66,7 +66,8 @@ enum class AudioDevice { Auto, Silent };
 
 class Audio {
  public:
-  /// Opens the sound device, or the silent back end when there is none or `Silent` is asked.
+  /// Opens the sound device, or the silent back end when there is none or `Silent` is asked,
+  /// and registers the clip loader with the asset system.
   static void Initialise(AudioDevice device = AudioDevice::Auto);
   static void Shutdown();
   static bool IsSilent() noexcept;

@@ -15,8 +15,8 @@ using testing::WritePack;
 /// An asset type of its own, to show typed loaders and typed label loads.
 class Shape : public Asset {
  public:
-  explicit Shape(std::string s) : spec(std::move(s)) {}
-  std::string spec;
+  explicit Shape(std::string s) : outline(std::move(s)) {}
+  std::string outline;
 };
 
 class AssetsTest : public ::testing::Test {
@@ -58,7 +58,7 @@ TEST_F(AssetsTest, LabelLoadsComeInAddressOrderAndTypedOnesKeepTheirType) {
   auto shapes = Assets::LoadByLabel<Shape>("Items");
   EXPECT_EQ(Addresses(shapes), (std::vector<std::string>{"Items/a.shape", "Items/c.shape"}));
   ASSERT_EQ(shapes->ResultsAs<Shape>().size(), 2u);
-  EXPECT_EQ(shapes->ResultsAs<Shape>()[1]->spec, "c");
+  EXPECT_EQ(shapes->ResultsAs<Shape>()[1]->outline, "c");
 }
 
 TEST_F(AssetsTest, AsyncLoadsCompleteOnALaterStepNeverInsideTheCall) {
@@ -97,7 +97,7 @@ TEST_F(AssetsTest, AnAssetOutlivesItsReleasedHandleAndIsSharedWhileHeld) {
   EXPECT_FALSE(h->IsValid());
   EXPECT_TRUE(h->Result().IsEmpty());
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->spec, "a");
+  EXPECT_EQ(kept->outline, "a");
 
   // While someone holds it, a second load gives the same object.
   auto again = Assets::Load<Shape>("Items/a.shape");
