@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/app/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 
@@ -125,6 +126,11 @@ void PathGrid::RequestPath(PathIndex start, PathIndex target, DiagonalMode mode,
   PathResult result = FindPath(start, target, mode);
   if (!done) return;
   if (!threading) return done(result);
+  static const bool installed = [] {  // answers come in the step after the request
+    Application::AddSystem(Phase::BeforeStep, "path search answers", [] { PathGrid::Step(); });
+    return true;
+  }();
+  (void)installed;
   Queue().push_back({Ref<PathGrid>(this), std::move(done), std::move(result)});
 }
 

@@ -71,6 +71,7 @@ class PathGrid : public Object {
   PathResult FindPath(PathIndex start, PathIndex target, DiagonalMode mode = DiagonalMode::UseGrid) const;
 
   /// Delivers the answers of threaded requests made before this step, in request order.
+  /// The frame loop runs it (installed with the first threaded request).
   static void Step();
   static int PendingCount() noexcept;
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/app/application.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/core/log.h"
 
@@ -17,6 +18,7 @@ struct State {
   std::vector<std::pair<Ref<AssetHandle>, AssetHandle::Callback>> deferred;
   // (address, requested type) -> the shared asset; weak, so the table never keeps one alive.
   std::map<std::pair<std::string, std::string>, Weak<Asset>> shared;
+  int system = 0;  // the frame-loop system that runs `Step`
 };
 
 State& S() {
@@ -42,6 +44,7 @@ bool Assets::Initialise(const AssetSettings& settings) {
   auto& s = S();
   s.store = MakeRef<ContentStore>(settings.packDir, settings.cacheDir);
   AssetLoaders::RegisterBuiltIns();
+  s.system = Application::AddSystem(Phase::BeforeStep, "assets", [] { Assets::Step(); });
   if (!settings.catalogueFile.empty()) {
     std::string error;
     if (auto c = ContentStore::ReadCatalogueFile(settings.catalogueFile, &error)) {
@@ -58,6 +61,7 @@ bool Assets::Initialise(const AssetSettings& settings) {
 
 void Assets::Shutdown() {
   auto& s = S();
+  if (s.system) Application::RemoveSystem(s.system);
   s = State{};
 }
 

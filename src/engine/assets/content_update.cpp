@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 
 namespace engine {
 
@@ -40,6 +41,21 @@ bool IsAllowedContentUrl(std::string_view url) {
   const auto host = HostOf(url.substr(colon + 3));
   if (host.empty()) return false;
   return scheme == "https" || (scheme == "http" && IsLoopbackHost(host));
+}
+
+Fetcher MakeHttpFetcher(int totalTimeoutMs) {
+  return [totalTimeoutMs](const std::string& url, std::function<void(FetchResult)> done) {
+    auto request = HttpRequest::Get(url);
+    request.totalTimeoutMs = totalTimeoutMs;
+    HttpClient::Send(std::move(request), [done = std::move(done)](const HttpResult& r) {
+      FetchResult f;
+      f.status = r.status;
+      f.ok = r.IsAnswered() && r.status >= 200 && r.status < 300;
+      if (f.ok) f.body = r.Text();
+      if (!r.IsAnswered()) f.error = std::string(ToString(r.outcome)) + ": " + r.error;
+      done(std::move(f));
+    });
+  };
 }
 
 struct ContentUpdate::Job {

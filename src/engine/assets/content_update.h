@@ -26,6 +26,10 @@ struct FetchResult {
 /// Fetches `url`; calls `done` on the main thread, never inside the call.
 using Fetcher = std::function<void(const std::string& url, std::function<void(FetchResult)> done)>;
 
+/// Fetches through the engine's HTTP client: a 2xx answer that arrived whole is ok;
+/// any other status, a transport error or a time-out is not.
+Fetcher MakeHttpFetcher(int totalTimeoutMs = 0);
+
 /// True for https URLs, and for http URLs whose host is loopback (localhost, 127.x, ::1).
 bool IsAllowedContentUrl(std::string_view url);
 

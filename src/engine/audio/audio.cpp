@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/app/application.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -18,7 +20,11 @@ struct State {
   std::vector<Ref<AudioEntry>> entries;  // present audios, oldest first
   int nextId = 1;
   float global[2] = {1.0f, 1.0f};
+  int system = 0;  // the frame-loop system that runs `Step`
 };
+
+const int kSceneHookIdentity = 0;
+const HandlerKey kSceneHook = HandlerKey::Of(&kSceneHookIdentity);
 
 State& S() {
   static State state;
@@ -50,10 +56,17 @@ void Audio::Initialise(AudioDevice device) {
   }
   s.silent = !s.backend;
   if (!s.backend) s.backend = MakeNullAudioBackend();
+  s.system = Application::AddSystem(Phase::AfterStep, "audio", [] { Audio::Step(); });
+  SceneManager::SceneLoaded.Add(kSceneHook, [](const std::string&, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) Audio::OnSceneChanged();
+  });
 }
 
 void Audio::Shutdown() {
   auto& s = S();
+  if (s.system) Application::RemoveSystem(s.system);
+  s.system = 0;
+  SceneManager::SceneLoaded.Remove(kSceneHook);
   for (auto& e : s.entries) e->_present = false;
   s.entries.clear();
   if (s.backend) s.backend->StopAll();
