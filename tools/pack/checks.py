@@ -10,11 +10,13 @@ prints each layout's tree as JSON, in this form:
         {"type": "Label", "fields": {"text": {"textKey": "tip.ok"}}}],
      "children": [ ...nodes of the same form... ]}
 
-Component types and their fields are checked against the type description that the
-binding generator writes (--types):
+Component types and their fields are checked against the type descriptions that the
+binding generator writes, one file a module (--types, as often as needed):
 
-    {"types": [{"name": "Image", "fullName": "engine.Image", "base": "Graphic",
-                "component": true, "fields": ["sprite", "color"]}]}
+    {"types": [{"name": "Image", "fullName": "engine.Image", "kind": "object",
+                "base": "engine.Graphic", "fields": [{"name": "sprite", "type": "..."}]}]}
+
+A type is a component when it, or a base, is named "Component".
 
 A field value {"asset": ADDRESS} must name an entry of the catalogue, and
 {"textKey": KEY} a key of a string table in text/.
@@ -36,25 +38,33 @@ class Problems:
 
 
 class TypeTable:
-    """Component types by short and full name, with their fields including inherited ones."""
+    """Types by short and full name, with their fields including inherited ones."""
 
-    def __init__(self, description):
+    def __init__(self, *descriptions):
         self._types = {}
-        for t in description.get("types", []):
-            self._types[t["name"]] = t
-            if t.get("fullName"):
-                self._types[t["fullName"]] = t
+        for description in descriptions:
+            for t in description.get("types", []):
+                self._types.setdefault(t["name"], t)
+                if t.get("fullName"):
+                    self._types[t["fullName"]] = t
 
     def find(self, name):
         return self._types.get(name)
 
-    def fields(self, t):
-        seen, out = set(), set()
-        while t and t["name"] not in seen:
-            seen.add(t["name"])
-            out.update(t.get("fields", []))
+    def _chain(self, t):
+        seen = set()
+        while t and id(t) not in seen:
+            seen.add(id(t))
+            yield t
             t = self._types.get(t.get("base") or "")
-        return out
+
+    def fields(self, t):
+        return {f["name"] if isinstance(f, dict) else f for c in self._chain(t) for f in c.get("fields", [])}
+
+    def is_component(self, t):
+        if "component" in t:
+            return bool(t["component"])
+        return any(c["name"] == "Component" for c in self._chain(t))
 
 
 def text_keys(tables):
@@ -86,7 +96,7 @@ def check_tree(address, tree, types, addresses, keys, problems):
         for c in n.get("components", []):
             where = f"{address} {path} {c.get('type')}"
             t = types.find(c.get("type", "")) if types else None
-            if types and (t is None or not t.get("component", True)):
+            if types and (t is None or not types.is_component(t)):
                 problems.add(where, "unknown component")
             for field, v in (c.get("fields") or {}).items():
                 if t is not None and field not in types.fields(t):
@@ -106,7 +116,7 @@ def dump_layout(command, path):
     return json.loads(done.stdout)
 
 
-def run(entries, types_file=None, layout_dump=None, text_tables=()):
+def run(entries, types_files=(), layout_dump=None, text_tables=()):
     """Checks the packed entries; returns the problems found.
 
     `entries` are (address, kind, source path) triples; `layout_dump` is the dumper
@@ -115,9 +125,12 @@ def run(entries, types_file=None, layout_dump=None, text_tables=()):
     """
     problems = Problems()
     types = None
-    if types_file:
-        with open(types_file, encoding="utf-8") as f:
-            types = TypeTable(json.load(f))
+    if types_files:
+        descriptions = []
+        for name in types_files:
+            with open(name, encoding="utf-8") as f:
+                descriptions.append(json.load(f))
+        types = TypeTable(*descriptions)
     keys = text_keys(text_tables) if text_tables else None
     addresses = {a for a, _, _ in entries}
     if layout_dump:

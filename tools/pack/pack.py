@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The content packer: turns content/ into a catalogue and its files.
 
-    pack.py --content content --out build/default/content [--types types.json]
+    pack.py --content content --out build/default/content [--types TYPES.json ...]
             [--layout-dump "CMD ARGS"]
 
 Output: OUT/catalogue.json (address, kind, labels, SHA-256 and size of every entry,
@@ -181,7 +181,8 @@ def main(argv=None):
     p = argparse.ArgumentParser(description="Packs content/ into a catalogue and its files.")
     p.add_argument("--content", required=True, type=Path)
     p.add_argument("--out", required=True, type=Path)
-    p.add_argument("--types", type=Path, help="the type description written by the binding generator")
+    p.add_argument("--types", type=Path, action="append", default=[],
+                   help="a type description written by the binding generator (repeatable)")
     p.add_argument("--layout-dump", help="command line that prints a layout's tree as JSON (the file is appended)")
     p.add_argument("--stamp", type=Path, help="file to touch when done (for the build)")
     args = p.parse_args(argv)
@@ -191,7 +192,7 @@ def main(argv=None):
         tables = [json.loads(e["bytes"]) for e in entries
                   if e["source"] is not None and e["kind"] == "text" and e["address"].startswith(
                       rules.get("text_tables", "\0"))]
-        types = args.types if args.types and args.types.is_file() else None
+        types = [t for t in args.types if t.is_file()]
         dump = shlex.split(args.layout_dump) if args.layout_dump else None
         problems = checks.run([(e["address"], e["kind"], e["source"]) for e in entries], types, dump, tables)
         if problems:

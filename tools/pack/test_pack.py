@@ -107,10 +107,14 @@ class PackTest(unittest.TestCase):
 
 
 class ChecksTest(unittest.TestCase):
-    TYPES = {"types": [{"name": "Graphic", "component": True, "fields": ["color"]},
-                       {"name": "Image", "base": "Graphic", "component": True, "fields": ["sprite"]},
-                       {"name": "Label", "component": True, "fields": ["text"]},
-                       {"name": "Vector2", "component": False, "fields": ["x", "y"]}]}
+    # In the binding generator's form: components are the types based on "Component".
+    TYPES = {"types": [{"name": "Component", "fullName": "engine.Component", "kind": "object", "fields": []},
+                       {"name": "Graphic", "fullName": "engine.Graphic", "base": "engine.Component",
+                        "kind": "object", "fields": [{"name": "color", "type": "engine::Color"}]},
+                       {"name": "Image", "fullName": "engine.Image", "base": "engine.Graphic", "kind": "object",
+                        "fields": [{"name": "sprite", "type": "engine::Ref<engine::Sprite>"}]},
+                       {"name": "Label", "base": "Component", "kind": "object", "fields": ["text"]},
+                       {"name": "Vector2", "kind": "value", "fields": [{"name": "x"}, {"name": "y"}]}]}
 
     def problems(self, components, keys=("tip.ok",)):
         found = checks.Problems()
