@@ -51,13 +51,11 @@ class Camera : public Component {
   /// The world rectangle the camera sees at its plane.
   Rect WorldBounds() const;
 
-  /// Enabled cameras of active objects, in drawing order (depth, then creation).
+  /// Enabled cameras of active objects in the loaded scenes, in drawing order
+  /// (depth, then scene order).
   static std::vector<Ref<Camera>> AllCameras();
   /// The first of those tagged "MainCamera", else the first; empty when none.
   static Ref<Camera> Main();
-
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   float _orthographicSize = 9.6f;
@@ -66,7 +64,6 @@ class Camera : public Component {
   CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
   Color _background = Color::Rgba8(25, 30, 48);
   Rect _viewport{0, 0, 1, 1};
-  std::uint64_t _enableSerial = 0;
 };
 
 }  // namespace engine
