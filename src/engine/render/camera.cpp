@@ -22,8 +22,8 @@ float Camera::Aspect() const {
 glm::ivec4 Camera::PixelViewport() const {
   const float x = _viewport.x * kCanvas.x, w = _viewport.width * kCanvas.x;
   const float h = _viewport.height * kCanvas.y, top = kCanvas.y - (_viewport.y * kCanvas.y + h);
-  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(top)), static_cast<int>(std::lround(w)),
-          static_cast<int>(std::lround(h))};
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(top)),
+          static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
 }
 
 glm::mat4 Camera::View() const {
@@ -42,7 +42,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   const glm::vec4 clip = ViewProjection() * glm::vec4(world.x, world.y, 0.0f, 1.0f);
   const glm::ivec4 vp = PixelViewport();
   const float distance = (View() * glm::vec4(world, 1.0f)).z;
-  return {vp.x + (clip.x * 0.5f + 0.5f) * vp.z, vp.y + (0.5f - clip.y * 0.5f) * vp.w, -distance};
+  return {vp.x + (clip.x * 0.5f + 0.5f) * vp.z, vp.y + (0.5f - clip.y * 0.5f) * vp.w, distance};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
@@ -51,7 +51,7 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
   const float ny = vp.w > 0 ? 1.0f - (screen.y - vp.y) / vp.w * 2.0f : 0.0f;
   const float h = _orthographicSize, w = h * Aspect();
   const auto t = GetTransform();
-  return t->Position() + t->Rotation() * glm::vec3(nx * w, ny * h, -screen.z);
+  return t->Position() + t->Rotation() * glm::vec3(nx * w, ny * h, screen.z);
 }
 
 Rect Camera::WorldBounds() const {

@@ -1,4 +1,4 @@
-// An orthographic camera: looks down -z from its transform, shows `orthographicSize`
+// An orthographic camera: looks along +z from its transform, shows `orthographicSize`
 // world units above and below its centre, and draws the renderers on the layers of
 // its culling mask. Cameras draw in order of depth, lowest first; each clears its
 // viewport as its clear flags say. Screen points are canvas pixels, top left origin.
@@ -44,9 +44,9 @@ class Camera : public Component {
   glm::mat4 View() const;
   glm::mat4 Projection() const;
   glm::mat4 ViewProjection() const { return Projection() * View(); }
-  /// World point to canvas pixels (z keeps the distance in front of the camera).
+  /// World point to canvas pixels; z is the distance in front of the camera.
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
-  /// Canvas pixels to a world point at the camera's plane (z from `screen.z` ahead).
+  /// Canvas pixels to the world point `screen.z` in front of the camera.
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
   /// The world rectangle the camera sees at its plane.
   Rect WorldBounds() const;

@@ -41,20 +41,24 @@ glm::vec3 CameraShake::NextDirection(const ShakeHandle& shake) {
   const float r = static_cast<float>(_random >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
   // Away from where the last swing went, turned by up to `randomness`.
   const float last = std::atan2(shake._to.y, shake._to.x);
-  const float angle = last + std::numbers::pi_v<float> + r * shake._settings.randomness * std::numbers::pi_v<float> / 180.0f;
+  const float angle =
+      last + std::numbers::pi_v<float> + r * shake._settings.randomness * std::numbers::pi_v<float> / 180.0f;
   const glm::vec3& s = shake._settings.strength;
   return {std::cos(angle) * s.x, std::sin(angle) * s.y, r * s.z};
 }
 
 glm::vec3 CameraShake::Advance(ShakeHandle& shake) {
-  const std::int64_t perSwing = std::max<std::int64_t>(1, Time::kStepsPerSecond / std::max(1, shake._settings.vibrato));
+  const std::int64_t perSwing =
+      std::max<std::int64_t>(1, Time::kStepsPerSecond / std::max(1, shake._settings.vibrato));
   ++shake._step;
   const float t = static_cast<float>(shake._step % perSwing) / static_cast<float>(perSwing);
   if (shake._step % perSwing == 0) {
     shake._from = shake._to;
     shake._to = NextDirection(shake);
   }
-  const float fade = shake._settings.fadeOut ? 1.0f - static_cast<float>(shake._step) / static_cast<float>(shake._steps) : 1.0f;
+  const float fade = shake._settings.fadeOut
+                         ? 1.0f - static_cast<float>(shake._step) / static_cast<float>(shake._steps)
+                         : 1.0f;
   if (shake._step >= shake._steps) shake._playing = false;
   return (shake._from + (shake._to - shake._from) * t) * std::max(fade, 0.0f);
 }

@@ -14,10 +14,10 @@
 namespace engine {
 
 struct ShakeSettings {
-  float duration = 0.3f;                    // seconds
+  float duration = 0.3f;                   // seconds
   glm::vec3 strength{0.15f, 0.15f, 0.0f};  // world units on each axis
-  int vibrato = 20;                         // direction changes a second
-  float randomness = 90.0f;                 // degrees a new direction may turn from the opposite of the last
+  int vibrato = 20;                        // direction changes a second
+  float randomness = 90.0f;                // degrees a new direction may turn from the opposite of the last
   bool fadeOut = true;
 };
 

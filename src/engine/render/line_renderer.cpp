@@ -8,7 +8,8 @@ namespace engine {
 
 void LineRenderer::SetPositionCount(int count) {
   if (count < 0) count = 0;
-  _positions.resize(static_cast<std::size_t>(count), _positions.empty() ? glm::vec3(0.0f) : _positions.back());
+  _positions.resize(static_cast<std::size_t>(count),
+                    _positions.empty() ? glm::vec3(0.0f) : _positions.back());
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {

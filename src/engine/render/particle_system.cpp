@@ -50,9 +50,14 @@ void ParticleSystem::Spawn() {
   const float angle = (Random01() * 2.0f - 1.0f) * cone;
   const float around = Random01() * 2.0f * std::numbers::pi_v<float>;
   glm::vec3 direction{-std::sin(angle), std::cos(angle), 0.0f};
-  glm::vec3 offset = glm::vec3(std::cos(around), std::sin(around), 0.0f) * (_settings.shapeRadius * Random01());
-  Particle p{offset, direction * Pick(_settings.startSpeed), 0.0f, std::max(Pick(_settings.startLifetime), 1e-3f),
-             Pick(_settings.startSize), Pick(_settings.startRotation)};
+  glm::vec3 offset =
+      glm::vec3(std::cos(around), std::sin(around), 0.0f) * (_settings.shapeRadius * Random01());
+  Particle p{offset,
+             direction * Pick(_settings.startSpeed),
+             0.0f,
+             std::max(Pick(_settings.startLifetime), 1e-3f),
+             Pick(_settings.startSize),
+             Pick(_settings.startRotation)};
   if (_settings.worldSpace) {
     const glm::mat4& world = GetTransform()->LocalToWorld();
     p.position = glm::vec3(world * glm::vec4(p.position, 1.0f));
@@ -112,7 +117,8 @@ void ParticleSystem::Render(DrawContext& context) {
                     {.rect = {-size * spriteAspect * 0.5f, -size * 0.5f, size * spriteAspect, size},
                      .color = Color::Lerp(_settings.startColor, _settings.endColor, t)},
                     _mesh);
-    const glm::mat4 place = glm::rotate(glm::translate(toWorld, p.position), p.rotation * kDegrees, {0, 0, 1});
+    const glm::mat4 place =
+        glm::rotate(glm::translate(toWorld, p.position), p.rotation * kDegrees, {0, 0, 1});
     for (std::size_t i = first; i < _mesh.vertices.size(); ++i) {
       const glm::vec4 w = place * glm::vec4(_mesh.vertices[i].position, 0.0f, 1.0f);
       _mesh.vertices[i].position = {w.x, w.y};

@@ -37,8 +37,8 @@ struct ParticleSettings {
   float rateOverTime = 10.0f;  // particles per second
   std::vector<ParticleBurst> bursts;
   RandomRange startLifetime{1.0f};
-  RandomRange startSpeed{2.0f};   // units per second
-  RandomRange startSize{0.3f};    // units
+  RandomRange startSpeed{2.0f};     // units per second
+  RandomRange startSize{0.3f};      // units
   RandomRange startRotation{0.0f};  // degrees
   Color startColor = Color::White();
   /// Size and colour at the end of life, as factors of the start (size) or as the colour.

@@ -47,7 +47,8 @@ std::vector<Step> Sequence(const Camera& camera, const std::vector<Ref<Renderer>
   std::vector<Step> steps;
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     Renderer* r = renderers[i].Get();
-    if (!renderers[i] || !r->IsVisible() || !r->IsActiveAndEnabled() || !camera.Sees(r->Owner().Layer())) continue;
+    if (!renderers[i] || !r->IsVisible() || !r->IsActiveAndEnabled() || !camera.Sees(r->Owner().Layer()))
+      continue;
     if (!r->IsMask()) {
       steps.push_back({SortingLayer::Value(r->SortingLayerId()), r->SortingOrder(), 0, i, StepKind::Draw, r});
       continue;
@@ -111,9 +112,7 @@ static void RenderCameraSteps(Batcher& batcher, const Camera& camera, const std:
   for (const Step& s : steps) {
     Renderer& r = *s.renderer;
     switch (s.kind) {
-      case StepKind::Draw:
-        context.UseMaskInteraction(r);
-        break;
+      case StepKind::Draw: context.UseMaskInteraction(r); break;
       case StepKind::AddMask:
         batcher.SetStencil(StencilState::AddMask(static_cast<SpriteMask&>(r).AlphaCutoff()));
         break;

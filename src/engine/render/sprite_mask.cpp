@@ -18,8 +18,8 @@ SpriteMask::Range SpriteMask::MaskRange() const {
 void SpriteMask::Render(DrawContext& context) {
   if (!_sprite) return;
   SpriteMesh mesh;
-  BuildSpriteMesh(_sprite.Get(), {.rect = _sprite->LocalBounds(), .unitsPerPixel = 1.0f / _sprite->PixelsPerUnit()},
-                  mesh);
+  BuildSpriteMesh(_sprite.Get(),
+                  {.rect = _sprite->LocalBounds(), .unitsPerPixel = 1.0f / _sprite->PixelsPerUnit()}, mesh);
   mesh.Transform(GetTransform()->LocalToWorld());
   context.GetBatcher().DrawMesh(mesh.vertices, mesh.indices, _sprite->GetTexture(), Material::Default());
 }

@@ -25,8 +25,10 @@ void BuildStrip(const std::vector<StripPoint>& input, bool loop, LineTextureMode
   for (std::size_t i = 0; i < n; ++i) {
     const glm::vec2 p = points[i].position;
     const bool closed = loop && (i == 0 || i == n - 1);
-    const glm::vec2 prev = i > 0 ? glm::vec2(points[i - 1].position) : (closed ? glm::vec2(points[n - 2].position) : p);
-    const glm::vec2 next = i + 1 < n ? glm::vec2(points[i + 1].position) : (closed ? glm::vec2(points[1].position) : p);
+    const glm::vec2 prev =
+        i > 0 ? glm::vec2(points[i - 1].position) : (closed ? glm::vec2(points[n - 2].position) : p);
+    const glm::vec2 next =
+        i + 1 < n ? glm::vec2(points[i + 1].position) : (closed ? glm::vec2(points[1].position) : p);
     const glm::vec2 nIn = Normal(p - prev), nOut = Normal(next - p);
     glm::vec2 miter = i == 0 && !closed ? nOut : (i == n - 1 && !closed ? nIn : nIn + nOut);
     const float len = glm::length(miter);
@@ -40,8 +42,9 @@ void BuildStrip(const std::vector<StripPoint>& input, bool loop, LineTextureMode
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const auto a = static_cast<std::uint16_t>(base + i * 2);
-    out.indices.insert(out.indices.end(), {a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3), a,
-                                           static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 2)});
+    out.indices.insert(out.indices.end(),
+                       {a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(a + 3), a,
+                        static_cast<std::uint16_t>(a + 3), static_cast<std::uint16_t>(a + 2)});
   }
 }
 
