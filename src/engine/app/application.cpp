@@ -80,9 +80,9 @@ int StepsDue(Clock::duration& untilNext) {
 
 ClockHold::ClockHold(std::string reason) : _reason(std::move(reason)) { ++L().holds; }
 
-ClockHold::~ClockHold() { Release(); }
+ClockHold::~ClockHold() { End(); }
 
-void ClockHold::Release() {
+void ClockHold::End() {
   if (!_held) return;
   _held = false;
   --L().holds;

@@ -28,15 +28,16 @@ enum class Phase {
   Present,     // once per picture, last: swap buffers, save screenshots
 };
 
-/// A hold on the headless clock; released when the last reference goes, or at `Release`.
+/// A hold on the headless clock; it ends when the last reference goes, or at `End`.
 class ClockHold final : public Object {
  public:
   explicit ClockHold(std::string reason);
   ~ClockHold() override;
   const std::string& Reason() const noexcept { return _reason; }
   bool IsHeld() const noexcept { return _held; }
-  /// Lets the clock go; a second call does nothing.
-  void Release();
+  /// Lets the clock go; a second call does nothing. (Not `Release`: that name is the
+  /// reference count's.)
+  void End();
 
  private:
   std::string _reason;
@@ -77,7 +78,7 @@ class Application {
   static void QuitNow();
   static bool IsQuitting() noexcept;
 
-  /// Holds the headless clock until the returned hold is released or dropped.
+  /// Holds the headless clock until the returned hold is ended or dropped.
   static Ref<ClockHold> Hold(std::string reason);
   static int HoldCount() noexcept;
 

@@ -78,13 +78,14 @@ TEST_F(App, AFailingSystemIsLoggedWithItsNameAndTheLoopGoesOn) {
 
 TEST_F(App, AHoldStopsHeadlessStepsButNotInput) {
   Trace(Phase::Input, "input");
+  const auto live = Object::LiveCount();
   auto hold = Application::Hold("login request");
   auto copy = hold;  // a closure may carry it
   Application::RunTurn();
   EXPECT_EQ(Time::FrameCount(), 0);
   EXPECT_EQ(trace.size(), 1u);
-  copy->Release();
-  copy->Release();
+  copy->End();
+  copy->End();
   EXPECT_EQ(Application::HoldCount(), 0);
   Application::RunTurn();
   EXPECT_EQ(Time::FrameCount(), 1);
@@ -93,6 +94,9 @@ TEST_F(App, AHoldStopsHeadlessStepsButNotInput) {
     EXPECT_EQ(Application::HoldCount(), 1);
   }
   EXPECT_EQ(Application::HoldCount(), 0);
+  hold.Reset();
+  copy.Reset();
+  EXPECT_EQ(Object::LiveCount(), live);  // ending a hold must not stand in for dropping it
 }
 
 struct Prefs : Component {
