@@ -72,9 +72,10 @@ void ParticleSystem::EmitFor(float from, float to) {
   for (const auto& b : _settings.bursts)
     if (b.time > from && b.time <= to) Emit(b.count);
   if (from < 0) return;
-  _rateCarry += _settings.rateOverTime * (to - from);
-  const int whole = static_cast<int>(_rateCarry);
-  _rateCarry -= static_cast<float>(whole);
+  _rateCarry += static_cast<double>(_settings.rateOverTime) * (to - from);
+  // A hair of slack, so 30 a second over 60 steps of 1/60 s makes 30, not 29.
+  const int whole = static_cast<int>(_rateCarry + 1e-6);
+  _rateCarry -= whole;
   Emit(whole);
 }
 

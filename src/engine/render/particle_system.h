@@ -96,7 +96,7 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> _particles;
   bool _playing = false;
   float _cycleTime = 0.0f;
-  float _rateCarry = 0.0f;
+  double _rateCarry = 0.0;
   std::uint32_t _random = 0x9e3779b9u;
   SpriteMesh _mesh;
 };
