@@ -34,14 +34,18 @@ class AssetHandle : public Object {
   const std::string& Key() const noexcept { return _key; }
   bool IsLabelLoad() const noexcept { return _byLabel; }
 
-  /// The asset of an address load; empty before completion, on failure and after release.
-  const Ref<Asset>& Result() const noexcept { return _result; }
+  /// The object of an address load; empty before completion, on failure and after release.
+  const Ref<Object>& Result() const noexcept { return _result; }
   template <class T>
   Ref<T> ResultAs() const {
     return RefCast<T>(_result);
   }
-  /// The assets of a label load, in catalogue order.
-  const std::vector<Ref<Asset>>& Results() const noexcept { return _results; }
+  /// The objects of a label load, in catalogue order.
+  const std::vector<Ref<Object>>& Results() const noexcept { return _results; }
+  /// The catalogue address of each object of `Results` (or of `Result`), in the same order.
+  const std::vector<std::string>& Addresses() const noexcept { return _addresses; }
+  /// The asset names (`Asset::NameOf` of the addresses), in the same order.
+  std::vector<std::string> Names() const;
   template <class T>
   std::vector<Ref<T>> ResultsAs() const {
     std::vector<Ref<T>> out;
@@ -72,8 +76,9 @@ class AssetHandle : public Object {
   bool _notified = false;
   LoadStatus _status = LoadStatus::None;
   std::string _error;
-  Ref<Asset> _result;
-  std::vector<Ref<Asset>> _results;
+  Ref<Object> _result;
+  std::vector<Ref<Object>> _results;
+  std::vector<std::string> _addresses;
   std::vector<Callback> _whenDone;
 };
 

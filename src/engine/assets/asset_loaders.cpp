@@ -45,14 +45,14 @@ const AssetLoader* AssetLoaders::FindExact(std::string_view kind, const std::typ
 }
 
 void AssetLoaders::RegisterBuiltIns() {
-  const auto text = [](const AssetSource& s, std::string&) -> Ref<Asset> {
+  const auto text = [](const AssetSource& s, std::string&) -> Ref<Object> {
     return MakeRef<TextAsset>(s.bytes);
   };
   // Only where no module registered its own loader first: the built-ins are the fallback.
   for (const char* kind : {"text", "layout", "script"})
     if (!Find(kind, nullptr)) Register<TextAsset>(kind, text);
   if (!Find("bytes", nullptr))
-    Register<BytesAsset>("bytes", [](const AssetSource& s, std::string&) -> Ref<Asset> {
+    Register<BytesAsset>("bytes", [](const AssetSource& s, std::string&) -> Ref<Object> {
       return MakeRef<BytesAsset>(s.bytes);
     });
 }

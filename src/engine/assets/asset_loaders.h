@@ -1,6 +1,7 @@
 // The open registry of asset types. Each module registers, per catalogue kind, the
-// loaders that turn an entry's bytes into its own asset class: the renderer for
-// images, the audio module for clips, the layout module for layouts. The first loader
+// loaders that turn an entry's bytes into one of its own objects: sprites and
+// textures for images, clips for sounds, layouts for layout files. A loaded object
+// need not derive from `Asset`; those that do learn their address and kind. The first loader
 // registered for a kind is its default; a request for a particular type picks the
 // loader that produces exactly that type.
 #pragma once
@@ -20,8 +21,9 @@ struct AssetSource {
   const std::string& bytes;
 };
 
-/// Returns the asset, or empty with `error` set when the bytes cannot be read as one.
-using AssetLoader = std::function<Ref<Asset>(const AssetSource& source, std::string& error)>;
+/// Returns the loaded object, or empty with `error` set when the bytes cannot be read as one.
+/// `source.entry.address` gives the object its name (`Asset::NameOf`).
+using AssetLoader = std::function<Ref<Object>(const AssetSource& source, std::string& error)>;
 
 class AssetLoaders {
  public:

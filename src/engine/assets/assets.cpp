@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/assets/asset_loaders.h"
+#include "engine/assets/image_loaders.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct State {
   std::vector<Ref<AssetHandle>> pending;
   std::vector<std::pair<Ref<AssetHandle>, AssetHandle::Callback>> deferred;
   // (address, requested type) -> the shared asset; weak, so the table never keeps one alive.
-  std::map<std::pair<std::string, std::string>, Weak<Asset>> shared;
+  std::map<std::pair<std::string, std::string>, Weak<Object>> shared;
   int system = 0;  // the frame-loop system that runs `Step`
 };
 
@@ -44,6 +45,7 @@ bool Assets::Initialise(const AssetSettings& settings) {
   auto& s = S();
   s.store = MakeRef<ContentStore>(settings.packDir, settings.cacheDir);
   AssetLoaders::RegisterBuiltIns();
+  RegisterImageLoaders();
   s.system = Application::AddSystem(Phase::BeforeStep, "assets", [] { Assets::Step(); });
   if (!settings.catalogueFile.empty()) {
     std::string error;
@@ -89,7 +91,7 @@ Ref<AssetHandle> Assets::Start(std::string_view key, bool byLabel, const std::ty
 }
 
 /// The shared asset of `entry`, loaded now when nobody holds one.
-Ref<Asset> Assets::LoadEntry(const CatalogueEntry& entry, const std::type_info* wanted, std::string& error) {
+Ref<Object> Assets::LoadEntry(const CatalogueEntry& entry, const std::type_info* wanted, std::string& error) {
   auto& s = S();
   const auto key = std::make_pair(entry.address, TypeKey(wanted));
   if (auto it = s.shared.find(key); it != s.shared.end())
@@ -101,26 +103,30 @@ Ref<Asset> Assets::LoadEntry(const CatalogueEntry& entry, const std::type_info* 
   }
   auto bytes = s.store ? s.store->Read(entry, &error) : std::nullopt;
   if (!bytes) return nullptr;
-  Ref<Asset> asset = (*loader)(AssetSource{entry, *bytes}, error);
-  if (!asset) {
+  Ref<Object> object = (*loader)(AssetSource{entry, *bytes}, error);
+  if (!object) {
     if (error.empty()) error = "cannot read " + entry.address;
     return nullptr;
   }
-  asset->SetOrigin(entry.address, entry.kind);
-  s.shared[key] = Weak<Asset>(asset);
-  return asset;
+  if (auto* asset = dynamic_cast<Asset*>(object.Get())) asset->SetOrigin(entry.address, entry.kind);
+  s.shared[key] = Weak<Object>(object);
+  return object;
 }
 
 void Assets::Complete(AssetHandle& h) {
   if (h.IsDone()) return;
   auto& s = S();
   std::string error;
-  std::vector<Ref<Asset>> loaded;
+  std::vector<Ref<Object>> loaded;
+  std::vector<std::string> addresses;
   if (!s.initialised) {
     error = "the asset system is not initialised";
   } else if (!h._byLabel) {
     if (const auto* entry = s.catalogue.Find(h._key)) {
-      if (auto a = LoadEntry(*entry, h._wanted, error)) loaded.push_back(std::move(a));
+      if (auto a = LoadEntry(*entry, h._wanted, error)) {
+        loaded.push_back(std::move(a));
+        addresses.push_back(entry->address);
+      }
     } else {
       error = "no asset at address \"" + h._key + "\"";
     }
@@ -134,6 +140,7 @@ void Assets::Complete(AssetHandle& h) {
         break;
       }
       loaded.push_back(std::move(a));
+      addresses.push_back(entry->address);
     }
   }
   if (!error.empty()) {
@@ -144,6 +151,7 @@ void Assets::Complete(AssetHandle& h) {
   }
   h._status = LoadStatus::Succeeded;
   if (!h._valid) return;
+  h._addresses = std::move(addresses);
   if (h._byLabel)
     h._results = std::move(loaded);
   else
@@ -176,9 +184,21 @@ void Assets::Step() {
   for (auto& [h, fn] : deferred) Guarded("asset load completion", [&] { fn(h); });
 }
 
-void Assets::Unload(const Ref<Asset>& asset) {
+std::string Assets::AddressOf(const Object* object) {
+  for (const auto& [key, weak] : S().shared)
+    if (object && weak.Raw() == object) return key.first;
+  return {};
+}
+
+void Assets::Unload(const Ref<Object>& asset) {
   auto& shared = S().shared;
   std::erase_if(shared, [&](const auto& kv) { return kv.second.Raw() == asset.Get(); });
+}
+
+std::vector<std::string> AssetHandle::Names() const {
+  std::vector<std::string> out;
+  for (const auto& a : _addresses) out.push_back(Asset::NameOf(a));
+  return out;
 }
 
 void AssetHandle::WhenDone(Callback fn) {
@@ -198,6 +218,7 @@ void AssetHandle::ReleaseHandle() {
   _valid = false;
   _result.Reset();
   _results.clear();
+  _addresses.clear();
 }
 
 }  // namespace engine

@@ -43,24 +43,24 @@ class Assets {
   static bool Exists(std::string_view address);
 
   /// Starts a load; the handle completes on a later step. An unknown address fails then.
-  template <class T = Asset>
+  template <class T = Object>
   static Ref<AssetHandle> LoadAsync(std::string_view address) {
     return Start(address, false, Wanted<T>());
   }
   /// Every entry that carries `label` and loads as `T`, in catalogue order. A label
   /// without entries succeeds with an empty list.
-  template <class T = Asset>
+  template <class T = Object>
   static Ref<AssetHandle> LoadByLabelAsync(std::string_view label) {
     return Start(label, true, Wanted<T>());
   }
   /// Blocking forms: the handle is done when they return.
-  template <class T = Asset>
+  template <class T = Object>
   static Ref<AssetHandle> Load(std::string_view address) {
     auto h = LoadAsync<T>(address);
     h->WaitForCompletion();
     return h;
   }
-  template <class T = Asset>
+  template <class T = Object>
   static Ref<AssetHandle> LoadByLabel(std::string_view label) {
     auto h = LoadByLabelAsync<T>(label);
     h->WaitForCompletion();
@@ -68,7 +68,9 @@ class Assets {
   }
 
   /// Forgets `asset` in the shared table: the next load makes a fresh one.
-  static void Unload(const Ref<Asset>& asset);
+  static void Unload(const Ref<Object>& asset);
+  /// The address a shared object was loaded from; empty when it is not one.
+  static std::string AddressOf(const Object* object);
 
   /// Completes the loads started before this step, in the order they were started.
   static void Step();
@@ -79,14 +81,14 @@ class Assets {
   friend class AssetHandle;
   template <class T>
   static const std::type_info* Wanted() {
-    if constexpr (std::is_same_v<T, Asset>)
+    if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, Asset>)
       return nullptr;
     else
       return &typeid(T);
   }
   static Ref<AssetHandle> Start(std::string_view key, bool byLabel, const std::type_info* wanted);
   static void Complete(AssetHandle& handle);
-  static Ref<Asset> LoadEntry(const CatalogueEntry& entry, const std::type_info* wanted, std::string& error);
+  static Ref<Object> LoadEntry(const CatalogueEntry& entry, const std::type_info* wanted, std::string& error);
   static void Notify(const Ref<AssetHandle>& handle);
   static void Defer(Ref<AssetHandle> handle, AssetHandle::Callback fn);
 };

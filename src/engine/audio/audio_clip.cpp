@@ -61,7 +61,7 @@ Ref<AudioClip> AudioClip::FromWav(std::string bytes, std::string* error) {
 }
 
 void RegisterAudioClipLoader() {
-  AssetLoaders::Register<AudioClip>("audio", [](const AssetSource& s, std::string& error) -> Ref<Asset> {
+  AssetLoaders::Register<AudioClip>("audio", [](const AssetSource& s, std::string& error) -> Ref<Object> {
     return AudioClip::FromWav(s.bytes, &error);
   });
 }

@@ -4,6 +4,8 @@
 
 #include "content_fixture.h"
 #include "engine/assets/asset_loaders.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -23,7 +25,7 @@ class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AssetLoaders::Clear();
-    AssetLoaders::Register<Shape>("shape", [](const AssetSource& s, std::string& error) -> Ref<Asset> {
+    AssetLoaders::Register<Shape>("shape", [](const AssetSource& s, std::string& error) -> Ref<Object> {
       if (s.bytes.rfind("shape:", 0) != 0) return error = "not a shape", nullptr;
       return MakeRef<Shape>(s.bytes.substr(6));
     });
@@ -45,7 +47,8 @@ class AssetsTest : public ::testing::Test {
 
 std::vector<std::string> Addresses(const Ref<AssetHandle>& h) {
   std::vector<std::string> out;
-  for (const auto& a : h->Results()) out.push_back(a->Address());
+  for (const auto& a : h->ResultsAs<Asset>()) out.push_back(a->Address());
+  EXPECT_EQ(out, h->Addresses());
   return out;
 }
 
@@ -53,7 +56,7 @@ TEST_F(AssetsTest, LabelLoadsComeInAddressOrderAndTypedOnesKeepTheirType) {
   auto all = Assets::LoadByLabel("Items");
   ASSERT_TRUE(all->Succeeded()) << all->Error();
   EXPECT_EQ(Addresses(all), (std::vector<std::string>{"Items/a.shape", "Items/b.txt", "Items/c.shape"}));
-  EXPECT_EQ(all->Results()[0]->Name(), "a");
+  EXPECT_EQ(all->Names(), (std::vector<std::string>{"a", "b", "c"}));
 
   auto shapes = Assets::LoadByLabel<Shape>("Items");
   EXPECT_EQ(Addresses(shapes), (std::vector<std::string>{"Items/a.shape", "Items/c.shape"}));
@@ -91,7 +94,7 @@ TEST_F(AssetsTest, AsyncLoadsCompleteOnALaterStepNeverInsideTheCall) {
 TEST_F(AssetsTest, AnAssetOutlivesItsReleasedHandleAndIsSharedWhileHeld) {
   auto h = Assets::Load<Shape>("Items/a.shape");
   Ref<Shape> kept = h->ResultAs<Shape>();
-  Weak<Asset> watch(h->Result());
+  Weak<Object> watch(h->Result());
   h->ReleaseHandle();
   h->ReleaseHandle();
   EXPECT_FALSE(h->IsValid());
@@ -117,6 +120,21 @@ TEST_F(AssetsTest, ACorruptFileIsRefusedAndFailsTheWholeLabelLoad) {
   auto label = Assets::LoadByLabel("Items");
   EXPECT_EQ(label->Status(), LoadStatus::Failed);
   EXPECT_TRUE(label->Results().empty());
+}
+
+TEST_F(AssetsTest, ImagesLoadAsSpritesByDefaultOrAsTextures) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4" fill="#f80"/></svg>)";
+  const auto entry = Entry("ui/bar.svg", "image", {"UI"}, svg);
+  WritePack(dir.Path() / "pack", "1.0.1", {{entry, svg}, {Entry("ui/bad.png", "image", {}, "nope"), "nope"}});
+  ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
+  auto sprite = Assets::Load("ui/bar.svg")->ResultAs<Sprite>();
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "bar");
+  EXPECT_EQ(sprite->GetTexture()->Width(), 8);
+  EXPECT_EQ(Assets::Load<Texture>("ui/bar.svg")->ResultAs<Texture>()->Height(), 4);
+  EXPECT_EQ(Assets::LoadByLabel<Sprite>("UI")->ResultsAs<Sprite>().size(), 1u);
+  EXPECT_EQ(Assets::Load("ui/bad.png")->Status(), LoadStatus::Failed);
 }
 
 TEST_F(AssetsTest, ALoaderFailureAndAMissingLoaderAreFailures) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -114,6 +117,33 @@ TEST_F(AudioTest, GlobalVolumesAreClampedPerChannelAndASceneChangeStopsUnkeptAud
   Audio::OnSceneChanged();
   EXPECT_TRUE(Audio::Find(kept));
   EXPECT_FALSE(Audio::Find(dropped));
+}
+
+TEST(AudioDeviceTest, AMissingDeviceGivesASilentGameAndAWorkingOnePlays) {
+  const auto errors = ErrorLogCount();
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Audio::Initialise(AudioDevice::Auto);
+  EXPECT_TRUE(Audio::IsSilent());
+  EXPECT_GT(Audio::Play(AudioClip::FromWav(Wav(100)), AudioChannel::Sound), 0);
+  Audio::Shutdown();
+
+  // SDL's dummy driver is a real device as far as the mixer knows: clips decode and play.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio::Initialise(AudioDevice::Auto);
+  EXPECT_FALSE(Audio::IsSilent());
+  EXPECT_STREQ(Audio::BackendName(), "SDL_mixer");
+  auto clip = AudioClip::FromWav(Wav(2000));
+  auto e = Audio::Find(Audio::Play(clip, AudioChannel::Music, {.loop = true}));
+  ASSERT_TRUE(e);
+  EXPECT_NE(clip->backendData, nullptr);  // decoded by the mixer
+  e->SetVolume(0.5f, 0.1f);
+  for (int i = 0; i < 10; ++i) Audio::Step();
+  e->Pause();
+  e->Resume();
+  e->Stop();
+  Audio::Shutdown();
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(ErrorLogCount(), errors);
 }
 
 }  // namespace
