@@ -5,6 +5,8 @@
 // object is gone. Scripts add Lua functions through the binding with their own key.
 #pragma once
 
+#include "engine/core/script_marks.h"
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@
 namespace engine {
 
 /// Identity of a handler, for removal: (object, method) or a script function.
-struct HandlerKey {
+struct ZIN_HIDDEN HandlerKey {
   const void* owner = nullptr;
   unsigned char method[16] = {};
 

@@ -4,6 +4,8 @@
 // Indexes out of range throw. Local work uses std::vector instead.
 #pragma once
 
+#include "engine/core/script_marks.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -17,7 +19,7 @@ namespace engine {
 class ListBase : public Object {
  public:
   virtual int Count() const = 0;
-  virtual const std::type_info& ElementType() const = 0;
+  ZIN_HIDDEN virtual const std::type_info& ElementType() const = 0;
 };
 
 template <class T>
@@ -127,6 +129,11 @@ class Map {
   static Map New() {
     Map m;
     m._body = MakeRef<MapBody<K, V>>();
+    return m;
+  }
+  static Map Wrap(Ref<MapBody<K, V>> body) {
+    Map m;
+    m._body = std::move(body);
     return m;
   }
   bool IsAbsent() const noexcept { return _body.IsEmpty(); }

@@ -5,6 +5,8 @@
 // References are main-thread only; workers hand plain data back to the main thread.
 #pragma once
 
+#include "engine/core/script_marks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,7 +60,7 @@ class Object {
 
   /// Called for every object as it is destroyed, after `OnDestroy`: the script
   /// binding drops the object's script table and handlers here.
-  static inline void (*destroyHook)(Object&) = nullptr;
+  ZIN_HIDDEN static inline void (*destroyHook)(Object&) = nullptr;
 
  protected:
   /// Drops handlers and references to other objects. Overrides call their base.

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace engine {
 
 namespace {
@@ -13,10 +15,31 @@ struct Registry {
   std::map<std::string, const TypeInfo*, std::less<>> byFullName;
   std::map<std::string, std::vector<const TypeInfo*>, std::less<>> byShortName;
   std::map<std::type_index, const TypeInfo*> byCppType;
+  std::vector<const TypeInfo*> unresolvedBases;
 };
 Registry& TheRegistry() {
   static Registry r;
   return r;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+/// Tables of a module name bases in other modules by full name; the objects are the
+/// generated, non-constant tables, so setting `base` once both are known is sound.
+void ResolveBases(Registry& r) {
+  std::erase_if(r.unresolvedBases, [&](const TypeInfo* t) {
+    auto it = r.byFullName.find(t->baseName);
+    if (it == r.byFullName.end()) return false;
+    const_cast<TypeInfo*>(t)->base = it->second;
+    return true;
+  });
 }
 }  // namespace
 
@@ -27,6 +50,30 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
   return nullptr;
 }
 
+const FieldInfo* TypeInfo::FindFieldLoose(std::string_view field) const {
+  if (auto* f = FindField(field)) return f;
+  for (auto* t = this; t; t = t->base)
+    for (const auto& f : t->fields)
+      if (EqualsIgnoringCase(f.name, field)) return &f;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
+  for (auto* t = this; t; t = t->base)
+    for (const auto& m : t->methods)
+      if (m.name == method) return &m;
+  return nullptr;
+}
+
+bool TypeInfo::FindEnumValue(std::string_view member, std::int64_t& value) const {
+  for (const auto& e : enumValues)
+    if (e.name == member) {
+      value = e.value;
+      return true;
+    }
+  return false;
+}
+
 void TypeInfo::Register(const TypeInfo& info) {
   auto& r = TheRegistry();
   if (r.byFullName.count(info.fullName)) return;
@@ -34,6 +81,8 @@ void TypeInfo::Register(const TypeInfo& info) {
   r.byFullName.emplace(std::string(info.fullName), &info);
   r.byShortName[std::string(info.name)].push_back(&info);
   if (info.cppType) r.byCppType.emplace(std::type_index(*info.cppType), &info);
+  if (!info.base && !info.baseName.empty()) r.unresolvedBases.push_back(&info);
+  if (!r.unresolvedBases.empty()) ResolveBases(r);
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view name) {
@@ -51,5 +100,10 @@ const TypeInfo* TypeInfo::Of(const std::type_info& type) {
 }
 
 std::span<const TypeInfo* const> TypeInfo::All() { return TheRegistry().all; }
+
+const TypeInfo* TypeInfo::OfObject(const Object& object, const TypeInfo* hint) {
+  if (const TypeInfo* exact = Of(typeid(object))) return exact;
+  return hint;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // Hand-written tables are allowed only in tests.
 #pragma once
 
+#include "engine/core/script_marks.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,15 +16,19 @@ struct lua_State;
 namespace engine {
 
 class Object;
+struct ValueType;
 
 /// Maps objects inside a copied template to their copies (outside ones map to themselves).
-class Remap {
+class ZIN_HIDDEN Remap {
  public:
   virtual ~Remap() = default;
   virtual Object* Map(Object* original) const = 0;
 };
 
-struct FieldInfo {
+/// A field, or a property made of a `GetX`/`SetX` pair (then `address` is null).
+/// The `void*` handed to the accessors is the `Object*` of an object type and the
+/// value's own address for a value type.
+struct ZIN_HIDDEN FieldInfo {
   std::string_view name;
   std::string_view typeName;  // as spelled in the header, fully qualified
   /// Copies this field from `src` to `dst` (same type); references go through `remap`.
@@ -32,21 +38,32 @@ struct FieldInfo {
   /// Sets the field from the Lua value at `index`; raises a Lua error on a wrong type.
   void (*set)(lua_State* L, void* object, int index) = nullptr;
   bool readOnly = false;
+  bool isStatic = false;    // `object` is ignored
+  bool serialized = false;  // editor-set: layouts fill it, script instances get a copy
+  /// The field's storage, for JSON records and layouts; null for a property.
+  void* (*address)(void* object) = nullptr;
+  /// The field's C++ type, described for code that walks values without templates.
+  const ValueType* valueType = nullptr;
+  /// Public in its class: JSON records read and write only these.
+  bool isPublic = true;
 };
 
-struct MethodInfo {
+struct ZIN_HIDDEN MethodInfo {
   std::string_view name;
   bool isStatic = false;
   /// A Lua C function that resolves overloads by count and type and calls the method.
   int (*thunk)(lua_State* L) = nullptr;
+  /// For a virtual method: calls this class's own body, never an override, so a
+  /// script that patches an override can still reach the base.
+  int (*baseThunk)(lua_State* L) = nullptr;
 };
 
-struct EnumValue {
+struct ZIN_HIDDEN EnumValue {
   std::string_view name;
   std::int64_t value;
 };
 
-struct TypeInfo {
+struct ZIN_HIDDEN TypeInfo {
   std::string_view name;      // short name, e.g. "TurnClock"
   std::string_view fullName;  // with namespaces, dotted: "Pelorin.Match3.Views.TurnClock"
   const std::type_info* cppType = nullptr;
@@ -61,6 +78,19 @@ struct TypeInfo {
   std::span<const MethodInfo> methods;
   std::span<const EnumValue> enumValues;
 
+  /// Full name of the base when it lives in another module; `Register` resolves it.
+  std::string_view baseName;
+  /// Lua C function behind `Native.X(...)`: picks a constructor by count and type.
+  int (*construct)(lua_State* L) = nullptr;
+  /// Value types: size, copy-construct into raw storage, destroy in place.
+  std::size_t size = 0;
+  void (*copyConstruct)(void* dst, const void* src) = nullptr;
+  void (*defaultConstruct)(void* dst) = nullptr;
+  void (*destruct)(void* value) = nullptr;
+  /// A view over a script table (it derives from `LuaTable`): makes a new view over
+  /// the Lua table at `index`, so a table passed where this type is expected fits.
+  Object* (*createView)(lua_State* L, int index) = nullptr;
+
   bool IsA(const TypeInfo& other) const {
     for (auto* t = this; t; t = t->base)
       if (t == &other) return true;
@@ -68,6 +98,12 @@ struct TypeInfo {
   }
   /// Looks a field up here or in a base.
   const FieldInfo* FindField(std::string_view field) const;
+  /// Looks a field up exactly, then without regard to case (JSON keys, layouts).
+  const FieldInfo* FindFieldLoose(std::string_view field) const;
+  /// Looks a method up here or in a base.
+  const MethodInfo* FindMethod(std::string_view method) const;
+  /// The value of an enumeration member, or false when there is none of that name.
+  bool FindEnumValue(std::string_view member, std::int64_t& value) const;
 
   /// Registers a table (the generated code does this at start-up).
   static void Register(const TypeInfo& info);
@@ -75,6 +111,9 @@ struct TypeInfo {
   static const TypeInfo* Find(std::string_view name);
   static const TypeInfo* Of(const std::type_info& type);
   static std::span<const TypeInfo* const> All();
+  /// The description of the dynamic type of `object`, or of its nearest described
+  /// base when `hint` is one; null when neither is described.
+  static const TypeInfo* OfObject(const Object& object, const TypeInfo* hint = nullptr);
 };
 
 }  // namespace engine

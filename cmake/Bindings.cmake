@@ -1,0 +1,42 @@
+# zin_generate_bindings(TARGET MODULE name ROOT dir [INCLUDE_ROOT dir] [LENIENT])
+# Describes every class and enumeration in the headers below ROOT for scripts,
+# layouts and JSON records, and compiles the description into TARGET. The output
+# lives in the build tree and is rewritten only when its text changes. A public
+# member that cannot be bound fails the build unless it is marked ZIN_HIDDEN
+# (LENIENT reports it and goes on). A static library keeps the tables linked in.
+find_program(ZIN_BINDGEN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT ZIN_BINDGEN_PYTHON)
+  set(ZIN_BINDGEN_PYTHON ${ZIN_PYTHON})
+endif()
+
+function(zin_generate_bindings TARGET)
+  cmake_parse_arguments(ARG "LENIENT" "MODULE;ROOT;INCLUDE_ROOT" "" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/src)
+  endif()
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${ARG_ROOT}/*.h)
+  set(_out ${CMAKE_BINARY_DIR}/bindings/${ARG_MODULE})
+  set(_cpp ${_out}/${ARG_MODULE}_bindings.cpp)
+  set(_json ${_out}/${ARG_MODULE}_types.json)
+  set(_flags)
+  if(ARG_LENIENT)
+    list(APPEND _flags --lenient)
+  endif()
+  set(_tool ${CMAKE_SOURCE_DIR}/tools/bindgen/bindgen.py)
+  add_custom_command(
+    OUTPUT ${_cpp} ${_json}
+    COMMAND ${ZIN_BINDGEN_PYTHON} ${_tool} --module ${ARG_MODULE} --root ${ARG_ROOT}
+            --include-root ${ARG_INCLUDE_ROOT} --out-cpp ${_cpp} --out-json ${_json}
+            -I${CMAKE_SOURCE_DIR}/src -I${ARG_INCLUDE_ROOT} ${_flags} ${_headers}
+    DEPENDS ${_headers} ${_tool}
+    COMMENT "Describing the ${ARG_MODULE} classes for scripts"
+    VERBATIM)
+  target_sources(${TARGET} PRIVATE ${_cpp})
+  set_source_files_properties(${_cpp} TARGET_DIRECTORY ${TARGET} PROPERTIES
+    COMPILE_OPTIONS "-fno-access-control" SKIP_PRECOMPILE_HEADERS ON)
+  get_target_property(_type ${TARGET} TYPE)
+  if(_type STREQUAL "STATIC_LIBRARY")
+    target_link_options(${TARGET} INTERFACE "LINKER:--undefined=zin_bindings_${ARG_MODULE}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZIN_BINDING_DESCRIPTIONS ${_json})
+endfunction()

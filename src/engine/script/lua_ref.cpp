@@ -1,0 +1,85 @@
+#include "engine/script/lua_ref.h"
+
+#include <lua.hpp>
+
+namespace engine {
+
+LuaRef::LuaRef(int reference, Ref<LuaState> state) : _ref(reference), _state(state) {}
+
+LuaRef::~LuaRef() {
+  if (_ref > 0 && _state && _state->IsOpen()) luaL_unref(_state->Raw(), LUA_REGISTRYINDEX, _ref);
+}
+
+lua_State* LuaRef::Live() const {
+  if (!IsValid()) throw ScriptStateClosedError("the Lua interpreter of this reference is closed");
+  return _state->Raw();
+}
+
+void LuaRef::Push(lua_State* L) const {
+  if (IsValid())
+    lua_rawgeti(L, LUA_REGISTRYINDEX, _ref);
+  else
+    lua_pushnil(L);
+}
+
+bool LuaRef::SameAs(const LuaRef& other) const {
+  if (!IsValid() || !other.IsValid() || _state.Raw() != other._state.Raw()) return false;
+  lua_State* L = Live();
+  Push(L);
+  other.Push(L);
+  const bool same = lua_rawequal(L, -1, -2);
+  lua_pop(L, 2);
+  return same;
+}
+
+lua_State* LuaTable::PushField(std::string_view key) const {
+  lua_State* L = Live();
+  Push(L);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_gettable(L, -2);
+  lua_remove(L, -2);
+  return L;
+}
+
+void LuaTable::PopIntoField(std::string_view key) {
+  lua_State* L = Live();
+  Push(L);
+  lua_insert(L, -2);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_insert(L, -2);
+  lua_settable(L, -3);
+  lua_pop(L, 1);
+}
+
+void LuaTable::Remove(std::string_view key) {
+  lua_pushnil(Live());
+  PopIntoField(key);
+}
+
+bool LuaTable::HasFunction(std::string_view key) const {
+  lua_State* L = PushField(key);
+  const bool is = lua_isfunction(L, -1);
+  lua_pop(L, 1);
+  return is;
+}
+
+int LuaTable::Length() const {
+  lua_State* L = Live();
+  Push(L);
+  const auto n = static_cast<int>(lua_rawlen(L, -1));
+  lua_pop(L, 1);
+  return n;
+}
+
+bool LuaTable::PushCallee(std::string_view name, bool self) const {
+  if (!IsValid()) return false;
+  lua_State* L = PushField(name);
+  if (!lua_isfunction(L, -1)) {
+    lua_pop(L, 1);
+    return false;
+  }
+  if (self) Push(L);
+  return true;
+}
+
+}  // namespace engine

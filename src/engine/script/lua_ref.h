@@ -1,0 +1,126 @@
+// References from C++ to Lua tables and functions. Each holds one registry
+// reference and a weak link to its interpreter; it empties itself when the
+// interpreter closes and releases the reference when it goes. Lua-backed records
+// derive from `LuaTable` and read its keys through `Get` and `Set`.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/core/script_marks.h"
+#include "engine/script/lua_bridge.h"
+#include "engine/script/lua_state.h"
+
+namespace engine {
+
+class LuaRef : public Object {
+ public:
+  /// Takes over `reference` (already in the registry of `state`).
+  ZIN_HIDDEN LuaRef(int reference, Ref<LuaState> state);
+  ~LuaRef() override;
+
+  /// Pushes the referenced value (nil when the interpreter is gone).
+  ZIN_HIDDEN void Push(lua_State* L) const;
+  bool IsValid() const noexcept { return _ref > 0 && _state && _state->IsOpen(); }
+  int Reference() const noexcept { return _ref; }
+  Ref<LuaState> State() const { return _state.Lock(); }
+  /// The interpreter, or `ScriptStateClosedError`.
+  ZIN_HIDDEN lua_State* Live() const;
+
+  /// Two views are equal when they refer to the same Lua value.
+  bool SameAs(const LuaRef& other) const;
+
+ private:
+  int _ref = 0;
+  Weak<LuaState> _state;
+};
+
+class LuaTable : public LuaRef {
+ public:
+  using LuaRef::LuaRef;
+
+  /// table[key] converted to T; an absent key converts like nil (an error for numbers).
+  template <class T>
+  T Get(std::string_view key) const {
+    lua_State* L = PushField(key);
+    T value{};
+    lua::ReadAndPop(L, value, key);
+    return value;
+  }
+  template <class T>
+  void Set(std::string_view key, const T& value) {
+    lua_State* L = Live();
+    lua::Push(L, &value, ValueTypeOf<T>());
+    PopIntoField(key);
+  }
+  /// table[key] = nil.
+  void Remove(std::string_view key);
+  /// Whether table[key] is a function.
+  bool HasFunction(std::string_view key) const;
+  /// Length of the array part (`#t`).
+  int Length() const;
+
+  /// Calls table[name](table, args...) (`self` first); a missing function does nothing.
+  template <class... A>
+  bool CallMethod(std::string_view name, const A&... args) {
+    return CallNamed(name, true, 0, args...);
+  }
+  /// Calls table[name](args...) without self.
+  template <class... A>
+  bool CallStatic(std::string_view name, const A&... args) {
+    return CallNamed(name, false, 0, args...);
+  }
+  /// Calls table[name](table, args...) and converts the first result; R{} when missing.
+  template <class R, class... A>
+  R CallMethodFor(std::string_view name, const A&... args) {
+    R result{};
+    if (CallNamed(name, true, 1, args...)) lua::ReadAndPop(Live(), result, name);
+    return result;
+  }
+  template <class R, class... A>
+  R CallStaticFor(std::string_view name, const A&... args) {
+    R result{};
+    if (CallNamed(name, false, 1, args...)) lua::ReadAndPop(Live(), result, name);
+    return result;
+  }
+
+ private:
+  lua_State* PushField(std::string_view key) const;
+  void PopIntoField(std::string_view key);
+  /// Pushes table[name] and, with `self`, the table; false (nothing pushed) when not a function.
+  bool PushCallee(std::string_view name, bool self) const;
+  template <class... A>
+  bool CallNamed(std::string_view name, bool self, int results, const A&... args) {
+    if (!PushCallee(name, self)) return false;
+    lua_State* L = Live();
+    (lua::Push(L, &args, ValueTypeOf<A>()), ...);
+    State()->Call(static_cast<int>(sizeof...(A)) + (self ? 1 : 0), results);
+    return true;
+  }
+};
+
+class LuaFunction : public LuaRef {
+ public:
+  using LuaRef::LuaRef;
+
+  template <class... A>
+  void Call(const A&... args) const {
+    lua_State* L = Live();
+    Push(L);
+    (lua::Push(L, &args, ValueTypeOf<A>()), ...);
+    State()->Call(static_cast<int>(sizeof...(A)), 0);
+  }
+  template <class R, class... A>
+  R CallFor(const A&... args) const {
+    lua_State* L = Live();
+    Push(L);
+    (lua::Push(L, &args, ValueTypeOf<A>()), ...);
+    State()->Call(static_cast<int>(sizeof...(A)), 1);
+    R result{};
+    lua::ReadAndPop(L, result, "result");
+    return result;
+  }
+};
+
+}  // namespace engine

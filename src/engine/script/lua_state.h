@@ -1,0 +1,75 @@
+// One Lua interpreter with the binding around it: the standard libraries, the
+// `Native` table of every described class, the modules "rapidjson" and "pb", the
+// searchers that `require` consults, and protected calls whose errors come back as
+// `ScriptError` with the script's traceback. Only text chunks are ever loaded.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/script_marks.h"
+
+struct lua_State;
+
+namespace engine {
+
+class LuaTable;
+
+/// A Lua error seen from C++: the message and the script traceback.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Raised by calls that need a live interpreter when it has been closed.
+class ScriptStateClosedError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+class LuaState : public Object {
+ public:
+  /// Finds a module's text by name; `chunkName` may be replaced by the full path
+  /// the chunk should be named after. Nothing means "not mine": `require` goes on.
+  using Loader = std::function<std::optional<std::string>(std::string_view module, std::string& chunkName)>;
+
+  LuaState();
+  ~LuaState() override;
+
+  /// The raw interpreter; null once closed.
+  ZIN_HIDDEN lua_State* Raw() const noexcept { return _L; }
+  bool IsOpen() const noexcept { return _L != nullptr; }
+  /// Closes the interpreter: every table and function reference becomes empty.
+  void Close();
+
+  /// Runs a text chunk and leaves nothing on the stack. Throws `ScriptError`.
+  void Run(std::string_view code, std::string_view chunkName = "chunk");
+  /// Runs a text chunk and returns its first result as a table (null when it is not one).
+  Ref<LuaTable> RunForTable(std::string_view code, std::string_view chunkName = "chunk");
+  /// Loads a text chunk and pushes it as a function; binary chunks are refused.
+  ZIN_HIDDEN void Load(std::string_view code, std::string_view chunkName);
+  /// Calls the function below `argCount` arguments on the stack in protected mode with
+  /// a traceback; leaves `resultCount` results (LUA_MULTRET: -1). Throws `ScriptError`.
+  ZIN_HIDDEN void Call(int argCount, int resultCount);
+
+  /// The global table.
+  Ref<LuaTable> Globals();
+  /// Adds a searcher that `require` consults before the standard ones.
+  ZIN_HIDDEN void AddLoader(Loader loader);
+  /// A full garbage collection.
+  void FullGc();
+
+  /// The engine state that owns a raw one.
+  ZIN_HIDDEN static LuaState& Of(lua_State* L);
+
+ private:
+  static int SearchLoaders(lua_State* L);
+  lua_State* _L = nullptr;
+  std::vector<Loader> _loaders;
+};
+
+}  // namespace engine
