@@ -1,5 +1,5 @@
-# zin_generate_bindings(TARGET MODULE name ROOT dir [INCLUDE_ROOT dir] [LENIENT])
-# Describes every class and enumeration in the headers below ROOT for scripts,
+# zin_generate_bindings(TARGET MODULE name ROOTS dir... [INCLUDE_ROOT dir] [LENIENT])
+# Describes every class and enumeration in the headers below ROOTS for scripts,
 # layouts and JSON records, and compiles the description into TARGET. The output
 # lives in the build tree and is rewritten only when its text changes. A public
 # member that cannot be bound fails the build unless it is marked ZIN_HIDDEN
@@ -10,11 +10,17 @@ if(NOT ZIN_BINDGEN_PYTHON)
 endif()
 
 function(zin_generate_bindings TARGET)
-  cmake_parse_arguments(ARG "LENIENT" "MODULE;ROOT;INCLUDE_ROOT" "" ${ARGN})
+  cmake_parse_arguments(ARG "LENIENT" "MODULE;INCLUDE_ROOT" "ROOTS" ${ARGN})
   if(NOT ARG_INCLUDE_ROOT)
     set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/src)
   endif()
-  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS ${ARG_ROOT}/*.h)
+  set(_headers)
+  set(_roots)
+  foreach(_root ${ARG_ROOTS})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_root}/*.h)
+    list(APPEND _headers ${_found})
+    list(APPEND _roots --root ${_root})
+  endforeach()
   set(_out ${CMAKE_BINARY_DIR}/bindings/${ARG_MODULE})
   set(_cpp ${_out}/${ARG_MODULE}_bindings.cpp)
   set(_json ${_out}/${ARG_MODULE}_types.json)
@@ -25,7 +31,7 @@ function(zin_generate_bindings TARGET)
   set(_tool ${CMAKE_SOURCE_DIR}/tools/bindgen/bindgen.py)
   add_custom_command(
     OUTPUT ${_cpp} ${_json}
-    COMMAND ${ZIN_BINDGEN_PYTHON} ${_tool} --module ${ARG_MODULE} --root ${ARG_ROOT}
+    COMMAND ${ZIN_BINDGEN_PYTHON} ${_tool} --module ${ARG_MODULE} ${_roots}
             --include-root ${ARG_INCLUDE_ROOT} --out-cpp ${_cpp} --out-json ${_json}
             -I${CMAKE_SOURCE_DIR}/src -I${ARG_INCLUDE_ROOT} ${_flags} ${_headers}
     DEPENDS ${_headers} ${_tool}

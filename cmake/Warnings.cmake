@@ -3,6 +3,7 @@
 add_library(zin_settings INTERFACE)
 target_compile_options(zin_settings INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-gnu-zero-variadic-macro-arguments
+  -Wno-missing-designated-field-initializers  # tables grow: new members have defaults
   -ffp-contract=off)
 if(ZIN_WERROR)
   target_compile_options(zin_settings INTERFACE -Werror)

@@ -88,9 +88,9 @@ class Problem(Exception):
 
 
 class Generator:
-    def __init__(self, module, root, strict):
+    def __init__(self, module, roots, strict):
         self.module = module
-        self.root = os.path.realpath(root)
+        self.roots = [os.path.realpath(r) for r in roots]
         self.strict = strict
         self.types = []  # dicts describing classes and enums, in header order
         self.seen = set()
@@ -114,13 +114,17 @@ class Generator:
             t = t.get_named_type()
         c = t.get_canonical()
         if c.kind == T.LVALUEREFERENCE:
+            if role == "field":
+                raise Problem("a reference field")
             pointee = c.get_pointee()
             pdecl = pointee.get_canonical().get_declaration()
             if pointee.get_canonical().kind == T.RECORD and derives_from(pdecl.get_definition() or pdecl, "engine::Object"):
                 return "objref"
             if pointee.is_const_qualified():
-                inner = self.classify(pointee, role)
+                inner = self.classify(pointee, "field" if role == "arg" else role)
                 return "constref" if role == "param" else inner
+            if role == "arg":
+                raise Problem("a non-const reference in a callback")
             if role == "param":
                 self.classify(pointee, "field")
                 pc = pointee.get_canonical()
@@ -152,23 +156,26 @@ class Generator:
         if c.kind == T.RECORD:
             name = template_name(c)
             spelling = c.spelling.replace("const ", "")
-            if spelling in STRING_NAMES or name in ("std::basic_string",):
+            if spelling in STRING_NAMES:
                 return "value"
-            if spelling in VIEW_NAMES or name == "std::basic_string_view":
+            if spelling in VIEW_NAMES:
                 if role == "param":
                     return "view"
                 raise Problem("a string_view that scripts would outlive")
+            if name in ("glm::vec", "glm::qua") and ("float" in spelling or "int" in spelling):
+                return "value"
             if name in WRAPPERS:
                 if name == "engine::Event" and role != "field":
                     raise Problem("an event outside a field")
-                for i in range(c.get_num_template_arguments()):
+                checked = {"engine::Ref": 0, "engine::Weak": 0, "engine::Map": 2}.get(name, 1)
+                for i in range(min(checked, c.get_num_template_arguments())):
                     arg = c.get_template_argument_type(i)
                     if arg.kind == T.INVALID:
                         continue
                     if arg.get_canonical().kind == T.FUNCTIONPROTO:
                         self.classify(arg.get_canonical().get_result(), "result")
                         for a in arg.get_canonical().argument_types():
-                            self.classify(a, "field")
+                            self.classify(a, "arg")
                         continue
                     self.classify(arg, "field")
                 return "value"
@@ -188,7 +195,7 @@ class Generator:
     # ---- walking -------------------------------------------------------------------
     def in_root(self, cursor):
         f = cursor.location.file
-        return f is not None and os.path.realpath(f.name).startswith(self.root + os.sep)
+        return f is not None and any(os.path.realpath(f.name).startswith(r + os.sep) for r in self.roots)
 
     def walk(self, cursor, namespace):
         for c in cursor.get_children():
@@ -261,14 +268,19 @@ class Generator:
         t = m.type.get_canonical()
         info["fields"].append({
             "name": m.spelling, "type": t.spelling, "static": m.kind == K.VAR_DECL,
-            "const": t.is_const_qualified(), "public": public,
+            "const": t.is_const_qualified() or m.type.is_const_qualified(), "public": public,
             "serialized": "zin:serialized" in annotations(m),
         })
 
     def signature(self, m, info, what):
         params = []
         for a in m.get_arguments():
-            params.append({"type": a.type.get_canonical().spelling, "how": self.classify(a.type, "param"),
+            ac = a.type.get_canonical()
+            base = ac.get_pointee().get_canonical() if ac.kind == T.LVALUEREFERENCE else ac
+            record = (base.kind == T.RECORD and template_name(base) not in WRAPPERS
+                      and base.spelling.replace("const ", "") not in STRING_NAMES | VIEW_NAMES
+                      and not (template_name(base) or "").startswith("glm::"))
+            params.append({"record": record, "type": a.type.get_canonical().spelling, "how": self.classify(a.type, "param"),
                            "value": a.type.get_canonical().get_pointee().spelling
                            if a.type.get_canonical().kind == T.LVALUEREFERENCE else a.type.get_canonical().spelling})
         for tok in m.get_tokens():
@@ -356,13 +368,12 @@ class Emitter:
             return (f"static_cast<{t['cpp']}*>(engine::lua::{check}(L, {self.ti(t)}, \"{member}\"))")
         return f"static_cast<{t['cpp']}*>(engine::lua::CheckValueSelf(L, {self.ti(t)}, \"{member}\"))"
 
-    def emit_call(self, t, name, o, first, qualify, indent):
-        """One overload: read the arguments, call, push the result and the out parameters."""
-        pad = " " * indent
+    def emit_args(self, t, name, params, first, pad):
+        """Reads the parameters from the Lua stack; returns the call arguments and the out parameters."""
         args = []
         outs = []
         index = first
-        for n, p in enumerate(o["params"]):
+        for n, p in enumerate(params):
             local = f"a{n}"
             how = p["how"]
             what = f"{t['name']}.{name} argument {n + 1}"
@@ -375,20 +386,20 @@ class Emitter:
             if how == "boxref":
                 self.w(f"{pad}auto* {local} = static_cast<std::remove_cvref_t<{p['value']}>*>(engine::lua::CheckValueAt(L, {index}, {vt(p['value'])}, \"{what}\"));")
                 args.append(f"*{local}")
-                index += 1
-                continue
-            if how == "objref":
+            elif how == "objref":
                 obj = p["value"].replace("const ", "", 1)
                 self.w(f"{pad}std::remove_cvref_t<{obj}>* {local}{{}};")
                 self.w(f"{pad}engine::lua::Read(L, {index}, &{local}, {vt(obj + '*')}, \"{what}\");")
                 self.w(f"{pad}if (!{local}) engine::lua::RaiseError(L, \"{what}: an object expected, got nil\");")
                 args.append(f"*{local}")
-                index += 1
-                continue
-            if how in ("cstring", "view"):
+            elif how in ("cstring", "view"):
                 self.w(f"{pad}std::string {local};")
                 self.w(f"{pad}engine::lua::Read(L, {index}, &{local}, {vt('std::string')}, \"{what}\");")
                 args.append(f"{local}.c_str()" if how == "cstring" else local)
+            elif p.get("record") and how in ("value", "constref"):
+                # a described value type: read in place, so it need not be default-constructible
+                self.w(f"{pad}auto* {local} = static_cast<std::remove_cvref_t<{bare}>*>(engine::lua::CheckValueAt(L, {index}, {vt(bare)}, \"{what}\"));")
+                args.append(f"engine::detail::PassBoxed(*{local})" if how == "value" else f"*{local}")
             elif bare in FAST_READ:
                 self.w(f"{pad}const {bare} {local} = {FAST_READ[bare].format(i=index)};")
                 args.append(local)
@@ -397,6 +408,12 @@ class Emitter:
                 self.w(f"{pad}engine::lua::Read(L, {index}, &{local}, {vt(bare)}, \"{what}\");")
                 args.append(f"std::move({local})" if how == "value" else local)
             index += 1
+        return args, outs
+
+    def emit_call(self, t, name, o, first, qualify, indent):
+        """One overload: read the arguments, call, push the result and the out parameters."""
+        pad = " " * indent
+        args, outs = self.emit_args(t, name, o["params"], first, pad)
         call_args = ", ".join(args)
         if o["static"]:
             callee = f"{t['cpp']}::{name}({call_args})"
@@ -478,21 +495,12 @@ class Emitter:
             self.emit_call(t, name, o, first, qualify, indent)
             return
         pad = " " * indent
-        args = []
-        for n, p in enumerate(o["params"]):
-            bare = p["value"].replace("const ", "", 1) if p["how"] == "constref" else p["type"]
-            if p["how"] in ("cstring", "view"):
-                bare = "std::string"
-            if p["how"] == "objref":
-                raise SystemExit(f"bindgen: {t['name']}: constructors taking objects by reference are not supported")
-            self.w(f"{pad}std::remove_cvref_t<{bare}> a{n}{{}};")
-            self.w(f"{pad}engine::lua::Read(L, {first + n}, &a{n}, {vt(bare)}, \"{t['name']} argument {n + 1}\");")
-            args.append(f"a{n}.c_str()" if p["how"] == "cstring" else f"a{n}")
+        args, _ = self.emit_args(t, "new", o["params"], first, pad)
         if t["object"]:
             self.w(f"{pad}auto made = engine::MakeRef<{t['cpp']}>({', '.join(args)});")
             self.w(f"{pad}engine::lua::PushObject(L, made.Get(), &{self.ti(t)});")
         else:
-            self.w(f"{pad}{t['cpp']} made({', '.join(args)});")
+            self.w(f"{pad}{t['cpp']} made{{{', '.join(args)}}};" if not args else f"{pad}{t['cpp']} made({', '.join(args)});")
             self.w(f"{pad}engine::lua::PushValueCopy(L, &made, {self.ti(t)});")
         self.w(f"{pad}return 1;")
 
@@ -726,7 +734,7 @@ def write_if_changed(path, text):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--module", required=True)
-    ap.add_argument("--root", required=True, help="the folder whose headers are described")
+    ap.add_argument("--root", required=True, action="append", help="a folder whose headers are described")
     ap.add_argument("--include-root", required=True, help="the folder that #include paths start from")
     ap.add_argument("--out-cpp", required=True)
     ap.add_argument("--out-json", required=True)

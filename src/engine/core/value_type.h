@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/fwd.hpp>
+
 #include "engine/core/event.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
@@ -37,6 +39,7 @@ enum class ValueKind : std::uint8_t {
   List,      // List<T>: shared, scripts see the list itself
   Map,       // Map<K, V>: shared
   Array,     // std::vector<T>: copied to and from a Lua array
+  Vector,    // glm vectors and quaternions: `size` float (int when `isSigned`) components, {x=, y=, ...}
   Function,  // std::function
   Event,
 };
@@ -123,6 +126,10 @@ template <class S>
 struct IsWrapper<Event<S>> : std::true_type {};
 template <>
 struct IsWrapper<std::string> : std::true_type {};
+template <glm::length_t N, class C, glm::qualifier Q>
+struct IsWrapper<glm::vec<N, C, Q>> : std::true_type {};
+template <class C, glm::qualifier Q>
+struct IsWrapper<glm::qua<C, Q>> : std::true_type {};
 template <class T>
 constexpr bool kIsDescribable = std::is_class_v<T> && !std::is_base_of_v<Object, T> && !IsWrapper<T>::value;
 }  // namespace detail
@@ -331,6 +338,29 @@ struct ValueTypeTraits<std::vector<T>, std::enable_if_t<!std::is_same_v<T, std::
   }
 };
 
+template <glm::length_t N, class C, glm::qualifier Q>
+struct ValueTypeTraits<glm::vec<N, C, Q>> {
+  static ValueType Make() {
+    static_assert(sizeof(C) == 4, "float and int components only");
+    ValueType vt;
+    vt.kind = ValueKind::Vector;
+    vt.size = static_cast<std::uint8_t>(N);
+    vt.isSigned = std::is_integral_v<C>;
+    detail::FillBox<glm::vec<N, C, Q>>(vt);
+    return vt;
+  }
+};
+template <class C, glm::qualifier Q>
+struct ValueTypeTraits<glm::qua<C, Q>> {
+  static ValueType Make() {
+    ValueType vt;
+    vt.kind = ValueKind::Vector;
+    vt.size = 4;  // x, y, z, w in storage order
+    detail::FillBox<glm::qua<C, Q>>(vt);
+    return vt;
+  }
+};
+
 // Script functions as C++ callables, and C++ events seen from scripts. The bodies
 // live with the binding (engine/script/lua_bridge.h) so this header stays free of it.
 namespace lua {
@@ -382,6 +412,16 @@ void CopyWithRemap(Weak<T>& dst, const Weak<T>& src, const Remap& remap) {
   dst = Weak<T>(dynamic_cast<T*>(remap.Map(src.Raw())));
 }
 
+/// A boxed script value handed to a parameter taken by value: copied, or moved
+/// out when the type cannot be copied (a routine, say).
+template <class T>
+decltype(auto) PassBoxed(T& v) {
+  if constexpr (std::is_copy_constructible_v<T>)
+    return static_cast<const T&>(v);
+  else
+    return std::move(v);
+}
+
 /// The constructors that a described class offers, or null where it has none.
 template <class C>
 constexpr Object* (*CreateFn())() {
@@ -406,7 +446,10 @@ constexpr void (*DefaultConstructFn())(void*) {
 }
 template <class C>
 constexpr void (*DestructFn())(void*) {
-  return [](void* v) { static_cast<C*>(v)->~C(); };
+  if constexpr (std::is_abstract_v<C>)
+    return nullptr;
+  else
+    return [](void* v) { static_cast<C*>(v)->~C(); };
 }
 
 }  // namespace engine::detail

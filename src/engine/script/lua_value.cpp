@@ -92,6 +92,38 @@ void ReadMapTable(lua_State* L, int index, void* v, const ValueType& vt, std::st
   }
 }
 
+constexpr const char* kAxes[] = {"x", "y", "z", "w"};
+
+void PushVector(lua_State* L, const void* v, const ValueType& vt) {
+  lua_createtable(L, 0, vt.size);
+  for (int i = 0; i < vt.size; ++i) {
+    if (vt.isSigned)
+      lua_pushinteger(L, static_cast<const std::int32_t*>(v)[i]);
+    else
+      lua_pushnumber(L, static_cast<const float*>(v)[i]);
+    lua_setfield(L, -2, kAxes[i]);
+  }
+}
+
+/// A vector from {x=, y=, ...} or {a, b, ...}; missing components are 0.
+void ReadVector(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
+  if (!lua_istable(L, index)) RaiseError(L, Expected(L, index, what, "vector table"));
+  index = lua_absindex(L, index);
+  for (int i = 0; i < vt.size; ++i) {
+    if (lua_getfield(L, index, kAxes[i]) == LUA_TNIL) {
+      lua_pop(L, 1);
+      lua_rawgeti(L, index, i + 1);
+    }
+    if (!lua_isnil(L, -1) && lua_type(L, -1) != LUA_TNUMBER)
+      RaiseError(L, fmt::format("{}: component {} must be a number", what, kAxes[i]));
+    if (vt.isSigned)
+      static_cast<std::int32_t*>(v)[i] = static_cast<std::int32_t>(lua_tointeger(L, -1));
+    else
+      static_cast<float*>(v)[i] = static_cast<float>(lua_tonumber(L, -1));
+    lua_pop(L, 1);
+  }
+}
+
 }  // namespace
 
 int GetTop(lua_State* L) { return lua_gettop(L); }
@@ -181,6 +213,7 @@ void Push(lua_State* L, const void* v, const ValueType& vt) {
       return;
     }
     case ValueKind::Function: vt.pushCallable(L, v); return;
+    case ValueKind::Vector: PushVector(L, v, vt); return;
     case ValueKind::Event:
     case ValueKind::Unsupported: break;
   }
@@ -271,6 +304,7 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
         RaiseError(L, Expected(L, index, what, "function"));
       vt.fromLua(L, index, v);
       return;
+    case ValueKind::Vector: ReadVector(L, index, v, vt, what); return;
     case ValueKind::Event:
     case ValueKind::Unsupported: break;
   }
@@ -310,6 +344,7 @@ int FitScore(lua_State* L, int index, const ValueType& vt) {
       return type == LUA_TTABLE ? 2 : 0;
     case ValueKind::Array: return type == LUA_TTABLE ? 2 : 0;
     case ValueKind::Function: return type == LUA_TFUNCTION ? 3 : (type == LUA_TNIL ? 1 : 0);
+    case ValueKind::Vector: return type == LUA_TTABLE ? 2 : 0;
     case ValueKind::Event:
     case ValueKind::Unsupported: return 0;
   }
