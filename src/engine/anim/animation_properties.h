@@ -1,0 +1,24 @@
+// What a curve's property name does to a node. The transform's own properties are
+// built in ("position.x", "scale.y", "rotation.z", "active"); other modules register
+// theirs by name ("alpha", "color.r", "fill"), and content names them in clips.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+
+class AnimationProperties {
+ public:
+  using Setter = std::function<void(SceneObject& node, float value)>;
+
+  /// Adds or replaces the property `name`.
+  static void Register(std::string name, Setter setter);
+  /// The setter for `name`, built in or registered; empty when unknown.
+  static Setter Find(std::string_view name);
+};
+
+}  // namespace engine
