@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -161,6 +162,23 @@ std::vector<FontFile> FontLibrary::InstalledFaces() {
        "CJK SC"},
       {"emoji", {ttf + "noto/NotoColorEmoji.ttf"}, {}, ""},
   };
+}
+
+std::vector<std::string> FontLibrary::SystemFontPaths() {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      std::string ext = it->path().extension().string();
+      for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (it->is_regular_file(ec) && (ext == ".ttf" || ext == ".otf" || ext == ".ttc"))
+        out.push_back(it->path());
+    }
+    ec.clear();
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 Ref<FontLibrary> FontLibrary::Shared() {

@@ -56,7 +56,10 @@ class FontLibrary : public Object {
   /// The installed faces in fallback order.
   static std::vector<FontFile> InstalledFaces();
 
-  /// Opens the faces that exist, in order; a missing one logs a warning and is
+  /// Every font file installed on the device (.ttf, .otf, .ttc), in path order.
+  static std::vector<std::string> SystemFontPaths();
+
+  /// Opens the faces that exist, in order, after those already open; a missing one logs a warning and is
   /// skipped, so its characters fall to the next face. False when none opened.
   bool Open(const std::vector<FontFile>& faces);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -246,6 +247,11 @@ TEST_F(TextLayoutTest, EmptyTextAndMissingFaces) {
   EXPECT_TRUE(empty.characters.empty());
   EXPECT_EQ(empty.lines.size(), 1u);
   EXPECT_TRUE(empty.meshes.empty());
+
+  // The installed faces are among the device's font files.
+  auto installed = FontLibrary::SystemFontPaths();
+  EXPECT_NE(std::find(installed.begin(), installed.end(), FontLibrary::InstalledFaces()[1].paths[0]),
+            installed.end());
 
   // A library whose files are missing warns and lays out nothing visible, without failing.
   auto none = MakeRef<FontLibrary>();
