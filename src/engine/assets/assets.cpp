@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/image_loaders.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ bool Assets::Initialise(const AssetSettings& settings) {
   s.store = MakeRef<ContentStore>(settings.packDir, settings.cacheDir);
   AssetLoaders::RegisterBuiltIns();
   RegisterImageLoaders();
+  RegisterAudioClipLoader();
   s.system = Application::AddSystem(Phase::BeforeStep, "assets", [] { Assets::Step(); });
   if (!settings.catalogueFile.empty()) {
     std::string error;

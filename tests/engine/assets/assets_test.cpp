@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "engine/app/application.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -89,6 +90,19 @@ TEST_F(AssetsTest, AsyncLoadsCompleteOnALaterStepNeverInsideTheCall) {
   Assets::Step();
   EXPECT_EQ(late, 1);
   EXPECT_EQ(completed, 3);
+}
+
+TEST_F(AssetsTest, TheFrameLoopCompletesLoadsInTheNextStep) {
+  Application::Reset();
+  ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
+  auto h = Assets::LoadAsync("Items/b.txt");
+  Application::RunStep();
+  EXPECT_TRUE(h->Succeeded());
+  Assets::Shutdown();
+  auto late = Assets::LoadAsync("Items/b.txt");
+  Application::RunStep();  // the system went with the shutdown
+  EXPECT_FALSE(late->IsDone());
+  Application::Reset();
 }
 
 TEST_F(AssetsTest, AnAssetOutlivesItsReleasedHandleAndIsSharedWhileHeld) {
