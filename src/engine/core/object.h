@@ -129,11 +129,13 @@ class Ref {
   }
 
  private:
+  // Through the base: a class may well have a `Release` or `AddRef` of its own
+  // (a loader that releases its handles), which would hide the count's.
   void Retain() const noexcept {
-    if (_p) _p->AddRef();
+    if (_p) static_cast<const Object*>(_p)->AddRef();
   }
   void Drop() noexcept {
-    if (auto* p = std::exchange(_p, nullptr)) p->Release();
+    if (auto* p = std::exchange(_p, nullptr)) static_cast<const Object*>(p)->Release();
   }
   T* _p = nullptr;
 };
