@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -38,12 +39,32 @@ void TearDownSdl(DisplayState& s) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool OpenGl(DisplayState& s, const DisplayOptions& o, std::string& error) {
-  if (o.mode == DisplayMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+bool IsHeadlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// SDL falls back to a driver with no screen when it finds no display; a window
+// nobody can see is an error, unless that driver was asked for by name.
+bool OpenVideo(DisplayMode& mode, std::string& error) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool askedHeadless = asked && IsHeadlessDriver(asked);
+  if (mode == DisplayMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return false;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (mode == DisplayMode::Window && driver && IsHeadlessDriver(driver)) {
+    if (!askedHeadless) {
+      error = "no display to open a window on (is DISPLAY set?)";
+      return false;
+    }
+    mode = DisplayMode::Offscreen;
+  }
+  return true;
+}
+
+bool OpenGl(DisplayState& s, DisplayOptions o, std::string& error) {
+  if (!OpenVideo(o.mode, error)) return false;
+  s.mode = o.mode;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -184,7 +205,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
   }
   if (options.mode == DisplayMode::Null) s.device = std::make_unique<NullDevice>(kCanvasSize);
   s.batcher = std::make_unique<Batcher>(*s.device);
-  s.mode = options.mode;
+  if (options.mode == DisplayMode::Null) s.mode = DisplayMode::Null;
   s.windowSize = options.windowSize;
   s.open = true;
   return true;

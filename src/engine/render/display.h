@@ -33,11 +33,13 @@ class Display {
  public:
   /// Opens the display. On failure (no display, no GL) returns false with one clear
   /// message in `error` and leaves nothing open; the caller may then open Null.
+  /// A window asked for while SDL's offscreen driver is chosen by name opens offscreen.
   static bool Open(const DisplayOptions& options, std::string* error = nullptr);
   /// Opens `preferred`, or the null display when that fails (logging why once).
   static DisplayMode OpenOrFallBack(const DisplayOptions& preferred);
   static void Close();
   static bool IsOpen() noexcept;
+  /// The mode actually open (a window may have become offscreen, see `Open`).
   static DisplayMode Mode() noexcept;
 
   /// The batcher and device of the open display (throws when none is open).

@@ -91,7 +91,7 @@ void main() {
   vec4 c = Base();
   if (_Width > 0.0 && _Height > 0.0) {
     // Work in fractions of the layer's width on both axes.
-    vec2 p = vec2(v_uv.x, (1.0 - v_uv.y) / max(_AspectRatio, 1e-4));
+    vec2 p = vec2(v_uv.x, v_uv.y / max(_AspectRatio, 1e-4));
     vec2 centre = vec2(_Center.x, _Center.y / max(_AspectRatio, 1e-4));
     vec2 half_size = vec2(_Width, _Height) * 0.5;
     float r = min(_RoundRadius, min(half_size.x, half_size.y));

@@ -11,7 +11,8 @@
 //   "UI/HoleRect"         ... a rounded rectangle: "_Center" (u, v, 0..1 of the layer), "_Width",
 //                         "_Height" and "_RoundRadius" as fractions of the layer's width,
 //                         "_AspectRatio" = width / height. Sizes of 0 draw no hole.
-// Hole shaders take local units from the vertex's `local` and the 0..1 position from its uv.
+// Hole shaders take local units from the vertex's `local` and the 0..1 position in the
+// layer from its uv, v up from the bottom (as on a graphic without a sprite).
 // Every shader multiplies by the "_Color" property (white unless set).
 #pragma once
 

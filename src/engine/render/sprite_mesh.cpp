@@ -44,7 +44,9 @@ class Emitter {
 };
 
 glm::vec4 SpriteUv(const Sprite* sprite, bool flipX, bool flipY) {
-  glm::vec4 uv = sprite ? sprite->Uv() : glm::vec4(0, 1, 1, 0);
+  // Without a sprite v runs up the rectangle, as on UI graphics: hole shaders read
+  // the position within the layer from it.
+  glm::vec4 uv = sprite ? sprite->Uv() : glm::vec4(0, 0, 1, 1);
   if (flipX) std::swap(uv.x, uv.z);
   if (flipY) std::swap(uv.y, uv.w);
   return uv;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -218,38 +220,41 @@ TEST_F(OffscreenRenderTest, SaturationPropertyGreysTheSharedMaterial) {
 }
 
 TEST_F(OffscreenRenderTest, HoleMaterialsCutTheirShapeOutOfTheLayer) {
-  // A dim layer over white, drawn in canvas pixels with local units = pixels.
+  // A dim layer over white, in pixels from the lower left; local units are pixels.
   camera->SetBackgroundColor(Color::White());
   auto hole = Material::Create("UI/HoleCircle");
   hole->SetVector("_Center", {540, 960, 0, 0});
   hole->SetFloat("_Slider", 100);
   const int id = RenderPass::AddOverlay(0, "dim", [&](Batcher& b) {
+    b.SetView(glm::ortho(0.0f, 1080.0f, 0.0f, 1920.0f));  // y up, as the UI's rectangles
     SpriteMesh mesh;
     BuildSpriteMesh(nullptr, {.rect = {0, 0, 1080, 1920}, .color = Color::Black()}, mesh);
     b.DrawMesh(mesh.vertices, mesh.indices, nullptr, hole);
   });
   Image img = Picture();
   EXPECT_EQ(img.Pixel(540, 960), (Color32{255, 255, 255, 255}));
-  EXPECT_EQ(img.Pixel(540 + 95, 960).r, 255 - 0);
+  EXPECT_EQ(img.Pixel(540 + 95, 960).r, 255);
   EXPECT_EQ(img.Pixel(540 + 110, 960), (Color32{0, 0, 0, 255}));
 
-  // No hole at all when the sizes are 0 (the rounded rectangle, closed).
+  // The rounded rectangle: centre a quarter up from the bottom, 210 x 105 pixels.
   auto rect = Material::Create("UI/HoleRect");
-  rect->SetVector("_Center", {0.5f, 0.5f, 0, 0});
+  rect->SetVector("_Center", {0.5f, 0.25f, 0, 0});
   rect->SetFloat("_Width", 210.0f / 1080);
   rect->SetFloat("_Height", 105.0f / 1080);
   rect->SetFloat("_RoundRadius", 10.0f / 1080);
   rect->SetFloat("_AspectRatio", 1080.0f / 1920);
   hole = rect;
   img = Picture();
-  EXPECT_EQ(img.Pixel(540, 960), (Color32{255, 255, 255, 255}));
-  EXPECT_EQ(img.Pixel(540 + 95, 960 + 45), (Color32{255, 255, 255, 255}));  // inside 210 x 105
-  EXPECT_EQ(img.Pixel(540, 960 + 60), (Color32{0, 0, 0, 255}));
-  EXPECT_EQ(img.Pixel(540 + 110, 960), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(img.Pixel(540, 1440), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(img.Pixel(540 + 95, 1440 + 45), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(img.Pixel(540, 1440 + 60), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(img.Pixel(540 + 110, 1440), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(img.Pixel(540, 480), (Color32{0, 0, 0, 255}));
+  // No hole at all when the sizes are 0 (the hole closed).
   rect->SetFloat("_Width", 0);
   rect->SetFloat("_Height", 0);
   img = Picture();
-  EXPECT_EQ(img.Pixel(540, 960), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(img.Pixel(540, 1440), (Color32{0, 0, 0, 255}));
   RenderPass::RemoveOverlay(id);
 }
 
