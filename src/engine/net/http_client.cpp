@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/curl_support.h"
+#include "engine/net/network_system.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -175,6 +176,7 @@ void FailLater(Client& c, HttpCompletion done, std::string why) {
 }  // namespace
 
 HttpRequestId HttpClient::Send(HttpRequest request, HttpCompletion done) {
+  NetworkSystem::Install();
   auto& c = TheClient();
   const auto id = c.nextId++;
   const auto url = Url::Parse(request.url);

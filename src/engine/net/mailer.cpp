@@ -11,6 +11,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/net/curl_support.h"
+#include "engine/net/network_system.h"
 
 namespace engine {
 
@@ -219,6 +220,7 @@ void Mailer::Validate(const MailMessage& message) {
 void Mailer::Send(const MailMessage& message, const SmtpAccount& account, Completion done) {
   Validate(message);
   CheckServer(account);
+  NetworkSystem::Install();
   auto& box = TheOutbox();
   curl::EnsureGlobalInit();
   if (!box.multi) box.multi = curl_multi_init();

@@ -1,11 +1,51 @@
 #include "engine/net/network_system.h"
 
+#include "engine/app/application.h"
 #include "engine/net/http_client.h"
 #include "engine/net/mailer.h"
 #include "engine/net/websocket_client.h"
 #include "engine/platform/main_thread.h"
 
 namespace engine {
+
+namespace {
+struct Installation {
+  int system = 0;
+  Ref<ClockHold> hold;
+};
+Installation& I() {
+  static Installation installation;
+  return installation;
+}
+
+void UpdateHold() {
+  auto& i = I();
+  if (NetworkSystem::IsBusy()) {
+    if (!i.hold) i.hold = Application::Hold("network traffic in flight");
+  } else if (i.hold) {
+    i.hold->Release();
+    i.hold.Reset();
+  }
+}
+}  // namespace
+
+void NetworkSystem::Install() {
+  auto& i = I();
+  if (i.system) return;
+  i.system = Application::AddSystem(Phase::Input, "network", [] {
+    Step();
+    UpdateHold();
+  });
+  Application::Quitting.Add([] { Shutdown(); });
+}
+
+void NetworkSystem::Uninstall() {
+  auto& i = I();
+  if (i.system) Application::RemoveSystem(i.system);
+  i.system = 0;
+  if (i.hold) i.hold->Release();
+  i.hold.Reset();
+}
 
 void NetworkSystem::Step() {
   HttpClient::Poll();
@@ -22,6 +62,10 @@ bool NetworkSystem::IsBusy() {
 void NetworkSystem::Shutdown() {
   HttpClient::Shutdown();
   Mailer::Shutdown();
+  if (auto& hold = I().hold) {
+    hold->Release();
+    hold.Reset();
+  }
 }
 
 }  // namespace engine

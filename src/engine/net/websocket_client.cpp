@@ -19,6 +19,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/net_settings.h"
+#include "engine/net/network_system.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -334,6 +335,7 @@ void WebSocketClient::Connect() {
   ThrowIfDestroyed("WebSocketClient::Connect");
   if (_started) return;
   _started = true;
+  NetworkSystem::Install();
   _state = State::Connecting;
   Registry().push_back(Weak<WebSocketClient>(this));
 

@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -31,9 +32,10 @@ struct Store {
   bool changed = false;
 };
 
+// Never destroyed, so the save at exit below always finds it.
 Store& TheStore() {
-  static Store store;
-  return store;
+  static Store* store = new Store;
+  return *store;
 }
 
 fs::path DefaultFile() { return DataFolder::Path() / "preferences.json"; }
@@ -69,6 +71,9 @@ void SetAside(const fs::path& path, const std::string& why) {
 }
 
 void LoadFrom(Store& s, const fs::path& path) {
+  // A normal exit keeps what was set after the last save (components write in OnDestroy).
+  static const bool saveAtExit = std::atexit([] { Preferences::SaveIfChanged(); }) == 0;
+  (void)saveAtExit;
   s.values.clear();
   s.loaded = true;
   s.changed = false;

@@ -2,7 +2,8 @@
 // texts) that survive restarts, in one file of the data folder. Reads and writes
 // touch memory; `Save` writes the file atomically (a temporary file, then a
 // rename), so a crash mid-write leaves the previous file whole. A file that cannot
-// be read gives the defaults and a warning, never a failed start.
+// be read gives the defaults and a warning, never a failed start. A normal exit
+// saves what changed since the last save.
 #pragma once
 
 #include <cstdint>

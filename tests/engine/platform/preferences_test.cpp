@@ -20,7 +20,10 @@ class PreferencesTest : public ::testing::Test {
     fs::create_directories(dir);
     file = dir / "preferences.json";
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    Preferences::UseFile(dir / "unused.json");  // nothing left for the save at exit
+    fs::remove_all(dir);
+  }
   void WriteFile(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
   fs::path dir, file;
