@@ -103,8 +103,12 @@ void SetMethodAndBody(Transfer& t) {
 void SetHeaders(Transfer& t) {
   for (const auto& [name, value] : t.request.headers) {
     // A header text with a line break would smuggle further headers.
-    if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+    if (name.find_first_of("\r\n:") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
+      LogFormat(LogLevel::Warning, "dropped the header \"{}\" of a request to {}: it holds a line break",
+                name, t.request.url);
       continue;
+    }
     t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
   }
   if (!t.request.expectContinue) t.headers = curl_slist_append(t.headers, "Expect:");

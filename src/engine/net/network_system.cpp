@@ -30,6 +30,7 @@ void UpdateHold() {
 }  // namespace
 
 void NetworkSystem::Install() {
+  MainThread::Install();  // sockets and workers hand their results over through it
   auto& i = I();
   if (i.system) return;
   i.system = Application::AddSystem(Phase::Input, "network", [] {
@@ -51,7 +52,6 @@ void NetworkSystem::Step() {
   HttpClient::Poll();
   Mailer::Poll();
   WebSocketClient::PollAll();
-  MainThread::Drain();
 }
 
 bool NetworkSystem::IsBusy() {

@@ -1,6 +1,6 @@
 // The frame-loop side of the network: one `Step` a turn moves every HTTP transfer,
-// mail and socket on and delivers their completions and events on the main thread,
-// together with whatever workers posted to the main-thread dispatcher. While a
+// mail and socket on and delivers their completions and events on the main thread.
+// While a
 // request or mail is in flight, or a socket is connecting, it holds the headless
 // clock, so steps never run ahead of a real server.
 #pragma once

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/application.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -50,6 +51,13 @@ std::size_t MainThread::QueuedCount() {
   auto& q = TheQueue();
   std::lock_guard g(q.lock);
   return q.jobs.size();
+}
+
+void MainThread::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Application::AddSystem(Phase::Input, "main-thread dispatch", [] { Drain(); }, -10);
 }
 
 bool MainThread::IsCurrent() noexcept { return std::this_thread::get_id() == mainId; }

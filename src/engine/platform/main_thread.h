@@ -19,6 +19,9 @@ class MainThread {
   static std::size_t Drain();
 
   static std::size_t QueuedCount();
+  /// Adds the drain to the frame loop's input phase, so posted work runs every turn,
+  /// also while the clock is held. Registering a continuation installs it when nobody has.
+  static void Install();
   /// True on the thread that started the program (or called `BindToCurrentThread`).
   static bool IsCurrent() noexcept;
   static void BindToCurrentThread() noexcept;

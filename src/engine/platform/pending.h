@@ -67,6 +67,7 @@ class Pending {
 
   /// `fn(*this)` on the main thread once done; capture `Ref`/`Weak`, never bare `this`.
   void Then(std::function<void(const Pending&)> fn) const {
+    if (MainThread::IsCurrent()) MainThread::Install();
     auto& s = S();
     auto self = *this;
     auto run = [self, fn = std::move(fn)] { fn(self); };

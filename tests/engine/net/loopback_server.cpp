@@ -18,8 +18,10 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
 #include <cstdio>
+#include <istream>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -55,6 +57,34 @@ void MakeSelfSigned(EVP_PKEY*& key, X509*& cert) {
     X509_EXTENSION_free(ext);
   }
   X509_sign(cert, key, EVP_sha256());
+}
+
+// Puts a fresh certificate into `ssl` and writes it to a PEM file, whose path it returns.
+std::filesystem::path UseSelfSigned(asio::ssl::context& ssl, std::uint16_t port) {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  MakeSelfSigned(key, cert);
+  SSL_CTX_use_certificate(ssl.native_handle(), cert);
+  SSL_CTX_use_PrivateKey(ssl.native_handle(), key);
+  auto file = std::filesystem::temp_directory_path() /
+              ("loopback-" + std::to_string(::getpid()) + "-" + std::to_string(port) + ".pem");
+  if (FILE* f = std::fopen(file.c_str(), "w")) {
+    PEM_write_X509(f, cert);
+    std::fclose(f);
+  }
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return file;
+}
+
+std::string DecodeBase64(const std::string& text) {
+  std::string out(text.size(), '\0');
+  const int n =
+      EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int padding = text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0;  // decoded as zero bytes
+  out.resize(n < padding ? 0 : static_cast<std::size_t>(n - padding));
+  return out;
 }
 
 }  // namespace
@@ -252,6 +282,136 @@ std::string LoopbackServer::WsBase() const {
 }
 const std::filesystem::path& LoopbackServer::CertificateFile() const { return _impl->certFile; }
 int LoopbackServer::RequestCount() const { return _impl->requests; }
+
+struct SmtpTestServer::Impl {
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+  asio::ssl::context ssl{asio::ssl::context::tls_server};
+  std::filesystem::path certFile;
+  std::atomic<bool> stopping{false};
+  mutable std::mutex lock;
+  std::vector<std::string> commands;
+  std::string login, message;
+  int activeSocket = -1;
+  std::thread thread;
+
+  Impl() {
+    acceptor.open(tcp::v4());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind({asio::ip::make_address("127.0.0.1"), 0});
+    acceptor.listen();
+    certFile = UseSelfSigned(ssl, acceptor.local_endpoint().port());
+    thread = std::thread([this] { AcceptLoop(); });
+  }
+
+  ~Impl() {
+    stopping = true;
+    ::shutdown(acceptor.native_handle(), SHUT_RDWR);
+    {
+      std::lock_guard g(lock);
+      if (activeSocket >= 0) ::shutdown(activeSocket, SHUT_RDWR);
+    }
+    thread.join();
+    std::filesystem::remove(certFile);
+  }
+
+  // One session at a time is all the tests need.
+  void AcceptLoop() {
+    while (!stopping) {
+      tcp::socket socket(io);
+      beast::error_code ec;
+      acceptor.accept(socket, ec);
+      if (ec || stopping) return;
+      {
+        std::lock_guard g(lock);
+        activeSocket = socket.native_handle();
+        commands.clear();
+      }
+      asio::ssl::stream<tcp::socket&> stream(socket, ssl);
+      stream.handshake(asio::ssl::stream_base::server, ec);
+      if (!ec) Session(stream);
+      std::lock_guard g(lock);
+      activeSocket = -1;
+      socket.close(ec);
+    }
+  }
+
+  template <class Stream>
+  void Session(Stream& stream) {
+    asio::streambuf buffer;
+    beast::error_code ec;
+    const auto say = [&](const std::string& text) { asio::write(stream, asio::buffer(text), ec); };
+    const auto readLine = [&]() -> std::optional<std::string> {
+      asio::read_until(stream, buffer, "\r\n", ec);
+      if (ec) return std::nullopt;
+      std::string line;
+      std::istream in(&buffer);
+      std::getline(in, line);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    };
+    say("220 localhost ESMTP ready\r\n");
+    while (auto line = readLine()) {
+      const std::string& command = *line;
+      if (command.starts_with("EHLO")) {
+        say("250-localhost\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n");
+      } else if (command.starts_with("AUTH PLAIN")) {
+        std::string secret = command.size() > 11 ? command.substr(11) : "";
+        if (secret.empty()) {
+          say("334 \r\n");
+          secret = readLine().value_or("");
+        }
+        Record("AUTH PLAIN");
+        std::lock_guard g(lock);
+        login = DecodeBase64(secret);
+        say("235 2.7.0 accepted\r\n");
+      } else if (command == "DATA") {
+        Record(command);
+        say("354 end with a lone dot\r\n");
+        std::string text;
+        while (auto body = readLine()) {
+          if (*body == ".") break;
+          text += *body + "\n";
+        }
+        {
+          std::lock_guard g(lock);
+          message = text;
+        }
+        say("250 2.0.0 queued\r\n");
+      } else if (command == "QUIT") {
+        Record(command);
+        say("221 bye\r\n");
+        return;
+      } else {
+        Record(command);
+        say("250 ok\r\n");
+      }
+      if (ec) return;
+    }
+  }
+
+  void Record(const std::string& command) {
+    std::lock_guard g(lock);
+    commands.push_back(command);
+  }
+};
+
+SmtpTestServer::SmtpTestServer() : _impl(std::make_unique<Impl>()) {}
+SmtpTestServer::~SmtpTestServer() = default;
+std::uint16_t SmtpTestServer::Port() const { return _impl->acceptor.local_endpoint().port(); }
+const std::filesystem::path& SmtpTestServer::CertificateFile() const { return _impl->certFile; }
+std::vector<std::string> SmtpTestServer::Commands() const {
+  std::lock_guard g(_impl->lock);
+  return _impl->commands;
+}
+std::string SmtpTestServer::Login() const {
+  std::lock_guard g(_impl->lock);
+  return _impl->login;
+}
+std::string SmtpTestServer::Message() const {
+  std::lock_guard g(_impl->lock);
+  return _impl->message;
+}
 
 UnansweredPort::UnansweredPort() {
   _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::testing {
 
@@ -35,6 +36,31 @@ class LoopbackServer {
   const std::filesystem::path& CertificateFile() const;
   /// Requests read so far (WebSocket upgrades included).
   int RequestCount() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> _impl;
+};
+
+/// A mail server on the loopback interface speaking SMTP over TLS from the first
+/// byte, with a self-signed certificate for localhost. It accepts any login and
+/// keeps what it was told.
+class SmtpTestServer {
+ public:
+  SmtpTestServer();
+  ~SmtpTestServer();
+  SmtpTestServer(const SmtpTestServer&) = delete;
+  SmtpTestServer& operator=(const SmtpTestServer&) = delete;
+
+  std::uint16_t Port() const;
+  const std::filesystem::path& CertificateFile() const;
+  /// The commands of the last session (the login's secret decoded into `Login`).
+  std::vector<std::string> Commands() const;
+  /// The decoded PLAIN login: "\0user\0password".
+  std::string Login() const;
+  /// The message text sent after DATA.
+  std::string Message() const;
 
   struct Impl;
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
 #include "engine/core/errors.h"
+#include "engine/net/net_settings.h"
 #include "loopback_server.h"
 #include "net_test_support.h"
 
@@ -70,6 +72,40 @@ TEST(Mailer, AServerWhoseCertificateDoesNotValidateFailsTheSend) {
   EXPECT_FALSE(result->first);
   EXPECT_FALSE(result->second.empty());
   EXPECT_EQ(result->second.find("secret"), std::string::npos);
+}
+
+TEST(Mailer, SendsToEveryRecipientWithLoginSubjectAndAttachments) {
+  testing::SmtpTestServer smtp;
+  NetSettings::SetExtraCaFile(smtp.CertificateFile());
+  const auto attachment =
+      std::filesystem::temp_directory_path() / ("mail-" + std::to_string(::getpid()) + ".log");
+  std::ofstream(attachment) << "line one\n";
+
+  MailMessage mail = GoodMail();
+  mail.to.push_back("second@zintaro.test");
+  mail.subject = "Log \xE4\xB8\xAD";
+  mail.attachments = {attachment};
+  auto account = Account("localhost", smtp.Port());
+  account.implicitTls = true;
+  std::optional<std::pair<bool, std::string>> result;
+  Mailer::Send(mail, account, [&](bool sent, const std::string& error) { result.emplace(sent, error); });
+  const bool done = PumpUntil([&] { return result.has_value(); });
+  NetSettings::SetExtraCaFile({});
+  std::filesystem::remove(attachment);
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(result->first) << result->second;
+
+  const auto commands = smtp.Commands();
+  for (const char* expected : {"AUTH PLAIN", "MAIL FROM:<logs@zintaro.test>",
+                               "RCPT TO:<support@zintaro.test>", "RCPT TO:<second@zintaro.test>", "DATA"})
+    EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
+  EXPECT_EQ(smtp.Login(), std::string("\0logs\0secret", 12));
+  const auto text = smtp.Message();
+  for (const char* expected : {"From: logs@zintaro.test", "To: support@zintaro.test, second@zintaro.test",
+                               "Subject: =?UTF-8?B?TG9nIOS4rQ==?=", "Content-Type: application/octet-stream",
+                               "attachment; filename=\"", "creation-date=\"", "modification-date=\"",
+                               "read-date=\"", "bGluZSBvbmUK", "see attachment"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/net/network_system.h"
+#include "engine/platform/main_thread.h"
 
 namespace engine::testing {
 
@@ -16,6 +17,7 @@ inline bool PumpUntil(const std::function<bool()>& done,
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     NetworkSystem::Step();
+    MainThread::Drain();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;

@@ -36,7 +36,7 @@ TEST(NetworkSystem, HoldsTheHeadlessClockWhileARequestIsInFlight) {
   while (!completedAtFrame && std::chrono::steady_clock::now() < deadline) Application::RunTurn();
   ASSERT_TRUE(completedAtFrame);
   EXPECT_LE(*completedAtFrame - start, 1);  // at most the step before the first poll saw it
-  EXPECT_EQ(Application::HoldCount(), 0);  // let go in the turn that delivered it
+  EXPECT_EQ(Application::HoldCount(), 0);   // let go in the turn that delivered it
   Application::RunTurn();
   EXPECT_GT(Time::FrameCount(), *completedAtFrame);
 
