@@ -65,6 +65,12 @@ Sequence& Sequence::InsertCallback(float atSeconds, Callback fn) {
   return *this;
 }
 
+void Sequence::OnKilled() {
+  for (auto& e : _entries)
+    if (!e.tween.IsEmpty()) e.tween->MarkKilled(false);
+  _entries.clear();
+}
+
 void Sequence::Apply(float t, std::int64_t loop, Exact) {
   const double time = static_cast<double>(t) * _duration;
   if (_time >= 0 && loop != _loop) {
@@ -83,7 +89,7 @@ void Sequence::Render(double from, double time, bool runCallbacks) {
   Ref<Sequence> keep(this);
   const bool forward = time >= from;
   for (std::size_t i = 0; i < _entries.size() && IsActive(); ++i) {
-    Entry& e = _entries[i];
+    const Entry e = _entries[i];  // a callback may add entries, moving the list
     if (e.callback) {
       if (runCallbacks && forward && e.at > from && e.at <= time + kSlack) {
         try {
@@ -103,7 +109,7 @@ void Sequence::Render(double from, double time, bool runCallbacks) {
       child.GotoSteps(local, runCallbacks);
     } catch (const std::exception& ex) {
       LogException("tween in a sequence", ex);
-      child._killed = true;
+      child.MarkKilled(false);
     }
   }
   _time = time;

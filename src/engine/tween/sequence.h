@@ -27,6 +27,7 @@ class Sequence final : public Tween {
 
  protected:
   void Apply(float t, std::int64_t loop, Exact exact) override;
+  void OnKilled() override;
 
  private:
   struct Entry {

@@ -92,8 +92,17 @@ void Tween::Kill(bool complete) {
   Ref<Tween> keep(this);
   if (complete && !_complete && !TargetGone()) Complete();
   if (_killed) return;
+  MarkKilled(true);
+}
+
+void Tween::MarkKilled(bool runOnKill) {
+  if (_killed) return;
   _killed = true;
-  Run(_onKill);
+  Ref<Tween> keep(this);
+  if (runOnKill) Run(_onKill);
+  // A killed tween calls nothing more: dropping its callbacks also frees what they hold.
+  _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr;
+  OnKilled();
 }
 
 void Tween::Complete() {
@@ -128,8 +137,9 @@ bool Tween::TargetGone() const {
 
 void Tween::Run(const Callback& fn) const {
   if (!fn) return;
+  const Callback call = fn;  // the callback may replace itself while it runs
   try {
-    fn();
+    call();
   } catch (const std::exception& e) {
     LogException("tween callback", e);
   }
@@ -148,7 +158,7 @@ void Tween::BeginOnce() {
 bool Tween::Step(double steps) {
   if (_killed) return false;
   if (TargetGone()) {
-    _killed = true;  // quietly: its callbacks would only reach a destroyed object
+    MarkKilled(false);  // quietly: its callbacks would only reach a destroyed object
     return false;
   }
   if (!_link.IsAlive()) {
@@ -192,10 +202,7 @@ void Tween::GotoSteps(double position, bool runCallbacks) {
     if (_killed || _complete) return;
     _complete = true;
     Run(_onComplete);
-    if (_autoKill && !_inSequence && !_killed) {
-      _killed = true;
-      Run(_onKill);
-    }
+    if (_autoKill && !_inSequence) MarkKilled(true);
     return;
   }
   // Endless loops of no length complete one loop a step.

@@ -112,6 +112,9 @@ class Tween : public Object {
   enum class Exact { None, Start, End };
   virtual void Apply(float t, std::int64_t loop, Exact exact) = 0;
 
+  /// After the tween was killed and its callbacks dropped: let go of what it holds.
+  virtual void OnKilled() {}
+
   bool IsRelative() const noexcept { return _relative; }
   /// Incremental loops: how many whole changes to add before loop `loop`.
   std::int64_t IncrementOf(std::int64_t loop) const noexcept {
@@ -129,6 +132,7 @@ class Tween : public Object {
   /// Shows the tween at a position within its loops (delay excluded).
   void Show(double loopsPosition);
   void Run(const Callback& fn) const;
+  void MarkKilled(bool runOnKill);
   bool TargetGone() const;
   void BeginOnce();
   double DurationSteps() const;

@@ -30,7 +30,7 @@ void TweenEngine::Tick() {
       t->Step(steps);
     } catch (const std::exception& e) {
       LogException("tween", e);
-      t->_killed = true;
+      t->MarkKilled(false);
     }
   }
   std::erase_if(_tweens, [](const Ref<Tween>& t) { return t->_killed || t->_inSequence; });

@@ -1,4 +1,5 @@
 #include "engine/routine/routine_scheduler.h"
+#include "engine/routine/stepped_routine.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,27 @@ TEST(Routine, AnExceptionEndsTheRoutineAndIsLogged) {
   s.Step();
   EXPECT_TRUE(h->HasEnded());
   EXPECT_EQ(ErrorLogCount(), errors + 1);
+}
+
+Routine WaitForStepped(RoutineHandle other, Trace* trace) {
+  co_await other;
+  trace->push_back("c++ saw it end@" + std::to_string(Time::FrameCount()));
+}
+
+TEST(Routine, SteppedRoutinesTakeTheirWaitsFromOutside) {
+  Steps s;
+  Trace trace;
+  int step = 0;
+  // Stands in for a script coroutine: two frame waits, then done.
+  auto script = s.scheduler.Start(SteppedRoutine([&]() -> std::optional<Wait> {
+    trace.push_back("script step " + std::to_string(step));
+    if (step++ < 2) return NextFrame();
+    return std::nullopt;
+  }));
+  s.scheduler.Start(WaitForStepped(script, &trace));
+  EXPECT_EQ(trace, Trace{"script step 0"}) << "the first step runs inside the start";
+  s.Step(2);
+  EXPECT_EQ(trace, (Trace{"script step 0", "script step 1", "script step 2", "c++ saw it end@2"}));
 }
 
 }  // namespace

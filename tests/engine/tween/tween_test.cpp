@@ -311,6 +311,26 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
   EXPECT_GT(ErrorLogCount(), errors);
 }
 
+TEST_F(TweenTest, CallbacksMayReplaceThemselvesAndGrowTheirSequence) {
+  const auto before = Object::LiveCount();
+  int calls = 0;
+  {
+    Ref<Tween> t = tweens::DelayedCall(1.0f / 60, nullptr);
+    t->SetLoops(3).OnStepComplete([&, t] {  // holds its own tween: killing it breaks the cycle
+      ++calls;
+      t->OnStepComplete([&] { calls += 10; });
+    });
+    auto seq = tweens::MakeSequence();
+    seq->AppendInterval(1.0f / 60).AppendCallback([&, seq] {
+      for (int i = 0; i < 20; ++i) seq->InsertCallback(0, [] {});
+      ++calls;
+    });
+  }
+  Step(4);
+  EXPECT_EQ(calls, 1 + 10 + 10 + 1);
+  EXPECT_EQ(Object::LiveCount(), before);
+}
+
 TEST(Ease, EndsAreExactAndNamesParse) {
   for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
     const auto e = static_cast<Ease>(i);
