@@ -25,6 +25,7 @@ bool BreaksAnywhere(char32_t c) {
 }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+bool IsNoBreakSpace(char32_t c) { return c == 0xA0 || c == 0x202F; }
 
 /// Closing punctuation and small kana never start a line; opening brackets never end one.
 bool NeverStartsLine(char32_t c) {
@@ -140,7 +141,7 @@ void ShapeRuns(const FontLibrary& fonts, std::vector<Char>& chars, float spacing
 bool CanBreakBefore(const std::vector<Char>& chars, std::size_t i) {
   if (i == 0 || i >= chars.size()) return false;
   const Char &a = chars[i - 1], &b = chars[i];
-  if (b.continuation || IsSpace(b.cp)) return false;
+  if (b.continuation || IsSpace(b.cp) || IsNoBreakSpace(a.cp)) return false;
   if (IsSpace(a.cp)) return true;
   if (NeverStartsLine(b.cp) || NeverEndsLine(a.cp)) return false;
   return BreaksAnywhere(a.cp) || BreaksAnywhere(b.cp);
@@ -334,13 +335,23 @@ TextLayout Emit(FontLibrary& fonts, const std::vector<Char>& chars, const RichTe
   out.outlineWidth = s.outlineWidth;
   out.characters.resize(chars.size());
   MeshWriter fill(out.meshes), outline(out.outlineMeshes);
-  float top = VerticalShift(a.height, s);
+  // Cut text keeps the lines that fit whole below the top, and aligns just those.
+  std::size_t kept = a.lines.size();
+  if (s.overflow != TextOverflow::Overflow) {
+    kept = 0;
+    while (kept < a.lines.size() &&
+           -(a.lines[kept].baseline + a.lines[kept].descender) <= s.rect.Height() + 0.5f)
+      ++kept;
+  }
+  float keptHeight = kept ? -(a.lines[kept - 1].baseline + a.lines[kept - 1].descender) : 0.f;
+  float top = VerticalShift(kept == a.lines.size() ? a.height : keptHeight, s);
   bool empty = true;
   for (std::size_t k = 0; k < a.lines.size(); ++k) {
     const Line& line = a.lines[k];
     float baseline = top + line.baseline;
-    bool clipped = s.overflow != TextOverflow::Overflow && baseline + line.descender < s.rect.min.y - 0.5f;
-    out.overflowed |= baseline + line.descender < s.rect.min.y - 0.5f || line.width > s.rect.Width() + 0.5f;
+    bool clipped = k >= kept;
+    out.overflowed |=
+        clipped || baseline + line.descender < s.rect.min.y - 0.5f || line.width > s.rect.Width() + 0.5f;
     float x = LineStart(line, s), gap = JustifyGap(line, chars, s);
     LineInfo info{
         line.first, line.end - line.first, baseline, baseline + line.ascender, baseline + line.descender, x,

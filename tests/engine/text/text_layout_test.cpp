@@ -94,6 +94,9 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCjkAnywhere) {
   // Closing punctuation never starts a line: it takes the character before it along.
   auto punct = Lay("你好世，界", Box(glyph * 3.5f));
   EXPECT_EQ(Lines(punct), (std::vector<std::u32string>{U"你好", U"世，界"}));
+  // A no-break space holds its words together.
+  EXPECT_EQ(Lines(Lay("hello hello\u00A0hello", Box(word * 2.5f))),
+            (std::vector<std::u32string>{U"hello", U"hello\u00A0hello"}));
   // Explicit line breaks always break, also without wrapping.
   auto s = Box(10);
   s.wrap = false;
@@ -159,6 +162,15 @@ TEST_F(TextLayoutTest, OverflowTruncateAndBestFit) {
   EXPECT_GE(cut.bounds.min.y, -100.5f);
   EXPECT_FALSE(cut.characters.back().visible);
   EXPECT_TRUE(cut.characters.front().visible);
+
+  // Centred cut text centres the lines it keeps, none above the top.
+  s.vertical = VerticalAlign::Middle;
+  auto centred = Lay(text, s);
+  EXPECT_LE(centred.bounds.max.y, 0.5f);
+  EXPECT_GE(centred.bounds.min.y, -100.5f);
+  EXPECT_TRUE(centred.characters.front().visible);
+  EXPECT_NEAR(centred.bounds.max.y + centred.bounds.min.y, -100.f, 12.f);
+  s.vertical = VerticalAlign::Top;
 
   s.overflow = TextOverflow::BestFit;
   s.minFontSize = 8.f;
