@@ -310,6 +310,8 @@ class Generator:
     def add_ctor(self, info, m):
         if m.access_specifier != ci.AccessSpecifier.PUBLIC or m.is_copy_constructor() or m.is_move_constructor():
             return
+        if m.is_deleted_method() if hasattr(m, "is_deleted_method") else False:
+            return  # a static class: nothing to construct
         if info["view"]:
             return  # views are made over script tables, never from scripts
         try:

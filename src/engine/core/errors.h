@@ -31,6 +31,17 @@ class ArgumentError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+/// An argument outside its allowed range; names the parameter.
+class ArgumentOutOfRangeError : public ArgumentError {
+ public:
+  ArgumentOutOfRangeError(std::string paramName, const std::string& message)
+      : ArgumentError(message), _paramName(std::move(paramName)) {}
+  const std::string& ParamName() const noexcept { return _paramName; }
+
+ private:
+  std::string _paramName;
+};
+
 [[noreturn]] void ThrowNullReference(const char* what);
 [[noreturn]] void ThrowIndexOutOfRange(long long index, long long count);
 

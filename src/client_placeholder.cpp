@@ -1,2 +1,0 @@
-// Keeps the client library non-empty until its first module lands.
-namespace client {}
