@@ -9,6 +9,7 @@ namespace {
 struct Registration {
   std::string kind;
   std::type_index produces;
+  const std::type_info* type;
   AssetLoader loader;
 };
 
@@ -25,17 +26,22 @@ void AssetLoaders::Register(std::string kind, const std::type_info& produces, As
       r.loader = std::move(loader);
       return;
     }
-  Table().push_back({std::move(kind), std::type_index(produces), std::move(loader)});
+  Table().push_back({std::move(kind), std::type_index(produces), &produces, std::move(loader)});
 }
 
-const AssetLoader* AssetLoaders::Find(std::string_view kind, const std::type_info* wanted) {
-  const AssetLoader* first = nullptr;
+const AssetLoader* AssetLoaders::Find(std::string_view kind, const std::type_info* wanted,
+                                      const std::type_info** produces) {
+  const Registration* first = nullptr;
   for (const auto& r : Table()) {
     if (r.kind != kind) continue;
-    if (wanted && r.produces == std::type_index(*wanted)) return &r.loader;
-    if (!first) first = &r.loader;
+    if (wanted && r.produces == std::type_index(*wanted)) {
+      first = &r;
+      break;
+    }
+    if (!first) first = &r;
   }
-  return first;
+  if (first && produces) *produces = first->type;
+  return first ? &first->loader : nullptr;
 }
 
 const AssetLoader* AssetLoaders::FindExact(std::string_view kind, const std::type_info& produces) {

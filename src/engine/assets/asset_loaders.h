@@ -13,10 +13,11 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/catalogue.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
-struct AssetSource {
+struct ZIN_HIDDEN AssetSource {
   const CatalogueEntry& entry;
   const std::string& bytes;
 };
@@ -25,7 +26,7 @@ struct AssetSource {
 /// `source.entry.address` gives the object its name (`Asset::NameOf`).
 using AssetLoader = std::function<Ref<Object>(const AssetSource& source, std::string& error)>;
 
-class AssetLoaders {
+class ZIN_HIDDEN AssetLoaders {
  public:
   /// Registers `loader` for entries of `kind`, producing assets of type `produces`.
   /// A second registration for the same kind and type replaces the first.
@@ -37,7 +38,9 @@ class AssetLoaders {
 
   /// The loader of `kind` that produces `wanted` exactly, else the kind's default;
   /// null when the kind has none. `wanted` null asks for the default.
-  static const AssetLoader* Find(std::string_view kind, const std::type_info* wanted);
+  /// `produces`, when given, receives the type the found loader makes.
+  static const AssetLoader* Find(std::string_view kind, const std::type_info* wanted,
+                                 const std::type_info** produces = nullptr);
   /// The loader of `kind` that produces exactly `produces`; null when there is none.
   static const AssetLoader* FindExact(std::string_view kind, const std::type_info& produces);
 

@@ -28,8 +28,6 @@ State& S() {
   return state;
 }
 
-std::string TypeKey(const std::type_info* wanted) { return wanted ? wanted->name() : ""; }
-
 template <class F>
 void Guarded(const char* place, F&& fn) {
   try {
@@ -95,14 +93,16 @@ Ref<AssetHandle> Assets::Start(std::string_view key, bool byLabel, const std::ty
 /// The shared asset of `entry`, loaded now when nobody holds one.
 Ref<Object> Assets::LoadEntry(const CatalogueEntry& entry, const std::type_info* wanted, std::string& error) {
   auto& s = S();
-  const auto key = std::make_pair(entry.address, TypeKey(wanted));
-  if (auto it = s.shared.find(key); it != s.shared.end())
-    if (auto held = it->second.Lock()) return held;
-  const AssetLoader* loader = AssetLoaders::Find(entry.kind, wanted);
+  const std::type_info* produces = nullptr;
+  const AssetLoader* loader = AssetLoaders::Find(entry.kind, wanted, &produces);
   if (!loader) {
     error = "no loader for " + entry.address + " (kind \"" + entry.kind + "\")";
     return nullptr;
   }
+  // Keyed by what the loader makes, so a plain load and a load of that type share one object.
+  const auto key = std::make_pair(entry.address, std::string(produces->name()));
+  if (auto it = s.shared.find(key); it != s.shared.end())
+    if (auto held = it->second.Lock()) return held;
   auto bytes = s.store ? s.store->Read(entry, &error) : std::nullopt;
   if (!bytes) return nullptr;
   Ref<Object> object = (*loader)(AssetSource{entry, *bytes}, error);

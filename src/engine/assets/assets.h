@@ -14,10 +14,11 @@
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/catalogue.h"
 #include "engine/assets/content_store.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
-struct AssetSettings {
+struct ZIN_HIDDEN AssetSettings {
   /// The shipped pack: "catalogue.json" and "files/".
   std::filesystem::path packDir;
   /// Downloaded files (and nothing else: the game keeps its own catalogue files).
@@ -30,7 +31,7 @@ struct AssetSettings {
 class Assets {
  public:
   /// Opens the store and reads the start catalogue. False when no catalogue could be read.
-  static bool Initialise(const AssetSettings& settings);
+  ZIN_HIDDEN static bool Initialise(const AssetSettings& settings);
   /// Drops the catalogue, the pending loads and the shared-asset table.
   static void Shutdown();
   static bool IsInitialised() noexcept;
@@ -38,7 +39,7 @@ class Assets {
   static const Catalogue& CurrentCatalogue();
   /// Replaces the catalogue (after a download); assets already loaded stay as they are.
   static void UseCatalogue(Catalogue catalogue);
-  static const Ref<ContentStore>& Store();
+  ZIN_HIDDEN static const Ref<ContentStore>& Store();
 
   static bool Exists(std::string_view address);
 

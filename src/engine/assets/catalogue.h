@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -31,14 +32,14 @@ class Catalogue {
   /// Parses catalogue JSON. Refuses (with the reason in `error`) malformed JSON, an entry
   /// without an address, a digest that is not 64 hex digits, a negative size, an address
   /// that is absolute or climbs out with "..", and a repeated address.
-  static std::optional<Catalogue> Parse(std::string_view json, std::string* error = nullptr);
+  ZIN_HIDDEN static std::optional<Catalogue> Parse(std::string_view json, std::string* error = nullptr);
   std::string ToJson() const;
 
   const std::string& Version() const noexcept { return _version; }
   const std::vector<CatalogueEntry>& Entries() const noexcept { return _entries; }
-  const CatalogueEntry* Find(std::string_view address) const;
+  ZIN_HIDDEN const CatalogueEntry* Find(std::string_view address) const;
   /// Entries carrying `label`, in address order; none for an unknown label.
-  std::vector<const CatalogueEntry*> WithLabel(std::string_view label) const;
+  ZIN_HIDDEN std::vector<const CatalogueEntry*> WithLabel(std::string_view label) const;
   bool Empty() const noexcept { return _entries.empty(); }
 
   /// True for a digest the cache may use as a file name.

@@ -10,10 +10,11 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
-class ContentStore : public Object {
+class ZIN_HIDDEN ContentStore : public Object {
  public:
   /// `packDir` holds "catalogue.json" and "files/"; `cacheDir` receives downloads
   /// (created on the first write). Either may be empty.

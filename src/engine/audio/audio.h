@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -71,7 +72,7 @@ class Audio {
   static void Initialise(AudioDevice device = AudioDevice::Auto);
   static void Shutdown();
   static bool IsSilent() noexcept;
-  static const char* BackendName() noexcept;
+  ZIN_HIDDEN static const char* BackendName() noexcept;
 
   /// Starts `clip`; returns its audio id (> 0), or 0 when `clip` is empty.
   static int Play(const Ref<AudioClip>& clip, AudioChannel channel, PlayOptions options = {});

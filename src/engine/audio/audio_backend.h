@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
-class AudioBackend {
+class ZIN_HIDDEN AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual const char* Name() const = 0;

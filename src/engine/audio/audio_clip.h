@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class AudioClip : public Asset {
   AudioClip(std::string bytes, Format format) : _bytes(std::move(bytes)), _format(format) {}
 
   /// Reads a RIFF/WAVE file (PCM 8, 16 or 32-bit float); none when it is not one.
-  static Ref<AudioClip> FromWav(std::string bytes, std::string* error = nullptr);
+  ZIN_HIDDEN static Ref<AudioClip> FromWav(std::string bytes, std::string* error = nullptr);
 
   const std::string& Bytes() const noexcept { return _bytes; }
   const Format& GetFormat() const noexcept { return _format; }
@@ -33,7 +34,7 @@ class AudioClip : public Asset {
   }
 
   /// The back end's decoded form (owned by the back end's deleter).
-  std::shared_ptr<void> backendData;
+  ZIN_HIDDEN std::shared_ptr<void> backendData;
 
  private:
   std::string _bytes;

@@ -147,6 +147,7 @@ TEST_F(AssetsTest, ImagesLoadAsSpritesByDefaultOrAsTextures) {
   EXPECT_EQ(sprite->Name(), "bar");
   EXPECT_EQ(sprite->GetTexture()->Width(), 8);
   EXPECT_EQ(Assets::Load<Texture>("ui/bar.svg")->ResultAs<Texture>()->Height(), 4);
+  EXPECT_EQ(Assets::Load<Sprite>("ui/bar.svg")->Result().Get(), sprite.Get());  // the default type is shared
   EXPECT_EQ(Assets::LoadByLabel<Sprite>("UI")->ResultsAs<Sprite>().size(), 1u);
   EXPECT_EQ(Assets::Load("ui/bad.png")->Status(), LoadStatus::Failed);
 }
