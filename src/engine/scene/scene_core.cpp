@@ -145,7 +145,10 @@ void SceneCore::DestroyTree(SceneObject& o) {
   }
   o._transform->DetachFromParent();
   o._scene = nullptr;
+  // Owner and object let go of each other both ways, so a component that keeps a
+  // reference to its own object forms no cycle.
   for (const auto& c : o._components) c->_owner.Reset();
+  o._components.clear();
   if (o.IsAlive()) o.Destroy();
 }
 

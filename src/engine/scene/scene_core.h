@@ -43,7 +43,8 @@ struct SceneCore {
 
   /// The whole destruction of a scene object: children first; for each object OnDisable
   /// on its enabled components, then OnDestroy on those that had Awake; then it leaves
-  /// its parent or scene and its components let go of it.
+  /// its parent or scene, and it and its components let go of each other (its
+  /// component list empties; its Transform stays readable).
   static void DestroyTree(SceneObject& o);
   static void DestroyComponent(Component& c);
   /// Queues a destruction for the end of the step.

@@ -120,5 +120,35 @@ TEST_F(Hooks, AThrowingHookIsLoggedWithItsPlaceAndTheStepGoesOn) {
   EXPECT_EQ(TakeJournal(), (Lines{"good.Start", "good.FixedUpdate", "good.Update", "good.LateUpdate"}));
 }
 
+// Hooks that change what called them: the state must end consistent, each hook once.
+TEST_F(Hooks, AHookMayDeactivateOrDestroyItsOwnObject) {
+  struct OffInEnable : Recorder {
+    void OnEnable() override {
+      Write("OnEnable");
+      GetSceneObject()->SetActive(false);
+    }
+  };
+  struct GoneInAwake : Recorder {
+    void Awake() override {
+      Write("Awake");
+      GetSceneObject()->DestroyNow();
+    }
+  };
+  auto a = SceneObject::Create("A");
+  Recorder::nextLabel = "a";
+  a->AddComponent<OffInEnable>();
+  EXPECT_EQ(TakeJournal(), (Lines{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  EXPECT_FALSE(a->ActiveSelf());
+
+  auto b = SceneObject::Create("B");
+  Recorder::nextLabel = "b";
+  auto gone = b->AddComponent<GoneInAwake>();
+  EXPECT_EQ(TakeJournal(), (Lines{"b.Awake", "b.OnDestroy"}));
+  EXPECT_FALSE(gone);
+  EXPECT_FALSE(b);
+  Step();
+  EXPECT_TRUE(TakeJournal().empty());
+}
+
 }  // namespace
 }  // namespace engine::testing

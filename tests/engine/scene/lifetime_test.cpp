@@ -87,6 +87,12 @@ TEST_F(Lifetime, NeverActiveComponentsGetNoOnDestroy) {
 struct Linked : Component {
   Ref<Component> other;
   Ref<SceneObject> home;
+  Ref<SceneObject> self;
+  Ref<Transform> place;
+  void Awake() override {
+    self = GetSceneObject();
+    place = GetTransform();
+  }
   void OnDestroy() override { other.Reset(); }
 };
 
