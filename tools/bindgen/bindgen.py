@@ -670,6 +670,7 @@ class Emitter:
         self.w("#include \"engine/script/lua_bridge.h\"")
         self.w("#include \"engine/script/lua_state.h\"")
         self.w("#include \"engine/script/lua_value.h\"")
+        self.w("#include \"engine/script/routine_values.h\"")
         self.w()
         self.w("#pragma clang diagnostic ignored \"-Wunused-function\"")
         self.w("#pragma clang diagnostic ignored \"-Wunused-parameter\"")

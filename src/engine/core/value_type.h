@@ -85,6 +85,8 @@ struct ZIN_HIDDEN ValueType {
                       int op) = nullptr;  // Event: op 0 assign, 1 add, 2 remove
   void (*eventRaise)(lua_State* L, const void* v, int firstArg) = nullptr;
   bool (*eventEmpty)(const void* v) = nullptr;
+  /// Overrides how the value reaches scripts (a routine starts and scripts get its handle).
+  void (*push)(lua_State* L, const void* v) = nullptr;
 };
 
 template <class T, class = void>

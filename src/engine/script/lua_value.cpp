@@ -167,6 +167,10 @@ std::string_view CheckString(lua_State* L, int index) {
 }
 
 void Push(lua_State* L, const void* v, const ValueType& vt) {
+  if (vt.push) {
+    vt.push(L, v);
+    return;
+  }
   switch (vt.kind) {
     case ValueKind::Bool: lua_pushboolean(L, *static_cast<const bool*>(v)); return;
     case ValueKind::Int:

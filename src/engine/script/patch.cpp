@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/core/time.h"
+#include "engine/routine/routine.h"
+#include "engine/script/lua_box.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/lua_state.h"
 #include "engine/script/patch_registry.h"
@@ -88,6 +90,7 @@ class ScriptRoutine {
 
  private:
   bool WaitOver() {
+    if (_routine) return _routine->HasEnded();
     if (_untilFrame >= 0) return Time::FrameCount() >= _untilFrame;
     if (_condition) {
       lua_State* L = _main;
@@ -100,6 +103,7 @@ class ScriptRoutine {
     return true;
   }
   void ClearWait() {
+    _routine.Reset();
     _untilFrame = -1;
     if (_condition) luaL_unref(_main, LUA_REGISTRYINDEX, _condition);
     _condition = 0;
@@ -124,8 +128,13 @@ class ScriptRoutine {
       throw ScriptError(message);
     }
     // What the routine yielded says how long it waits: nothing, a step; a number, seconds;
-    // a function, until it returns true.
-    if (results > 0 && lua_type(_thread, -results) == LUA_TNUMBER) {
+    // a function, until it returns true; a routine's handle, until that routine ends.
+    lua::Box* box = results > 0 ? lua::ToBox(_thread, -results) : nullptr;
+    auto* routine =
+        box && box->isObject ? dynamic_cast<RoutineState*>(static_cast<Object*>(box->self)) : nullptr;
+    if (routine) {
+      _routine = Ref<RoutineState>(routine);
+    } else if (results > 0 && lua_type(_thread, -results) == LUA_TNUMBER) {
       _untilFrame = Time::FrameCount() + Time::StepsFor(lua_tonumber(_thread, -results));
     } else if (results > 0 && lua_isfunction(_thread, -results)) {
       lua_pushvalue(_thread, -results);
@@ -144,6 +153,7 @@ class ScriptRoutine {
   Weak<Object> _state;
   std::int64_t _untilFrame = -1;
   int _condition = 0;
+  Ref<RoutineState> _routine;
   bool _done = false;
 };
 

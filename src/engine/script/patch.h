@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "engine/core/value_type.h"
+#include "engine/script/lua_bridge.h"
 #include "engine/script/lua_value.h"
 
 struct lua_State;
