@@ -19,6 +19,7 @@
 #include <typeinfo>
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/value_type.h"
 #include "engine/script/lua_bridge.h"
@@ -88,6 +89,35 @@ R Run(Entry& entry, const C* self, const A&... args) {
   }
 }
 
+/// What the out-of-line half did: nothing (no patch for this overload), or ran the patch.
+template <class R>
+struct Outcome {
+  bool ran = false;
+  std::optional<std::remove_cvref_t<R>> value;
+  std::remove_cvref_t<R> Take() { return std::move(*value); }
+};
+template <>
+struct Outcome<void> {
+  bool ran = false;
+  void Take() {}
+};
+
+/// The call site's half kept out of line: the arguments arrive by value, so a method
+/// whose slot is empty never spills them to memory.
+template <class R, class C, class... A>
+[[gnu::noinline, gnu::cold]] Outcome<R> RunCold(const Slot& slot, const char* prettyFunction, const C* self,
+                                                A... args) {
+  Outcome<R> outcome;
+  Entry* entry = Match(slot, prettyFunction);
+  if (!entry) return outcome;
+  outcome.ran = true;
+  if constexpr (std::is_void_v<R>)
+    Run<R, C>(*entry, self, args...);
+  else
+    outcome.value.emplace(Run<R, C>(*entry, self, args...));
+  return outcome;
+}
+
 /// A patched routine: starts the script function as a Lua coroutine and returns
 /// the test that tells the C++ routine when it has finished.
 std::function<bool()> StartRoutine(lua_State* L, int argCount);
@@ -112,15 +142,18 @@ std::function<bool()> RunRoutine(Entry& entry, const C* self, const A&... args) 
 /// First line of a member function.
 #define PATCHABLE(Name, ...)                                                                      \
   if (auto& zinSlot_ = ::engine::patch::slot<ZIN_PATCH_SELF_, #Name>; zinSlot_.head) [[unlikely]] \
-    if (auto* zinEntry_ = ::engine::patch::Match(zinSlot_, __PRETTY_FUNCTION__))                  \
-  return ::engine::patch::Run<decltype(this->Name(__VA_ARGS__))>(*zinEntry_, this __VA_OPT__(, ) __VA_ARGS__)
+    if (auto zinOutcome_ = ::engine::patch::RunCold<decltype(this->Name(__VA_ARGS__))>(           \
+            zinSlot_, __PRETTY_FUNCTION__, this __VA_OPT__(, ) __VA_ARGS__);                      \
+        zinOutcome_.ran)                                                                          \
+  return zinOutcome_.Take()
 
 /// First line of a static member function (or any function kept under a class's name).
-#define PATCHABLE_STATIC(Class, Name, ...)                                              \
-  if (auto& zinSlot_ = ::engine::patch::slot<Class, #Name>; zinSlot_.head) [[unlikely]] \
-    if (auto* zinEntry_ = ::engine::patch::Match(zinSlot_, __PRETTY_FUNCTION__))        \
-  return ::engine::patch::Run<decltype(Class::Name(__VA_ARGS__)), void>(*zinEntry_,     \
-                                                                        nullptr __VA_OPT__(, ) __VA_ARGS__)
+#define PATCHABLE_STATIC(Class, Name, ...)                                                     \
+  if (auto& zinSlot_ = ::engine::patch::slot<Class, #Name>; zinSlot_.head) [[unlikely]]        \
+    if (auto zinOutcome_ = ::engine::patch::RunCold<decltype(Class::Name(__VA_ARGS__)), void>( \
+            zinSlot_, __PRETTY_FUNCTION__, nullptr __VA_OPT__(, ) __VA_ARGS__);                \
+        zinOutcome_.ran)                                                                       \
+  return zinOutcome_.Take()
 
 /// First line of a constructor body; the script runs in place of the rest of the body.
 #define PATCHABLE_CONSTRUCTOR(...)                                                                 \
