@@ -417,6 +417,8 @@ void GlDevice::Draw(const DrawBatch& batch) {
 std::optional<Image> GlDevice::ReadPixels() {
   glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
   Image image(_size.x, _size.y);
+  // An earlier call's error must not be taken for this read's.
+  while (glGetError() != GL_NO_ERROR) continue;
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.MutableBytes().data());
   if (glGetError() != GL_NO_ERROR) return std::nullopt;
   image.FlipVertically();

@@ -49,11 +49,12 @@ std::vector<Step> Sequence(const Camera& camera, const std::vector<Ref<Renderer>
     Renderer* r = renderers[i].Get();
     if (!renderers[i] || !r->IsVisible() || !r->IsActiveAndEnabled() || !camera.Sees(r->Owner().Layer()))
       continue;
-    if (!r->IsMask()) {
+    auto* mask = r->IsMask() ? dynamic_cast<SpriteMask*>(r) : nullptr;
+    if (!mask) {
       steps.push_back({SortingLayer::Value(r->SortingLayerId()), r->SortingOrder(), 0, i, StepKind::Draw, r});
       continue;
     }
-    const auto range = static_cast<SpriteMask*>(r)->MaskRange();
+    const auto range = mask->MaskRange();
     if (std::tie(range.backLayerValue, range.backOrder) >= std::tie(range.frontLayerValue, range.frontOrder))
       continue;  // an empty range masks nothing
     steps.push_back({range.backLayerValue, range.backOrder, 1, i, StepKind::AddMask, r});

@@ -1,0 +1,56 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sorting_layer.h"
+
+namespace engine {
+namespace {
+
+TEST(SpriteAtlas, PacksWithoutOverlapAndHandsOutNamedCopies) {
+  std::vector<SpriteAtlas::Entry> entries;
+  const Color32 colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 255}};
+  for (int i = 0; i < 4; ++i)
+    entries.push_back({"s" + std::to_string(i), Image(30 + i * 20, 40 - i * 5, colours[i])});
+  auto atlas = SpriteAtlas::Pack("items", std::move(entries));
+  ASSERT_EQ(atlas->SpriteCount(), 4);
+  const Image& page = atlas->GetTexture()->GetImage();
+  for (int i = 0; i < 4; ++i) {
+    auto s = atlas->GetSprite("s" + std::to_string(i));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Name(), "s" + std::to_string(i) + "(Clone)");
+    EXPECT_EQ(s->GetTexture(), atlas->GetTexture());
+    const Rect r = s->TextureRect();
+    EXPECT_EQ(r.width, 30 + i * 20);
+    // Every pixel of the rectangle holds this sprite's own colour: nothing overlaps.
+    for (int y = int(r.y); y < int(r.YMax()); y += 3)
+      for (int x = int(r.x); x < int(r.XMax()); x += 3) ASSERT_EQ(page.Pixel(x, y), colours[i]);
+  }
+  EXPECT_FALSE(atlas->GetSprite("missing"));
+  EXPECT_NE(atlas->GetSprite("s0"), atlas->GetSprite("s0"));  // a fresh copy each time
+}
+
+TEST(SpriteAtlas, RepeatedNamesAreRefusedAndAtlasesAreFoundByName) {
+  EXPECT_THROW(SpriteAtlas::Pack("twice", {{"a", Image(2, 2)}, {"a", Image(3, 3)}}), ArgumentError);
+  auto atlas = SpriteAtlas::Pack("icons", {{"coin", Image(4, 4)}});
+  SpriteAtlas::Register(atlas);
+  EXPECT_EQ(SpriteAtlas::Find("icons"), atlas);
+  atlas->Destroy();
+  EXPECT_FALSE(SpriteAtlas::Find("icons"));
+}
+
+TEST(SortingLayer, IdsStayWhileTheOrderChanges) {
+  SortingLayer::Define({"Board", "Default", "Effects"});
+  const int board = SortingLayer::NameToId("Board"), effects = SortingLayer::NameToId("Effects");
+  EXPECT_LT(SortingLayer::Value(board), SortingLayer::Value(0));
+  EXPECT_GT(SortingLayer::Value(effects), SortingLayer::Value(0));
+  SortingLayer::Define({"Effects", "Board"});  // "Default" comes first when left out
+  EXPECT_EQ(SortingLayer::NameToId("Board"), board);
+  EXPECT_LT(SortingLayer::Value(0), SortingLayer::Value(effects));
+  EXPECT_LT(SortingLayer::Value(effects), SortingLayer::Value(board));
+  EXPECT_EQ(SortingLayer::NameToId("Nowhere"), 0);
+  EXPECT_EQ(SortingLayer::IdToName(board), "Board");
+}
+
+}  // namespace
+}  // namespace engine
