@@ -23,7 +23,7 @@ void UpdateHold() {
   if (NetworkSystem::IsBusy()) {
     if (!i.hold) i.hold = Application::Hold("network traffic in flight");
   } else if (i.hold) {
-    i.hold->Release();
+    i.hold->End();
     i.hold.Reset();
   }
 }
@@ -44,7 +44,7 @@ void NetworkSystem::Uninstall() {
   auto& i = I();
   if (i.system) Application::RemoveSystem(i.system);
   i.system = 0;
-  if (i.hold) i.hold->Release();
+  if (i.hold) i.hold->End();
   i.hold.Reset();
 }
 
@@ -63,7 +63,7 @@ void NetworkSystem::Shutdown() {
   HttpClient::Shutdown();
   Mailer::Shutdown();
   if (auto& hold = I().hold) {
-    hold->Release();
+    hold->End();
     hold.Reset();
   }
 }
