@@ -80,6 +80,11 @@ def derives_from(decl, name, seen=None):
             base = c.type.get_canonical().get_declaration()
             if derives_from(base.get_definition() or base, name, seen):
                 return True
+    if decl.type.get_num_template_arguments() > 0:
+        # A specialisation (a singleton base over its subclass) lists its bases in its template.
+        template = ci.conf.lib.clang_getSpecializedCursorTemplate(decl)
+        if template is not None and not template.kind.is_invalid():
+            return derives_from(template, name, seen)
     return False
 
 

@@ -1,0 +1,114 @@
+#include "core/pl_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "frame_fixture.h"
+
+namespace Pelorin::Tools {
+namespace {
+
+class PLTimerTest : public testing::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    timer = PLTimer::CreateInstance();
+  }
+  void TearDown() override {
+    PLTimer::DestroyInstance();
+    FrameTest::TearDown();
+  }
+  /// A callback that writes its name and the whole second it fired in.
+  std::function<void()> Note(std::string name) {
+    return [this, name] { fired.push_back(name + "@" + std::to_string(engine::Time::FrameCount())); };
+  }
+  engine::Ref<PLTimer> timer;
+  std::vector<std::string> fired;
+};
+
+TEST_F(PLTimerTest, CreatesOneKeptServiceOnItsOwnObject) {
+  EXPECT_EQ(PLTimer::CreateInstance(), timer);
+  EXPECT_EQ(PLTimer::Instance(), timer);
+  EXPECT_EQ(timer->Owner().Name(), "PLTimer");
+  PLTimer::DestroyInstance();
+  EXPECT_FALSE(PLTimer::Instance());
+}
+
+TEST_F(PLTimerTest, AStartUnderATakenNameReplacesTheOldTimer) {
+  timer->StartEndTimer("t", 1, Note("old"));
+  timer->StartEndTimer("t", 2, Note("new"));
+  EXPECT_EQ(timer->PLTimerDatas.size(), 1u);
+  Seconds(3);
+  EXPECT_EQ(fired, (std::vector<std::string>{"new@121"}));
+}
+
+TEST_F(PLTimerTest, EndTimerWithFirstTimeFiresAtOnceAndOnTheFirstPass) {
+  timer->StartEndTimer("zero", 0, Note("zero"), true);
+  EXPECT_EQ(fired.size(), 1u) << "inside the start";
+  Steps(1);
+  EXPECT_EQ(fired.size(), 2u);
+  EXPECT_FALSE(timer->IsExist("zero"));
+}
+
+TEST_F(PLTimerTest, TickTimersFireEveryIntervalUpToTheirCap) {
+  struct Case {
+    int loopCount;
+    float duration;
+    int firings;
+  };
+  for (const Case c : {Case{5, -1, 5}, Case{10, 5, 2}, Case{10, 1, 0}}) {
+    fired.clear();
+    auto data = timer->StartTickTimer("tick", c.loopCount == 10 ? 2.f : 1.f, Note("t"), false, c.loopCount,
+                                      c.duration);
+    Seconds(12);
+    EXPECT_EQ(static_cast<int>(fired.size()), c.firings) << c.loopCount << "/" << c.duration;
+    EXPECT_FALSE(timer->IsExist(data)) << "removed on the pass after the last firing";
+  }
+}
+
+TEST_F(PLTimerTest, AnEndlessTickTimerRunsUntilCancelled) {
+  timer->StartTickTimer("beat", 1, Note("b"));
+  Seconds(3.5);
+  ASSERT_EQ(fired.size(), 3u);
+  EXPECT_EQ(fired[0], "b@60");
+  EXPECT_TRUE(timer->CancelTimer("beat"));
+  EXPECT_FALSE(timer->CancelTimer("beat")) << "no timer has that name any more";
+  Seconds(2);
+  EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST_F(PLTimerTest, CancellingByObjectOnlyRemovesThatTimer) {
+  auto a = timer->StartEndTimer("a", 1, Note("a"));
+  timer->StartEndTimer("b", 1, Note("b"));
+  EXPECT_TRUE(timer->CancelTimer(a));
+  EXPECT_FALSE(timer->CancelTimer(a));
+  EXPECT_FALSE(timer->CancelTimer(engine::Ref<PLTimerData>()));
+  Seconds(2);
+  EXPECT_EQ(fired, (std::vector<std::string>{"b@60"}));
+}
+
+TEST_F(PLTimerTest, AFailingCallbackIsLoggedAndTheOtherTimersGoOn) {
+  const auto errors = engine::ErrorLogCount();
+  timer->StartEndTimer("bad", 0.5f, [] { throw std::runtime_error("boom"); });
+  timer->StartTickTimer("safety", 1, Note("s"));
+  Seconds(2.5);
+  EXPECT_GT(engine::ErrorLogCount(), errors);
+  EXPECT_EQ(fired.size(), 2u) << "the check kept running after the failure";
+}
+
+TEST_F(PLTimerTest, CallbacksMayStartAndCancelTimersMidPass) {
+  timer->StartEndTimer("first", 0, [this] {
+    timer->CancelTimer("victim");
+    timer->StartEndTimer("late", -1, Note("late"));
+  });
+  timer->StartEndTimer("victim", 0, Note("victim"));
+  Steps(1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"late@1"})) << "a timer appended in a pass is examined in it";
+}
+
+}  // namespace
+}  // namespace Pelorin::Tools
