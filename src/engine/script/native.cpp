@@ -61,6 +61,14 @@ int ClassIndex(lua_State* L) {
       return 1;
     }
   }
+  // A class nested in this one (a group of constants, an enumeration) reads like a member.
+  if (lua_type(L, 2) == LUA_TSTRING) {
+    const std::string nested = std::string(type.fullName) + "." + lua_tostring(L, 2);
+    if (const TypeInfo* inner = TypeInfo::Find(nested); inner && inner->fullName == nested) {
+      PushClassTable(L, *inner);
+      return 1;
+    }
+  }
   RaiseError(L, fmt::format("{} has no static member '{}'", type.name, luaL_tolstring(L, 2, nullptr)));
 }
 

@@ -117,6 +117,14 @@ TEST_F(Binding, EventsAssignAddRemoveAndRaise) {
   EXPECT_TRUE(probe::Probe::OnAnnounce.IsEmpty());
 }
 
+TEST_F(Binding, NestedClassesReadThroughTheirOuterClass) {
+  Run(R"(
+    assert(Native.Probe.Limits.Max == 9)
+    assert(Native.probe.Probe.Mode.Fast == 2)
+    assert(not pcall(function() return Native.Probe.Nothing end))
+  )");
+}
+
 TEST_F(Binding, ErrorsNameWhatWentWrong) {
   auto p = MakeRef<probe::Probe>();
   auto dead = MakeRef<probe::Probe>();

@@ -1,0 +1,16 @@
+#include "core/signal_bus.h"
+
+namespace Pelorin::Match3::Tools {
+
+const std::vector<SignalBus::SlotInfo>& SignalBus::Slots() {
+  static const std::vector<SlotInfo> slots = {
+#define SIGNAL_SLOT(number, name, signature) {number, #name, true},
+#define SIGNAL_SLOT_NATIVE(number, name, signature) {number, #name, false},
+#include "core/signal_bus_slots.def"
+#undef SIGNAL_SLOT
+#undef SIGNAL_SLOT_NATIVE
+  };
+  return slots;
+}
+
+}  // namespace Pelorin::Match3::Tools
