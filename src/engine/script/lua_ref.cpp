@@ -82,4 +82,29 @@ bool LuaTable::PushCallee(std::string_view name, bool self) const {
   return true;
 }
 
+Ref<LuaTable> LuaTable::GetTable(std::string_view key) const {
+  lua_State* L = PushField(key);
+  Ref<LuaTable> table;
+  if (lua_istable(L, -1)) table = MakeRef<LuaTable>(lua::NewReference(L, -1), State());
+  lua_pop(L, 1);
+  return table;
+}
+
+Ref<LuaFunction> LuaTable::GetFunction(std::string_view key) const {
+  lua_State* L = PushField(key);
+  Ref<LuaFunction> fn;
+  if (lua_isfunction(L, -1)) fn = MakeRef<LuaFunction>(lua::NewReference(L, -1), State());
+  lua_pop(L, 1);
+  return fn;
+}
+
+Ref<LuaTable> LuaFunction::TakeFirstTable(lua_State* L, int base, int& resultCount) const {
+  resultCount = lua_gettop(L) - base;
+  Ref<LuaTable> table;
+  if (resultCount > 0 && lua_istable(L, base + 1))
+    table = MakeRef<LuaTable>(lua::NewReference(L, base + 1), State());
+  lua_settop(L, base);
+  return table;
+}
+
 }  // namespace engine

@@ -36,6 +36,8 @@ class LuaRef : public Object {
   Weak<LuaState> _state;
 };
 
+class LuaFunction;
+
 class LuaTable : public LuaRef {
  public:
   using LuaRef::LuaRef;
@@ -60,6 +62,9 @@ class LuaTable : public LuaRef {
   bool HasFunction(std::string_view key) const;
   /// Length of the array part (`#t`).
   int Length() const;
+  /// table[key] when it is a table or a function; null otherwise.
+  Ref<LuaTable> GetTable(std::string_view key) const;
+  Ref<LuaFunction> GetFunction(std::string_view key) const;
 
   /// Calls table[name](table, args...) (`self` first); a missing function does nothing.
   template <class... A>
@@ -121,6 +126,20 @@ class LuaFunction : public LuaRef {
     lua::ReadAndPop(L, result, "result");
     return result;
   }
+  /// Calls the function and takes its first result as a table: null when that is not
+  /// a table; `resultCount` tells how many values it returned.
+  template <class... A>
+  Ref<LuaTable> CallForTable(int& resultCount, const A&... args) const {
+    lua_State* L = Live();
+    const int base = lua::GetTop(L);
+    Push(L);
+    (lua::Push(L, &args, ValueTypeOf<A>()), ...);
+    State()->Call(static_cast<int>(sizeof...(A)), -1);
+    return TakeFirstTable(L, base, resultCount);
+  }
+
+ private:
+  Ref<LuaTable> TakeFirstTable(lua_State* L, int base, int& resultCount) const;
 };
 
 }  // namespace engine

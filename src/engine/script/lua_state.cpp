@@ -135,6 +135,10 @@ void LuaState::FullGc() {
   if (_L) lua_gc(_L, LUA_GCCOLLECT);
 }
 
+void LuaState::StepGc() {
+  if (_L) lua_gc(_L, LUA_GCSTEP, 0);
+}
+
 int LuaState::SearchLoaders(lua_State* L) {
   const std::string_view module = luaL_checkstring(L, 1);
   LuaState& self = Of(L);

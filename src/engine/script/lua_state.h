@@ -62,6 +62,8 @@ class LuaState : public Object {
   ZIN_HIDDEN void AddLoader(Loader loader);
   /// A full garbage collection.
   void FullGc();
+  /// One incremental step of the collector: frees views the scripts let go of.
+  void StepGc();
 
   /// The engine state that owns a raw one.
   ZIN_HIDDEN static LuaState& Of(lua_State* L);

@@ -1,0 +1,253 @@
+#include "script_host/lua_env_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/script/patch.h"
+#include "script_host/update_behaviour.h"
+
+namespace OrlamEngine::Lua {
+
+using engine::Log;
+using engine::LogLevel;
+using engine::LuaFunction;
+using engine::LuaTable;
+using engine::Ref;
+
+Ref<LuaEnvManager> LuaEnvManager::CreateInstance() {
+  PATCHABLE_STATIC(LuaEnvManager, CreateInstance);
+  if (!_instance) {
+    _instance = engine::MakeRef<LuaEnvManager>();  // stored first: scripts run during set-up may ask for it
+    _instance->Initialize();
+  }
+  return _instance;
+}
+
+Ref<LuaEnvManager> LuaEnvManager::GetInstance() { return _instance; }
+
+void LuaEnvManager::DestroyInstance() {
+  PATCHABLE_STATIC(LuaEnvManager, DestroyInstance);
+  if (!_instance) return;
+  Ref<LuaEnvManager> manager = std::exchange(_instance, nullptr);
+  try {
+    if (manager->_isRunning) manager->Shuntdown();
+    manager->FullGC();
+    if (manager->_env) manager->_env->Close();
+  } catch (const std::exception& e) {
+    Log(LogLevel::Warning, std::string("LuaEnvManager->OnDestroy:") + e.what());
+  }
+  manager->_env = nullptr;
+}
+
+void LuaEnvManager::Initialize() {
+  _env = engine::MakeRef<engine::LuaState>();  // "rapidjson" and "pb" come with every interpreter
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->Start to init");
+  auto globals = _env->Globals();
+  globals->Set("isDebug", false);
+  SetCustomPanic(PanicActionType::Continue);
+  _dataPath = engine::DataFolder::Path().generic_string();
+  std::replace(_dataPath.begin(), _dataPath.end(), '\\', '/');
+  _luaScriptPath = _dataPath + "/_Project/LuaScripts";
+  globals->Set("DataPath", _dataPath);
+  globals->Set("LuaScriptPath", _luaScriptPath);
+  m_ScriptLoader = engine::MakeRef<AddressableScriptLoader>();
+  globals->Set("isUsingAddressable", true);
+  // The loader is looked up at each require, so a replaced loader takes over at once.
+  engine::Weak<LuaEnvManager> self(this);
+  _env->AddLoader([self](std::string_view module, std::string& chunkName) -> std::optional<std::string> {
+    auto manager = self.Lock();
+    if (!manager || !manager->m_ScriptLoader) return std::nullopt;
+    chunkName = std::string(module);
+    return manager->m_ScriptLoader->LoadScript(chunkName);
+  });
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->End to init");
+}
+
+Ref<LuaTable> LuaEnvManager::Global() const { return IsValid() ? _env->Globals() : nullptr; }
+
+void LuaEnvManager::CheckUsable(const std::string& scriptPath, const char* what) const {
+  if (scriptPath.empty()) throw std::invalid_argument(fmt::format("{} must not be empty", what));
+  if (!IsValid()) throw LuaEnvInvalidException();
+}
+
+Ref<LuaFunction> LuaEnvManager::GlobalFunction(std::string_view name) const {
+  return IsValid() ? _env->Globals()->GetFunction(name) : nullptr;
+}
+
+Ref<LuaTable> LuaEnvManager::RequireFirst(const std::string& scriptPath, bool& hadValue) {
+  auto require = GlobalFunction("require");
+  if (!require) throw std::runtime_error("the script environment has no require");
+  int results = 0;
+  auto table = require->CallForTable(results, scriptPath);  // the path is a value, never chunk text
+  hadValue = results > 0;
+  return table;
+}
+
+void LuaEnvManager::Require(const std::string& scriptPath) {
+  PATCHABLE(Require, scriptPath);
+  CheckUsable(scriptPath, "scriptPath");
+  bool hadValue = false;
+  RequireFirst(scriptPath, hadValue);
+}
+
+Ref<LuaTable> LuaEnvManager::RequireAndGetLocalTable(const std::string& scriptPath) {
+  PATCHABLE(RequireAndGetLocalTable, scriptPath);
+  CheckUsable(scriptPath, "scriptPath");
+  bool hadValue = false;
+  auto table = RequireFirst(scriptPath, hadValue);
+  if (!hadValue) Log(LogLevel::Error, "LuaEnvManager::RequireAndGetLocalTable->value is null");
+  return table;
+}
+
+std::string LuaEnvManager::ScriptNameOf(const std::string& scriptPath) {
+  const auto slash = scriptPath.rfind('/');
+  if (slash == std::string::npos || slash == 0) return scriptPath;
+  return scriptPath.substr(slash + 1);
+}
+
+Ref<LuaTable> LuaEnvManager::RequireAndGetGlobalTable(const std::string& scriptPath) {
+  PATCHABLE(RequireAndGetGlobalTable, scriptPath);
+  CheckUsable(scriptPath, "scriptPath");
+  const std::string name = ScriptNameOf(scriptPath);
+  if (auto table = _env->Globals()->GetTable(name)) return table;
+  bool hadValue = false;
+  RequireFirst(scriptPath, hadValue);
+  return _env->Globals()->GetTable(name);
+}
+
+Ref<LuaTable> LuaEnvManager::CallNew(const std::string& scriptPath, const std::vector<std::string>& values) {
+  auto luaClass = RequireAndGetLocalTable(scriptPath);
+  if (!luaClass) {
+    Log(LogLevel::Error, "LuaEnvManager::RequireAndInstanceLocalTable->luaClass is null");
+    return nullptr;
+  }
+  auto make = luaClass->GetFunction("new");
+  if (!make) return nullptr;
+  int results = 0;
+  switch (values.size()) {  // the values go as separate arguments
+    case 0: return make->CallForTable(results);
+    case 1: return make->CallForTable(results, values[0]);
+    case 2: return make->CallForTable(results, values[0], values[1]);
+    default: return make->CallForTable(results, values[0], values[1], values[2]);
+  }
+}
+
+Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scriptPath) {
+  PATCHABLE(RequireAndInstanceLocalTable, scriptPath);
+  return CallNew(scriptPath, {});
+}
+
+Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scriptPath,
+                                                          const std::vector<std::string>& values) {
+  PATCHABLE(RequireAndInstanceLocalTable, scriptPath, values);
+  if (values.size() > 3) throw std::invalid_argument("at most three values go to a script's new");
+  return CallNew(scriptPath, values);
+}
+
+void LuaEnvManager::Startup(const std::string& startupScriptPath, const std::vector<std::string>& values) {
+  PATCHABLE(Startup, startupScriptPath, values);
+  if (_isRunning) return;
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->Start to startup");
+  _isRunning = true;
+
+  m_EnvSceneObject = engine::SceneObject::Create("Lua Env Behaviour");
+  m_EnvSceneObject->DontDestroyOnLoad();
+  engine::Weak<LuaEnvManager> self(this);
+  auto update = m_EnvSceneObject->AddComponent<UpdateBehaviour>();
+  update->IntervalFrame = UpdateIntervalFrame;
+  update->UpdateEvent.Add([self](float dt, float unscaled) {
+    if (auto m = self.Lock()) m->DoUpdate(dt, unscaled);
+  });
+  auto late = m_EnvSceneObject->AddComponent<LateUpdateBehaviour>();
+  late->IntervalFrame = LateUpdateIntervalFrame;
+  late->LateUpdateEvent.Add([self](float dt, float unscaled) {
+    if (auto m = self.Lock()) m->DoLateUpdate(dt, unscaled);
+  });
+
+  _bridgeTable = RequireAndGetLocalTable(startupScriptPath);
+  if (_bridgeTable) {
+    if (auto start = _bridgeTable->GetFunction("DoStart")) {
+      switch (values.size()) {
+        case 0: start->Call(); break;
+        case 1: start->Call(values[0]); break;
+        case 2: start->Call(values[0], values[1]); break;
+        default: start->Call(values[0], values[1], values[2]); break;
+      }
+    }
+    m_UpdateAction = _bridgeTable->GetFunction("DoUpdate");
+    m_LateUpdateAction = _bridgeTable->GetFunction("DoLateUpdate");
+  }
+  m_CreateScriptInstanceByManager = GlobalFunction("CreateScriptInstanceByManager");
+  m_DestroyScriptInstanceByManager = GlobalFunction("DestroyScriptInstanceByManager");
+  m_OnPostCreateScriptInstanceByManager = GlobalFunction("OnPostCreateScriptInstance");
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->End to startup");
+}
+
+void LuaEnvManager::Shuntdown() {
+  PATCHABLE(Shuntdown);
+  if (!_isRunning) return;
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->Start to shuntdown");
+  _isRunning = false;
+  m_UpdateAction = m_LateUpdateAction = nullptr;
+  m_CreateScriptInstanceByManager = m_DestroyScriptInstanceByManager = m_OnPostCreateScriptInstanceByManager =
+      nullptr;
+  if (auto tick = std::exchange(m_EnvSceneObject, nullptr); tick && tick->IsAlive()) tick->DestroyNow();
+  if (auto bridge = std::exchange(_bridgeTable, nullptr); bridge && bridge->IsValid()) {
+    if (auto destroy = bridge->GetFunction("DoDestroy")) destroy->Call();
+  }
+  Log(LogLevel::Info, "LuaEnvManager:OnInitialize->end to shuntdown");
+}
+
+void LuaEnvManager::SwitchLoaderToGameStage() {
+  PATCHABLE(SwitchLoaderToGameStage);
+  if (m_ScriptLoader) m_ScriptLoader->SwitchToGameStage();
+}
+
+void LuaEnvManager::FullGC() {
+  PATCHABLE(FullGC);
+  if (IsValid()) _env->FullGc();
+}
+
+void LuaEnvManager::DoUpdate(float deltaTime, float unscaledDeltaTime) {
+  if (!IsValid()) return;
+  // The binding's housekeeping: released views go with the collector.
+  _env->StepGc();
+  if (m_UpdateAction) m_UpdateAction->Call(deltaTime, unscaledDeltaTime);
+}
+
+void LuaEnvManager::DoLateUpdate(float deltaTime, float unscaledDeltaTime) {
+  if (IsValid() && m_LateUpdateAction) m_LateUpdateAction->Call(deltaTime, unscaledDeltaTime);
+}
+
+Ref<LuaTable> LuaEnvManager::CreateScriptInstanceByLuaManager(const std::string& managerName,
+                                                              const std::string& scriptPath) {
+  PATCHABLE(CreateScriptInstanceByLuaManager, managerName, scriptPath);
+  if (managerName.empty() || scriptPath.empty())
+    throw std::invalid_argument("managerName and scriptPath must not be empty");
+  if (!IsValid() || !m_CreateScriptInstanceByManager) throw LuaEnvInvalidException();
+  int results = 0;
+  return m_CreateScriptInstanceByManager->CallForTable(results, managerName, scriptPath);
+}
+
+void LuaEnvManager::DestroyScriptInstanceByLuaManager(const std::string& managerName,
+                                                      const Ref<LuaTable>& instance) {
+  PATCHABLE(DestroyScriptInstanceByLuaManager, managerName, instance);
+  if (managerName.empty()) throw std::invalid_argument("managerName must not be empty");
+  if (!IsValid()) throw LuaEnvInvalidException();
+  if (instance && m_DestroyScriptInstanceByManager)
+    m_DestroyScriptInstanceByManager->Call(managerName, instance);
+}
+
+void LuaEnvManager::OnPostCreateScriptInstanceByLuaManager(const std::string& managerName,
+                                                           const Ref<LuaTable>& instance) {
+  PATCHABLE(OnPostCreateScriptInstanceByLuaManager, managerName, instance);
+  if (managerName.empty()) throw std::invalid_argument("managerName must not be empty");
+  if (!IsValid() || !m_OnPostCreateScriptInstanceByManager) throw LuaEnvInvalidException();
+  if (instance) m_OnPostCreateScriptInstanceByManager->Call(managerName, instance);
+}
+
+}  // namespace OrlamEngine::Lua
