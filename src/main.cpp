@@ -1,7 +1,10 @@
 // Opens the window and loads the first scene.
-#include <cstdio>
+#include "engine/app/application.h"
+#include "platform/game_start.h"
 
 int main() {
-  std::puts("Zintaro");
-  return 0;
+  if (!zintaro::GameStart::Open(engine::DisplayMode::Window)) return 1;
+  int code = engine::Application::Run();
+  zintaro::GameStart::Close();
+  return code;
 }

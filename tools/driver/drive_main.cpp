@@ -1,0 +1,137 @@
+// Runs the real game headless with a scenario driving it.
+//   drive [--data DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
+// The game reads its data folder through XDG_DATA_HOME, so --data sets that for
+// this process (a fresh temporary folder when absent). Scenarios that take
+// screenshots, or --draw, get real drawing offscreen; the rest the null display.
+// Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "platform/game_start.h"
+#include "scenario.h"
+
+namespace {
+
+using namespace engine;
+using zintaro::GameStart;
+using zintaro::Tools::Scenario;
+
+struct Options {
+  std::string script;
+  std::string data;
+  bool draw = false;
+  double timeout = 120;  // seconds, of game time and of wall time alike
+};
+
+int Usage(std::string_view why) {
+  std::fprintf(stderr, "drive: %.*s\nusage: drive [--data DIR] [--draw] [--timeout SECONDS] SCRIPT.lua\n",
+               static_cast<int>(why.size()), why.data());
+  return 2;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+/// The data folder for this run: the one asked for, or a fresh temporary one.
+bool ChooseDataFolder(const Options& options) {
+  std::filesystem::path dir = options.data;
+  if (dir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zintaro-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    dir = pattern;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  return !error && setenv("XDG_DATA_HOME", std::filesystem::absolute(dir).c_str(), 1) == 0;
+}
+
+/// Runs the loop until the scenario is over; fails it on a time-out or an early quit.
+void RunUntilOver(Scenario& scenario, double timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+  const std::int64_t lastFrame = Time::FrameCount() + Time::StepsFor(timeout);
+  while (!scenario.Finished()) {
+    if (Application::IsQuitRequested())
+      scenario.Fail("the game quit before the scenario ended");
+    else if (Time::FrameCount() > lastFrame)
+      scenario.Fail(fmt::format("timed out after {} s of game time", timeout));
+    else if (std::chrono::steady_clock::now() > deadline)
+      scenario.Fail(fmt::format("timed out after {} s of real time (held by {} clock holds)", timeout,
+                                Application::HoldCount()));
+    else
+      Application::RunTurn();
+  }
+}
+
+int Drive(const Options& options) {
+  std::string source, api;
+  if (!ReadFile(options.script, source)) return Usage("cannot read " + options.script);
+  if (!ReadFile(ZIN_DRIVE_API, api)) return Usage("cannot read the scenario API at " ZIN_DRIVE_API);
+  if (!ChooseDataFolder(options)) return Usage("cannot make the data folder");
+
+  const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
+  auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
+  int sink = AddLogSink([scenario](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) scenario->OnErrorLine(std::string(line));
+  });
+  Application::AddSystem(Phase::AfterStep, "scenario", [scenario] { scenario->Step(); }, 100);
+  GameStart::Ready.Add([scenario] { scenario->Start(); });
+
+  if (!GameStart::Open(draw ? DisplayMode::Offscreen : DisplayMode::Null))
+    scenario->Fail("the game did not start");
+  else
+    RunUntilOver(*scenario, options.timeout);
+  GameStart::Close();
+  RemoveLogSink(sink);
+
+  if (scenario->Failed()) {
+    std::fprintf(stderr, "FAILED %s: %s\n", options.script.c_str(), scenario->Failure().c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "passed %s (%.1f s of game time)\n", options.script.c_str(),
+               Time::UnscaledTimeSinceStart());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--data" && hasValue)
+      options.data = argv[++i];
+    else if (arg == "--timeout" && hasValue)
+      options.timeout = std::atof(argv[++i]);
+    else if (arg == "--draw")
+      options.draw = true;
+    else if (arg.starts_with("--"))
+      return Usage(fmt::format("unknown option {}", arg));
+    else if (options.script.empty())
+      options.script = arg;
+    else
+      return Usage("one scenario at a time");
+  }
+  if (options.script.empty()) return Usage("no scenario given");
+  if (!(options.timeout > 0)) return Usage("the time-out must be a positive number of seconds");
+  return Drive(options);
+}

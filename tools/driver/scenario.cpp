@@ -1,0 +1,196 @@
+#include "scenario.h"
+
+#include <lua.hpp>
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/app/application.h"
+#include "engine/core/time.h"
+#include "engine/input/input_event.h"
+#include "engine/render/display.h"
+#include "engine/render/display_loop.h"
+#include "engine/script/lua_state.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_probe.h"
+
+namespace zintaro::Tools {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSelfKey = "zin.drive.scenario";
+
+Scenario& Self(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, kSelfKey);
+  auto* self = static_cast<Scenario*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return *self;
+}
+
+/// A window event as the display would hand it over: to the UI, then to every listener.
+void Feed(const InputEvent& e) {
+  EventSystem::Feed(e);
+  DisplayLoop::InputReceived(e);
+}
+
+InputEventKind PointerKind(lua_State* L, int index) {
+  std::string_view kind = luaL_checkstring(L, index);
+  if (kind == "down") return InputEventKind::PointerDown;
+  if (kind == "move") return InputEventKind::PointerMove;
+  if (kind == "up") return InputEventKind::PointerUp;
+  luaL_argerror(L, index, "expected 'down', 'move' or 'up'");
+  return InputEventKind::PointerMove;
+}
+
+/// host.pointer(kind, x, y): one pointer event of the finger (id 1) in canvas pixels.
+int HostPointer(lua_State* L) {
+  InputEvent e;
+  e.kind = PointerKind(L, 1);
+  e.position = {static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
+  Feed(e);
+  return 0;
+}
+
+/// host.key(down): the back key pressed or released.
+int HostBackKey(lua_State* L) {
+  InputEvent e;
+  e.kind = lua_toboolean(L, 1) ? InputEventKind::KeyDown : InputEventKind::KeyUp;
+  e.key = Key::Back;
+  Feed(e);
+  return 0;
+}
+
+/// host.buttons(): names of what a press would reach now.
+int HostButtons(lua_State* L) {
+  auto targets = UiProbe::Pressable();
+  lua_createtable(L, static_cast<int>(targets.size()), 0);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    lua_pushlstring(L, targets[i].name.data(), targets[i].name.size());
+    lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+  }
+  return 1;
+}
+
+/// host.locate(name): x, y of the press that reaches it, or nil and the reason.
+int HostLocate(lua_State* L) {
+  std::string why;
+  if (auto at = UiProbe::Locate(luaL_checkstring(L, 1), &why)) {
+    lua_pushnumber(L, at->x);
+    lua_pushnumber(L, at->y);
+    return 2;
+  }
+  lua_pushnil(L);
+  lua_pushlstring(L, why.data(), why.size());
+  return 2;
+}
+
+/// host.screenshot(file): true, or false and the reason.
+int HostScreenshot(lua_State* L) {
+  std::string why;
+  if (Display::Mode() == DisplayMode::Null) {
+    why = "nothing is drawn on the null display";
+  } else if (DisplayLoop::TakeScreenshot(luaL_checkstring(L, 1), &why)) {
+    lua_pushboolean(L, 1);
+    return 1;
+  }
+  lua_pushboolean(L, 0);
+  lua_pushlstring(L, why.data(), why.size());
+  return 2;
+}
+
+/// host.seconds(): game seconds since start, unscaled.
+int HostSeconds(lua_State* L) {
+  lua_pushnumber(L, Time::UnscaledTimeSinceStart());
+  return 1;
+}
+
+}  // namespace
+
+Scenario::Scenario(Ref<LuaState> lua, std::string name, std::string source, std::string apiSource)
+    : _lua(std::move(lua)),
+      _name(std::move(name)),
+      _source(std::move(source)),
+      _apiSource(std::move(apiSource)) {}
+
+Scenario::~Scenario() {
+  if (_threadRef && _lua && _lua->IsOpen()) luaL_unref(_lua->Raw(), LUA_REGISTRYINDEX, _threadRef);
+}
+
+int Scenario::ExpectError(lua_State* L) {
+  Self(L)._expectedErrors.emplace_back(luaL_checkstring(L, 1));
+  return 0;
+}
+
+void Scenario::Start() {
+  lua_State* L = _lua->Raw();
+  lua_pushlightuserdata(L, this);
+  lua_setfield(L, LUA_REGISTRYINDEX, kSelfKey);
+
+  // The API module gets the driver's primitives and returns the `drive` table.
+  static const luaL_Reg host[] = {{"pointer", HostPointer},       {"backKey", HostBackKey},
+                                  {"buttons", HostButtons},       {"locate", HostLocate},
+                                  {"screenshot", HostScreenshot}, {"seconds", HostSeconds},
+                                  {"expectError", ExpectError},   {nullptr, nullptr}};
+  try {
+    _lua->Load(_apiSource, "@drive");
+    luaL_newlib(L, host);
+    _lua->Call(1, 1);
+  } catch (const std::exception& e) {
+    Fail(fmt::format("the scenario API failed to load: {}", e.what()));
+    return;
+  }
+  lua_setglobal(L, "drive");
+
+  _thread = lua_newthread(L);
+  _threadRef = luaL_ref(L, LUA_REGISTRYINDEX);
+  std::string chunk = "@" + _name;
+  if (luaL_loadbufferx(_thread, _source.data(), _source.size(), chunk.c_str(), "t") != LUA_OK) {
+    Fail(lua_tostring(_thread, -1));
+    return;
+  }
+  Resume(0);
+}
+
+void Scenario::Step() {
+  // One resume a step: the step that started the scenario has had its turn.
+  if (_finished || !_thread || Time::FrameCount() == _lastFrame) return;
+  Resume(0);
+}
+
+void Scenario::Resume(int argCount) {
+  _lastFrame = Time::FrameCount();
+  int results = 0;
+  const int status = lua_resume(_thread, _lua->Raw(), argCount, &results);
+  if (status == LUA_YIELD) {
+    lua_pop(_thread, results);
+    return;
+  }
+  if (status == LUA_OK) {
+    _finished = true;
+    return;
+  }
+  const char* message = lua_tostring(_thread, -1);
+  luaL_traceback(_thread, _thread, message ? message : "(error object is not a string)", 0);
+  Fail(lua_tostring(_thread, -1));
+}
+
+void Scenario::Fail(std::string reason) {
+  if (_finished) return;
+  _finished = true;
+  _failure = std::move(reason);
+}
+
+void Scenario::OnErrorLine(const std::string& line) {
+  for (auto it = _expectedErrors.begin(); it != _expectedErrors.end(); ++it) {
+    if (line.find(*it) != std::string::npos) {
+      _expectedErrors.erase(it);
+      return;
+    }
+  }
+  Fail("unexpected error in the log: " + line);
+}
+
+}  // namespace zintaro::Tools

@@ -1,0 +1,55 @@
+// One scenario: a Lua script that runs as a coroutine in the game's interpreter,
+// resumed once each step of the game while it waits, taps and looks. It fails on
+// a Lua error, on an error line in the log it did not announce, or when it runs
+// out of time; `Finished` tells when it is over either way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+struct lua_State;
+
+namespace engine {
+class LuaState;
+}
+
+namespace zintaro::Tools {
+
+class Scenario : public engine::Object {
+ public:
+  /// `apiFile` is the scenario API's Lua source; `source` the scenario's own text.
+  Scenario(engine::Ref<engine::LuaState> lua, std::string name, std::string source, std::string apiSource);
+  ~Scenario() override;
+
+  /// Loads the scenario and runs its first stretch, up to its first wait.
+  void Start();
+  /// Resumes it after a step of the game.
+  void Step();
+  /// Fails it from outside (a time-out, the game quitting under it).
+  void Fail(std::string reason);
+  /// An error line of the log; fails the scenario unless it announced one like it.
+  void OnErrorLine(const std::string& line);
+
+  bool Finished() const noexcept { return _finished; }
+  bool Failed() const noexcept { return !_failure.empty(); }
+  const std::string& Failure() const noexcept { return _failure; }
+  const std::string& Name() const noexcept { return _name; }
+
+ private:
+  void Resume(int argCount);
+  static int ExpectError(lua_State* L);
+
+  engine::Ref<engine::LuaState> _lua;
+  std::string _name, _source, _apiSource;
+  lua_State* _thread = nullptr;
+  int _threadRef = 0;
+  std::int64_t _lastFrame = -1;  // the step it last ran in
+  bool _finished = false;
+  std::string _failure;
+  std::vector<std::string> _expectedErrors;  // plain substrings, each allowing one line
+};
+
+}  // namespace zintaro::Tools
