@@ -15,10 +15,13 @@ function(zin_generate_bindings TARGET)
     set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/src)
   endif()
   set(_headers)
+  set(_tables)  # row lists that headers expand (*.def): they change what the headers declare
   set(_roots)
   foreach(_root ${ARG_ROOTS})
     file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_root}/*.h)
     list(APPEND _headers ${_found})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_root}/*.def)
+    list(APPEND _tables ${_found})
     list(APPEND _roots --root ${_root})
   endforeach()
   set(_out ${CMAKE_BINARY_DIR}/bindings/${ARG_MODULE})
@@ -34,7 +37,7 @@ function(zin_generate_bindings TARGET)
     COMMAND ${ZIN_BINDGEN_PYTHON} ${_tool} --module ${ARG_MODULE} ${_roots}
             --include-root ${ARG_INCLUDE_ROOT} --out-cpp ${_cpp} --out-json ${_json}
             -I${CMAKE_SOURCE_DIR}/src -I${ARG_INCLUDE_ROOT} ${_flags} ${_headers}
-    DEPENDS ${_headers} ${_tool}
+    DEPENDS ${_headers} ${_tables} ${_tool}
     COMMENT "Describing the ${ARG_MODULE} classes for scripts"
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${_cpp})

@@ -36,6 +36,8 @@ class SignalBusTest : public ::testing::Test {
     SignalBus::OnDropEnd.Clear();
     SignalBus::OnPlayAudio.Clear();
     SignalBus::OnAddScore.Clear();
+    SignalBus::OnPushWindow.Clear();
+    SignalBus::OnLogEvents.Clear();
   }
   Recorder rec;
 };
@@ -141,6 +143,32 @@ TEST_F(SignalBusTest, ScriptsReachEverySlotShownToThem) {
     end
   )";
   lua->Run(code, "every_slot");
+}
+
+TEST_F(SignalBusTest, ScriptsSendAndReceiveEnumerationsObjectsAndMaps) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    local Bus = Native.SignalBus
+    Bus.OnPushWindow = function(type, isPositive, param)
+      got = ("%d %s %s"):format(type, tostring(isPositive), tostring(param))
+    end
+  )",
+           "listen");
+  std::string eventName;
+  std::string value;
+  SignalBus::OnLogEvents.Add(engine::HandlerKey::Of("stats"),
+                             [&](std::string name, engine::Map<std::string, std::string> params) {
+                               eventName = name;
+                               if (auto* v = params.Find("level")) value = *v;
+                             });
+  SignalBus::OnPushWindow(static_cast<Types::PopupWindowType>(7), true, nullptr);
+  lua->Run(R"(
+    assert(got == "7 true nil", got)
+    Native.SignalBus.OnLogEvents("battle_end", { level = "3" })
+  )",
+           "check");
+  EXPECT_EQ(eventName, "battle_end");
+  EXPECT_EQ(value, "3");
 }
 
 TEST_F(SignalBusTest, ScriptsAssignAddRemoveAndRaise) {
