@@ -4,15 +4,28 @@
 // are spread over lurvik_tools_*.cpp by topic.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "core/date_time.h"
+#include "core/random_tool.h"
 #include "core/singleton.h"
+#include "engine/core/list.h"
+#include "engine/platform/random.h"
+#include "engine/render/color.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 
 namespace Pelorin::Tools {
@@ -88,9 +101,143 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   DateTime GetDataTimeByString(const std::string& seconds, bool bflag);
   std::string GetTimeNow();
 
+  // ---- Localised texts and formats (lurvik_tools_text.cpp). Target times are
+  // milliseconds since 1970 UTC, compared with `GetTimeStamp(false)`.
+  /// The entry's text in the selected language; a key keeps the table it was first asked with.
+  std::string GetLocalizedString(const std::string& key, const std::string& table = "");
+  /// The entry's sprite in the selected language, or none (with a warning).
+  engine::Ref<engine::Sprite> GetLocalizedSprite(const std::string& key, const std::string& table = "");
+  /// "{h}时 {m}分 {s}秒" of the time left, whole days dropped; throws `ArgumentError` for no integer.
+  std::string GetTimeLeft(const std::string& updateTimeStr);
+  /// The time left in milliseconds, signed.
+  std::int64_t GetTimeLeft(std::int64_t updateTimeLong);
+  std::string GetHMSTimeLeft(std::int64_t updateTimeLong);
+  std::string GetDayHMSTimeLeft(std::int64_t updateTimeLong);
+  std::string GetDayOrHoursTimes(std::int64_t endTime);
+  std::string GetFormatSTimeLeft(std::int64_t updateTimeLong);
+  std::string GetTimeStringBySeconds(std::int32_t seconds);
+  std::string GetDayTimeLeft(std::int32_t updateTimeLong);
+  /// RRGGBB, alpha dropped.
+  std::string ColorToHex(const engine::Color& color);
+  /// "#RRGGBB", "0xRRGGBBAA"...; throws `ArgumentError` below six hexadecimal digits.
+  engine::Color HexToColor(const std::string& hex);
+  /// "major.minor" of the application's version, cached.
+  std::string GetVersionCode();
+
+  // ---- Random picks, collections and layout (lurvik_tools_picks.cpp). Picks from
+  // the battle generator change the board: both clients make them in the same order.
+  template <class T>
+  ZIN_HIDDEN T GetSyncRandomItem(const std::vector<T>& arr) {
+    return arr[static_cast<std::size_t>(Match3::Tools::RandomTool::Range(0, static_cast<int>(arr.size())))];
+  }
+  /// Up to count elements at distinct positions, in the order drawn; one draw per pick.
+  template <class T>
+  ZIN_HIDDEN std::vector<T> GetSyncRandomItems(const std::vector<T>& arr, int count) {
+    return PickDistinct(arr, count, [](int n) { return Match3::Tools::RandomTool::Range(0, n); });
+  }
+  template <class T>
+  ZIN_HIDDEN T GetRandomItem(const std::vector<T>& arr) {
+    return arr[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(arr.size())))];
+  }
+  template <class T>
+  ZIN_HIDDEN std::vector<T> GetRandomItems(const std::vector<T>& arr, int count) {
+    return PickDistinct(arr, count, [](int n) { return engine::Random::Range(0, n); });
+  }
+  std::string RandomString(std::int32_t length);
+  glm::vec3 GetRandomPos(const glm::vec3& oriPos, float offsetX, float offsetY);
+
+  template <class T>
+  ZIN_HIDDEN bool DistinctAdd(std::vector<T>& list, const T& element) {
+    if (std::find(list.begin(), list.end(), element) != list.end()) return false;
+    list.push_back(element);
+    return true;
+  }
+  template <class K, class V>
+  ZIN_HIDDEN bool DistinctAdd(std::map<K, V>& dict, const K& key, const V& value) {
+    return dict.emplace(key, value).second;
+  }
+  bool DistinctAddStr(engine::List<std::string> list, const std::string& element);
+  template <class K, class V>
+  ZIN_HIDDEN void DistinctAddUpdate(std::map<K, V>& dict, const K& key, const V& value) {
+    dict[key] = value;
+  }
+  template <class K, class V>
+  ZIN_HIDDEN void RemoveDict(const K& key, std::map<K, V>& dict) {
+    dict.erase(key);
+  }
+  /// Removes the last element equal to `element`.
+  template <class T>
+  ZIN_HIDDEN bool DistinctRemove(std::vector<T>& list, const T& element) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if (*it == element) {
+        list.erase(std::next(it).base());
+        return true;
+      }
+    return false;
+  }
+  template <class K, class V>
+  ZIN_HIDDEN V GetFromDict(const std::map<K, V>& dict, const K& key) {
+    auto it = dict.find(key);
+    return it == dict.end() ? V{} : it->second;
+  }
+  template <class T>
+  ZIN_HIDDEN std::vector<T> CopyList(const std::vector<T>& list) {
+    return list;
+  }
+  template <class T>
+  ZIN_HIDDEN engine::Ref<T> FindObject() {
+    return engine::SceneObject::FindObjectOfType<T>();
+  }
+  /// A width x height grid of zeros; none when either side is below 1.
+  ZIN_HIDDEN std::optional<std::vector<std::vector<std::int32_t>>> GetArrayByLength(std::int32_t width,
+                                                                                    std::int32_t height);
+  ZIN_HIDDEN void SetValue(std::vector<std::vector<std::int32_t>>& array, std::int32_t value,
+                           std::int32_t index1, std::int32_t index2);
+
+  /// Safe-area insets in screen pixels (or as fractions of the screen height).
+  float GetTopOffsetY();
+  float GetBottomOffsetY();
+  float GetTopOffsetYFactor();
+  float GetBottomOffsetYFactor();
+  float GetHalfBottomOffsetYFactor();
+  /// The top inset in pixels of the screen before a weak device's resolution was lowered.
+  float Get2_3TopOffsetY();
+  float GetHalfBottomOffsetY();
+
+  glm::vec2 NormalizeByX(float x, const glm::vec2& vector);
+  glm::vec2 NormalizeByY(float y, const glm::vec2& vector);
+  glm::vec3 GetMidPoint(const glm::vec3& point0, const glm::vec3& point1);
+  /// Degrees of from -> to in the x-y plane, in [-180, 180].
+  float GetRotationZ(const glm::vec3& from, const glm::vec3& to);
+  /// The same in [0, 360).
+  float GetRotationNormalizedZ(const glm::vec3& from, const glm::vec3& to);
+  /// A sprite over the whole texture, centred, 100 pixels per unit; none for no texture.
+  engine::Ref<engine::Sprite> Texture2Sprite(const engine::Ref<engine::Texture>& texture);
+  void DestroyChildren(const engine::Ref<engine::Transform>& parent);
+  void DestroyChildrenImmediate(const engine::Ref<engine::Transform>& parent);
+  void SetTimeScale(float scale);
+  void SetApplicationTargetFrameRate(std::int32_t rate);
+
   void QuitGame();
 
  private:
+  template <class T, class Draw>
+  static std::vector<T> PickDistinct(const std::vector<T>& arr, int count, Draw draw) {
+    std::vector<T> working = arr;
+    std::vector<T> result;
+    const int picks = std::min(count, static_cast<int>(working.size()));
+    for (int i = 0; i < picks; ++i) {
+      const auto j = static_cast<std::size_t>(draw(static_cast<int>(working.size())));
+      result.push_back(working[j]);
+      working.erase(working.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+    return result;
+  }
+
+  // Localised-string references by key; grows by one per distinct key, never cleared.
+  std::map<std::string, engine::LocalizedString> _localizeDict;
+  std::string _versionCode;
+  glm::vec2 _piviot{0.5f, 0.5f};
   /// Real time since start-up in milliseconds, as the server clock reads it.
   static std::uint64_t LocalMillisecond();
   engine::RoutineHandle Register(const std::string& guid, engine::Routine routine);
