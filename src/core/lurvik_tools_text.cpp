@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
 #include "engine/assets/assets.h"
 #include "engine/core/errors.h"
-#include "engine/core/log.h"
 #include "engine/platform/app_info.h"
 #include "engine/script/patch.h"
 
@@ -38,7 +38,7 @@ std::string TableOr(const std::string& table, const char* fallback) {
 std::string LurvikTools::GetLocalizedString(const std::string& key, const std::string& table) {
   PATCHABLE(GetLocalizedString, key, table);
   if (key.empty()) {
-    engine::Log(engine::LogLevel::Info, "多语言空");
+    PLDebug::Log(std::string("多语言空"));
     return {};
   }
   auto it = _localizeDict.find(key);
@@ -56,7 +56,7 @@ engine::Ref<engine::Sprite> LurvikTools::GetLocalizedSprite(const std::string& k
     auto handle = engine::Assets::Load<engine::Sprite>(*address);
     if (handle->Succeeded()) sprite = handle->ResultAs<engine::Sprite>();
   }
-  if (!sprite) engine::Log(engine::LogLevel::Warning, "LocalizedSprite Load Failed");
+  if (!sprite) PLDebug::LogWarning(std::string("LocalizedSprite Load Failed"));
   return sprite;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/persistent_service.h"
 
-#include "engine/core/log.h"
+#include "core/defines.h"
+#include "core/pl_debug.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/json_record.h"
 #include "engine/script/patch.h"
@@ -8,27 +9,16 @@
 namespace Pelorin::Match3::Services {
 
 namespace {
-constexpr const char* kSLoginParamKey = "SLoginParam";
-constexpr const char* kTutorialLevelKey = "TutorialLevel";
-constexpr const char* kTutorialStateKey = "TutorialStateKey";
-constexpr const char* kAdLeftKey = "AdLeft";
-constexpr const char* kAdDateKey = "AdDate";
-constexpr const char* kPlayerBattleCountKey = "PlayerBattleCount";
-constexpr const char* kPlayerMaxCupKey = "PlayerMaxCup";
-constexpr const char* kSelectedExpressionsKey = "SelectedExpressions";
-constexpr const char* kPraiseStateKey = "PraiseState";
-constexpr const char* kPlayerLogMaxCupKey = "PlayerLogMaxCup";
-constexpr const char* kDefaultUid = "0";
-constexpr std::int32_t kDefaultAdLeft = 3;
+using Keys = Datas::Defines::PersisVal;
 
 /// A record read from stored text, or none (with a warning) when the text is damaged.
 template <class T>
-engine::Ref<T> ParseRecord(const std::string& text, const char* key) {
+engine::Ref<T> ParseRecord(const std::string& text, const std::string& key) {
   try {
     return engine::FromJson<T>(text);
   } catch (const engine::JsonError& error) {
-    engine::LogFormat(engine::LogLevel::Warning, "stored {} does not parse ({}); using the default", key,
-                      error.what());
+    Pelorin::Tools::PLDebug::LogWarning("stored " + key + " does not parse (" + error.what() +
+                                        "); using the default");
     return nullptr;
   }
 }
@@ -67,7 +57,7 @@ float PersistentService::LoadFloat(const std::string& key, float defaultVal) {
   return engine::Preferences::GetFloat(key, defaultVal);
 }
 
-std::int32_t PersistentService::LoadCachedInt(std::int32_t& cache, const char* key,
+std::int32_t PersistentService::LoadCachedInt(std::int32_t& cache, const std::string& key,
                                               std::int32_t firstStartDefault) {
   if (cache != kDefaultInt) return cache;
   cache = LoadInt(key, kDefaultInt);
@@ -75,7 +65,7 @@ std::int32_t PersistentService::LoadCachedInt(std::int32_t& cache, const char* k
   return cache;
 }
 
-void PersistentService::SaveCachedInt(std::int32_t& cache, const char* key, std::int32_t value) {
+void PersistentService::SaveCachedInt(std::int32_t& cache, const std::string& key, std::int32_t value) {
   if (value == cache) return;
   cache = value;
   Save(key, value);
@@ -85,17 +75,17 @@ void PersistentService::SaveSLoginParam(const engine::Ref<Datas::SLoginParam>& s
   PATCHABLE(SaveSLoginParam, sLoginParam);
   if (!sLoginParam) return;
   _sLoginParam = sLoginParam;
-  Save(kSLoginParamKey, engine::ToJson(*sLoginParam));
+  Save(Keys::SLoginParamKey, engine::ToJson(*sLoginParam));
 }
 
 engine::Ref<Datas::SLoginParam> PersistentService::LoadSLoginParam() {
   PATCHABLE(LoadSLoginParam);
   if (_sLoginParam) return _sLoginParam;
-  const std::string text = Load(kSLoginParamKey, "");
-  if (!text.empty()) _sLoginParam = ParseRecord<Datas::SLoginParam>(text, kSLoginParamKey);
+  const std::string text = Load(Keys::SLoginParamKey, "");
+  if (!text.empty()) _sLoginParam = ParseRecord<Datas::SLoginParam>(text, Keys::SLoginParamKey);
   if (!_sLoginParam) {
     auto fresh = engine::MakeRef<Datas::SLoginParam>();
-    fresh->uid = kDefaultUid;
+    fresh->uid = Keys::DefaultUid;
     SaveSLoginParam(fresh);
   }
   return _sLoginParam;
@@ -103,38 +93,38 @@ engine::Ref<Datas::SLoginParam> PersistentService::LoadSLoginParam() {
 
 void PersistentService::SaveTutorialLevel(std::int32_t intVal) {
   PATCHABLE(SaveTutorialLevel, intVal);
-  SaveCachedInt(_tutorialLevel, kTutorialLevelKey, intVal);
+  SaveCachedInt(_tutorialLevel, Keys::TutorialLevelKey, intVal);
 }
 
 std::int32_t PersistentService::LoadTutorialLevel() {
   PATCHABLE(LoadTutorialLevel);
-  return LoadCachedInt(_tutorialLevel, kTutorialLevelKey, 1);
+  return LoadCachedInt(_tutorialLevel, Keys::TutorialLevelKey, 1);
 }
 
 void PersistentService::SaveTutorialData(const engine::Ref<Datas::TutorialParams>& data) {
   PATCHABLE(SaveTutorialData, data);
   _tutorialData = data;
   // A missing record is written as an empty object: it reads back as a new one.
-  Save(kTutorialStateKey, data ? engine::ToJson(*data) : std::string("{}"));
+  Save(Keys::TutorialStateKey, data ? engine::ToJson(*data) : std::string("{}"));
 }
 
 engine::Ref<Datas::TutorialParams> PersistentService::LoadTutorialData() {
   PATCHABLE(LoadTutorialData);
   if (_tutorialData) return _tutorialData;
-  const std::string text = Load(kTutorialStateKey, "");
-  if (!text.empty()) _tutorialData = ParseRecord<Datas::TutorialParams>(text, kTutorialStateKey);
+  const std::string text = Load(Keys::TutorialStateKey, "");
+  if (!text.empty()) _tutorialData = ParseRecord<Datas::TutorialParams>(text, Keys::TutorialStateKey);
   if (!_tutorialData) SaveTutorialData(engine::MakeRef<Datas::TutorialParams>());
   return _tutorialData;
 }
 
 void PersistentService::SaveAdLeft(std::int32_t adLeft) {
   PATCHABLE(SaveAdLeft, adLeft);
-  SaveCachedInt(_adLeft, kAdLeftKey, adLeft);
+  SaveCachedInt(_adLeft, Keys::AdLeftKey, adLeft);
 }
 
 std::int32_t PersistentService::LoadAdLeft() {
   PATCHABLE(LoadAdLeft);
-  return LoadCachedInt(_adLeft, kAdLeftKey, kDefaultAdLeft);
+  return LoadCachedInt(_adLeft, Keys::AdLeftKey, Keys::DefaultAdLeft);
 }
 
 void PersistentService::SaveAdDate(const Pelorin::Tools::DateTime& dateTime) {
@@ -143,15 +133,15 @@ void PersistentService::SaveAdDate(const Pelorin::Tools::DateTime& dateTime) {
   day.Ticks -= day.Ticks % Pelorin::Tools::DateTime::kTicksPerDay;
   if (day - _adDate < Pelorin::Tools::DateTime::kTicksPerDay) return;
   _adDate = day;
-  Save(kAdDateKey, day.Format(kDateFormat));
+  Save(Keys::AdDateKey, day.Format(kDateFormat));
 }
 
 Pelorin::Tools::DateTime PersistentService::LoadAdDate() {
   PATCHABLE(LoadAdDate);
   if (_adDate != Pelorin::Tools::DateTime{}) return _adDate;
-  const std::string text = Load(kAdDateKey, "");
+  const std::string text = Load(Keys::AdDateKey, "");
   if (text.empty()) {
-    Save(kAdDateKey, Pelorin::Tools::DateTime{}.Format(kDateFormat));
+    Save(Keys::AdDateKey, Pelorin::Tools::DateTime{}.Format(kDateFormat));
     return _adDate;
   }
   // A day that does not parse (an older or damaged text) counts as never reset.
@@ -160,64 +150,64 @@ Pelorin::Tools::DateTime PersistentService::LoadAdDate() {
     _adDate = *parsed;
   else
     engine::LogFormat(engine::LogLevel::Warning, "stored {} '{}' is no date; using the minimum date",
-                      kAdDateKey, text);
+                      Keys::AdDateKey, text);
   return _adDate;
 }
 
 void PersistentService::SavePlayerBattleCount(std::int32_t intVal) {
   PATCHABLE(SavePlayerBattleCount, intVal);
-  SaveCachedInt(_playerBattleCount, kPlayerBattleCountKey, intVal);
+  SaveCachedInt(_playerBattleCount, Keys::PlayerBattleCountKey, intVal);
 }
 
 std::int32_t PersistentService::LoadPlayerBattleCount() {
   PATCHABLE(LoadPlayerBattleCount);
-  return LoadCachedInt(_playerBattleCount, kPlayerBattleCountKey, 0);
+  return LoadCachedInt(_playerBattleCount, Keys::PlayerBattleCountKey, 0);
 }
 
 void PersistentService::SavePlayerMaxCup(std::int32_t intVal) {
   PATCHABLE(SavePlayerMaxCup, intVal);
-  SaveCachedInt(_playerMaxCup, kPlayerMaxCupKey, intVal);
+  SaveCachedInt(_playerMaxCup, Keys::PlayerMaxCupKey, intVal);
 }
 
 std::int32_t PersistentService::LoadPlayerMaxCup() {
   PATCHABLE(LoadPlayerMaxCup);
-  return LoadCachedInt(_playerMaxCup, kPlayerMaxCupKey, 0);
+  return LoadCachedInt(_playerMaxCup, Keys::PlayerMaxCupKey, 0);
 }
 
 void PersistentService::SaveSelectedExpressionsStr(const std::string& strVal) {
   PATCHABLE(SaveSelectedExpressionsStr, strVal);
   if (strVal == _selectedExpressionsStr) return;
   _selectedExpressionsStr = strVal;
-  Save(kSelectedExpressionsKey, strVal);
+  Save(Keys::SelectedExpressionsKey, strVal);
 }
 
 std::string PersistentService::LoadSelectedExpressionsStr() {
   PATCHABLE(LoadSelectedExpressionsStr);
   if (!_selectedExpressionsStr.empty()) return _selectedExpressionsStr;
-  _selectedExpressionsStr = Load(kSelectedExpressionsKey, "");
+  _selectedExpressionsStr = Load(Keys::SelectedExpressionsKey, "");
   if (_selectedExpressionsStr.empty()) _selectedExpressionsStr = _defaultExpressions;
   return _selectedExpressionsStr;
 }
 
 void PersistentService::SavePraiseState(std::int32_t intVal) {
   PATCHABLE(SavePraiseState, intVal);
-  SaveCachedInt(_praiseState, kPraiseStateKey, intVal);
+  SaveCachedInt(_praiseState, Keys::PraiseStateKey, intVal);
 }
 
 std::int32_t PersistentService::LoadPraiseState() {
   PATCHABLE(LoadPraiseState);
-  if (_praiseState == kDefaultInt) _praiseState = LoadInt(kPraiseStateKey, 0);
+  if (_praiseState == kDefaultInt) _praiseState = LoadInt(Keys::PraiseStateKey, 0);
   return _praiseState;
 }
 
 void PersistentService::SavePlayerLogMaxCup(std::int32_t intVal) {
   PATCHABLE(SavePlayerLogMaxCup, intVal);
-  SaveCachedInt(_playerLogMaxCup, kPlayerLogMaxCupKey, intVal);
+  SaveCachedInt(_playerLogMaxCup, Keys::PlayerLogMaxCupKey, intVal);
 }
 
 std::int32_t PersistentService::LoadPlayerLogMaxCup() {
   PATCHABLE(LoadPlayerLogMaxCup);
-  return LoadCachedInt(_playerLogMaxCup, kPlayerLogMaxCupKey, 60);
+  return LoadCachedInt(_playerLogMaxCup, Keys::PlayerLogMaxCupKey, 60);
 }
 
 }  // namespace Pelorin::Match3::Services

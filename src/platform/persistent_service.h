@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "core/defines.h"
 #include "core/singleton.h"
 #include "records/s_login_param.h"
 #include "tutorial/tutorial_params.h"
@@ -54,10 +55,10 @@ class PersistentService : public Pelorin::Tools::Singleton<PersistentService> {
 
  private:
   /// The not-loaded mark of every integer entry; a stored one reads as absent.
-  static constexpr std::int32_t kDefaultInt = -9999;
+  static constexpr std::int32_t kDefaultInt = Datas::Defines::PersisVal::DefaultInt;
 
-  std::int32_t LoadCachedInt(std::int32_t& cache, const char* key, std::int32_t firstStartDefault);
-  void SaveCachedInt(std::int32_t& cache, const char* key, std::int32_t value);
+  std::int32_t LoadCachedInt(std::int32_t& cache, const std::string& key, std::int32_t firstStartDefault);
+  void SaveCachedInt(std::int32_t& cache, const std::string& key, std::int32_t value);
 
   engine::Ref<Datas::SLoginParam> _sLoginParam;
   std::int32_t _tutorialLevel = kDefaultInt;

@@ -46,7 +46,8 @@ TEST_F(LurvikToolsTextTest, AKeyKeepsTheTableItWasFirstAskedWith) {
       engine::AddLogSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
   EXPECT_EQ(tools->GetLocalizedString("", "Other"), "");
   engine::RemoveLogSink(sink);
-  EXPECT_EQ(lines, std::vector<std::string>{"多语言空"});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("多语言空"), std::string::npos);
 }
 
 TEST_F(LurvikToolsTextTest, CountdownTexts) {
