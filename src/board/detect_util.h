@@ -1,0 +1,79 @@
+// The board's rules service. It keeps a detached copy of the board and evaluates
+// rules on that copy, so that the real cells and items stay untouched while a rule
+// runs; every result it hands out names the real board's cells. One set of state
+// per process, main thread only: checks must not interleave or nest.
+#pragma once
+
+#include <string>
+
+#include "board/board_types.h"
+#include "board/match_records.h"
+#include "board_view/cell_view.h"
+#include "board_view/grid_presenter.h"
+#include "board_view/simple_grid.h"
+#include "engine/core/list.h"
+
+namespace Pelorin::Match3::Utilities {
+
+class DetectUtil {
+ public:
+  DetectUtil() = delete;
+
+  using Entries = engine::List<engine::Ref<Datas::CellColor>>;
+  using Runs = engine::List<engine::Ref<Datas::MatchCellColor>>;
+  using Combos = engine::List<engine::Ref<Datas::MatchCombo>>;
+
+  /// Sets the service up for a battle on `battleGrid`, the battle driver's board, once
+  /// its start items stand. The copy's layout is fixed from here on.
+  static void Init(const engine::Ref<Presenters::GridPresenter>& battleGrid, bool useNewDetect);
+  static void Release();
+
+  /// Copies every real item's colour, type and cover onto the copy.
+  static void InitFromGrid();
+  /// The same, with every `Color12` item copied as `colorType` (`Color1` or `Color2` only).
+  static void InitFromGridBean(Types::ColorType colorType);
+
+  /// Refreshes the copy and returns the matches on it; absent on any failure.
+  static Combos CheckMatch();
+  /// The matches on the copy as it stands; failures reach the caller.
+  static Combos CheckMatchWithGrid();
+
+  /// The colour a cell counts with: `None` for no cell, a hole, no item or an item of type `None`.
+  static Types::ColorType GetCellColor(const engine::Ref<Views::CellView>& cell);
+  static void ReleaseCheckMatch();
+
+  /// Floods the colour of `baseCellColor` over its neighbours; absent when none joined.
+  static Entries GetSameColorCell(const engine::Ref<Datas::CellColor>& baseCellColor, Entries cellColors);
+  static engine::Ref<Datas::CellColor> GetCellColorFromList(const engine::Ref<Views::CellView>& cell);
+  static void AddRight(const engine::Ref<Datas::CellColor>& cellColor, const Entries& group,
+                       const engine::Ref<Datas::MatchCellColor>& run);
+  static void AddDown(const engine::Ref<Datas::CellColor>& cellColor, const Entries& group,
+                      const engine::Ref<Datas::MatchCellColor>& run);
+  /// One group's runs: straight horizontals, straight verticals, then one crossing match.
+  static void Add2MatchCombos(const Runs& horizontals, const Runs& verticals, Combos result);
+  static void Add2MatchCombos(const engine::Ref<Datas::MatchCellColor>& run, Combos result,
+                              bool isHorizontal);
+  static void Add2MatchCombos(const Runs& intersected, Combos result);
+  static bool IsIntersected(const engine::Ref<Datas::MatchCellColor>& a,
+                            const engine::Ref<Datas::MatchCellColor>& b);
+  /// Replaces the copy's cells in the results by the real board's cells, in place.
+  static Combos Back2Grid(Combos result);
+
+  static inline bool UseNewDetect = false;
+
+ private:
+  static inline engine::Ref<Presenters::GridPresenter> _battleGrid;
+  static inline engine::Ref<Presenters::SimpleGrid> _grid;
+  static inline Entries _allCellColors = Entries::New();
+  static inline Entries _waitForDetecting = Entries::New();
+  static inline Entries _alreadyDetected = Entries::New();
+  static inline Runs _horizontals = Runs::New();
+  static inline Runs _verticals = Runs::New();
+  static inline Runs _intersectedMatchCellColors = Runs::New();
+
+  static void CopyFromGrid(bool bean, Types::ColorType beanColor);
+  static void Extend(const engine::Ref<Datas::CellColor>& cellColor, const Entries& group,
+                     const engine::Ref<Datas::MatchCellColor>& run, Entries marks, int dx, int dy);
+};
+
+}  // namespace Pelorin::Match3::Utilities

@@ -1,0 +1,28 @@
+// An item standing on a board cell: its kind, colour and state. The cell and the
+// item link each other; the item holds its cell weakly so the pair never keeps
+// itself alive.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board_types.h"
+#include "board/item_state.h"
+#include "board_view/cover_views.h"
+#include "engine/scene/component.h"
+
+namespace Pelorin::Match3::Views {
+
+class CellView;
+
+class ItemView : public engine::Component {
+ public:
+  Types::ItemType ItemType = Types::ItemType::None;
+  Types::ColorType ColorType = Types::ColorType::None;
+  Types::Direction Direction = Types::Direction::None;
+  States::ItemState ItemState = States::ItemState::None;
+  std::int32_t Score = 0;
+  engine::Weak<CellView> Cell;
+  engine::Ref<ItemCoverView> Cover;
+};
+
+}  // namespace Pelorin::Match3::Views
