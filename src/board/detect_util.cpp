@@ -29,8 +29,8 @@ void DetectUtil::Init(const Ref<Presenters::GridPresenter>& battleGrid, bool use
 
 void DetectUtil::Release() {
   PATCHABLE_STATIC(DetectUtil, Release);
+  ReleaseDetectPossibleSwaps();
   ReleaseCheckMatch();
-  _intersectedMatchCellColors.Clear();
   _battleGrid = nullptr;
   _grid = nullptr;
 }

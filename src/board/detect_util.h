@@ -8,6 +8,7 @@
 
 #include "board/board_types.h"
 #include "board/match_records.h"
+#include "board/swap_records.h"
 #include "board_view/cell_view.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/simple_grid.h"
@@ -59,6 +60,21 @@ class DetectUtil {
   /// Replaces the copy's cells in the results by the real board's cells, in place.
   static Combos Back2Grid(Combos result);
 
+  using Swaps = engine::List<engine::Ref<Datas::Combo>>;
+  using Pairs = engine::List<engine::Ref<Datas::Match2>>;
+
+  /// The pair scan of the copy as it stands: every swap that would make a match, on
+  /// the copy's cells. A swap found again as a stronger shape is listed again.
+  static Swaps DetectPossibleSwapsWithGrid();
+  /// Records a swap unless the first record of the same two cells is at least as strong.
+  static void Add2Combos(Swaps result, Types::ComboType comboType, const engine::Ref<Views::CellView>& mover,
+                         const engine::Ref<Views::CellView>& slot, const engine::Ref<Datas::Match2>& pair,
+                         const engine::List<engine::Ref<Views::CellView>>& extras);
+  /// The slot stands with an item and the mover stands with an item of `colorType`.
+  static bool CheckMovedCell(const engine::Ref<Views::CellView>& slot,
+                             const engine::Ref<Views::CellView>& mover, Types::ColorType colorType);
+  static void ReleaseDetectPossibleSwaps();
+
   static inline bool UseNewDetect = false;
 
  private:
@@ -70,6 +86,15 @@ class DetectUtil {
   static inline Runs _horizontals = Runs::New();
   static inline Runs _verticals = Runs::New();
   static inline Runs _intersectedMatchCellColors = Runs::New();
+  static inline Pairs _match2Verticals = Pairs::New();
+  static inline Pairs _match2Horizontals = Pairs::New();
+  static inline Pairs _match2AcrossVerticals = Pairs::New();
+  static inline Pairs _match2AcrossHorizontals = Pairs::New();
+
+  static void CollectPairs();
+  static void SwapsAroundPair(const Swaps& result, const Pairs& pairs, int index, bool vertical);
+  static void SwapsAcrossGaps(const Swaps& result, const Pairs& pairs, bool vertical);
+  static void SpecialSwaps(const Swaps& result);
 
   static void CopyFromGrid(bool bean, Types::ColorType beanColor);
   static void Extend(const engine::Ref<Datas::CellColor>& cellColor, const Entries& group,
