@@ -7,7 +7,9 @@
 #include <string>
 
 #include "board/board_types.h"
+#include "board/grid_records.h"
 #include "board/match_records.h"
+#include "board/shuffle_color.h"
 #include "board/swap_records.h"
 #include "board_view/cell_view.h"
 #include "board_view/grid_presenter.h"
@@ -74,6 +76,13 @@ class DetectUtil {
   static bool CheckMovedCell(const engine::Ref<Views::CellView>& slot,
                              const engine::Ref<Views::CellView>& mover, Types::ColorType colorType);
   static void ReleaseDetectPossibleSwaps();
+
+  /// Appends the third cell of every three equal colours in a column, then in a row,
+  /// of a dealt colour grid [x][y]; the list is not emptied first.
+  static void DetectShuffleMatch3(const Tools::ShuffleColor::ColorGrid& grid, std::int32_t width,
+                                  std::int32_t height, std::vector<Datas::IntV2>& points);
+  /// Equal colours other than `None`; a bean (`Color12`) is the same as `Color1` and `Color2`.
+  static bool IsColorSame(std::int32_t c1, std::int32_t c2);
 
   static inline bool UseNewDetect = false;
 

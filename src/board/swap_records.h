@@ -27,6 +27,16 @@ class Combo : public engine::Object {
   engine::List<engine::Ref<Views::CellView>> ComboCells = engine::List<engine::Ref<Views::CellView>>::New();
   Types::ComboType ComboType = Types::ComboType::None;
   std::int32_t Score = 0;
+
+  Combo() { ResetObject(); }
+  /// Blanks the record for reuse: no cells, type and score 0.
+  void ResetObject() {
+    MovedCell = nullptr;
+    NativeCell = nullptr;
+    ComboCells.Clear();
+    ComboType = Types::ComboType::None;
+    Score = 0;
+  }
 };
 
 }  // namespace Pelorin::Match3::Datas
