@@ -84,6 +84,21 @@ class DetectUtil {
   /// Equal colours other than `None`; a bean (`Color12`) is the same as `Color1` and `Color2`.
   static bool IsColorSame(std::int32_t c1, std::int32_t c2);
 
+  using Items = engine::List<engine::Ref<Views::ItemView>>;
+  using Cells = engine::List<engine::Ref<Views::CellView>>;
+
+  /// The match check of a board with beans: each bean is read once as the mover's
+  /// colour and once as the other's. Beans in a returned match keep the colour they
+  /// matched as and leave `beans`; the rest are `Color12` again. `gridPresenter` is
+  /// not read: the check runs on the board the service was set up with.
+  static Combos CheckBeanMatch(Items beans, const engine::Ref<Presenters::GridPresenter>& gridPresenter,
+                               bool isMyTurn, bool isLeader);
+  static Combos FindAllBeanMatchCombos(const Combos& matchCombos);
+  /// The first list's matches, in order (the second's cells already lie in them).
+  static Combos ListMatchCombosUnion(const Combos& first, const Combos& second);
+  static void FilterBeanMatchCellViews(Items beans, const Cells& cells, Types::ColorType colorType);
+  static void VerifyAndFilterBeanMatch(Items beans, const Combos& matchCombos, Types::ColorType colorType);
+
   static inline bool UseNewDetect = false;
 
  private:
