@@ -22,9 +22,8 @@ struct Offset {
   int dx, dy;
 };
 
-/// One shape tried around a pair. Offsets are along the pair (`along`, from the
-/// pair's first cell backwards when negative, from its second cell forwards when
-/// positive) and across it (`across`).
+/// One shape tried around a pair: the cells that must fit besides the mover (they
+/// become the extra cells), the movers in order, and the shape they make.
 struct PairCheck {
   bool afterPair;  ///< slot beyond the second cell (else before the first)
   std::vector<Offset> fits;
