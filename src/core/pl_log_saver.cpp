@@ -10,6 +10,7 @@
 
 #include "core/date_time.h"
 #include "core/pl_data_saver.h"
+#include "core/signal_bus.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/main_thread.h"
 #include "engine/platform/thread_pool.h"
@@ -90,15 +91,15 @@ void PLLogSaver::Awake() {
   _shared->fileName = _fileName;
   _shared->interval = std::chrono::milliseconds(_savingInterval);
   _shared->enableSave = enableSave;
-  // Delivered on the thread that logged: the sink holds only the shared state.
+  PLDebug::Init(LogLevel, 1000);
+  // Both notices arrive on the thread that logged: the hooks hold only the shared state,
+  // never the component. The debug logger's hooks get the lines its level keeps off the console.
   std::weak_ptr<Shared> weak = _shared;
+  PLDebug::OnLog = [weak](const std::string& text) { Collect(weak.lock(), "Log", text, ""); };
+  PLDebug::OnWarning = [weak](const std::string& text) { Collect(weak.lock(), "Warning", text, ""); };
+  PLDebug::OnError = [weak](const std::string& text) { Collect(weak.lock(), "Error", text, ""); };
   _sink = engine::AddLogSink([weak](engine::LogLevel level, std::string_view text) {
-    auto shared = weak.lock();
-    if (!shared) return;
-    std::string entry = fmt::format("{}\nPL{}\n{}\n{}\n", DateTime::Now().Format("yyyy-MM-dd'T'HH:mm:sszzz"),
-                                    SeverityOf(level), text, "");
-    std::lock_guard guard(shared->lock);
-    shared->logs.logInfoList.push_back(std::move(entry));
+    Collect(weak.lock(), SeverityOf(level), text, "");
   });
   const std::string data = PersistentPath();
   PLDataSaver::Init(data);
@@ -137,27 +138,28 @@ void PLLogSaver::Flush() {
   SaveBatch(batch, _shared->fileName, _shared->enableSave.load());
 }
 
-void PLLogSaver::Collect(const std::string& severity, std::string_view text, const std::string& stackTrace) {
-  if (!_shared) return;
+void PLLogSaver::Collect(const std::shared_ptr<Shared>& shared, std::string_view severity,
+                         std::string_view text, std::string_view stackTrace) {
+  if (!shared) return;
   std::string entry = fmt::format("{}\nPL{}\n{}\n{}\n", DateTime::Now().Format("yyyy-MM-dd'T'HH:mm:sszzz"),
                                   severity, text, stackTrace);
-  std::lock_guard guard(_shared->lock);
-  _shared->logs.logInfoList.push_back(std::move(entry));
+  std::lock_guard guard(shared->lock);
+  shared->logs.logInfoList.push_back(std::move(entry));
 }
 
 void PLLogSaver::ReceiveLog(const std::string& message) {
   PATCHABLE(ReceiveLog, message);
-  Collect("Log", message, "");
+  Collect(_shared, "Log", message, "");
 }
 
 void PLLogSaver::ReceiveWarning(const std::string& message) {
   PATCHABLE(ReceiveWarning, message);
-  Collect("Warning", message, "");
+  Collect(_shared, "Warning", message, "");
 }
 
 void PLLogSaver::ReceiveError(const std::string& message, const std::string& stackTrace) {
   PATCHABLE(ReceiveError, message, stackTrace);
-  Collect("Error", message, stackTrace);
+  Collect(_shared, "Error", message, stackTrace);
 }
 
 void PLLogSaver::TrimLogFolder(const std::string& persistentDataPath) {
@@ -229,11 +231,11 @@ void PLLogSaver::CompressLogsAsync() {
   // Only plain values cross to the worker; the result comes back on the main thread.
   auto packing = engine::ThreadPool::Run(
       [data = PersistentPath(), password = zipPassword] { return Pack(data, password); });
-  engine::Weak<PLLogSaver> self(this);
-  packing.Then([self](const auto& done) {
+  packing.Then([](const auto& done) {
     std::optional<std::string> path;
     if (done.Status() == engine::PendingStatus::Succeeded) path = done.Get();
-    if (auto saver = self.Lock(); saver && saver->IsAlive()) saver->OnLogFilesZipped(path);
+    if (Pelorin::Match3::Tools::SignalBus::OnLogFilesZipped)
+      Pelorin::Match3::Tools::SignalBus::OnLogFilesZipped(path.value_or(""));
   });
 }
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "core/pl_debug.h"
 #include "engine/core/log.h"
 #include "engine/core/script_marks.h"
 #include "engine/scene/component.h"
@@ -28,15 +28,15 @@ class PLLogSaver : public engine::Component {
 
   /// Lines are written to the file; when false they are still collected and dropped.
   bool enableSave = true;
+  /// The level handed to the debug logger when the saver is created.
+  ZIN_SERIALIZED PLLogLevel LogLevel = PLLogLevel::Verbose;
   /// The archive's password. A setting of the first scene; the default is the one
   /// the log readers already use.
   ZIN_SERIALIZED std::string zipPassword = "@!%Kqm7260wpzte*&";
-  /// Raised on the main thread with the archive's path (none on failure) after `CompressLogsAsync`.
-  engine::Event<void(std::optional<std::string>)> OnLogFilesZipped;
-
   /// Packs the log files, readable, into "<data>/pllogs_n.zip"; none on failure. Runs on the caller's thread.
   std::optional<std::string> CompressLogs();
-  /// `CompressLogs` on a worker; the result arrives through `OnLogFilesZipped`.
+  /// `CompressLogs` on a worker; the hub's `OnLogFilesZipped` gets the path ("" on failure) on the main
+  /// thread.
   void CompressLogsAsync();
   virtual void StopSavingLog();
 
@@ -65,7 +65,8 @@ class PLLogSaver : public engine::Component {
   static void Work(std::shared_ptr<Shared> shared);
   /// The packing itself, on any thread: plain values in and out.
   static std::optional<std::string> Pack(const std::string& persistentDataPath, const std::string& password);
-  void Collect(const std::string& severity, std::string_view text, const std::string& stackTrace);
+  static void Collect(const std::shared_ptr<Shared>& shared, std::string_view severity, std::string_view text,
+                      std::string_view stackTrace);
 
   std::shared_ptr<Shared> _shared;
   std::thread _worker;

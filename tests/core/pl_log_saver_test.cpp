@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "core/pl_data_saver.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/main_thread.h"
 #include "frame_fixture.h"
@@ -119,6 +121,9 @@ TEST_F(LogSaverTest, LinesFromAnyThreadReachTheFileScrambledAndTheArchiveReadabl
   auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
   saver->ReceiveLog("abc");
   saver->ReceiveError("broken", "at Frame()");
+  PLDebug::Init(PLLogLevel::Warning, 1000);
+  PLDebug::Log(std::string("quiet"));  // kept off the console: it comes through the hook as a plain line
+  PLDebug::Init(PLLogLevel::Verbose, 1000);
   engine::Log(engine::LogLevel::Warning, "from the engine");
   std::vector<std::thread> producers;
   for (int t = 0; t < 4; ++t)
@@ -135,6 +140,7 @@ TEST_F(LogSaverTest, LinesFromAnyThreadReachTheFileScrambledAndTheArchiveReadabl
   EXPECT_NE(text.find("\nPLLog\nabc\n\n"), std::string::npos);
   EXPECT_NE(text.find("\nPLError\nbroken\nat Frame()\n"), std::string::npos);
   EXPECT_NE(text.find("\nPLWarning\nfrom the engine\n\n"), std::string::npos);
+  EXPECT_NE(text.find("\nPLLog\n[0]quiet\n\n"), std::string::npos);
   std::size_t lines = 0;
   for (auto at = text.find("\nPLLog\nline "); at != std::string::npos;
        at = text.find("\nPLLog\nline ", at + 1))
@@ -170,8 +176,9 @@ TEST_F(LogSaverTest, DisabledSavingDropsTheLines) {
 
 TEST_F(LogSaverTest, AsyncPackingReportsOnTheMainThread) {
   auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
-  std::vector<std::optional<std::string>> reports;
-  saver->OnLogFilesZipped.Add([&](std::optional<std::string> path) { reports.push_back(path); });
+  std::vector<std::string> reports;
+  using Pelorin::Match3::Tools::SignalBus;
+  SignalBus::OnLogFilesZipped.Add([&](std::string path) { reports.push_back(path); });
   saver->ReceiveLog("abc");
   saver->Flush();
   saver->CompressLogsAsync();
@@ -179,9 +186,9 @@ TEST_F(LogSaverTest, AsyncPackingReportsOnTheMainThread) {
     engine::MainThread::Drain();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  SignalBus::OnLogFilesZipped.Clear();
   ASSERT_EQ(reports.size(), 1u);
-  ASSERT_TRUE(reports[0]);
-  EXPECT_TRUE(fs::exists(*reports[0]));
+  EXPECT_TRUE(fs::exists(reports[0]));
 
   saver->GetSceneObject()->DestroyNow();  // stops the worker
   fs::remove_all(logs);

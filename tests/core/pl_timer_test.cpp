@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/script/lua_state.h"
 #include "frame_fixture.h"
 
 namespace Pelorin::Tools {
@@ -108,6 +109,22 @@ TEST_F(PLTimerTest, CallbacksMayStartAndCancelTimersMidPass) {
   timer->StartEndTimer("victim", 0, Note("victim"));
   Steps(1);
   EXPECT_EQ(fired, (std::vector<std::string>{"late@1"})) << "a timer appended in a pass is examined in it";
+}
+
+TEST_F(PLTimerTest, ScriptsStartAndCancelTimers) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    fired = 0
+    local timer = Native.PLTimer.Instance()
+    timer:StartTickTimer("script", 1, function() fired = fired + 1 end, false, 2, -1)
+    timer:StartEndTimer("gone", 1, function() fired = fired + 100 end, false)
+    assert(timer:CancelTimer("gone"), "cancelled by name")
+    assert(timer:IsExist("script"), "the tick timer runs")
+  )",
+           "pl_timer_test");
+  Seconds(4);
+  lua->Run("assert(fired == 2, 'fired ' .. fired)", "pl_timer_check");
+  EXPECT_FALSE(timer->IsExist("script"));
 }
 
 }  // namespace

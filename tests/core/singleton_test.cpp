@@ -6,7 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/application_behaviour.h"
+#include "core/dont_destroy.h"
+#include "core/signal_bus.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_lifecycle.h"
 #include "frame_fixture.h"
 
 namespace Pelorin::Tools {
@@ -113,6 +117,34 @@ TEST_F(SceneSingletonTest, RecordedWhileItLivesAndNeverMadeOnDemand) {
                                        "SceneSingleton Destroy:Pelorin.Tools.(anonymous namespace).Stage");
   EXPECT_EQ(destroyLines, 1);
   EXPECT_EQ(lines.front(), "SceneSingleton Awake:Pelorin.Tools.(anonymous namespace).Stage");
+}
+
+TEST_F(ComponentSingletonTest, DontDestroyKeepsItsObjectAcrossASceneLoad) {
+  auto kept = engine::SceneObject::Create("Kept");
+  kept->AddComponent<DontDestroy>();
+  auto left = engine::SceneObject::Create("Left");
+  engine::SceneManager::RegisterScene("Other", [](engine::Scene&) { return true; });
+  engine::SceneManager::LoadScene("Other");
+  Steps(2);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(left);
+}
+
+TEST_F(ComponentSingletonTest, ApplicationBehaviourPassesPauseAndFocusToTheHub) {
+  using Pelorin::Match3::Tools::SignalBus;
+  std::vector<std::string> heard;
+  SignalBus::OnApplicationPause.Add([&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); });
+  SignalBus::OnApplicationFocus.Add([&](bool focus) { heard.push_back(focus ? "focus" : "blur"); });
+  auto holder = engine::SceneObject::Create("App");
+  holder->AddComponent<ApplicationBehaviour>();
+  engine::AppLifecycle::ReportPause(true);
+  engine::AppLifecycle::ReportFocus(false);
+  holder->DestroyNow();
+  engine::AppLifecycle::ReportPause(false);  // heard by nobody now
+  engine::AppLifecycle::ReportFocus(true);
+  SignalBus::OnApplicationPause.Clear();
+  SignalBus::OnApplicationFocus.Clear();
+  EXPECT_EQ(heard, (std::vector<std::string>{"paused", "blur"}));
 }
 
 }  // namespace
