@@ -91,6 +91,21 @@ function drive.expectError(text)
   host.expectError(text)
 end
 
+--- The centre of the first active object called `name`, in canvas pixels; nil when there is none.
+function drive.where(name)
+  return host.where(name)
+end
+
+--- The text the first active object called `name` shows; nil when there is none.
+function drive.text(name)
+  return host.text(name)
+end
+
+--- How many log lines so far contain `text`.
+function drive.logged(text)
+  return host.logged(text)
+end
+
 --- Game seconds since start.
 function drive.seconds()
   return host.seconds()

@@ -1,7 +1,8 @@
 // Runs the real game headless with a scenario driving it.
-//   drive [--data DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
+//   drive [--data DIR] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
-// this process (a fresh temporary folder when absent). Scenarios that take
+// this process (a fresh temporary folder when absent); --shots is where screenshots
+// with a relative name go (the current folder when absent). Scenarios that take
 // screenshots, or --draw, get real drawing offscreen; the rest the null display.
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
@@ -37,8 +38,10 @@ struct Options {
 };
 
 int Usage(std::string_view why) {
-  std::fprintf(stderr, "drive: %.*s\nusage: drive [--data DIR] [--draw] [--timeout SECONDS] SCRIPT.lua\n",
-               static_cast<int>(why.size()), why.data());
+  std::fprintf(
+      stderr,
+      "drive: %.*s\nusage: drive [--data DIR] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua\n",
+      static_cast<int>(why.size()), why.data());
   return 2;
 }
 
@@ -89,9 +92,8 @@ int Drive(const Options& options) {
 
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
-  int sink = AddLogSink([scenario](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) scenario->OnErrorLine(std::string(line));
-  });
+  int sink =
+      AddLogSink([scenario](LogLevel level, std::string_view line) { scenario->OnLogLine(level, line); });
   Application::AddSystem(Phase::AfterStep, "scenario", [scenario] { scenario->Step(); }, 100);
   GameStart::Ready.Add([scenario] { scenario->Start(); });
 
@@ -122,6 +124,8 @@ int main(int argc, char** argv) {
       options.data = argv[++i];
     else if (arg == "--timeout" && hasValue)
       options.timeout = std::atof(argv[++i]);
+    else if (arg == "--shots" && hasValue)
+      Scenario::ScreenshotFolder() = argv[++i];
     else if (arg == "--draw")
       options.draw = true;
     else if (arg.starts_with("--"))

@@ -5,14 +5,20 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <system_error>
 
 #include "engine/app/application.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
 #include "engine/render/display.h"
 #include "engine/render/display_loop.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/lua_state.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_probe.h"
 
 namespace zintaro::Tools {
@@ -87,18 +93,50 @@ int HostLocate(lua_State* L) {
   return 2;
 }
 
-/// host.screenshot(file): true, or false and the reason.
+/// host.screenshot(file): true, or false and the reason. A relative name is in the screenshot folder.
 int HostScreenshot(lua_State* L) {
   std::string why;
+  const auto file = Scenario::ScreenshotFolder() / luaL_checkstring(L, 1);
+  std::error_code error;
   if (Display::Mode() == DisplayMode::Null) {
     why = "nothing is drawn on the null display";
-  } else if (DisplayLoop::TakeScreenshot(luaL_checkstring(L, 1), &why)) {
+  } else if (std::filesystem::create_directories(file.parent_path(), error), error) {
+    why = error.message();
+  } else if (DisplayLoop::TakeScreenshot(file.string(), &why)) {
     lua_pushboolean(L, 1);
     return 1;
   }
   lua_pushboolean(L, 0);
   lua_pushlstring(L, why.data(), why.size());
   return 2;
+}
+
+/// The first active object called `name` that has a `T`, or empty.
+template <class T>
+Ref<T> Named(std::string_view name) {
+  for (const auto& c : SceneObject::FindObjectsOfType<T>())
+    if (c->Owner().Name() == name) return c;
+  return nullptr;
+}
+
+/// host.where(name): x, y of the named object's centre on screen, or nil.
+int HostWhere(lua_State* L) {
+  auto rect = Named<RectTransform>(luaL_checkstring(L, 1));
+  auto canvas = rect ? rect->Owner().GetComponentInParent<Canvas>() : nullptr;
+  if (!canvas) return 0;
+  auto corners = rect->GetWorldCorners();
+  glm::vec2 screen = canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+  lua_pushnumber(L, screen.x);
+  lua_pushnumber(L, screen.y);
+  return 2;
+}
+
+/// host.text(name): the text the named object shows, or nil.
+int HostText(lua_State* L) {
+  auto text = Named<UiText>(luaL_checkstring(L, 1));
+  if (!text) return 0;
+  lua_pushlstring(L, text->Text().data(), text->Text().size());
+  return 1;
 }
 
 /// host.seconds(): game seconds since start, unscaled.
@@ -119,6 +157,14 @@ Scenario::~Scenario() {
   if (_threadRef && _lua && _lua->IsOpen()) luaL_unref(_lua->Raw(), LUA_REGISTRYINDEX, _threadRef);
 }
 
+int Scenario::Logged(lua_State* L) {
+  std::string_view text = luaL_checkstring(L, 1);
+  lua_Integer count = 0;
+  for (const auto& line : Self(L)._lines) count += line.find(text) != std::string::npos;
+  lua_pushinteger(L, count);
+  return 1;
+}
+
 int Scenario::ExpectError(lua_State* L) {
   Self(L)._expectedErrors.emplace_back(luaL_checkstring(L, 1));
   return 0;
@@ -130,10 +176,17 @@ void Scenario::Start() {
   lua_setfield(L, LUA_REGISTRYINDEX, kSelfKey);
 
   // The API module gets the driver's primitives and returns the `drive` table.
-  static const luaL_Reg host[] = {{"pointer", HostPointer},       {"backKey", HostBackKey},
-                                  {"buttons", HostButtons},       {"locate", HostLocate},
-                                  {"screenshot", HostScreenshot}, {"seconds", HostSeconds},
-                                  {"expectError", ExpectError},   {nullptr, nullptr}};
+  static const luaL_Reg host[] = {{"pointer", HostPointer},
+                                  {"backKey", HostBackKey},
+                                  {"buttons", HostButtons},
+                                  {"locate", HostLocate},
+                                  {"screenshot", HostScreenshot},
+                                  {"seconds", HostSeconds},
+                                  {"expectError", ExpectError},
+                                  {"logged", Logged},
+                                  {"where", HostWhere},
+                                  {"text", HostText},
+                                  {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");
     luaL_newlib(L, host);
@@ -183,7 +236,10 @@ void Scenario::Fail(std::string reason) {
   _failure = std::move(reason);
 }
 
-void Scenario::OnErrorLine(const std::string& line) {
+void Scenario::OnLogLine(LogLevel level, std::string_view text) {
+  if (_lines.size() < kMaxLines) _lines.emplace_back(text);
+  if (level != LogLevel::Error) return;
+  std::string line(text);
   for (auto it = _expectedErrors.begin(); it != _expectedErrors.end(); ++it) {
     if (line.find(*it) != std::string::npos) {
       _expectedErrors.erase(it);

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 struct lua_State;
@@ -30,8 +33,14 @@ class Scenario : public engine::Object {
   void Step();
   /// Fails it from outside (a time-out, the game quitting under it).
   void Fail(std::string reason);
-  /// An error line of the log; fails the scenario unless it announced one like it.
-  void OnErrorLine(const std::string& line);
+  /// A line of the log: kept for `drive.logged`; an error fails the scenario unless it announced one like it.
+  void OnLogLine(engine::LogLevel level, std::string_view text);
+
+  /// Where screenshots with a relative name go (the current folder by default).
+  static std::filesystem::path& ScreenshotFolder() {
+    static std::filesystem::path folder = ".";
+    return folder;
+  }
 
   bool Finished() const noexcept { return _finished; }
   bool Failed() const noexcept { return !_failure.empty(); }
@@ -41,6 +50,8 @@ class Scenario : public engine::Object {
  private:
   void Resume(int argCount);
   static int ExpectError(lua_State* L);
+  static int Logged(lua_State* L);
+  static constexpr size_t kMaxLines = 100000;  // a runaway log stops being kept, not counted
 
   engine::Ref<engine::LuaState> _lua;
   std::string _name, _source, _apiSource;
@@ -49,6 +60,7 @@ class Scenario : public engine::Object {
   std::int64_t _lastFrame = -1;  // the step it last ran in
   bool _finished = false;
   std::string _failure;
+  std::vector<std::string> _lines;
   std::vector<std::string> _expectedErrors;  // plain substrings, each allowing one line
 };
 
