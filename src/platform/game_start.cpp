@@ -7,17 +7,13 @@
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
+#include "script_host/lua_env_manager.h"
 
 namespace zintaro {
 
 using namespace engine;
 
 namespace {
-
-Ref<LuaState>& LuaSlot() {
-  static Ref<LuaState> lua;
-  return lua;
-}
 
 /// The first scene. Nothing but the engine's frame loop is up so far.
 bool OpenFirstScene() { return true; }
@@ -48,15 +44,10 @@ bool GameStart::Open(DisplayMode mode) {
 
 void GameStart::Close() {
   Application::QuitNow();
-  if (auto& lua = LuaSlot()) lua->Close();
-  LuaSlot() = nullptr;
+  OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
   Display::Close();
 }
 
-Ref<LuaState> GameStart::Lua() {
-  auto& lua = LuaSlot();
-  if (!lua) lua = MakeRef<LuaState>();
-  return lua;
-}
+Ref<LuaState> GameStart::Lua() { return OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Env(); }
 
 }  // namespace zintaro

@@ -19,7 +19,7 @@ class ZIN_HIDDEN GameStart {
   /// After the loop ended: destroys the scenes and closes the display.
   static void Close();
 
-  /// The interpreter the game's scripts run in (made on first use).
+  /// The interpreter the game's scripts run in: the script environment's (made on first use).
   static engine::Ref<engine::LuaState> Lua();
   /// Raised once the first scene is up and its first step has run; scenarios start here.
   static inline engine::Event<void()> Ready;

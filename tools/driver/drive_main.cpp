@@ -104,6 +104,7 @@ int Drive(const Options& options) {
   GameStart::Close();
   RemoveLogSink(sink);
 
+  std::fflush(stdout);  // the game's log goes there; the verdict comes after it
   if (scenario->Failed()) {
     std::fprintf(stderr, "FAILED %s: %s\n", options.script.c_str(), scenario->Failure().c_str());
     return 1;
