@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+class LayoutGroupTest : public UiTest {
+ protected:
+  Ref<RectTransform> Box(glm::vec2 size) { return Make("Box", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, size}); }
+  Ref<RectTransform> Child(const Ref<RectTransform>& parent, float preferredW, float preferredH,
+                           float flexW = -1) {
+    auto c = Make("C", parent);
+    auto e = c->Owner().AddComponent<LayoutElement>();
+    e->preferredWidth = preferredW;
+    e->preferredHeight = preferredH;
+    e->flexibleWidth = flexW;
+    return c;
+  }
+  /// Left and top edges of `r` inside its parent (from the parent's left and top).
+  static glm::vec2 Inset(const Ref<RectTransform>& r) {
+    auto parent = RefCast<RectTransform>(r->Parent());
+    glm::vec2 parentTopLeft{parent->GetRect().x, parent->GetRect().YMax()};
+    glm::vec2 topLeft = glm::vec2(r->GetLocalCorners()[1]) + glm::vec2(r->LocalPosition());
+    return {topLeft.x - parentTopLeft.x, parentTopLeft.y - topLeft.y};
+  }
+};
+
+TEST_F(LayoutGroupTest, RowSharesTheSurplusByFlexibleWeight) {
+  auto row = Box({500, 80});
+  auto group = row->Owner().AddComponent<HorizontalLayoutGroup>();
+  group->padding = {10, 10, 5, 5};
+  group->spacing = 20;
+  group->childForceExpandWidth = false;
+  auto a = Child(row, 100, 30);
+  auto b = Child(row, 60, 30, 1);
+  auto c = Child(row, 40, 30, 3);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
+  // 500 - 20 padding - 40 spacing - 200 preferred = 240 surplus: b + 60, c + 180.
+  ExpectNear(a->Size(), {100, 70});
+  ExpectNear(b->Size(), {120, 70});
+  ExpectNear(c->Size(), {220, 70});
+  ExpectNear(Inset(a), {10, 5});
+  ExpectNear(Inset(b), {130, 5});
+  ExpectNear(Inset(c), {270, 5});
+  EXPECT_FLOAT_EQ(group->PreferredSize(0), 260);
+}
+
+TEST_F(LayoutGroupTest, ColumnAlignsChildrenThatItDoesNotSize) {
+  auto column = Box({300, 400});
+  auto group = column->Owner().AddComponent<VerticalLayoutGroup>();
+  group->childControlWidth = group->childControlHeight = false;
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  group->childAlignment = TextAnchor::MiddleCenter;
+  group->spacing = 10;
+  auto a = Make("A", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
+  auto b = Make("B", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 90}});
+  auto hidden = Make("Hidden", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 500}});
+  hidden->Owner().SetActive(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
+  // 150 tall in all, centred in 400: starts 125 from the top.
+  ExpectNear(Inset(a), {100, 125});
+  ExpectNear(Inset(b), {50, 185});
+  ExpectNear(a->Size(), {100, 50});
+}
+
+TEST_F(LayoutGroupTest, GridFillsRowsFromTheStartCorner) {
+  auto box = Box({400, 400});
+  auto grid = box->Owner().AddComponent<GridLayoutGroup>();
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 20};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  std::vector<Ref<RectTransform>> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(Make("Cell", box));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  ExpectNear(Inset(cells[0]), {0, 0});
+  ExpectNear(Inset(cells[2]), {220, 0});
+  ExpectNear(Inset(cells[3]), {0, 70});
+  ExpectNear(cells[4]->Size(), {100, 50});
+  EXPECT_FLOAT_EQ(grid->PreferredSize(1), 120);
+
+  grid->startCorner = GridLayoutGroup::Corner::UpperRight;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  ExpectNear(Inset(cells[0]), {220, 0});
+}
+
+TEST_F(LayoutGroupTest, FitterSizesToNestedContentInOneRebuild) {
+  auto list = Box({300, 10});
+  auto column = list->Owner().AddComponent<VerticalLayoutGroup>();
+  column->padding = {0, 0, 8, 8};
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  auto fitter = list->Owner().AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  Child(list, 10, 40);
+  auto row = Make("Row", list);
+  auto rowGroup = row->Owner().AddComponent<HorizontalLayoutGroup>();
+  rowGroup->padding = {0, 0, 5, 5};
+  Child(row, 50, 60);
+  Child(row, 50, 20);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+  // 8 + 40 + 4 + (5 + 60 + 5) + 8.
+  EXPECT_FLOAT_EQ(list->Size().y, 130);
+  ExpectNear(row->Size(), {300, 70});
+}
+
+}  // namespace
+}  // namespace engine::testing
