@@ -1,0 +1,450 @@
+#include "engine/ui/layout_file/layout_loader.h"
+
+#include <lua.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "engine/core/type_info.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/toggle.h"
+
+namespace engine {
+
+namespace {
+
+/// Pops what it pushed when it goes out of scope.
+struct StackGuard {
+  lua_State* L;
+  int top = lua_gettop(L);
+  ~StackGuard() { lua_settop(L, top); }
+};
+
+template <class E>
+struct Names {
+  std::string_view name;
+  E value;
+};
+
+constexpr Names<UiImage::Type> kImageTypes[] = {{"simple", UiImage::Type::Simple},
+                                                {"sliced", UiImage::Type::Sliced},
+                                                {"tiled", UiImage::Type::Tiled},
+                                                {"filled", UiImage::Type::Filled}};
+constexpr Names<UiImage::FillMethod> kFillMethods[] = {{"horizontal", UiImage::FillMethod::Horizontal},
+                                                       {"vertical", UiImage::FillMethod::Vertical},
+                                                       {"radial", UiImage::FillMethod::Radial360}};
+constexpr Names<HorizontalAlign> kHorizontal[] = {{"left", HorizontalAlign::Left},
+                                                  {"center", HorizontalAlign::Center},
+                                                  {"right", HorizontalAlign::Right},
+                                                  {"justified", HorizontalAlign::Justified}};
+constexpr Names<VerticalAlign> kVertical[] = {
+    {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
+constexpr Names<TextOverflow> kOverflow[] = {
+    {"overflow", TextOverflow::Overflow}, {"truncate", TextOverflow::Truncate}, {"bestfit", TextOverflow::BestFit}};
+constexpr Names<TextAnchor> kAnchors[] = {
+    {"upper-left", TextAnchor::UpperLeft},   {"upper-center", TextAnchor::UpperCenter},
+    {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
+    {"center", TextAnchor::MiddleCenter},    {"middle-right", TextAnchor::MiddleRight},
+    {"lower-left", TextAnchor::LowerLeft},   {"lower-center", TextAnchor::LowerCenter},
+    {"lower-right", TextAnchor::LowerRight}};
+constexpr Names<ScrollRect::MovementType> kMovement[] = {{"elastic", ScrollRect::MovementType::Elastic},
+                                                         {"clamped", ScrollRect::MovementType::Clamped},
+                                                         {"unrestricted", ScrollRect::MovementType::Unrestricted}};
+constexpr Names<ContentSizeFitter::FitMode> kFit[] = {{"none", ContentSizeFitter::FitMode::Unconstrained},
+                                                      {"min", ContentSizeFitter::FitMode::MinSize},
+                                                      {"preferred", ContentSizeFitter::FitMode::PreferredSize}};
+
+class Builder {
+ public:
+  Builder(lua_State* L, const LayoutOptions& options) : L(L), _options(options) {}
+
+  Ref<SceneObject> Node(int index, const Ref<Transform>& parent) {
+    index = lua_absindex(L, index);
+    if (!lua_istable(L, index)) Fail("a node must be a table");
+    std::string name = String(index, "name", "Node");
+    _path.push_back(name);
+    auto object = SceneObject::CreateWith<RectTransform>(name, parent);
+    if (!_root) _root = object;
+    auto rect = RefCast<RectTransform>(object->GetTransform());
+    if (Has(index, "rect")) Rect(index, *rect);
+    Widgets(index, *object);
+    if (Has(index, "components")) Components(index, *object);
+    if (Has(index, "children")) {
+      StackGuard guard{L};
+      lua_getfield(L, index, "children");
+      auto count = static_cast<lua_Integer>(luaL_len(L, -1));
+      for (lua_Integer i = 1; i <= count; ++i) {
+        lua_geti(L, -1, i);
+        Node(-1, rect);
+        lua_pop(L, 1);
+      }
+    }
+    if (Has(index, "active") && !Bool(index, "active", true)) object->SetActive(false);
+    _path.pop_back();
+    return object;
+  }
+
+  /// Links what names another node by path, once every node exists.
+  void Resolve() {
+    for (auto& [scroll, path] : _scrollContent) {
+      auto found = scroll->GetTransform()->Find(path);
+      if (!found) throw LayoutError("scroll content \"" + path + "\" not found under " + scroll->Owner().Name());
+      scroll->content = RefCast<RectTransform>(found);
+    }
+  }
+
+  Ref<SceneObject> Root() const { return _root; }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const {
+    std::string path;
+    for (const auto& p : _path) path += (path.empty() ? "" : "/") + p;
+    throw LayoutError("layout node " + (path.empty() ? std::string("(root)") : path) + ": " + what);
+  }
+
+  bool Has(int index, const char* key) {
+    StackGuard guard{L};
+    return lua_getfield(L, index, key) != LUA_TNIL;
+  }
+
+  double Number(int index, const char* key, double fallback) {
+    StackGuard guard{L};
+    int type = lua_getfield(L, index, key);
+    if (type == LUA_TNIL) return fallback;
+    if (type != LUA_TNUMBER) Fail(std::string(key) + " must be a number");
+    return lua_tonumber(L, -1);
+  }
+  float Float(int index, const char* key, float fallback) {
+    return static_cast<float>(Number(index, key, fallback));
+  }
+  bool Bool(int index, const char* key, bool fallback) {
+    StackGuard guard{L};
+    int type = lua_getfield(L, index, key);
+    if (type == LUA_TNIL) return fallback;
+    if (type != LUA_TBOOLEAN) Fail(std::string(key) + " must be true or false");
+    return lua_toboolean(L, -1) != 0;
+  }
+  std::string String(int index, const char* key, std::string fallback) {
+    StackGuard guard{L};
+    int type = lua_getfield(L, index, key);
+    if (type == LUA_TNIL) return fallback;
+    if (type != LUA_TSTRING) Fail(std::string(key) + " must be a string");
+    return lua_tostring(L, -1);
+  }
+  /// {a, b, c, ...} of numbers.
+  template <int N>
+  glm::vec<N, float> Vector(int index, const char* key, glm::vec<N, float> fallback) {
+    StackGuard guard{L};
+    if (lua_getfield(L, index, key) == LUA_TNIL) return fallback;
+    if (!lua_istable(L, -1)) Fail(std::string(key) + " must be a list of numbers");
+    glm::vec<N, float> out;
+    for (int i = 0; i < N; ++i) {
+      if (lua_geti(L, -1, i + 1) != LUA_TNUMBER) Fail(std::string(key) + " needs " + std::to_string(N) + " numbers");
+      out[i] = static_cast<float>(lua_tonumber(L, -1));
+      lua_pop(L, 1);
+    }
+    return out;
+  }
+  glm::vec4 Color(int index, const char* key, glm::vec4 fallback) {
+    if (!Has(index, key)) return fallback;
+    try {
+      return LayoutLoader::ParseColor(String(index, key, ""));
+    } catch (const LayoutError& e) {
+      Fail(std::string(key) + ": " + e.what());
+    }
+  }
+  template <class E, std::size_t N>
+  E Enum(int index, const char* key, const Names<E> (&names)[N], E fallback) {
+    if (!Has(index, key)) return fallback;
+    std::string value = String(index, key, "");
+    for (const auto& n : names)
+      if (n.name == value) return n.value;
+    Fail(std::string(key) + ": unknown value \"" + value + "\"");
+  }
+
+  /// Runs `fill` with the sub-table `key` at the top of the stack, when present.
+  template <class F>
+  void Section(int index, const char* key, F&& fill) {
+    StackGuard guard{L};
+    int type = lua_getfield(L, index, key);
+    if (type == LUA_TNIL) return;
+    if (type != LUA_TTABLE) Fail(std::string(key) + " must be a table");
+    fill(lua_gettop(L));
+  }
+
+  void Rect(int index, RectTransform& rect) {
+    Section(index, "rect", [&](int t) {
+      rect.SetAnchors(Vector<2>(t, "anchorMin", rect.AnchorMin()), Vector<2>(t, "anchorMax", rect.AnchorMax()));
+      rect.SetPivot(Vector<2>(t, "pivot", rect.Pivot()));
+      rect.SetSizeDelta(Vector<2>(t, "size", rect.SizeDelta()));
+      rect.SetAnchoredPosition(Vector<2>(t, "pos", rect.AnchoredPosition()));
+      if (Has(t, "offsetMin")) rect.SetOffsetMin(Vector<2>(t, "offsetMin", {}));
+      if (Has(t, "offsetMax")) rect.SetOffsetMax(Vector<2>(t, "offsetMax", {}));
+      float scale = Float(t, "scale", 1.0f);
+      if (scale != 1.0f) rect.SetLocalScale(glm::vec3(scale));
+    });
+  }
+
+  Ref<Sprite> SpriteAt(int t) {
+    SpriteRequest request;
+    request.address = String(t, "address", "");
+    if (request.address.empty()) Fail("a sprite needs an address");
+    request.size = glm::ivec2(Vector<2>(t, "size", {0, 0}));
+    request.border = Vector<4>(t, "border", glm::vec4(0.0f));
+    return _options.sprites ? _options.sprites(request) : nullptr;
+  }
+
+  void Widgets(int index, SceneObject& object) {
+    Section(index, "canvas", [&](int t) {
+      auto c = object.AddComponent<Canvas>();
+      c->SetOverrideSorting(true);
+      c->SetSortingOrder(static_cast<int>(Number(t, "sortingOrder", 0)));
+    });
+    Section(index, "canvasGroup", [&](int t) {
+      auto g = object.AddComponent<CanvasGroup>();
+      g->alpha = Float(t, "alpha", 1);
+      g->interactable = Bool(t, "interactable", true);
+      g->blocksRaycasts = Bool(t, "blocksRaycasts", true);
+    });
+    Section(index, "image", [&](int t) { Image(t, object); });
+    Section(index, "text", [&](int t) { Text(t, object); });
+    if (Has(index, "mask")) {
+      std::string kind = String(index, "mask", "");
+      if (kind == "rect")
+        object.AddComponent<RectMask2D>();
+      else if (kind == "stencil")
+        object.AddComponent<Mask>();
+      else
+        Fail("mask must be \"rect\" or \"stencil\"");
+    }
+    Section(index, "button", [&](int t) { Selectable(t, *object.AddComponent<Button>()); });
+    Section(index, "toggle", [&](int t) {
+      auto toggle = object.AddComponent<Toggle>();
+      Selectable(t, *toggle);
+      toggle->SetIsOnWithoutNotify(Bool(t, "isOn", false));
+    });
+    Section(index, "layout", [&](int t) { Layout(t, object); });
+    Section(index, "element", [&](int t) {
+      auto e = object.AddComponent<LayoutElement>();
+      e->ignoreLayout = Bool(t, "ignore", false);
+      e->minWidth = Float(t, "minWidth", -1);
+      e->minHeight = Float(t, "minHeight", -1);
+      e->preferredWidth = Float(t, "preferredWidth", -1);
+      e->preferredHeight = Float(t, "preferredHeight", -1);
+      e->flexibleWidth = Float(t, "flexibleWidth", -1);
+      e->flexibleHeight = Float(t, "flexibleHeight", -1);
+    });
+    Section(index, "fit", [&](int t) {
+      auto f = object.AddComponent<ContentSizeFitter>();
+      f->horizontalFit = Enum(t, "horizontal", kFit, ContentSizeFitter::FitMode::Unconstrained);
+      f->verticalFit = Enum(t, "vertical", kFit, ContentSizeFitter::FitMode::Unconstrained);
+    });
+    Section(index, "scroll", [&](int t) {
+      auto s = object.AddComponent<ScrollRect>();
+      s->horizontal = Bool(t, "horizontal", false);
+      s->vertical = Bool(t, "vertical", true);
+      s->movementType = Enum(t, "movement", kMovement, ScrollRect::MovementType::Elastic);
+      s->inertia = Bool(t, "inertia", true);
+      s->elasticity = Float(t, "elasticity", s->elasticity);
+      if (Has(t, "content")) _scrollContent.emplace_back(s, String(t, "content", ""));
+    });
+  }
+
+  void Image(int t, SceneObject& object) {
+    auto image = object.AddComponent<UiImage>();
+    Section(t, "sprite", [&](int s) { image->sprite = SpriteAt(s); });
+    image->color = Color(t, "color", image->color);
+    image->type = Enum(t, "type", kImageTypes, image->type);
+    image->preserveAspect = Bool(t, "preserveAspect", false);
+    image->fillCenter = Bool(t, "fillCenter", true);
+    image->fillMethod = Enum(t, "fillMethod", kFillMethods, image->fillMethod);
+    image->fillAmount = Float(t, "fillAmount", 1);
+    image->fillOrigin = static_cast<int>(Number(t, "fillOrigin", 0));
+    image->pixelsPerUnitMultiplier = Float(t, "pixelsPerUnit", 1);
+    image->raycastTarget = Bool(t, "raycast", true);
+  }
+
+  void Text(int t, SceneObject& object) {
+    auto text = object.AddComponent<UiText>();
+    TextSettings s = text->Settings();
+    s.fontSize = Float(t, "size", s.fontSize);
+    s.minFontSize = Float(t, "minSize", s.minFontSize);
+    s.bold = Bool(t, "bold", s.bold);
+    s.wrap = Bool(t, "wrap", s.wrap);
+    s.richText = Bool(t, "rich", s.richText);
+    s.horizontal = Enum(t, "align", kHorizontal, s.horizontal);
+    s.vertical = Enum(t, "valign", kVertical, s.vertical);
+    s.overflow = Enum(t, "overflow", kOverflow, s.overflow);
+    s.lineSpacing = Float(t, "lineSpacing", s.lineSpacing);
+    s.outlineWidth = Float(t, "outline", s.outlineWidth);
+    glm::vec4 outline = Color(t, "outlineColor", glm::vec4(0, 0, 0, 1)) * 255.0f + 0.5f;
+    s.outlineColor = Color32(outline.r, outline.g, outline.b, outline.a);
+    text->SetSettings(s);
+    text->SetText(String(t, "value", ""));
+    text->color = Color(t, "color", text->color);
+    text->raycastTarget = Bool(t, "raycast", false);
+  }
+
+  void Selectable(int t, engine::Selectable& s) {
+    s.interactable = Bool(t, "interactable", true);
+    s.normalColor = Color(t, "normalColor", s.normalColor);
+    s.highlightedColor = Color(t, "highlightedColor", s.highlightedColor);
+    s.pressedColor = Color(t, "pressedColor", s.pressedColor);
+    s.disabledColor = Color(t, "disabledColor", s.disabledColor);
+  }
+
+  void Layout(int t, SceneObject& object) {
+    std::string kind = String(t, "kind", "vertical");
+    Ref<LayoutGroup> group;
+    if (kind == "grid") {
+      auto grid = object.AddComponent<GridLayoutGroup>();
+      grid->cellSize = Vector<2>(t, "cellSize", grid->cellSize);
+      grid->spacing = Vector<2>(t, "spacing", grid->spacing);
+      if (Has(t, "columns")) {
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = static_cast<int>(Number(t, "columns", 1));
+      }
+      group = grid;
+    } else if (kind == "vertical" || kind == "horizontal") {
+      Ref<HorizontalOrVerticalLayoutGroup> line;
+      if (kind == "vertical")
+        line = object.AddComponent<VerticalLayoutGroup>();
+      else
+        line = object.AddComponent<HorizontalLayoutGroup>();
+      line->spacing = Float(t, "spacing", 0);
+      line->childControlWidth = Bool(t, "controlWidth", true);
+      line->childControlHeight = Bool(t, "controlHeight", true);
+      line->childForceExpandWidth = Bool(t, "expandWidth", kind == "vertical");
+      line->childForceExpandHeight = Bool(t, "expandHeight", kind == "horizontal");
+      group = line;
+    } else {
+      Fail("layout kind must be vertical, horizontal or grid");
+    }
+    glm::vec4 pad = Vector<4>(t, "padding", glm::vec4(0.0f));  // left, right, top, bottom
+    group->padding = {pad.x, pad.y, pad.z, pad.w};
+    group->childAlignment = Enum(t, "align", kAnchors, TextAnchor::UpperLeft);
+  }
+
+  void Components(int index, SceneObject& object) {
+    StackGuard guard{L};
+    lua_getfield(L, index, "components");
+    if (!lua_istable(L, -1)) Fail("components must be a list");
+    auto count = static_cast<lua_Integer>(luaL_len(L, -1));
+    for (lua_Integer i = 1; i <= count; ++i) {
+      lua_geti(L, -1, i);
+      Component(lua_gettop(L), object);
+      lua_pop(L, 1);
+    }
+  }
+
+  void Component(int t, SceneObject& object) {
+    if (!lua_istable(L, t)) Fail("a component must be a table");
+    std::string typeName = String(t, "type", "");
+    const TypeInfo* type = TypeInfo::Find(typeName);
+    if (!type || !type->create) Fail("unknown component \"" + typeName + "\"");
+    auto component = object.AddComponent(*type);
+    if (!component) Fail("\"" + typeName + "\" is not a component");
+    void* self = type->fromObject ? type->fromObject(component.Get()) : component.Get();
+    // Fields in key order of the Lua table: sort the names so a layout builds the same way every time.
+    std::vector<std::string> keys;
+    lua_pushnil(L);
+    while (lua_next(L, t) != 0) {
+      lua_pop(L, 1);
+      if (lua_type(L, -1) != LUA_TSTRING) Fail(typeName + ": field names must be strings");
+      std::string key = lua_tostring(L, -1);
+      if (key != "type") keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    for (const auto& key : keys) {
+      const FieldInfo* field = type->FindField(key);
+      if (!field || !field->set || field->readOnly) Fail(typeName + " has no settable field \"" + key + "\"");
+      StackGuard guard{L};
+      lua_getfield(L, t, key.c_str());
+      int status = SetField(*field, self, lua_gettop(L));
+      if (status != LUA_OK) Fail(typeName + "." + key + ": " + std::string(lua_tostring(L, -1)));
+    }
+  }
+
+  /// Runs a field setter under protection: a wrong type raises a Lua error there.
+  int SetField(const FieldInfo& field, void* self, int valueIndex) {
+    struct Call {
+      const FieldInfo* field;
+      void* self;
+    } call{&field, self};
+    lua_pushvalue(L, valueIndex);
+    lua_pushcfunction(L, [](lua_State* S) -> int {
+      auto* c = static_cast<Call*>(lua_touserdata(S, 2));
+      c->field->set(S, c->self, 1);
+      return 0;
+    });
+    lua_insert(L, -2);
+    lua_pushlightuserdata(L, &call);
+    return lua_pcall(L, 2, 0, 0);
+  }
+
+  lua_State* L;
+  const LayoutOptions& _options;
+  std::vector<std::string> _path;
+  std::vector<std::pair<Ref<ScrollRect>, std::string>> _scrollContent;
+  Ref<SceneObject> _root;
+};
+
+}  // namespace
+
+glm::vec4 LayoutLoader::ParseColor(std::string_view hex) {
+  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
+  auto digit = [&](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw LayoutError("not a colour: \"#" + std::string(hex) + "\"");
+  };
+  glm::vec4 out{1.0f};
+  if (hex.size() == 3) {
+    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(digit(hex[static_cast<std::size_t>(i)]) * 17) / 255.0f;
+    return out;
+  }
+  if (hex.size() != 6 && hex.size() != 8) throw LayoutError("not a colour: \"#" + std::string(hex) + "\"");
+  for (std::size_t i = 0; i < hex.size() / 2; ++i)
+    out[static_cast<int>(i)] = static_cast<float>(digit(hex[2 * i]) * 16 + digit(hex[2 * i + 1])) / 255.0f;
+  return out;
+}
+
+Ref<SceneObject> LayoutLoader::Build(lua_State* L, int index, const Ref<Transform>& parent,
+                                     const LayoutOptions& options) {
+  StackGuard guard{L};
+  Builder builder(L, options);
+  try {
+    builder.Node(index, parent);
+    builder.Resolve();
+  } catch (...) {
+    if (auto root = builder.Root()) root->DestroyNow();
+    throw;
+  }
+  return builder.Root();
+}
+
+Ref<SceneObject> LayoutLoader::BuildChunk(lua_State* L, std::string_view code, const std::string& chunkName,
+                                          const Ref<Transform>& parent, const LayoutOptions& options) {
+  StackGuard guard{L};
+  // Text only: a precompiled chunk could do anything.
+  if (luaL_loadbufferx(L, code.data(), code.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
+      lua_pcall(L, 0, 1, 0) != LUA_OK)
+    throw LayoutError(chunkName + ": " + std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "error"));
+  if (!lua_istable(L, -1)) throw LayoutError(chunkName + ": a layout must return a table");
+  return Build(L, -1, parent, options);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Builds scene objects from a layout: a Lua table tree that a layout file returns,
+// made with the kit's functions. Each node names an object and may give its
+// rectangle and the kit's widgets (image, text, button, toggle, layout, fitter,
+// scroll view, mask, canvas, canvas group); `components` adds any described
+// component and fills its fields by name through the class descriptions, so a new
+// field needs no glue here. A bad node stops the build with its path in the error
+// and leaves nothing behind.
+//
+//   { name = "Panel", rect = { anchorMin = {0, 0}, anchorMax = {1, 1}, size = {-40, -40} },
+//     image = { sprite = { address = "art/ui/panel.svg", size = {96, 96}, border = {32, 32, 32, 32} },
+//               type = "sliced", color = "#ffffffff" },
+//     children = { ... } }
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/errors.h"
+#include "engine/core/object.h"
+
+struct lua_State;
+
+namespace engine {
+
+class SceneObject;
+class Sprite;
+class Transform;
+
+/// A sprite as a layout names it: an address, the pixel size an SVG is drawn at,
+/// and nine-slice borders (left, bottom, right, top) in those pixels.
+struct SpriteRequest {
+  std::string address;
+  glm::ivec2 size{0};
+  glm::vec4 border{0.0f};
+};
+
+class LayoutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct LayoutOptions {
+  /// Finds the sprite a layout names; empty draws a plain rectangle.
+  std::function<Ref<Sprite>(const SpriteRequest&)> sprites;
+};
+
+class LayoutLoader {
+ public:
+  /// Builds the tree of the table at `index` under `parent`. Throws LayoutError.
+  static Ref<SceneObject> Build(lua_State* L, int index, const Ref<Transform>& parent,
+                                const LayoutOptions& options = {});
+  /// Runs a layout chunk (`require` finds the kit as the caller set it up) and builds what it returns.
+  static Ref<SceneObject> BuildChunk(lua_State* L, std::string_view code, const std::string& chunkName,
+                                     const Ref<Transform>& parent, const LayoutOptions& options = {});
+
+  /// "#rgb", "#rrggbb" or "#rrggbbaa"; throws LayoutError on anything else.
+  static glm::vec4 ParseColor(std::string_view hex);
+};
+
+}  // namespace engine
