@@ -3,10 +3,15 @@
 #include <lua.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/type_info.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -51,20 +56,23 @@ constexpr Names<HorizontalAlign> kHorizontal[] = {{"left", HorizontalAlign::Left
                                                   {"justified", HorizontalAlign::Justified}};
 constexpr Names<VerticalAlign> kVertical[] = {
     {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
-constexpr Names<TextOverflow> kOverflow[] = {
-    {"overflow", TextOverflow::Overflow}, {"truncate", TextOverflow::Truncate}, {"bestfit", TextOverflow::BestFit}};
+constexpr Names<TextOverflow> kOverflow[] = {{"overflow", TextOverflow::Overflow},
+                                             {"truncate", TextOverflow::Truncate},
+                                             {"bestfit", TextOverflow::BestFit}};
 constexpr Names<TextAnchor> kAnchors[] = {
     {"upper-left", TextAnchor::UpperLeft},   {"upper-center", TextAnchor::UpperCenter},
     {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
     {"center", TextAnchor::MiddleCenter},    {"middle-right", TextAnchor::MiddleRight},
     {"lower-left", TextAnchor::LowerLeft},   {"lower-center", TextAnchor::LowerCenter},
     {"lower-right", TextAnchor::LowerRight}};
-constexpr Names<ScrollRect::MovementType> kMovement[] = {{"elastic", ScrollRect::MovementType::Elastic},
-                                                         {"clamped", ScrollRect::MovementType::Clamped},
-                                                         {"unrestricted", ScrollRect::MovementType::Unrestricted}};
-constexpr Names<ContentSizeFitter::FitMode> kFit[] = {{"none", ContentSizeFitter::FitMode::Unconstrained},
-                                                      {"min", ContentSizeFitter::FitMode::MinSize},
-                                                      {"preferred", ContentSizeFitter::FitMode::PreferredSize}};
+constexpr Names<ScrollRect::MovementType> kMovement[] = {
+    {"elastic", ScrollRect::MovementType::Elastic},
+    {"clamped", ScrollRect::MovementType::Clamped},
+    {"unrestricted", ScrollRect::MovementType::Unrestricted}};
+constexpr Names<ContentSizeFitter::FitMode> kFit[] = {
+    {"none", ContentSizeFitter::FitMode::Unconstrained},
+    {"min", ContentSizeFitter::FitMode::MinSize},
+    {"preferred", ContentSizeFitter::FitMode::PreferredSize}};
 
 class Builder {
  public:
@@ -100,7 +108,8 @@ class Builder {
   void Resolve() {
     for (auto& [scroll, path] : _scrollContent) {
       auto found = scroll->GetTransform()->Find(path);
-      if (!found) throw LayoutError("scroll content \"" + path + "\" not found under " + scroll->Owner().Name());
+      if (!found)
+        throw LayoutError("scroll content \"" + path + "\" not found under " + scroll->Owner().Name());
       scroll->content = RefCast<RectTransform>(found);
     }
   }
@@ -151,7 +160,8 @@ class Builder {
     if (!lua_istable(L, -1)) Fail(std::string(key) + " must be a list of numbers");
     glm::vec<N, float> out;
     for (int i = 0; i < N; ++i) {
-      if (lua_geti(L, -1, i + 1) != LUA_TNUMBER) Fail(std::string(key) + " needs " + std::to_string(N) + " numbers");
+      if (lua_geti(L, -1, i + 1) != LUA_TNUMBER)
+        Fail(std::string(key) + " needs " + std::to_string(N) + " numbers");
       out[i] = static_cast<float>(lua_tonumber(L, -1));
       lua_pop(L, 1);
     }
@@ -186,7 +196,8 @@ class Builder {
 
   void Rect(int index, RectTransform& rect) {
     Section(index, "rect", [&](int t) {
-      rect.SetAnchors(Vector<2>(t, "anchorMin", rect.AnchorMin()), Vector<2>(t, "anchorMax", rect.AnchorMax()));
+      rect.SetAnchors(Vector<2>(t, "anchorMin", rect.AnchorMin()),
+                      Vector<2>(t, "anchorMax", rect.AnchorMax()));
       rect.SetPivot(Vector<2>(t, "pivot", rect.Pivot()));
       rect.SetSizeDelta(Vector<2>(t, "size", rect.SizeDelta()));
       rect.SetAnchoredPosition(Vector<2>(t, "pos", rect.AnchoredPosition()));
@@ -403,6 +414,15 @@ class Builder {
 
 }  // namespace
 
+double LayoutValue::Number(lua_State* L, int index) { return luaL_checknumber(L, index); }
+
+bool LayoutValue::Bool(lua_State* L, int index) {
+  luaL_checktype(L, index, LUA_TBOOLEAN);
+  return lua_toboolean(L, index) != 0;
+}
+
+std::string LayoutValue::String(lua_State* L, int index) { return luaL_checkstring(L, index); }
+
 glm::vec4 LayoutLoader::ParseColor(std::string_view hex) {
   if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
   auto digit = [&](char c) -> int {
@@ -413,7 +433,8 @@ glm::vec4 LayoutLoader::ParseColor(std::string_view hex) {
   };
   glm::vec4 out{1.0f};
   if (hex.size() == 3) {
-    for (int i = 0; i < 3; ++i) out[i] = static_cast<float>(digit(hex[static_cast<std::size_t>(i)]) * 17) / 255.0f;
+    for (int i = 0; i < 3; ++i)
+      out[i] = static_cast<float>(digit(hex[static_cast<std::size_t>(i)]) * 17) / 255.0f;
     return out;
   }
   if (hex.size() != 6 && hex.size() != 8) throw LayoutError("not a colour: \"#" + std::string(hex) + "\"");
@@ -445,6 +466,76 @@ Ref<SceneObject> LayoutLoader::BuildChunk(lua_State* L, std::string_view code, c
     throw LayoutError(chunkName + ": " + std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "error"));
   if (!lua_istable(L, -1)) throw LayoutError(chunkName + ": a layout must return a table");
   return Build(L, -1, parent, options);
+}
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Keeps addresses inside the content folder: no absolute paths, no "..".
+bool IsContentAddress(const std::string& address) {
+  std::filesystem::path p(address);
+  if (address.empty() || p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+Ref<SceneObject> LayoutLoader::BuildSource(std::string_view code, const std::string& chunkName,
+                                           const std::filesystem::path& contentRoot,
+                                           const Ref<Transform>& parent, const LayoutOptions& options) {
+  std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), lua_close);
+  lua_State* L = state.get();
+  luaL_openlibs(L);
+  // `require` looks in the content folder only.
+  std::string root = contentRoot.string();
+  std::string path = root + "/?.lua;" + root + "/?/init.lua";
+  lua_getglobal(L, "package");
+  lua_pushstring(L, path.c_str());
+  lua_setfield(L, -2, "path");
+  lua_pushstring(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_pop(L, 1);
+  return BuildChunk(L, code, chunkName, parent, options);
+}
+
+Ref<SceneObject> LayoutLoader::BuildFile(const std::string& file, const std::filesystem::path& contentRoot,
+                                         const Ref<Transform>& parent, const LayoutOptions& options) {
+  if (!IsContentAddress(file)) throw LayoutError("not a content path: \"" + file + "\"");
+  auto code = ReadFile(contentRoot / file);
+  if (!code) throw LayoutError("cannot read layout " + file);
+  return BuildSource(*code, file, contentRoot, parent, options);
+}
+
+std::function<Ref<Sprite>(const SpriteRequest&)> LayoutLoader::FileSprites(
+    const std::filesystem::path& contentRoot) {
+  auto cache = std::make_shared<std::map<std::string, Ref<Sprite>>>();
+  return [contentRoot, cache](const SpriteRequest& r) -> Ref<Sprite> {
+    std::string key = r.address + "@" + std::to_string(r.size.x) + "x" + std::to_string(r.size.y);
+    if (auto it = cache->find(key); it != cache->end()) return it->second;
+    Ref<Sprite> sprite;
+    auto bytes = IsContentAddress(r.address) ? ReadFile(contentRoot / r.address) : std::nullopt;
+    if (!bytes) {
+      LogFormat(LogLevel::Error, "UI sprite {}: no such file in the content", r.address);
+    } else {
+      std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+      auto image = Image::Decode(data, r.size);
+      if (!image)
+        LogFormat(LogLevel::Error, "UI sprite {}: not a picture", r.address);
+      else
+        sprite = Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
+    }
+    (*cache)[key] = sprite;
+    return sprite;
+  };
 }
 
 }  // namespace engine
