@@ -14,7 +14,8 @@ namespace {
 
 struct World {
   std::vector<Weak<Collider2D>> colliders;  // in order of enabling: queries and raises follow it
-  std::vector<std::pair<Weak<Collider2D>, Weak<Collider2D>>> touching;
+  // Held until the pair ends, so a destroyed side can still be named to the other.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> touching;
 };
 
 World& W() {
@@ -118,14 +119,14 @@ Ref<Collider2D> Physics2D::OverlapPoint(glm::vec3 world, int layerMask) {
 void Physics2D::Step() {
   auto& w = W();
   std::erase_if(w.colliders, [](const Weak<Collider2D>& c) { return !c; });
-  std::vector<std::pair<Weak<Collider2D>, Weak<Collider2D>>> now;
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> now;
   const auto& all = w.colliders;
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (!Usable(all[i]) || !Usable(all[j])) continue;
       if (!all[i]->isTrigger && !all[j]->isTrigger) continue;
       if (all[i]->GetSceneObject() == all[j]->GetSceneObject()) continue;
-      if (Overlap(*all[i].Raw(), *all[j].Raw())) now.emplace_back(all[i], all[j]);
+      if (Overlap(*all[i].Raw(), *all[j].Raw())) now.emplace_back(all[i].Lock(), all[j].Lock());
     }
   auto contains = [](const auto& list, const auto& pair) {
     return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p == pair; });
@@ -133,16 +134,14 @@ void Physics2D::Step() {
   auto before = std::exchange(w.touching, now);
   for (const auto& pair : before) {
     if (contains(now, pair)) continue;
-    auto a = pair.first.Lock(), b = pair.second.Lock();
+    const auto& [a, b] = pair;
     // A pair whose side was destroyed or switched off ends too, told to the side still there.
-    if (a && a->IsAlive() && b)
-      Tell(*a, *b, [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerExit2D(o); });
-    if (b && b->IsAlive() && a)
-      Tell(*b, *a, [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerExit2D(o); });
+    if (a) Tell(*a, *b.Get(), [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerExit2D(o); });
+    if (b) Tell(*b, *a.Get(), [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerExit2D(o); });
   }
   for (const auto& pair : now) {
     if (contains(before, pair)) continue;
-    auto a = pair.first.Lock(), b = pair.second.Lock();
+    const auto& [a, b] = pair;
     Tell(*a, *b, [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerEnter2D(o); });
     Tell(*b, *a, [](ITriggerHandler2D& h, Collider2D& o) { h.OnTriggerEnter2D(o); });
   }

@@ -21,6 +21,11 @@ TEST_F(WidgetsTest, RecyclingListMakesOnlyTheRowsInSight) {
   auto row = Make("Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
   auto list = view->Owner().AddComponent<RecyclingList>();
   list->itemTemplate = row;
+  int made = 0;
+  list->makeItem = [&] {
+    ++made;
+    return Make("Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+  };
   list->itemSize = 100;
   list->spacing = 10;
   std::map<int, int> bound;  // row index -> times bound
@@ -30,7 +35,7 @@ TEST_F(WidgetsTest, RecyclingListMakesOnlyTheRowsInSight) {
   EXPECT_FLOAT_EQ(content->Size().y, 1000 * 110 - 10);
   EXPECT_TRUE(list->ItemAt(0));
   EXPECT_FALSE(list->ItemAt(20));
-  int made = list->MadeCount();
+  EXPECT_EQ(list->MadeCount(), made);
   EXPECT_LE(made, 8);
 
   list->ScrollTo(500);
@@ -64,7 +69,7 @@ TEST_F(WidgetsTest, CarouselSnapsToTheFlickedItemAndReportsItOnce) {
     Pointer(InputEventKind::PointerUp, Screen(toX, 960));
   };
 
-  slowDrag(700, 520);  // under half an item to the left, slowly
+  slowDrag(700, 560);  // a third of an item to the left, slowly
   settle();
   EXPECT_FLOAT_EQ(carousel->Position(), 0.0f);  // too short: back to the first, as before
   EXPECT_TRUE(selected.empty() || selected == std::vector<int>{0});

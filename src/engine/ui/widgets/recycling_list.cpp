@@ -51,17 +51,21 @@ Ref<RectTransform> RecyclingList::Take() {
     _pool.pop_back();
     return item;
   }
-  auto scroll = Scroll();
-  auto copy = SceneObject::Instantiate(itemTemplate->GetSceneObject(), scroll->content, false);
-  auto item = RefCast<RectTransform>(copy->GetTransform());
+  Ref<RectTransform> item;
+  if (makeItem) {
+    item = makeItem();
+  } else {
+    auto copy = SceneObject::Instantiate(itemTemplate->GetSceneObject(), Scroll()->content, false);
+    item = RefCast<RectTransform>(copy->GetTransform());
+  }
   _made.push_back(item);
   return item;
 }
 
 void RecyclingList::Layout(bool rebindAll) {
   auto scroll = Scroll();
-  if (!scroll || !scroll->content || !itemTemplate) return;
-  if (itemTemplate->Owner().ActiveSelf()) itemTemplate->Owner().SetActive(false);
+  if (!scroll || !scroll->content || (!itemTemplate && !makeItem)) return;
+  if (itemTemplate && itemTemplate->Owner().ActiveSelf()) itemTemplate->Owner().SetActive(false);
   int axis = vertical ? 1 : 0;
   Rect content = scroll->ContentBounds(), view = scroll->ViewBounds();
   // How far the view's leading edge lies into the content (from its top or left).

@@ -4,6 +4,7 @@
 // size along the scrolling axis.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,6 +26,8 @@ class RecyclingList : public UiBehaviour {
   float padding = 0;
   bool vertical = true;
 
+  /// Makes a row object under the content; a copy of `itemTemplate` when empty.
+  std::function<Ref<RectTransform>()> makeItem;
   /// Fills row `index` into the given row object.
   Event<void(int, Ref<RectTransform>)> onBindItem;
 
