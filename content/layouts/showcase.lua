@@ -29,8 +29,9 @@ return {
 
     kit.panel({
       name = "Greeting",
-      rect = kit.rect({ 0.5, 1 }, { 0, -450 }, { 960, 330 }, { 0.5, 1 }),
-      layout = { kind = "vertical", padding = { spacing.l, spacing.l, spacing.m, spacing.m }, spacing = spacing.xs },
+      rect = kit.rect({ 0.5, 1 }, { 0, -450 }, { 960, 300 }, { 0.5, 1 }),
+      layout = { kind = "vertical", padding = { spacing.l, spacing.l, spacing.m, spacing.m }, spacing = spacing.s,
+        align = "center" },
       children = {
         kit.label({ name = "Latin", text = "Welcome, hero! Ready for battle?", size = font.heading, bold = true }),
         kit.label({ name = "Chinese", text = "欢迎来到三消对战！", size = font.heading, color = palette.secondary }),

@@ -300,11 +300,16 @@ class Builder {
     s.overflow = Enum(t, "overflow", kOverflow, s.overflow);
     s.lineSpacing = Float(t, "lineSpacing", s.lineSpacing);
     s.outlineWidth = Float(t, "outline", s.outlineWidth);
-    glm::vec4 outline = Color(t, "outlineColor", glm::vec4(0, 0, 0, 1)) * 255.0f + 0.5f;
-    s.outlineColor = Color32(outline.r, outline.g, outline.b, outline.a);
+    // Text colours are the markup's base colour, so colour glyphs (emoji) keep theirs;
+    // the graphic's own colour stays white for tints and fades.
+    auto bytes = [](glm::vec4 c) {
+      c = c * 255.0f + 0.5f;
+      return Color32(c.r, c.g, c.b, c.a);
+    };
+    s.outlineColor = bytes(Color(t, "outlineColor", glm::vec4(0, 0, 0, 1)));
+    s.color = bytes(Color(t, "color", glm::vec4(1.0f)));
     text->SetSettings(s);
     text->SetText(String(t, "value", ""));
-    text->color = Color(t, "color", text->color);
     text->raycastTarget = Bool(t, "raycast", false);
   }
 
