@@ -5,13 +5,15 @@
 
 #include <filesystem>
 
+#include "engine/core/script_marks.h"
+
 namespace zintaro {
 
 class UiShowcase {
  public:
   /// Builds the showcase under a new full-screen canvas. False (logged) when the
   /// layout cannot be built.
-  static bool Open(const std::filesystem::path& contentRoot);
+  ZIN_HIDDEN static bool Open(const std::filesystem::path& contentRoot);
 };
 
 }  // namespace zintaro
