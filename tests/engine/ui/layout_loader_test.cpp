@@ -45,9 +45,7 @@ const TypeInfo kSpinnerType = [] {
   return t;
 }();
 
-std::filesystem::path ContentRoot() {
-  return std::filesystem::path(__FILE__).parent_path() / "../../../content";
-}
+std::filesystem::path ContentRoot() { return ZIN_CONTENT_DIR; }
 
 class LayoutLoaderTest : public UiTest {
  protected:
