@@ -1,0 +1,137 @@
+#include "core/match3_util.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/pl_debug.h"
+#include "engine/core/errors.h"
+#include "engine/core/sort.h"
+#include "engine/platform/app_info.h"
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Utilities {
+
+namespace {
+using Datas::IdType;
+
+struct IdRange {
+  std::int32_t first, last;
+  IdType type;
+};
+constexpr IdRange kIdRanges[] = {
+    {1, 1, IdType::coin},           {2, 3, IdType::Firecount},
+    {4, 4, IdType::Spin},           {15, 15, IdType::Spin},
+    {5, 5, IdType::SuperSpin},      {6, 11, IdType::Firetime},
+    {22, 22, IdType::MonthlyCard},  {23, 23, IdType::ProtectCard},
+    {25, 25, IdType::SpinStar},     {101, 199, IdType::Card},
+    {201, 299, IdType::Perks},      {501, 599, IdType::SpecialItem},
+    {900, 998, IdType::Expression}, {1001, 9998, IdType::Stickers},
+    {20001, 29999, IdType::Box},    {100001, 148999, IdType::CardSkin},
+};
+constexpr std::int32_t kPerkIds[] = {201, 202, 203, 205, 206, 208, 209, 210, 211, 212};
+constexpr std::int32_t kCancelledCards[] = {106, 107, 110, 112, 113, 123};
+constexpr std::size_t kNickNameTail = 6;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::int32_t ParseInt(std::string_view text, std::string_view whole) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    throw engine::ArgumentError(fmt::format("prize text '{}': '{}' is not an integer", whole, text));
+  return value;
+}
+}  // namespace
+
+Datas::IdType Match3Util::GetIdType(std::int32_t id) {
+  PATCHABLE_STATIC(Match3Util, GetIdType, id);
+  for (const IdRange& range : kIdRanges)
+    if (id >= range.first && id <= range.last) return range.type;
+  return IdType::None;
+}
+
+Datas::FireCountType Match3Util::GetFireCountType(std::int32_t id) {
+  PATCHABLE_STATIC(Match3Util, GetFireCountType, id);
+  if (id == 2) return Datas::FireCountType::FiveFire;
+  if (id == 3) return Datas::FireCountType::TenFire;
+  return Datas::FireCountType::None;
+}
+
+bool Match3Util::IsFreePerks(std::int32_t id) {
+  PATCHABLE_STATIC(Match3Util, IsFreePerks, id);
+  if (std::ranges::find(kPerkIds, id) == std::end(kPerkIds)) {
+    Pelorin::Tools::PLDebug::LogError("NO Perks Id Defined! -> " + std::to_string(id));
+    return false;
+  }
+  return id == static_cast<std::int32_t>(Datas::PerksType::Hammer) ||
+         id == static_cast<std::int32_t>(Datas::PerksType::Shuffle);
+}
+
+bool Match3Util::CheckCardCancel(std::int32_t id) {
+  PATCHABLE_STATIC(Match3Util, CheckCardCancel, id);
+  return std::ranges::find(kCancelledCards, id) != std::end(kCancelledCards);
+}
+
+std::string Match3Util::GetDefaultNickName(const std::string& userId) {
+  PATCHABLE_STATIC(Match3Util, GetDefaultNickName, userId);
+  if (userId.empty()) return {};
+  // Counted in characters, not bytes: walk back over UTF-8 continuation bytes.
+  std::size_t start = userId.size();
+  for (std::size_t taken = 0; start > 0 && taken < kNickNameTail; ++taken) {
+    do --start;
+    while (start > 0 && (static_cast<unsigned char>(userId[start]) & 0xC0) == 0x80);
+  }
+  return "用户" + userId.substr(start);
+}
+
+engine::List<engine::Ref<Datas::HightLadderItem>> Match3Util::GetSmallPrize(const std::string& text) {
+  PATCHABLE_STATIC(Match3Util, GetSmallPrize, text);
+  std::vector<engine::Ref<Datas::HightLadderItem>> items;
+  if (!text.empty()) {
+    for (std::string_view segment : Split(text, '|')) {
+      if (segment.find(';') != std::string_view::npos) continue;
+      const auto colon = segment.find(':');
+      const auto goods =
+          Split(colon == std::string_view::npos ? std::string_view{} : segment.substr(colon + 1), ',');
+      if (colon == std::string_view::npos || goods.size() < 2)
+        throw engine::ArgumentError(fmt::format("prize text '{}': '{}' is no cro:id,count", text, segment));
+      auto item = engine::MakeRef<Datas::HightLadderItem>();
+      item->cro = ParseInt(segment.substr(0, colon), text);
+      item->id = ParseInt(goods[0], text);
+      item->count = ParseInt(goods[1], text);
+      items.push_back(item);
+    }
+  }
+  engine::Sort(items, [](const auto& a, const auto& b) { return a->cro < b->cro; });
+  return engine::List<engine::Ref<Datas::HightLadderItem>>(std::move(items));
+}
+
+std::string Match3Util::GetAppVersion() {
+  PATCHABLE_STATIC(Match3Util, GetAppVersion);
+  if (_appVersion.empty()) _appVersion = engine::AppInfo::Version();
+  return _appVersion;
+}
+
+std::string Match3Util::GetVersionCode() {
+  PATCHABLE_STATIC(Match3Util, GetVersionCode);
+  if (_versionCode.empty()) {
+    const auto parts = Split(GetAppVersion(), '.');
+    // A version without "." is kept whole.
+    _versionCode = parts.size() < 2 ? std::string(parts[0]) : fmt::format("{}.{}", parts[0], parts[1]);
+  }
+  return _versionCode;
+}
+
+}  // namespace Pelorin::Match3::Utilities
