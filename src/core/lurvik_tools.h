@@ -218,6 +218,13 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   void SetTimeScale(float scale);
   void SetApplicationTargetFrameRate(std::int32_t rate);
 
+  // ---- Input blocking, logging and the clipboard (lurvik_tools_tips.cpp).
+  /// Switches every UI input dispatcher on or off, logging each change with the script stack.
+  void SetEventSystemEnable(bool enable);
+  /// Logs info, a line break and the current script stack.
+  void LogWithLuaStack(const std::string& info);
+  void CopyString2Clipboard(const std::string& str);
+
   void QuitGame();
 
  private:

@@ -107,6 +107,14 @@ void LuaState::Call(int argCount, int resultCount) {
   lua::ProtectedCall(_L, argCount, resultCount);
 }
 
+std::string LuaState::Traceback() const {
+  if (!_L) return {};
+  luaL_traceback(_L, _L, nullptr, 0);
+  std::string text = lua_tostring(_L, -1);
+  lua_pop(_L, 1);
+  return text;
+}
+
 void LuaState::Run(std::string_view code, std::string_view chunkName) {
   Load(code, chunkName);
   Call(0, 0);

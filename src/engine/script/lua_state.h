@@ -56,6 +56,10 @@ class LuaState : public Object {
   /// a traceback; leaves `resultCount` results (LUA_MULTRET: -1). Throws `ScriptError`.
   ZIN_HIDDEN void Call(int argCount, int resultCount);
 
+  /// The stack traceback of the running script code ("stack traceback:" and one
+  /// line a level); empty once closed.
+  std::string Traceback() const;
+
   /// The global table.
   Ref<LuaTable> Globals();
   /// Adds a searcher that `require` consults before the standard ones.
