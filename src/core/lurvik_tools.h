@@ -27,6 +27,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/ui_image.h"
 
 namespace Pelorin::Tools {
 
@@ -211,6 +212,9 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   float GetRotationZ(const glm::vec3& from, const glm::vec3& to);
   /// The same in [0, 360).
   float GetRotationNormalizedZ(const glm::vec3& from, const glm::vec3& to);
+  /// Sets the image's sprite and fits the image to a constantX x ConstantY box, keeping the sprite's aspect.
+  void ApplyImgByConstantVal(const engine::Ref<engine::Sprite>& sprite,
+                             const engine::Ref<engine::UiImage>& img, float constantX, float ConstantY);
   /// A sprite over the whole texture, centred, 100 pixels per unit; none for no texture.
   engine::Ref<engine::Sprite> Texture2Sprite(const engine::Ref<engine::Texture>& texture);
   void DestroyChildren(const engine::Ref<engine::Transform>& parent);

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device_info.h"
 #include "engine/script/patch.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
 #include "platform/device_performance_util.h"
 
@@ -119,6 +120,18 @@ float LurvikTools::GetRotationZ(const glm::vec3& from, const glm::vec3& to) {
 float LurvikTools::GetRotationNormalizedZ(const glm::vec3& from, const glm::vec3& to) {
   PATCHABLE(GetRotationNormalizedZ, from, to);
   return std::fmod(GetRotationZ(from, to) + 360.0f, 360.0f);
+}
+
+void LurvikTools::ApplyImgByConstantVal(const engine::Ref<engine::Sprite>& sprite,
+                                        const engine::Ref<engine::UiImage>& img, float constantX,
+                                        float ConstantY) {
+  PATCHABLE(ApplyImgByConstantVal, sprite, img, constantX, ConstantY);
+  img->sprite = sprite;
+  const engine::Rect bounds = sprite->LocalBounds();
+  const float a = bounds.width / bounds.height;
+  const glm::vec2 size =
+      a > constantX / ConstantY ? glm::vec2(constantX, constantX / a) : glm::vec2(a * ConstantY, ConstantY);
+  img->GetRectTransform()->SetSizeDelta(size);
 }
 
 engine::Ref<engine::Sprite> LurvikTools::Texture2Sprite(const engine::Ref<engine::Texture>& texture) {

@@ -2,6 +2,9 @@
 
 #include <map>
 #include <set>
+#include <tuple>
+
+#include "engine/ui/rect_transform.h"
 
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
@@ -92,6 +95,18 @@ TEST_F(LurvikToolsPicksTest, Geometry) {
   EXPECT_EQ(tools->NormalizeByY(3, {4, 6}), glm::vec2(2, 3));
   EXPECT_EQ(tools->GetMidPoint({0, 2, 4}, {2, 4, 8}), glm::vec3(1, 3, 6));
   EXPECT_FALSE(tools->Texture2Sprite(nullptr));
+}
+
+TEST_F(LurvikToolsPicksTest, ImagesFitTheirBoxWithTheSpriteAspect) {
+  auto go = engine::SceneObject::CreateWith<engine::RectTransform>("image");
+  auto img = go->AddComponent<engine::UiImage>();
+  for (auto [w, h, expected] :
+       {std::tuple{200.0f, 100.0f, glm::vec2(100, 50)}, {100.0f, 200.0f, glm::vec2(50, 100)}}) {
+    auto sprite = engine::Sprite::Create(nullptr, engine::Rect{0, 0, w, h});
+    tools->ApplyImgByConstantVal(sprite, img, 100, 100);
+    EXPECT_EQ(img->sprite, sprite);
+    EXPECT_EQ(img->GetRectTransform()->SizeDelta(), expected) << w << "x" << h;
+  }
 }
 
 }  // namespace
