@@ -99,6 +99,30 @@ class DetectUtil {
   static void FilterBeanMatchCellViews(Items beans, const Cells& cells, Types::ColorType colorType);
   static void VerifyAndFilterBeanMatch(Items beans, const Combos& matchCombos, Types::ColorType colorType);
 
+  /// Every swap that would make a match, on the real board's cells; absent on failure
+  /// (logged as a warning). A board with beans is scanned with both bean colours.
+  static Swaps DetectPossibleSwaps();
+  /// `first` (a new list when absent) with each swap of `second` it does not hold yet.
+  static Swaps CombineResultCombos(Swaps first, const Swaps& second);
+  /// Replaces the copy's cells in the swaps by the real board's cells, in place.
+  static Swaps Back2Combos(const Swaps& combos);
+  /// The first swap of the list between these two cells, in either direction.
+  static engine::Ref<Datas::Combo> FindExistSwap(const engine::Ref<Views::CellView>& a,
+                                                 const engine::Ref<Views::CellView>& b, const Swaps& combos);
+  static bool IsSwapExist(const engine::Ref<Views::CellView>& a, const engine::Ref<Views::CellView>& b,
+                          const Swaps& combos);
+  /// The colour two colours match as, `None` for no match; a bean matches both its colours.
+  static Types::ColorType CheckSameColor(Types::ColorType c1, Types::ColorType c2);
+  static bool IsCellColorMatched(const engine::Ref<Views::CellView>& a,
+                                 const engine::Ref<Views::CellView>& b);
+  /// Whether two item types merge when swapped (puffers with anything, a bat with most, two plain specials).
+  static bool IsMatchTypeMatched(Types::ItemType t1, Types::ItemType t2);
+  static bool IsCellTypeMatched(const engine::Ref<Views::CellView>& a, const engine::Ref<Views::CellView>& b);
+  /// Whether a swap of the list makes a special item (a four or more).
+  static bool CheckComboSpecial(const Swaps& combos);
+  /// The two cells take each other's items; nothing else changes.
+  static void ExchangeItem(const engine::Ref<Views::CellView>& a, const engine::Ref<Views::CellView>& b);
+
   static inline bool UseNewDetect = false;
 
  private:
