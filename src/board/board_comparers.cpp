@@ -36,6 +36,15 @@ std::int32_t CellYComparerR::Compare(const CellRef& left, const CellRef& right) 
   return Then(Ascending(right->Y, left->Y), 0, 1);
 }
 
+std::int32_t ItemXYComparer::Compare(const engine::Ref<Views::ItemView>& left,
+                                     const engine::Ref<Views::ItemView>& right) const {
+  PATCHABLE(Compare, left, right);
+  const glm::vec3 a = left->Position(), b = right->Position();
+  if (a.x != b.x) return a.x < b.x ? -1 : 1;
+  if (a.y != b.y) return a.y > b.y ? -1 : 1;
+  return -1;
+}
+
 std::int32_t ColorCountComparer::Compare(const Datas::ColorCount& left,
                                          const Datas::ColorCount& right) const {
   PATCHABLE(Compare, left, right);

@@ -45,6 +45,14 @@ class CellYComparerR : public engine::Object {
   std::int32_t Compare(const CellRef& left, const CellRef& right) const;
 };
 
+/// Items by scene position: x ascending, then y descending (the top item of a
+/// column first, scene y growing upward); -1 on equal keys.
+class ItemXYComparer : public engine::Object {
+ public:
+  std::int32_t Compare(const engine::Ref<Views::ItemView>& left,
+                       const engine::Ref<Views::ItemView>& right) const;
+};
+
 /// `Count` descending; -1 on equal counts.
 class ColorCountComparer : public engine::Object {
  public:

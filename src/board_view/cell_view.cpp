@@ -1,6 +1,7 @@
 #include "board_view/cell_view.h"
 
 #include "board_view/grid_presenter.h"
+#include "engine/scene/scene_object.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -39,6 +40,15 @@ void CellView::ClearNeighbours() {
   Neighbours.Clear();
   Cross.Clear();
   Arounds.Clear();
+}
+
+}  // namespace Pelorin::Match3::Views
+
+namespace Pelorin::Match3::Views {
+
+glm::vec3 CellView::Position() const {
+  auto owner = GetSceneObject();
+  return owner ? owner->GetTransform()->Position() : glm::vec3(0.0f);
 }
 
 }  // namespace Pelorin::Match3::Views

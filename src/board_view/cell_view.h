@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
 #include "board/board_types.h"
 #include "board_view/cover_views.h"
 #include "board_view/item_view.h"
 #include "engine/core/list.h"
+
 #include "engine/scene/component.h"
 
 namespace Pelorin::Match3::Presenters {
@@ -42,6 +44,8 @@ class CellView : public engine::Component {
   engine::Ref<CellView> Down() const;
   engine::Ref<CellView> Left() const;
   engine::Ref<CellView> Right() const;
+  /// World position of its scene object; zero without one.
+  glm::vec3 Position() const;
   bool IsLocked() const { return LockCount > 0; }
 
   /// Fills the neighbour lists from its grid's cells.

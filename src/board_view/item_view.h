@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
 #include "board/board_types.h"
 #include "board/item_state.h"
 #include "board_view/cover_views.h"
+
 #include "engine/scene/component.h"
 
 namespace Pelorin::Match3::Views {
@@ -23,6 +25,9 @@ class ItemView : public engine::Component {
   std::int32_t Score = 0;
   engine::Weak<CellView> Cell;
   engine::Ref<ItemCoverView> Cover;
+
+  /// World position of its scene object; zero without one.
+  glm::vec3 Position() const;
 };
 
 }  // namespace Pelorin::Match3::Views

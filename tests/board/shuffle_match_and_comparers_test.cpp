@@ -6,6 +6,7 @@
 #include "board/detect_util.h"
 #include "core/random_tool.h"
 #include "engine/core/sort.h"
+#include "engine/scene/scene_object.h"
 
 namespace Pelorin::Match3::Utilities {
 namespace {
@@ -115,3 +116,24 @@ TEST(BoardComparers, EqualScoresDrawFromTheBattleGenerator) {
 
 }  // namespace
 }  // namespace Pelorin::Match3::Utilities
+
+namespace Pelorin::Match3::Tools {
+namespace {
+
+engine::Ref<Views::ItemView> ItemAt(float x, float y) {
+  auto owner = engine::SceneObject::Create("item");
+  owner->GetTransform()->SetPosition({x, y, 0.0f});
+  return owner->AddComponent<Views::ItemView>();
+}
+
+TEST(BoardComparers, ItemsByScenePositionTopFirst) {
+  const auto low = ItemAt(1, 0), high = ItemAt(1, 2), left = ItemAt(0, -5);
+  EXPECT_EQ(ItemXYComparer().Compare(low, high), 1) << "scene y grows upward: the higher item first";
+  EXPECT_EQ(ItemXYComparer().Compare(left, high), -1);
+  EXPECT_EQ(ItemXYComparer().Compare(low, ItemAt(1, 0)), -1);
+  EXPECT_EQ(engine::MakeRef<Views::ItemView>()->Position(), glm::vec3(0.0f)) << "no scene object: zero";
+  for (const auto& item : {low, high, left}) item->GetSceneObject()->Destroy();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Tools
