@@ -60,7 +60,8 @@ class Event<R(Args...)> {
     Append(
         HandlerKey::Member(object, method),
         [weak, method](Args... args) -> R {
-          if (auto* p = weak.Raw(); p && p->IsAlive()) return (p->*method)(std::forward<Args>(args)...);
+          if (auto* p = weak.Raw(); p && static_cast<const Object*>(p)->IsAlive())
+            return (p->*method)(std::forward<Args>(args)...);
           return R();
         },
         [weak] { return weak.Raw() != nullptr; });

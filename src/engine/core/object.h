@@ -109,7 +109,8 @@ class Ref {
   T& operator*() const { return *operator->(); }
 
   /// False when empty or when the object has been destroyed.
-  explicit operator bool() const noexcept { return _p && _p->IsAlive(); }
+  /// Through the base: a class may have an `IsAlive` of its own (a view that covers the home page).
+  explicit operator bool() const noexcept { return _p && static_cast<const Object*>(_p)->IsAlive(); }
   bool IsEmpty() const noexcept { return _p == nullptr; }
 
   void Reset() noexcept { Drop(); }
@@ -179,7 +180,7 @@ class Weak {
   }
   explicit operator bool() const noexcept {
     T* p = Raw();
-    return p && p->IsAlive();
+    return p && static_cast<const Object*>(p)->IsAlive();
   }
   void Reset() noexcept { Drop(); }
 

@@ -61,14 +61,14 @@ class SceneObject final : public Object {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get()); p && p->IsAlive()) return Ref<T>(p);
+      if (auto* p = dynamic_cast<T*>(c.Get()); p && c->IsAlive()) return Ref<T>(p);
     return nullptr;
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get()); p && p->IsAlive()) out.emplace_back(p);
+      if (auto* p = dynamic_cast<T*>(c.Get()); p && c->IsAlive()) out.emplace_back(p);
     return out;
   }
   /// Depth first, this object included; inactive objects only when asked.

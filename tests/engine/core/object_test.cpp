@@ -99,5 +99,21 @@ TEST(Map, KeepsInsertionOrder) {
   EXPECT_EQ(*m.Find("c"), 3);
 }
 
+// A class whose own `IsAlive` means something else must not change what its
+// references, weak references and lookups consider alive.
+struct OwnAlive : Object {
+  bool IsAlive() const noexcept { return false; }
+};
+
+TEST(Object, ReferencesAskTheBaseWhetherAnObjectIsAlive) {
+  Ref<OwnAlive> r = MakeRef<OwnAlive>();
+  Weak<OwnAlive> w(r.Get());
+  EXPECT_TRUE(r);
+  EXPECT_TRUE(w);
+  r->Destroy();
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(w);
+}
+
 }  // namespace
 }  // namespace engine

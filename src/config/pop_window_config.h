@@ -1,0 +1,25 @@
+// One row of the popup configuration table: the admission rule of an automatic
+// popup, found by the popup's order number.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+
+namespace Pelorin::Match3::Datas {
+
+class PopWindowConfig : public engine::Object {
+ public:
+  /// The order number of the popup that the rule governs.
+  std::int32_t serial = 0;
+  /// Most admissions a day; 0 = no limit.
+  std::int32_t daily_limit = 0;
+  /// Fewest games played between two admissions; 0 = no limit.
+  std::int32_t games_interval = 0;
+  /// Shortest time between two admissions, in milliseconds; 0 = no limit.
+  std::int64_t time_interval = 0;
+  /// Greater than 0: the popup counts against the global daily cap.
+  std::int32_t global_limit = 0;
+};
+
+}  // namespace Pelorin::Match3::Datas

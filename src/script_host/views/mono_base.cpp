@@ -1,0 +1,88 @@
+#include "script_host/views/mono_base.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/lua_bridge.h"
+#include "engine/script/patch.h"
+#include "script_host/views/mobile_task_manager.h"
+#include "script_host/views/popup_wrapper.h"
+
+namespace Pelorin::Match3::Views {
+
+void MonoBase::Init() { PATCHABLE(Init); }
+
+void MonoBase::Open() {
+  PATCHABLE(Open);
+  Owner().SetActive(true);
+}
+
+void MonoBase::Close() {
+  PATCHABLE(Close);
+  // A failing deactivation or listener must not break the caller's close path;
+  // the listener then stays set for the next close.
+  try {
+    Owner().SetActive(false);
+    if (_onDismiss) _onDismiss();
+    _onDismiss = nullptr;
+  } catch (const std::exception& e) {
+    engine::LogException("MonoBase::Close", e);
+  }
+}
+
+bool MonoBase::MobileBackDismiss() {
+  PATCHABLE(MobileBackDismiss);
+  return true;
+}
+
+void MonoBase::SetDismissListener(std::function<void()> onDismiss) {
+  PATCHABLE(SetDismissListener, onDismiss);
+  _onDismiss = std::move(onDismiss);
+}
+
+void MonoBase::OnRemovePopupOpenedRecord() {
+  PATCHABLE(OnRemovePopupOpenedRecord);
+  // Taken out first: the listener may drop the record, which clears it again.
+  auto listener = std::exchange(_onDismiss, nullptr);
+  if (listener) listener();
+}
+
+void MonoBase::OnRecordDestroy() {
+  PATCHABLE(OnRecordDestroy);
+  _onDismiss = nullptr;
+}
+
+void MonoBase::AddPopupOpenedRecord() {
+  PATCHABLE(AddPopupOpenedRecord);
+  auto wrapper = Managers::PopupWrapper::Builder()
+                     .SetName(Owner().Name())
+                     .SetPopup(engine::Ref<engine::Object>(this))
+                     .Build();
+  Managers::MobileTaskManager::Instance().AddRecordWrapper(wrapper);
+}
+
+void MonoBase::DestroyChild() {
+  PATCHABLE(DestroyChild);
+  if (_hideMainUI) SetCovering(false);
+}
+
+void MonoBase::OnEnable() {
+  if (_hideMainUI) SetCovering(true);
+}
+
+void MonoBase::OnDisable() {
+  if (_hideMainUI) SetCovering(false);
+}
+
+void MonoBase::OnDestroy() {
+  DestroyChild();
+  _onDismiss = nullptr;
+}
+
+void MonoBase::SetCovering(bool alive) {
+  _isAlive = alive;
+  if (checkMainUIShow) checkMainUIShow(_hideMainType);
+}
+
+}  // namespace Pelorin::Match3::Views

@@ -1,0 +1,62 @@
+// The base of nearly every view and presenter: a small life cycle (initialise,
+// open, close), a dismiss listener for the back key, and the covering-view flag
+// that tells the home page what to hide while the view is shown.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "script_host/views/ipopup_base.h"
+
+namespace Pelorin::Match3::Types {
+
+/// What a covering view asks the home page to hide while it is enabled.
+enum class HideType : std::int32_t { None = 0, HideBottom = 1 };
+
+}  // namespace Pelorin::Match3::Types
+
+namespace Pelorin::Match3::Views {
+
+class MonoBase : public engine::Component, public IPopupBase {
+ public:
+  /// Raised when a covering view is enabled, disabled or destroyed; the home page
+  /// reads `IsAlive` of its open views to decide what stays shown.
+  ZIN_HIDDEN static inline std::function<void(Types::HideType)> checkMainUIShow;
+
+  bool _hideMainUI = false;
+  Types::HideType _hideMainType = Types::HideType::None;
+
+  bool IsAlive() const noexcept { return _isAlive; }
+
+  virtual void Init();
+  virtual void Open();
+  virtual void Close();
+  bool MobileBackDismiss() override;
+  void SetDismissListener(std::function<void()> onDismiss) override;
+  virtual void OnRemovePopupOpenedRecord();
+  void OnRecordDestroy() final;
+
+  /// Registers the view with the back-key stack; closing it drops the record.
+  void AddPopupOpenedRecord();
+  /// The destruction steps of a covering view, for subclasses with their own hook.
+  void DestroyChild();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  bool HasDismissListener() const noexcept { return static_cast<bool>(_onDismiss); }
+
+ private:
+  void SetCovering(bool alive);
+
+  std::function<void()> _onDismiss;
+  bool _isAlive = false;
+};
+
+/// A view whose behaviour lives wholly in its script.
+class LUAMonoBase : public MonoBase {};
+
+}  // namespace Pelorin::Match3::Views

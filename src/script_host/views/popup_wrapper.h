@@ -1,0 +1,54 @@
+// One record of the back-key stack: the open view it may dismiss, whether it is
+// showing, and whether the record is still valid.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "script_host/views/ipopup_base.h"
+
+namespace Pelorin::Match3::Views {
+class MonoBase;
+}
+
+namespace Pelorin::Match3::Managers {
+
+class PopupWrapper : public engine::Object {
+ public:
+  class Builder {
+   public:
+    Builder& SetName(std::string popupName);
+    /// `popup` must implement the view interface of the back key; anything else is ignored.
+    Builder& SetPopup(engine::Ref<engine::Object> popup);
+    engine::Ref<PopupWrapper> Build() const;
+
+   private:
+    std::string _name;
+    engine::Ref<engine::Object> _popup;
+  };
+
+  /// Unique in the stack when not empty.
+  std::string Name;
+  /// The view, an object implementing the back key's view interface.
+  engine::Ref<engine::Object> Popup;
+  /// Cleared when the record is destroyed.
+  bool IsValid = true;
+
+  bool IsShowing() const noexcept { return _isShowing; }
+  /// The recorded view when it is a `MonoBase`.
+  engine::Ref<Views::MonoBase> MonoBase() const;
+  /// The view is present and active in the scene.
+  bool CheckIsMonoShowing() const;
+  void SetDismissListener(std::function<void()> onDismiss);
+  void Show();
+  /// Asks the view to go away; true (and no longer showing) when it agreed.
+  bool Dismiss();
+  void Destroy();
+
+ private:
+  Views::IPopupBase* View() const;
+  bool _isShowing = false;
+};
+
+}  // namespace Pelorin::Match3::Managers
