@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -45,7 +46,9 @@ class PopupQueue : public ::testing::Test {
     engine::Preferences::UseFile(_dir / "prefs.json");
   }
   void TearDown() override {
+    if (_manager) _manager->Release();
     _manager.Reset();
+    Tools::SignalBus::OnHomePageOpenGiftWin.Clear();
     engine::SceneManager::Shutdown();
     engine::Time::UseSystemClock();
     engine::Preferences::Save();  // nothing left for the exit's save to write into the removed folder
@@ -64,10 +67,11 @@ class PopupQueue : public ::testing::Test {
       return orders.count(name) ? orders.at(name) : 0;
     };
     s.openPopupWindow = [this](const std::string& name, bool, const auto&) { luaOpened.push_back(name); };
-    s.onHomePageOpenGiftWin = [this] { ++giftWin; };
     s.totalGameCount = [this] { return games; };
     s.popupTimesLimit = timesLimit;
     s.popupLimit = waitLimit;
+    Tools::SignalBus::OnHomePageOpenGiftWin.Clear();
+    Tools::SignalBus::OnHomePageOpenGiftWin.Add([this] { ++giftWin; });
     _manager = engine::MakeRef<PopupWindowManager>(_dir.string(), std::move(rules), std::move(s));
     return *_manager;
   }
@@ -163,13 +167,20 @@ TEST_F(PopupQueue, RequestsThatCannotBeShownAreDroppedAndTheQueueGoesOn) {
 TEST_F(PopupQueue, ScriptPopupsOpenThroughTheScriptsAndHoldTheQueueUntilTheyClose) {
   orders = {{"LuaShop", 1}, {"Sign", 2}};
   auto& m = Start();
-  m.PushLuaWindow("LuaShop", -1, true, nullptr);
+  Tools::SignalBus::OnPushWindowFromLua("LuaShop", -1, true, nullptr);
   EXPECT_EQ(luaOpened, std::vector<std::string>{"LuaShop"});
-  m.PushWindow(T::Sign, true, nullptr);
+  Tools::SignalBus::OnPushWindow(T::Sign, true, nullptr);
   EXPECT_EQ(Shown(), "-") << "the script popup is still showing";
   m.CheckNextCB();
   EXPECT_EQ(Shown(), "Sign");
   EXPECT_EQ(luaOpened.size(), 1u);
+
+  Tools::SignalBus::OnClearWindow();
+  Tools::SignalBus::OnPushTopWindow(T::CoinGift, true, nullptr);
+  EXPECT_EQ(m.SingleWindows().size(), 1u);
+  m.Release();
+  EXPECT_FALSE(Tools::SignalBus::OnPushWindow);
+  EXPECT_TRUE(m.SingleWindows().empty());
 }
 
 TEST_F(PopupQueue, AutomaticRequestsPassTheRulesAndPlayerRequestsDoNot) {

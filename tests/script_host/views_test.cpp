@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -38,9 +39,9 @@ class Views : public ::testing::Test {
     MobileTaskManager::Instance().SetEnable(true);
   }
   void TearDown() override {
-    MonoBase::checkMainUIShow = nullptr;
-    PopupWindow::onHideCommonPopTip = nullptr;
-    PopupWindow::onLogEvents = nullptr;
+    Tools::SignalBus::CheckMainUIShow.Clear();
+    Tools::SignalBus::OnHideCommonPopTip.Clear();
+    Tools::SignalBus::OnLogEvents.Clear();
     MobileTaskManager::Instance().Clear();
     engine::SceneManager::Shutdown();
     engine::Time::UseSystemClock();
@@ -55,7 +56,7 @@ class Views : public ::testing::Test {
 
 TEST_F(Views, CoveringViewReportsEnableDisableAndDestroy) {
   std::vector<Types::HideType> raised;
-  MonoBase::checkMainUIShow = [&raised](Types::HideType t) { raised.push_back(t); };
+  Tools::SignalBus::CheckMainUIShow.Add([&raised](Types::HideType t) { raised.push_back(t); });
 
   auto plain = Make<MonoBase>("Plain", false);
   plain->Open();
@@ -79,7 +80,7 @@ TEST_F(Views, CoveringViewReportsEnableDisableAndDestroy) {
 
 TEST_F(Views, PopupOpensOnlyWithItsOwnFormAndHidesTheFloatingTip) {
   int tipHidden = 0, opened = 0;
-  PopupWindow::onHideCommonPopTip = [&tipHidden] { ++tipHidden; };
+  Tools::SignalBus::OnHideCommonPopTip.Add([&tipHidden] { ++tipHidden; });
   auto popup = Make<PopupWindow>("Pop", false);
   popup->OnOpend = [&opened] { ++opened; };
   popup->Open();
@@ -91,11 +92,15 @@ TEST_F(Views, PopupOpensOnlyWithItsOwnFormAndHidesTheFloatingTip) {
 }
 
 TEST_F(Views, ClosingTwiceReportsOnceAndTheDurationIsRounded) {
-  std::vector<std::vector<PopupWindow::DisplayField>> events;
-  PopupWindow::onLogEvents = [&events](const std::string& name, const auto& fields) {
-    EXPECT_EQ(name, "display");
-    events.push_back(fields);
-  };
+  std::vector<std::vector<std::pair<std::string, std::string>>> events;
+  Tools::SignalBus::OnLogEvents.Add(
+      [&events](std::string name, engine::Map<std::string, std::string> fields) {
+        EXPECT_EQ(name, "display");
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const char* key : {"EventDesc", "eventTargetId", "show_type", "duration"})
+          if (auto* v = fields.Find(key)) got.emplace_back(key, *v);
+        events.push_back(got);
+      });
   auto popup = Make<PopupWindow>("Pop", false);
   popup->Init(Types::PopupWindowType::Sign, false);
   int closed = 0, dismissed = 0;
@@ -113,14 +118,13 @@ TEST_F(Views, ClosingTwiceReportsOnceAndTheDurationIsRounded) {
       {"EventDesc", "display"}, {"eventTargetId", "2"}, {"show_type", "2"}, {"duration", "3.46"}};
   ASSERT_EQ(events[0].size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(events[0][i].key, expected[i].first);
-    EXPECT_EQ(events[0][i].value, expected[i].second);
+    EXPECT_EQ(events[0][i], expected[i]);
   }
 
   popup->Open(true);  // a new opening reports again
   popup->Close();
   EXPECT_EQ(closed, 2);
-  EXPECT_EQ(events.back()[2].value, "1");
+  EXPECT_EQ(events.back()[2].second, "1");
 }
 
 TEST_F(Views, DismissListenerRunsOnceAndRecordDestroyDropsIt) {

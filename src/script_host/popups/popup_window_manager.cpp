@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -37,7 +39,7 @@ const std::map<PopupWindowType, int> kFixedOrders = {
     {T::PapaLadder, 18},
 };
 
-void Info(const std::string& text) { engine::Log(engine::LogLevel::Info, text); }
+void Info(const std::string& text) { ::Pelorin::Tools::PLDebug::Log(text); }
 
 int DayOfMonthToday() {
   const std::time_t seconds = static_cast<std::time_t>(engine::Time::NowMs() / 1000);
@@ -130,6 +132,11 @@ PopupWindowManager::PopupWindowManager(std::string folder,
 }
 
 void PopupWindowManager::Start() {
+  using Tools::SignalBus;
+  SignalBus::OnPushWindow.Assign(this, &PopupWindowManager::PushWindow);
+  SignalBus::OnPushWindowFromLua.Assign(this, &PopupWindowManager::PushLuaWindow);
+  SignalBus::OnPushTopWindow.Assign(this, &PopupWindowManager::PushSingleWindow);
+  SignalBus::OnClearWindow.Assign(this, &PopupWindowManager::ClearQueue);
   engine::Weak<PopupWindowManager> self(this);
   CheckNextCB = [self] {
     if (auto m = self.Lock()) m->CloseAndCheckNext();
@@ -232,7 +239,7 @@ void PopupWindowManager::OpenWindow() {
     } else {
       _isOpening = false;
       _opened.Reset();
-      if (_sources.onHomePageOpenGiftWin) _sources.onHomePageOpenGiftWin();
+      if (Tools::SignalBus::OnHomePageOpenGiftWin) Tools::SignalBus::OnHomePageOpenGiftWin();
       return;
     }
     OpenRequest(_opened);
@@ -253,7 +260,8 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
   auto popup = object ? object->GetComponent<Views::PopupWindow>() : engine::Ref<Views::PopupWindow>();
   if (!popup) {
     if (object) {
-      engine::LogFormat(engine::LogLevel::Error, "Window : {} no add PopupWindow Component!", row->layout);
+      ::Pelorin::Tools::PLDebug::LogError(
+          fmt::format("Window : {} no add PopupWindow Component!", row->layout));
       object->Destroy();
     } else {
       engine::LogFormat(engine::LogLevel::Warning, "PopupWindow: no layout for {}, dropped", wd->PopName);
@@ -301,6 +309,10 @@ bool PopupWindowManager::IsHasWindows() const {
 
 void PopupWindowManager::Release() {
   PATCHABLE(Release);
+  Tools::SignalBus::OnPushWindow.Clear();
+  Tools::SignalBus::OnPushWindowFromLua.Clear();
+  Tools::SignalBus::OnPushTopWindow.Clear();
+  Tools::SignalBus::OnClearWindow.Clear();
   ClearQueue();
 }
 
@@ -490,8 +502,9 @@ void PopupWindowManager::ResetLocalData() {
 
 void PopupWindowManager::LogWindowQueue(const std::string& source) const {
   if (CurWindow && CurWindow->GetSceneObject() && !CurWindow->Owner().ActiveSelf()) {
-    engine::LogFormat(engine::LogLevel::Error, "PopupWindow Opening Hide Current :{}\nsource = {}",
-                      Types::PopupWindowTypeName(CurWindow->WinType()), source);
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("PopupWindow Opening Hide Current :{}\nsource = {}",
+                                                    Types::PopupWindowTypeName(CurWindow->WinType()),
+                                                    source));
   }
   const auto dump = [&source](const std::vector<engine::Ref<WindowData>>& queue) {
     std::string text = "[ ";
@@ -499,9 +512,9 @@ void PopupWindowManager::LogWindowQueue(const std::string& source) const {
     return text + "]" + "\nsource = " + source;
   };
   if (!_windows.empty())
-    engine::Log(engine::LogLevel::Warning, "WindowManager PushWindow  Queue :" + dump(_windows));
+    ::Pelorin::Tools::PLDebug::LogWarning("WindowManager PushWindow  Queue :" + dump(_windows));
   if (!_singleWins.empty())
-    engine::Log(engine::LogLevel::Warning, "WindowManager PushSingleWindow Queue :" + dump(_singleWins));
+    ::Pelorin::Tools::PLDebug::LogWarning("WindowManager PushSingleWindow Queue :" + dump(_singleWins));
 }
 
 }  // namespace Pelorin::Match3::Managers

@@ -29,8 +29,6 @@ class PopupWindowManager : public engine::Object {
     /// Shows a popup that only the scripts define.
     std::function<void(const std::string& popName, bool isPositive, const engine::Ref<Datas::WindowData>&)>
         openPopupWindow;
-    /// Raised when both queues are found empty.
-    std::function<void()> onHomePageOpenGiftWin;
     /// The player's total game count (login result).
     std::function<int()> totalGameCount;
     /// Global cap on globally limited shows a day, and on how many may wait at once.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/signal_bus.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_bridge.h"
@@ -82,7 +83,7 @@ void MonoBase::OnDestroy() {
 
 void MonoBase::SetCovering(bool alive) {
   _isAlive = alive;
-  if (checkMainUIShow) checkMainUIShow(_hideMainType);
+  if (Tools::SignalBus::CheckMainUIShow) Tools::SignalBus::CheckMainUIShow(_hideMainType);
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -20,13 +20,13 @@ namespace Pelorin::Match3::Views {
 
 class MonoBase : public engine::Component, public IPopupBase {
  public:
-  /// Raised when a covering view is enabled, disabled or destroyed; the home page
-  /// reads `IsAlive` of its open views to decide what stays shown.
-  ZIN_HIDDEN static inline std::function<void(Types::HideType)> checkMainUIShow;
-
   bool _hideMainUI = false;
   Types::HideType _hideMainType = Types::HideType::None;
 
+  /// True while a covering view is enabled; the home page reads it when the hub's
+  /// `CheckMainUIShow` tells it that a covering view came or went.
+  /// True while a covering view is enabled; the home page reads it when the hub's
+  /// `CheckMainUIShow` tells it that a covering view came or went.
   bool IsAlive() const noexcept { return _isAlive; }
 
   virtual void Init();

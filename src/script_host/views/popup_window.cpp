@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/signal_bus.h"
+#include "engine/core/list.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
@@ -41,7 +43,7 @@ void PopupWindow::Open(bool isPositive) {
   _closeReported = false;
   MonoBase::Open();
   if (OnOpend) OnOpend();
-  if (onHideCommonPopTip) onHideCommonPopTip();
+  if (Tools::SignalBus::OnHideCommonPopTip) Tools::SignalBus::OnHideCommonPopTip();
 }
 
 void PopupWindow::Close() {
@@ -49,7 +51,11 @@ void PopupWindow::Close() {
   Owner().SetActive(false);
   if (_closeReported) return;
   _closeReported = true;
-  if (onLogEvents) onLogEvents(kDisplayEvent, DisplayFields(SecondsTillNow(OpenTime)));
+  if (Tools::SignalBus::OnLogEvents) {
+    auto fields = engine::Map<std::string, std::string>::New();
+    for (auto& f : DisplayFields(SecondsTillNow(OpenTime))) fields.Set(f.key, f.value);
+    Tools::SignalBus::OnLogEvents(kDisplayEvent, fields);
+  }
   if (OnClosed) OnClosed();
   OnRemovePopupOpenedRecord();
 }

@@ -20,11 +20,6 @@ class PopupWindow : public MonoBase {
     std::string key;
     std::string value;
   };
-  /// Raised when a popup opens: the home page's floating tip hides.
-  ZIN_HIDDEN static inline std::function<void()> onHideCommonPopTip;
-  /// Raised once per opening when the popup closes, with "display" and its fields.
-  ZIN_HIDDEN static inline std::function<void(const std::string&, const std::vector<DisplayField>&)>
-      onLogEvents;
 
   /// True when the player opened the popup, false when it was pushed automatically.
   bool IsPositive = false;
