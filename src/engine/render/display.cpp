@@ -7,6 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/platform/device_info.h"
 
 namespace engine {
 namespace {
@@ -93,7 +94,17 @@ bool OpenGl(DisplayState& s, DisplayOptions o, std::string& error) {
     error = "no usable OpenGL ES 3: " + why;
     return false;
   }
+  DeviceInfo::ReportGraphics(ReadGlGraphicsFacts());
   return true;
+}
+
+// The screen is the window's drawable in device pixels (the asked size when there
+// is no screen); until a lower resolution is asked for, the picture is rendered at it.
+void ReportScreen(const DisplayState& s) {
+  glm::ivec2 size = s.windowSize;
+  if (s.window && s.mode == DisplayMode::Window) SDL_GL_GetDrawableSize(s.window, &size.x, &size.y);
+  DeviceInfo::ReportScreenSize(size.x, size.y);
+  DeviceInfo::ReportRenderResolution(size.x, size.y);
 }
 
 Key MapKey(SDL_Keycode k) {
@@ -203,10 +214,14 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     if (error) *error = why;
     return false;
   }
-  if (options.mode == DisplayMode::Null) s.device = std::make_unique<NullDevice>(kCanvasSize);
+  if (options.mode == DisplayMode::Null) {
+    s.device = std::make_unique<NullDevice>(kCanvasSize);
+    DeviceInfo::ReportGraphics({.renderer = "none"});
+  }
   s.batcher = std::make_unique<Batcher>(*s.device);
   if (options.mode == DisplayMode::Null) s.mode = DisplayMode::Null;
   s.windowSize = options.windowSize;
+  ReportScreen(s);
   s.open = true;
   return true;
 }

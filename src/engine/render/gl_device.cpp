@@ -438,7 +438,35 @@ void GlDevice::Present(glm::ivec2 window) {
   glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
 }
 
+std::string GlText(GLenum name) {
+  const char* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+// Drivers name the maker in their own words; the PCI id is what analytics compare.
+std::uint32_t VendorIdFromName(const std::string& vendor, const std::string& renderer) {
+  struct Maker {
+    const char* word;
+    std::uint32_t id;
+  };
+  static constexpr Maker kMakers[] = {
+      {"Intel", 0x8086},  {"AMD", 0x1002},      {"ATI", 0x1002},
+      {"NVIDIA", 0x10DE}, {"Qualcomm", 0x5143}, {"ARM", 0x13B5},
+  };
+  for (const auto& m : kMakers)
+    if (vendor.find(m.word) != std::string::npos || renderer.find(m.word) != std::string::npos) return m.id;
+  return 0;
+}
+
 }  // namespace
+
+GraphicsFacts ReadGlGraphicsFacts() {
+  GraphicsFacts facts;
+  facts.vendor = GlText(GL_VENDOR);
+  facts.renderer = GlText(GL_RENDERER);
+  facts.vendorId = VendorIdFromName(facts.vendor, facts.renderer);
+  return facts;  // GL ES has no core query for video memory: memoryMB stays 0
+}
 
 std::unique_ptr<RenderDevice> CreateGlDevice(glm::ivec2 targetSize, std::string* error) {
   auto device = std::make_unique<GlDevice>(targetSize);

@@ -15,6 +15,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/object.h"
+#include "engine/platform/device_info.h"
 #include "engine/render/color.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -82,5 +83,8 @@ class NullDevice final : public RenderDevice {
 /// The OpenGL ES 3 device over the current context (made by the display).
 /// Null with the reason in `error` when the context lacks what it needs.
 std::unique_ptr<RenderDevice> CreateGlDevice(glm::ivec2 targetSize, std::string* error);
+
+/// What the driver of the current GL context says about the graphics hardware.
+GraphicsFacts ReadGlGraphicsFacts();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/device_info.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_mesh.h"
 
@@ -26,6 +27,13 @@ class OffscreenDisplay : public ::testing::Test {
     b.DrawMesh(mesh.vertices, mesh.indices, nullptr, m);
   }
 };
+
+TEST_F(OffscreenDisplay, ReportsTheDriverAndTheScreenToTheDeviceFacts) {
+  EXPECT_FALSE(DeviceInfo::Graphics().renderer.empty());
+  EXPECT_EQ(DeviceInfo::ScreenWidth(), 540);
+  EXPECT_EQ(DeviceInfo::ScreenHeight(), 960);
+  EXPECT_EQ(DeviceInfo::RenderWidth(), 540);
+}
 
 TEST_F(OffscreenDisplay, DrawsIntoTheCanvasAndCapturesIt) {
   Batcher& b = Display::GetBatcher();

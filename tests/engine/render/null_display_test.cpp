@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/device_info.h"
 #include "engine/render/display.h"
 #include "engine/render/render_pass.h"
 
 namespace engine {
 namespace {
+
+TEST(NullDisplay, ReportsItsSizeAndNoGraphicsToTheDeviceFacts) {
+  DeviceInfo::ReportGraphics({.vendor = "stale", .renderer = "stale"});
+  ASSERT_TRUE(Display::Open({.mode = DisplayMode::Null, .windowSize = {300, 640}}));
+  EXPECT_EQ(DeviceInfo::ScreenWidth(), 300);
+  EXPECT_EQ(DeviceInfo::ScreenHeight(), 640);
+  EXPECT_EQ(DeviceInfo::RenderWidth(), 300);
+  EXPECT_EQ(DeviceInfo::RenderHeight(), 640);
+  EXPECT_EQ(DeviceInfo::Graphics().vendor, "");
+  EXPECT_EQ(DeviceInfo::Graphics().renderer, "none");
+  Display::Close();
+}
 
 TEST(NullDisplay, OpensWithoutGlDrawsNothingAndCapturesABlankCanvas) {
   ASSERT_TRUE(Display::Open({.mode = DisplayMode::Null}));
