@@ -1,12 +1,18 @@
 #include "platform/game_start.h"
 
+#include <filesystem>
+
 #include "engine/app/application.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
 #include "engine/render/display_loop.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
+#include "platform/android_bridge.h"
+#include "script_host/first_scene.h"
 #include "script_host/lua_env_manager.h"
 
 namespace zintaro {
@@ -15,8 +21,24 @@ using namespace engine;
 
 namespace {
 
-/// The first scene. Nothing but the engine's frame loop is up so far.
-bool OpenFirstScene() { return true; }
+/// The build's packed content, beside the program's folder.
+std::filesystem::path PackDir() {
+  std::error_code error;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", error);
+  return (error ? std::filesystem::current_path() : exe.parent_path()).parent_path() / "content";
+}
+
+/// The first scene: the loading screen, whose controller waits for the platform login.
+bool OpenFirstScene() {
+  if (!Assets::IsInitialised() && !Assets::Initialise({PackDir(), DataFolder::Path() / "cache", {}})) {
+    Log(LogLevel::Error, "the game's content could not be opened from " + PackDir().string());
+    return false;
+  }
+  Pelorin::Match3::Controllers::FirstScene::Register();
+  if (!SceneManager::LoadScene(Pelorin::Match3::Controllers::FirstScene::kName)) return false;
+  Pelorin::Tools::AndroidBridge::Instance()->AnnounceDesktopLogin();  // the phone reports its login unasked
+  return true;
+}
 
 /// Raises `Ready` after the first step, so the first scene's objects have started.
 void RaiseReadyAfterFirstStep() {

@@ -1,0 +1,34 @@
+-- The game phase's bridge: from here the scripts own the flow. It keeps the two
+-- configurations the compiled start-up hands over and ticks the game's modules.
+local json = require("rapidjson")
+require("Game/ScriptInstances")
+
+local Launcher = {}
+
+local function decode(text)
+  local ok, value = pcall(json.decode, text or "")
+  return (ok and type(value) == "table") and value or {}
+end
+
+Launcher.appConfig = {}
+Launcher.serverConfig = {}
+Launcher.started = false
+Launcher.elapsed = 0
+
+function Launcher.DoStart(appConfigText, serverConfigText)
+  Launcher.appConfig = decode(appConfigText)
+  Launcher.serverConfig = decode(serverConfigText)
+  Launcher.started = true
+end
+
+function Launcher.DoUpdate(deltaTime)
+  Launcher.elapsed = Launcher.elapsed + deltaTime
+end
+
+function Launcher.DoLateUpdate() end
+
+function Launcher.DoDestroy()
+  Launcher.started = false
+end
+
+return Launcher

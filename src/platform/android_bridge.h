@@ -1,0 +1,45 @@
+// Messages by key to the phone's platform side. On a desktop there is no phone: a
+// small stand-in answers in its place, reporting a login (unasked once at start,
+// and again for every {"key":"login"}) and a token made from the device's id. Its
+// answers arrive a frame later, by message name, at the loading scene's component.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace Pelorin::Tools {
+
+class AndroidBridge : public engine::Object {
+ public:
+  static engine::Ref<AndroidBridge> Instance();
+
+  /// Sends a JSON request whose "key" names it; a text that is not such an object throws.
+  void SendMsgToAndroid(const std::string& args);
+
+  /// Where the platform's messages go: (method name, text).
+  using Receiver = std::function<void(const std::string& method, const std::string& text)>;
+  ZIN_HIDDEN void SetReceiver(Receiver receiver) { _receiver = std::move(receiver); }
+
+  /// The stand-in's answers to the coming login requests, in order ("fail", "cancel",
+  /// anything else succeeds); when they run out, every login succeeds.
+  void SetDesktopLoginAnswers(std::vector<std::string> answers);
+  /// Reports the first login without being asked, as the phone does at start.
+  void AnnounceDesktopLogin();
+  /// The token the stand-in reports: "uid;token;avatar;nick;openid" from the device id.
+  static std::string DesktopToken(const std::string& deviceId);
+  /// This device's id (kept in the preferences on a desktop).
+  static std::string DeviceId();
+
+ private:
+  void AnswerLogin();
+  void Deliver(std::string method, std::string text);
+
+  Receiver _receiver;
+  std::deque<std::string> _loginAnswers;
+};
+
+}  // namespace Pelorin::Tools

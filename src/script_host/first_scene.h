@@ -1,0 +1,26 @@
+// The first scene, "MainLoading": the loading screen with its progress, login,
+// login-fail and privacy panels, and the controller that drives start-up. The
+// platform's messages are routed to the controller by their method names.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene.h"
+
+namespace Pelorin::Match3::Controllers {
+
+class FirstScene {
+ public:
+  FirstScene() = delete;
+
+  static inline const std::string kName = "MainLoading";
+  /// The app configuration shipped with the scene.
+  static inline const std::string kAppConfig =
+      R"({"resource_version":"1.0.0","server":"http://127.0.0.1:18080","app_name":"Zintaro"})";
+
+  /// Registers the scene with the scene manager.
+  static void Register();
+  ZIN_HIDDEN static bool Build(engine::Scene& scene);
+};
+
+}  // namespace Pelorin::Match3::Controllers

@@ -1,0 +1,251 @@
+#include "script_host/main_loading_controller.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/defines.h"
+#include "core/signal_bus.h"
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/core/json_text.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/preferences.h"
+#include "engine/script/patch.h"
+#include "platform/android_bridge.h"
+#include "script_host/launchers.h"
+#include "script_host/lua_env_manager.h"
+
+namespace Pelorin::Match3::Controllers {
+
+using Datas::Defines;
+using engine::Log;
+using engine::LogLevel;
+using OrlamEngine::ConvertEvent;
+using OrlamEngine::Version;
+
+namespace {
+constexpr std::string_view kAgreeKey = "tandrilsdk_agree_state";
+
+void Convert(const std::string& id, const std::string& result = {}) { ConvertEvent(id, result, false); }
+}  // namespace
+
+void MainLoadingController::SetShown(const engine::Ref<engine::SceneObject>& panel, bool shown) {
+  if (panel && panel->IsAlive()) panel->SetActive(shown);
+}
+
+void MainLoadingController::Awake() {
+  if (_splash && _splash->IsAlive()) _splash->DestroyLater();
+}
+
+void MainLoadingController::Start() {
+  if (!_loadingStarted) SetShown(_progressPanel, false);  // a login may have come before the first frame
+  Convert("MLCStart");
+  if (_uiRoot && _uiRoot->IsAlive()) _uiRoot->DontDestroyOnLoad();
+  _startStep = 1;  // the second step waits one frame
+}
+
+void MainLoadingController::Update() {
+  if (_startStep == 1) {
+    _startStep = 2;
+    SetShown(_agreePanel, engine::Preferences::GetInt(kAgreeKey, 0) == 0);
+    const auto& gpu = engine::DeviceInfo::Graphics();
+    Log(LogLevel::Info,
+        fmt::format("Device performace level: {0}\ndevice:{1}\nCPU core count:{2}\ngraphices mem size:{3}\n"
+                    "system mem size: {4}\nTargetFrameRate:{5}\nResolution:{6} {7}",
+                    "Mid", engine::DeviceInfo::DeviceModel(), engine::DeviceInfo::ProcessorCount(),
+                    gpu.memoryMB, engine::DeviceInfo::SystemMemoryMB(), engine::DeviceInfo::TargetFrameRate(),
+                    engine::DeviceInfo::ScreenWidth(), engine::DeviceInfo::ScreenHeight()));
+    Log(LogLevel::Info, "MainLoadingController Start");
+    if (Defines::HttpVal::isLogin) StartLoading();
+  }
+  if (_catalogueWait > 0 && --_catalogueWait == 0) {
+    _catalogueWait = -1;
+    OnAddressablesFinished(engine::Assets::IsInitialised());
+  }
+}
+
+bool MainLoadingController::ReceiveAndroidMsg(const std::string& method, const std::string& text) {
+  using Handler = void (MainLoadingController::*)(const std::string&);
+  static constexpr std::pair<std::string_view, Handler> kMessages[] = {
+      {"ReceiveAndroidMsgLogin", &MainLoadingController::ReceiveAndroidMsgLogin},
+      {"ReceiveAndroidMsgToken", &MainLoadingController::ReceiveAndroidMsgToken},
+      {"ReceiveAndroidMsgIMEI", &MainLoadingController::ReceiveAndroidMsgIMEI},
+      {"ReceiveAndroidMsgOAID", &MainLoadingController::ReceiveAndroidMsgOAID},
+  };
+  for (const auto& [name, handler] : kMessages)
+    if (name == method) {
+      (this->*handler)(text);
+      return true;
+    }
+  return false;
+}
+
+void MainLoadingController::ReceiveAndroidMsgLogin(const std::string& login) {
+  PATCHABLE(ReceiveAndroidMsgLogin, login);
+  Defines::HttpVal::isLogin = false;
+  SetShown(_loginFailPanel, false);
+  SetShown(_loginPanel, false);
+  if (login == "fail") return SetShown(_loginFailPanel, true);
+  if (login == "cancel") return SetShown(_loginPanel, true);
+  Defines::HttpVal::isLogin = true;
+  StartLoading();
+}
+
+void MainLoadingController::ReceiveAndroidMsgToken(const std::string& str) {
+  PATCHABLE(ReceiveAndroidMsgToken, str);
+  std::vector<std::string> f;
+  std::stringstream in(str);
+  for (std::string field; std::getline(in, field, ';');) f.push_back(field);
+  if (!str.empty() && str.back() == ';') f.emplace_back();
+  std::string* const targets[] = {&Defines::SDKData::Uid,      &Defines::SDKData::Token,
+                                  &Defines::SDKData::UnionId,  &Defines::SDKData::Avatar,
+                                  &Defines::SDKData::Nickname, &Defines::SDKData::OpenId};
+  constexpr int kFieldOf[] = {0, 1, 1, 2, 3, 4};  // the second field fills Token and UnionId
+  for (int i = 0; i < 6; ++i)
+    if (kFieldOf[i] < static_cast<int>(f.size())) *targets[i] = f[kFieldOf[i]];
+  if (f.size() < 5) Log(LogLevel::Error, fmt::format("ReceiveAndroidMsgToken: {} of 5 fields", f.size()));
+}
+
+void MainLoadingController::ReceiveAndroidMsgIMEI(const std::string& imei) {
+  PATCHABLE(ReceiveAndroidMsgIMEI, imei);
+  Defines::SDKData::Imei = imei;
+}
+
+void MainLoadingController::ReceiveAndroidMsgOAID(const std::string& oaid) {
+  PATCHABLE(ReceiveAndroidMsgOAID, oaid);
+  Defines::SDKData::Oaid = oaid;
+}
+
+void MainLoadingController::OnClickLoginSDK() {
+  PATCHABLE(OnClickLoginSDK);
+  SetShown(_loginFailPanel, false);
+  SetShown(_loginPanel, false);
+  ::Pelorin::Tools::AndroidBridge::Instance()->SendMsgToAndroid(engine::JsonObjectOfString("key", "login"));
+}
+
+void MainLoadingController::OnClickAgree() {
+  PATCHABLE(OnClickAgree);
+  engine::Preferences::SetInt(kAgreeKey, 1);
+  SetShown(_agreePanel, false);
+}
+
+void MainLoadingController::OnClickNotAgree() {
+  PATCHABLE(OnClickNotAgree);
+  engine::Application::Quit();
+}
+
+std::string MainLoadingController::LocalVersionFilePath() const {
+  return (engine::DataFolder::Path() / _localResouceSavedFile).generic_string();
+}
+
+std::optional<Version> MainLoadingController::ReadLocalVersion() const {
+  std::ifstream in(LocalVersionFilePath(), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  // A file that does not read as a version costs the installed content, not the start.
+  const auto field = engine::JsonStringMember(text.str(), "resource_version");
+  if (!field) {
+    Log(LogLevel::Warning, "the local content version file does not read: " + LocalVersionFilePath());
+    return std::nullopt;
+  }
+  try {
+    return Version(*field);
+  } catch (const std::exception&) {
+    Log(LogLevel::Warning, "the local content version does not read: " + *field);
+    return std::nullopt;
+  }
+}
+
+bool MainLoadingController::LocalVersionPasses(const Version& local, const Version& app) {
+  return local.Major >= app.Major && local.Minor >= app.Minor && local.Build >= app.Build;
+}
+
+void MainLoadingController::RemoveLocalResourceFile() const {
+  const std::string path = LocalVersionFilePath();
+  Log(LogLevel::Info, "RemoveLocalResourceFile filePath is " + path);
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    Log(LogLevel::Info, "Exists filePath delete start");
+    std::filesystem::remove(path, error);
+  }
+}
+
+void MainLoadingController::StartLoading() {
+  if (_loadingStarted) return;  // a second login success, or one before the start routine's second step
+  _loadingStarted = true;
+  SetShown(_progressPanel, true);
+  Log(LogLevel::Info, "CustomAddressableUtility init process start");
+  const auto local = ReadLocalVersion();
+  Log(LogLevel::Info, "local res vesion is " + (local ? local->ToString() : std::string()));
+  bool keep = false;
+  if (local) {
+    Version app;
+    if (auto text = engine::JsonStringMember(_appConfig, "resource_version")) try {
+        app = Version(*text);
+      } catch (const std::exception&) {
+        Log(LogLevel::Error, "the app configuration's resource_version does not read: " + *text);
+      }
+    Log(LogLevel::Info, "app res vesion is " + app.ToString());
+    keep = LocalVersionPasses(*local, app);
+    if (!keep) {
+      Log(LogLevel::Info, "Remove ResourceFile");
+      Convert("MLCAddressableClearCache");
+      RemoveLocalResourceFile();
+    }
+  } else {
+    Log(LogLevel::Info, "local res vesion is null RemoveCachedCatalog");
+  }
+  // The pack is opened before the first scene; its initialisation reports on the next frame.
+  _catalogueWait = 1;
+}
+
+void MainLoadingController::OnAddressablesFinished(bool success) {
+  Log(LogLevel::Info,
+      fmt::format("CustomAddressableUtility init addressable result {}", success ? "True" : "False"));
+  Convert("MLCAddressableInit", success ? "True" : "False");
+  if (!success) {
+    Convert("InitAddressables", "QuitGame");
+    engine::Application::Quit();
+    return;
+  }
+  Convert("InitAddressables", "True");
+  engine::Weak<MainLoadingController> self(this);
+  Tools::SignalBus::OnUpdateComplete.Clear();
+  Tools::SignalBus::OnUpdateComplete.Add([self](std::string configJson) {
+    if (auto controller = self.Lock(); controller && controller->IsAlive())
+      controller->OnUpdateComplete(configJson);
+  });
+  StartLuaUpdate();
+  LateStart();
+}
+
+void MainLoadingController::LateStart() { Convert("MLCLateStart"); }
+
+void MainLoadingController::StartLuaUpdate() {
+  Convert("MLCStartLuaUpdate");
+  auto updater = engine::SceneObject::Create("UpdateLauncher")->AddComponent<OrlamEngine::UpdateLauncher>();
+  updater->StartLua("Update/UpdateLauncher", _appConfig);
+  Convert("MLCStartLuaUpdateEnd");
+}
+
+void MainLoadingController::OnUpdateComplete(const std::string& configJson) {
+  Log(LogLevel::Info, "CustomAddressableUtility LaunchGameLua");
+  LaunchGameLua(configJson);
+}
+
+void MainLoadingController::LaunchGameLua(const std::string& configJson) {
+  OrlamEngine::Lua::LuaEnvManager::CreateInstance()->SwitchLoaderToGameStage();
+  Convert("MLCLaunchGameLua");
+  Tools::SignalBus::OnUpdateComplete.Clear();
+  auto launcher = engine::SceneObject::Create("GameLauncher")->AddComponent<OrlamEngine::Launcher>();
+  Convert("MLCLauncher");
+  launcher->Startup("Game/Launcher", _appConfig, configJson);
+}
+
+}  // namespace Pelorin::Match3::Controllers
