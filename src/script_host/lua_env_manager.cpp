@@ -54,6 +54,9 @@ void LuaEnvManager::Initialize() {
   _luaScriptPath = _dataPath + "/_Project/LuaScripts";
   globals->Set("DataPath", _dataPath);
   globals->Set("LuaScriptPath", _luaScriptPath);
+  // Modules come only from the game's loader (and the built-in ones): no Lua or
+  // native files from the working folder or the system's library paths.
+  _env->Run("package.path = '' package.cpath = ''", "=env");
   m_ScriptLoader = engine::MakeRef<AddressableScriptLoader>();
   globals->Set("isUsingAddressable", true);
   // The loader is looked up at each require, so a replaced loader takes over at once.

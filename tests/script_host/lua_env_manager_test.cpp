@@ -125,6 +125,7 @@ TEST_F(LuaEnvManagerTest, ModulePathsAreValuesAndNeverLeaveTheScriptRoot) {
     EXPECT_THROW(_env->Require(path), engine::ScriptError) << path;
   }
   EXPECT_TRUE(ALuaScriptLoader::IsSafeModulePath("Game/UI/..x/Ok"));
+  EXPECT_EQ(Run("package.path .. package.cpath"), "") << "no files beside the game's loader";
 
   // The folder loader joins the same checked path to its folder.
   std::filesystem::create_directories(_dir.Path() / "scripts" / "Game");
