@@ -1,0 +1,60 @@
+#include "script_host/lua_utility.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/script/lua_ref.h"
+
+namespace OrlamEngine::Lua {
+namespace {
+
+TEST(LuaUtility, ScriptPathsMapBothWays) {
+  EXPECT_EQ(LuaUtility::GetScriptPath(R"(Assets\_Project\LuaScripts\Game\Launcher.txt)"), "Game/Launcher");
+  EXPECT_EQ(LuaUtility::GetScriptAssetPath("Game/Launcher"), "Assets/_Project/LuaScripts/Game/Launcher.txt");
+  EXPECT_FALSE(LuaUtility::GetScriptPath(""));
+  EXPECT_EQ(LuaUtility::GetLuaPath("Assets/_Project/LuaScripts/Game/UI/Home/UIHomeView.txt"),
+            "Game/UI/Home/UIHomeView");
+  EXPECT_THROW(LuaUtility::GetLuaPath("NoFolder.txt"), std::out_of_range);
+}
+
+TEST(LuaUtility, TextOperations) {
+  EXPECT_EQ(LuaUtility::StringFormat("{0} has {1}", {"a", "b"}), "a has b");
+  EXPECT_EQ(LuaUtility::StringFormat("only {1}", {"a", "b"}), "only {1}");
+  EXPECT_EQ(LuaUtility::StringSplit("a,,b;c", ",;"), (std::vector<std::string>{"a", "", "b", "c"}));
+  EXPECT_EQ(LuaUtility::StringTrim("  x y \n"), "x y");
+  EXPECT_EQ(LuaUtility::StringTrim("   "), "");
+  EXPECT_EQ(LuaUtility::ReplaceString("aXbX", "X", "XX"), "aXXbXX");
+}
+
+TEST(LuaUtility, ConversionsRefuseWhatDoesNotFit) {
+  EXPECT_EQ(LuaUtility::StringConvertToInt32(""), 0);
+  EXPECT_EQ(LuaUtility::StringConvertToInt32("-42"), -42);
+  EXPECT_EQ(LuaUtility::StringConvertToInt64("9000000000"), 9000000000);
+  for (const char* bad : {"4.5", "x1", "1x", "+"})
+    EXPECT_THROW(LuaUtility::StringConvertToInt32(bad), std::exception);
+  EXPECT_THROW(LuaUtility::StringConvertToInt32("9000000000"), std::out_of_range);
+
+  const glm::vec4 orange = LuaUtility::HexToColor("#FF8000");
+  EXPECT_EQ(LuaUtility::HexToColor("ff8000"), orange);
+  EXPECT_FLOAT_EQ(orange.g, 128.0f / 255.0f);
+  EXPECT_FLOAT_EQ(orange.a, 1.0f);
+  EXPECT_THROW(LuaUtility::HexToColor("#FF80"), std::invalid_argument);
+  EXPECT_THROW(LuaUtility::HexToColor("GG0000"), std::invalid_argument);
+
+  EXPECT_TRUE(LuaUtility::Approximately(1.0f, 1.0000001f));
+  EXPECT_FALSE(LuaUtility::Approximately(1.0f, 1.001f));
+}
+
+TEST(LuaUtility, ScriptsReachItByName) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  auto result = lua->RunForTable(R"(
+    local U = Native.LuaUtility
+    return {path = U.GetScriptPath("Assets/_Project/LuaScripts/Game/Launcher.txt"), n = U.StringConvertToInt32("7")}
+  )");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->Get<std::string>("path"), "Game/Launcher");
+  EXPECT_EQ(result->Get<int>("n"), 7);
+}
+
+}  // namespace
+}  // namespace OrlamEngine::Lua
