@@ -21,11 +21,14 @@ using namespace engine;
 
 namespace {
 
-/// The build's packed content, beside the program's folder.
+/// The build's packed content: the nearest "content" folder above the program.
 std::filesystem::path PackDir() {
   std::error_code error;
-  const auto exe = std::filesystem::canonical("/proc/self/exe", error);
-  return (error ? std::filesystem::current_path() : exe.parent_path()).parent_path() / "content";
+  auto dir = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+  if (error) dir = std::filesystem::current_path();
+  for (auto at = dir; at.has_relative_path(); at = at.parent_path())
+    if (std::filesystem::exists(at / "content" / "catalogue.json", error)) return at / "content";
+  return dir.parent_path() / "content";
 }
 
 /// The first scene: the loading screen, whose controller waits for the platform login.

@@ -1,0 +1,21 @@
+-- A cold start: the privacy panel asks first, agreeing hides it, and the start-up
+-- runs the updater and then the game script, which keeps both configurations.
+drive.waitFor(function()
+  for _, name in ipairs(drive.buttons()) do
+    if name == "AgreeButton" then return true end
+  end
+  return false
+end, 2)
+drive.tap("AgreeButton")
+drive.wait(0.2)
+for _, name in ipairs(drive.buttons()) do
+  assert(name ~= "AgreeButton", "the privacy panel closes on agree")
+end
+
+drive.waitFor(function()
+  local launcher = package.loaded["Game/Launcher"]
+  return launcher ~= nil and launcher.started
+end, 3)
+local launcher = package.loaded["Game/Launcher"]
+assert(launcher.appConfig.resource_version == "1.0.0", "the game script gets the app configuration")
+assert(launcher.serverConfig.server ~= nil, "and the updater's server configuration")
