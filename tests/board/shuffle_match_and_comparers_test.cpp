@@ -127,12 +127,12 @@ engine::Ref<Views::ItemView> ItemAt(float x, float y) {
 }
 
 TEST(BoardComparers, ItemsByScenePositionTopFirst) {
-  const auto low = ItemAt(1, 0), high = ItemAt(1, 2), left = ItemAt(0, -5);
+  const auto low = ItemAt(1, 0), high = ItemAt(1, 2), left = ItemAt(0, -5), twin = ItemAt(1, 0);
   EXPECT_EQ(ItemXYComparer().Compare(low, high), 1) << "scene y grows upward: the higher item first";
   EXPECT_EQ(ItemXYComparer().Compare(left, high), -1);
-  EXPECT_EQ(ItemXYComparer().Compare(low, ItemAt(1, 0)), -1);
+  EXPECT_EQ(ItemXYComparer().Compare(low, twin), -1);
   EXPECT_EQ(engine::MakeRef<Views::ItemView>()->Position(), glm::vec3(0.0f)) << "no scene object: zero";
-  for (const auto& item : {low, high, left}) item->GetSceneObject()->Destroy();
+  for (const auto& item : {low, high, left, twin}) item->GetSceneObject()->DestroyNow();
 }
 
 }  // namespace
