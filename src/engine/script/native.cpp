@@ -145,10 +145,10 @@ void BuildClassTable(lua_State* L, const TypeInfo& type) {
 int NativePatch(lua_State* L) {
   const TypeInfo* type = ClassAt(L, 1);
   if (!type) RaiseError(L, fmt::format("Native.patch: a class expected, got {}", luaL_typename(L, 1)));
-  const std::string_view spec = CheckString(L, 2);
+  const std::string_view selector = CheckString(L, 2);
   if (!lua_isnil(L, 3) && !lua_isfunction(L, 3)) RaiseError(L, "Native.patch: a function or nil expected");
   std::string error;
-  if (!patch::Install(L, *type, spec, 3, error)) RaiseError(L, error);
+  if (!patch::Install(L, *type, selector, 3, error)) RaiseError(L, error);
   return 0;
 }
 

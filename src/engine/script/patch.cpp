@@ -211,12 +211,12 @@ std::function<bool()> StartRoutine(lua_State* L, int argCount) {
   return [routine] { return routine->Poll(); };
 }
 
-bool Install(lua_State* L, const TypeInfo& type, std::string_view spec, int index, std::string& error) {
-  const std::size_t paren = spec.find('(');
-  const std::string name = WithoutSpaces(spec.substr(0, paren));
+bool Install(lua_State* L, const TypeInfo& type, std::string_view selector, int index, std::string& error) {
+  const std::size_t paren = selector.find('(');
+  const std::string name = WithoutSpaces(selector.substr(0, paren));
   std::string signature;
   if (paren != std::string_view::npos) {
-    signature = WithoutSpaces(spec.substr(paren));  // "(int,int)"; "()" picks the one without parameters
+    signature = WithoutSpaces(selector.substr(paren));  // "(int,int)"; "()" picks the one without parameters
   }
   bool found = false;
   for (Slot* s = Slots(); s; s = s->next) {

@@ -12,9 +12,9 @@ struct lua_State;
 
 namespace engine::patch {
 
-/// Installs the function at `index` (nil removes) for `spec` ("Name" or "Name(int, float)")
+/// Installs the function at `index` (nil removes) for `selector` ("Name" or "Name(int, float)")
 /// on every slot of `type` with that name; false with `error` when it has no such slot.
-bool Install(lua_State* L, const TypeInfo& type, std::string_view spec, int index, std::string& error);
+bool Install(lua_State* L, const TypeInfo& type, std::string_view selector, int index, std::string& error);
 /// Removes every patch installed from this interpreter (it is closing).
 void RemoveAll(lua_State* L);
 

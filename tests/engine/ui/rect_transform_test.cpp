@@ -15,7 +15,7 @@ class RectTransformTest : public UiTest {
 
 struct AnchorCase {
   const char* name;
-  RectSpec spec;
+  RectSetup setup;
   glm::vec2 worldMin, worldMax;  // expected corners in canvas pixels
 };
 
@@ -42,11 +42,11 @@ TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
   auto parent = Parent();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto r = Make(c.name, parent, c.spec);
+    auto r = Make(c.name, parent, c.setup);
     auto corners = r->GetWorldCorners();
     ExpectNear(glm::vec2(corners[0]), c.worldMin);
     ExpectNear(glm::vec2(corners[2]), c.worldMax);
-    ExpectNear(r->AnchoredPosition(), c.spec.position);
+    ExpectNear(r->AnchoredPosition(), c.setup.position);
   }
 }
 
