@@ -18,7 +18,7 @@
 
 namespace engine::testing {
 
-struct RectSpec {
+struct RectSetup {
   glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0.0f}, size{100.0f};
 };
 
@@ -39,7 +39,7 @@ class UiTest : public ::testing::Test {
   }
 
   static Ref<RectTransform> Make(const std::string& name, const Ref<RectTransform>& parent,
-                                 const RectSpec& s = {}) {
+                                 const RectSetup& s = {}) {
     auto o = SceneObject::CreateWith<RectTransform>(name, parent);
     auto r = RefCast<RectTransform>(o->GetTransform());
     r->SetAnchors(s.anchorMin, s.anchorMax);
@@ -48,7 +48,9 @@ class UiTest : public ::testing::Test {
     r->SetAnchoredPosition(s.position);
     return r;
   }
-  Ref<RectTransform> Make(const std::string& name, const RectSpec& s = {}) { return Make(name, rootRect, s); }
+  Ref<RectTransform> Make(const std::string& name, const RectSetup& s = {}) {
+    return Make(name, rootRect, s);
+  }
 
   /// Screen pixels (top left origin) of the canvas point (x, y up from the lower left).
   static glm::vec2 Screen(float x, float y) { return {x, 1920.0f - y}; }
