@@ -1,4 +1,5 @@
 #include "core/match3_util.h"
+#include "engine/core/split.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,15 +37,7 @@ constexpr std::int32_t kPerkIds[] = {201, 202, 203, 205, 206, 208, 209, 210, 211
 constexpr std::int32_t kCancelledCards[] = {106, 107, 110, 112, 113, 123};
 constexpr std::size_t kNickNameTail = 6;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const auto at = text.find(separator, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
+using engine::Split;
 
 std::int32_t ParseInt(std::string_view text, std::string_view whole) {
   std::int32_t value = 0;

@@ -1,4 +1,5 @@
 #include "core/lv_game_sdk/parse_tools.h"
+#include "engine/core/split.h"
 
 #include <charconv>
 #include <string>
@@ -9,15 +10,7 @@
 namespace LurvikGames::LvGameSDK {
 
 namespace {
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const auto at = text.find(separator, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
+using engine::Split;
 
 std::int32_t ToInt(std::string_view text) {
   const auto first = text.find_first_not_of(" \t+");
