@@ -1,0 +1,64 @@
+-- The settlement of a robot battle: cups and coins for the result, once per room.
+local rules = require("rules")
+
+local BattleService = {}
+
+local NO_SUCH_BATTLE = 4134
+
+local function stars(myScore, oppositeScore)
+  if myScore >= 2 * math.max(oppositeScore, 1) then return 3 end
+  if myScore >= oppositeScore * 3 // 2 then return 2 end
+  return 1
+end
+
+function BattleService.getMatchSettleInfo(req)
+  local doc, body = req.account, req.body
+  local battle = doc.battle
+  if not battle or body.roomNo ~= battle.roomNo then return nil, NO_SUCH_BATTLE, "no such battle" end
+  local myScore, oppositeScore = body.myScore, body.oppositeScore
+  if math.type(myScore) ~= "integer" or math.type(oppositeScore) ~= "integer" then
+    return nil, 400, "scores must be whole numbers"
+  end
+
+  local win = not body.concedeStatus and myScore > oppositeScore
+  local settle = rules.settle
+  local cupChange = win and settle.winCups or -math.min(doc.cup, settle.loseCups)
+  local coins = win and settle.winCoins or settle.loseCoins
+  doc.cup = doc.cup + cupChange
+  local isHighScore = doc.cup > doc.maxCup
+  doc.maxCup = math.max(doc.maxCup, doc.cup)
+  doc.coin = doc.coin + coins
+  doc.totalGameCount = doc.totalGameCount + 1
+  doc.currentWinCount = win and doc.currentWinCount + 1 or 0
+  if not win then doc.defeatedCount = doc.defeatedCount + 1 end
+  doc.battle = nil
+
+  return {
+    win = win,
+    result = win and 1 or 2,
+    star = win and stars(myScore, oppositeScore) or 0,
+    cup = doc.cup,
+    maxCup = doc.maxCup,
+    rewardCup = cupChange,
+    coins = coins,           -- the reward of this battle, not the balance
+    rewardCoins = coins,
+    reawrdRate = 1,
+    settleType = 0,
+    modeType = 0,
+    modelType = 0,
+    cardId = battle.cardId,
+    isHighScore = isHighScore,
+    userFire = 0,
+    fireCount = doc.fireCount,
+    fireTime = 0,
+    beginTime = battle.beginTime,
+    endTime = req.now,
+    ladderReward = "",
+    protectStatus = false,
+    round = 0,
+    side = 0,
+    currentRecoverCup = 0,
+  }
+end
+
+return BattleService

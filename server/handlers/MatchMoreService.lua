@@ -1,0 +1,72 @@
+-- The start record of a battle against the robot. The server keeps its room number
+-- so that only that battle can be settled, and only once.
+local account = require("account")
+local rules = require("rules")
+
+local MatchMoreService = {}
+
+local NOT_OWNED = 4102
+
+local function pick(list)
+  return list[random(1, #list)]
+end
+
+local function perkList(ids)
+  local list = json.array()
+  for _, id in ipairs(ids) do list[#list + 1] = { id = id, unlock = true } end
+  return list
+end
+
+local function checkPerks(doc, ids)
+  for _, id in ipairs(ids) do
+    if math.type(id) ~= "integer" or not account.ownsPerk(doc, id) then return false end
+  end
+  return true
+end
+
+function MatchMoreService.getMatchBattleInitInfo(req)
+  local doc, body = req.account, req.body
+  local perks = body.itemList or {}
+  if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
+  if type(perks) ~= "table" or not checkPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
+
+  doc.battleSeq = (doc.battleSeq or 0) + 1
+  local roomNo = string.format("robot-%s-%d", req.uid, doc.battleSeq)
+  doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now }
+  local battle, robotUid = rules.battle, "robot"
+  return {
+    roomNo = roomNo,
+    systemTime = req.now,
+    random = random(1, 0x7fffffff),
+    leader = random(0, 1) == 0 and req.uid or robotUid,
+    rounds = battle.rounds,
+    time = battle.time,
+    stepNum = battle.stepNum,
+    colorNum = battle.colorNum,
+    elementDesc = "",
+    modeDescList = "[]",
+    modeList = json.array(),
+    selfCardId = body.cardId,
+    selfSkinId = 0,
+    selfCharge = battle.charge,
+    selfItemList = perkList(perks),
+    selfProtectStatus = false,
+    selfMonthlyCardLevel = 0,
+    maxCup = doc.maxCup,
+    uid = robotUid,
+    nickName = pick(rules.robotNames),
+    icon = "",
+    countryCode = pick(rules.robotCountries),
+    cup = math.max(0, doc.cup + random(-20, 20)),
+    cardId = pick(rules.heroIds()),
+    skinId = 0,
+    charge = battle.charge,
+    itemList = perkList(rules.startPerks),
+    protectStatus = false,
+    monthlyCardLevel = 0,
+    robotLevel = battle.robotLevel,
+    aiResult = 0,
+  }
+end
+
+return MatchMoreService

@@ -1,0 +1,21 @@
+-- Login, the login-sync document and the basic-info refresh. The server itself
+-- finds or creates the account by device and adds token, uid and isNew to the login.
+local account = require("account")
+
+local UserService = {}
+
+function UserService.login(req)
+  if req.isNew then account.create(req.account, req.uid, req.now) end
+  return account.userInfo(req.account, req.uid)
+end
+
+function UserService.getUserBasicInfo(req)
+  return account.userInfo(req.account, req.uid)
+end
+
+--- Answers the reads that the login sync stands in for; only the init info so far.
+function UserService.loginSync(req)
+  return { initInfo = account.initInfo(req.account) }
+end
+
+return UserService

@@ -1,0 +1,102 @@
+-- The account document: what the player owns, as the handlers keep it, and the
+-- records the client reads of it.
+local rules = require("rules")
+
+local account = {}
+
+--- Fills the document of an account that the login has just created.
+function account.create(doc, uid, now)
+  doc.nickName = "Player" .. uid
+  doc.createTime = now
+  doc.coin = rules.startCoins
+  doc.cup, doc.maxCup, doc.star = 0, 0, 0
+  doc.payLevel, doc.payTime, doc.payGameCount = 0, 0, 0
+  doc.fireCount, doc.receiveCup, doc.likeNum = 0, 0, 0
+  doc.totalGameCount, doc.currentWinCount, doc.defeatedCount = 0, 0, 0
+  doc.cards = json.array({ { id = rules.startHero, skin = json.array() } })
+  doc.perks = json.array()
+  for _, id in ipairs(rules.startPerks) do
+    doc.perks[#doc.perks + 1] = { id = id, count = rules.startPerkCount }
+  end
+  doc.battleSeq = 0
+end
+
+function account.ownsHero(doc, cardId)
+  for _, card in ipairs(doc.cards or {}) do
+    if card.id == cardId then return true end
+  end
+  return false
+end
+
+function account.ownsPerk(doc, perkId)
+  for _, perk in ipairs(doc.perks or {}) do
+    if perk.id == perkId and (perk.count or 0) > 0 then return true end
+  end
+  return false
+end
+
+--- The team record of the login answer; its creation time is text, in milliseconds.
+function account.team(doc)
+  return {
+    tid = 0,
+    create_time = string.format("%d", doc.createTime or 0),
+    coin = doc.coin,
+    g_cup = doc.cup,
+    max_cup = doc.maxCup,
+    g_star = doc.star,
+  }
+end
+
+--- The user info that the login and the basic-info refresh answer with.
+function account.userInfo(doc, uid)
+  return {
+    uid = uid,
+    nickName = doc.nickName,
+    payLevel = doc.payLevel,
+    payTime = doc.payTime,
+    payGameCount = doc.payGameCount,
+    fireCount = doc.fireCount,
+    receiveCup = doc.receiveCup,
+    defeatedCount = doc.defeatedCount,
+    currentWinCount = doc.currentWinCount,
+    totalGameCount = doc.totalGameCount,
+    likeNum = doc.likeNum,
+    team = account.team(doc),
+  }
+end
+
+--- The init-info record: heroes with their skins, items, spins and expressions.
+function account.initInfo(doc)
+  local cards, items = json.array(), json.array()
+  for _, card in ipairs(doc.cards) do
+    cards[#cards + 1] = { id = card.id, type = 1, count = 1, skin = card.skin or json.array() }
+  end
+  for _, perk in ipairs(doc.perks) do
+    items[#items + 1] = { id = perk.id, type = 2, count = perk.count }
+  end
+  return {
+    cup = doc.cup,
+    maxCup = doc.maxCup,
+    fireCount = doc.fireCount,
+    fireTime = 0,
+    card = cards,
+    item = items,
+    spin = json.array(),
+    superSpin = json.array(),
+    spins = json.array(),
+    stickers = json.array(),
+    receiveStickers = json.array(),
+    commonRewardList = json.array(),
+    userExpression = { expression = json.array(), choose = json.array() },
+    modeUserStatus = false,
+    modeStatus = false,
+    modeLimit = 0,
+    modeUpdateTime = 0,
+    modeList = json.array(),
+    freePerksBuyStatus = 0,
+    stickerLevel = 0,
+    stickerUnlock = false,
+  }
+end
+
+return account

@@ -1,0 +1,118 @@
+// The local game server.
+//   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
+//                  [--handlers DIR] [--tables DIR] [--content DIR]
+// It listens on the loopback address unless told otherwise; port 0 picks a free
+// port, which --port-file writes once the server is ready for requests. The store
+// is created when missing.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <chrono>
+
+#include "game_api.h"
+#include "handler_scripts.h"
+#include "http_listener.h"
+#include "store.h"
+
+namespace {
+
+using namespace zintaro::server;
+
+struct Options {
+  std::string address = "127.0.0.1";
+  int port = 18080;
+  std::string portFile;
+  std::string store = "zintaro-server.db";
+  std::string handlers = ZIN_SERVER_HANDLERS;
+  std::string tables = ZIN_SERVER_TABLES;
+  std::string content = ZIN_SERVER_CONTENT;
+};
+
+int Usage(std::string_view why) {
+  std::fprintf(stderr,
+               "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
+               "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR]\n",
+               static_cast<int>(why.size()), why.data());
+  return 2;
+}
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
+  const std::pair<std::string_view, std::string*> texts[] = {
+      {"--listen", &options.address},    {"--port-file", &options.portFile}, {"--store", &options.store},
+      {"--handlers", &options.handlers}, {"--tables", &options.tables},      {"--content", &options.content}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) return why = "missing value after " + std::string(arg), false;
+    const std::string value = argv[++i];
+    if (arg == "--port") {
+      char* end = nullptr;
+      const long port = std::strtol(value.c_str(), &end, 10);
+      if (*end || port < 0 || port > 65535) return why = "not a port: " + value, false;
+      options.port = static_cast<int>(port);
+      continue;
+    }
+    bool known = false;
+    for (const auto& [name, target] : texts)
+      if (arg == name) *target = value, known = true;
+    if (!known) return why = "unknown option " + std::string(arg), false;
+  }
+  return true;
+}
+
+/// Stops the listener on SIGINT or SIGTERM, from a thread of its own.
+std::thread WatchSignals(HttpListener& listener) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return std::thread([signals, &listener] {
+    int received = 0;
+    sigwait(&signals, &received);
+    listener.Stop();
+  });
+}
+
+int Serve(const Options& options) {
+  Store store(options.store);
+  HandlerScripts scripts(options.handlers, options.tables);
+  GameApi api(store, scripts, options.content, NowMs);
+  HttpListener listener(options.address, static_cast<std::uint16_t>(options.port),
+                        [&api](const HttpRequestIn& request) { return api.Handle(request); });
+  std::thread watcher = WatchSignals(listener);
+  watcher.detach();
+  if (!options.portFile.empty()) {
+    const std::string temporary = options.portFile + ".part";
+    std::ofstream(temporary) << listener.Port() << "\n";
+    std::rename(temporary.c_str(), options.portFile.c_str());  // readers never see half a number
+  }
+  std::printf("listening on http://%s:%u\n", options.address.c_str(), listener.Port());
+  listener.Run();
+  std::printf("stopped\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options options;
+  std::string why;
+  if (!ParseOptions(argc, argv, options, why)) return Usage(why);
+  try {
+    return Serve(options);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "zintaro_server: %s\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,210 @@
+#include "game_api.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+#include "handler_scripts.h"
+#include "store.h"
+
+namespace zintaro::server {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 64;
+constexpr std::size_t kMaxDeviceIdLength = 128;
+constexpr std::size_t kMaxSeqLength = 20;
+
+// Codes of refusals made before any handler runs.
+constexpr int kMalformed = 400;
+constexpr int kNoLogin = 401;
+constexpr int kUnknown = 404;
+constexpr int kSeqReused = 409;
+constexpr int kServerError = 500;
+
+bool IsName(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxNameLength &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxSeqLength &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::string Quoted(std::string_view text) { return json::serialize(json::value(json::string(text))); }
+
+HttpResponseOut Refusal(int code, std::string_view why) {
+  return {.status = code, .contentType = "application/json", .body = Envelope(code, Quoted(why))};
+}
+
+/// A body is a JSON object, or nothing at all (which reads as the empty object).
+std::optional<json::object> ParseBody(std::string_view body) {
+  if (body.empty()) return json::object();
+  boost::system::error_code error;
+  json::value value = json::parse(body, error);
+  if (error || !value.is_object()) return std::nullopt;
+  return std::move(value.get_object());
+}
+
+std::string BearerToken(const HttpRequestIn& request) {
+  const std::string header = request.Header("Authorization");
+  constexpr std::string_view kBearer = "Bearer ";
+  return header.starts_with(kBearer) ? header.substr(kBearer.size()) : std::string();
+}
+
+/// Addresses of the pack are plain relative paths: no "..", no escapes, no absolute path.
+bool IsSafeAddress(std::string_view address) {
+  if (address.empty() || address.front() == '/' || address.find("..") != std::string_view::npos) return false;
+  return std::ranges::all_of(address, [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '/';
+  });
+}
+
+std::string ContentType(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  if (extension == ".json") return "application/json";
+  if (extension == ".txt" || extension == ".lua") return "text/plain; charset=utf-8";
+  if (extension == ".png") return "image/png";
+  if (extension == ".svg") return "image/svg+xml";
+  if (extension == ".wav") return "audio/wav";
+  return "application/octet-stream";
+}
+
+}  // namespace
+
+struct GameApi::Route {
+  std::string service;
+  std::string method;
+  std::string Path() const { return service + "/" + method; }
+
+  /// "/Service/method" and nothing else: no query, no further segments.
+  static std::optional<Route> Parse(std::string_view target) {
+    if (!target.starts_with('/')) return std::nullopt;
+    target.remove_prefix(1);
+    const auto slash = target.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    Route route{std::string(target.substr(0, slash)), std::string(target.substr(slash + 1))};
+    if (!IsName(route.service) || !IsName(route.method)) return std::nullopt;
+    return route;
+  }
+};
+
+std::string Envelope(int code, std::string_view dataJson) {
+  return fmt::format(R"({{"code":{},"data":{}}})", code, dataJson.empty() ? "null" : dataJson);
+}
+
+GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock)
+    : _store(store), _scripts(scripts), _contentDir(std::move(contentDir)), _clock(std::move(clock)) {}
+
+HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
+  if (request.method.empty()) return Refusal(kMalformed, "malformed HTTP request");
+  constexpr std::string_view kContent = "/content/";
+  if (request.method == "GET" && request.target.starts_with(kContent))
+    return HandleContent(std::string_view(request.target).substr(kContent.size()));
+  if (request.method != "POST") return Refusal(kUnknown, "no such request: " + request.target);
+  auto route = Route::Parse(request.target);
+  if (!route) return Refusal(kUnknown, "no such request: " + request.target);
+  return route->Path() == kLoginPath ? HandleLogin(*route, request) : HandleCall(*route, request);
+}
+
+HttpResponseOut GameApi::HandleContent(std::string_view address) const {
+  if (!IsSafeAddress(address)) return Refusal(kUnknown, "no such file");
+  std::error_code error;
+  const auto root = std::filesystem::weakly_canonical(_contentDir, error);
+  const auto file = std::filesystem::weakly_canonical(_contentDir / address, error);
+  const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (error || rootEnd != root.end() || !std::filesystem::is_regular_file(file, error))
+    return Refusal(kUnknown, "no such file");
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return {.status = 200, .contentType = ContentType(file), .body = bytes.str()};
+}
+
+HttpResponseOut GameApi::HandleLogin(const Route& route, const HttpRequestIn& request) {
+  auto body = ParseBody(request.body);
+  if (!body) return Refusal(kMalformed, "the request body must be a JSON object");
+  const json::value* device = body->if_contains("deviceId");
+  if (!device || !device->is_string() || device->get_string().empty() ||
+      device->get_string().size() > kMaxDeviceIdLength)
+    return Refusal(kMalformed, "a login needs a deviceId");
+  const std::string deviceId(device->get_string());
+
+  const std::int64_t now = _clock();
+  Store::Transaction transaction(_store);
+  Account account = _store.FindAccountByDevice(deviceId).value_or(Account{});
+  if (account.uid.empty()) account = _store.CreateAccount(deviceId, now);
+  const std::string token = _store.IssueToken(account.uid, now);
+  const HandlerAnswer answer = _scripts.Run({.service = route.service,
+                                             .method = route.method,
+                                             .bodyJson = json::serialize(*body),
+                                             .uid = account.uid,
+                                             .isNewAccount = account.isNew,
+                                             .nowMs = now},
+                                            account.doc);
+  if (answer.code != 200) {
+    std::printf("login of a device -> %d %s\n", answer.code, answer.message.c_str());
+    return {.status = answer.code == kServerError ? kServerError : 200,
+            .body = Envelope(answer.code, answer.dataJson)};
+  }
+  json::value data = json::parse(answer.dataJson);
+  if (!data.is_object()) return Refusal(kServerError, "the login handler must answer an object");
+  data.get_object()["token"] = token;
+  data.get_object()["uid"] = account.uid;
+  data.get_object()["isNew"] = account.isNew;
+  _store.SaveAccount(account);
+  transaction.Commit();
+  std::printf("login uid=%s new=%d\n", account.uid.c_str(), account.isNew ? 1 : 0);
+  return {.status = 200, .body = Envelope(200, json::serialize(data))};
+}
+
+HttpResponseOut GameApi::HandleCall(const Route& route, const HttpRequestIn& request) {
+  const std::string token = BearerToken(request);
+  const auto uid = _store.UidOfToken(token);
+  if (!uid) return Refusal(kNoLogin, "log in first");
+  if (!_scripts.Has(route.service, route.method))
+    return Refusal(kUnknown, "no such request: /" + route.Path());
+  auto body = ParseBody(request.body);
+  if (!body) return Refusal(kMalformed, "the request body must be a JSON object");
+  const std::string seq = request.Header("Cmd-Seq");
+  if (!seq.empty() && !IsDigits(seq)) return Refusal(kMalformed, "Cmd-Seq must be a number");
+
+  if (!seq.empty()) {
+    if (auto first = _store.FindReply(token, seq)) {
+      if (first->path != route.Path()) return Refusal(kSeqReused, "Cmd-Seq " + seq + " was another request");
+      std::printf("uid=%s seq=%s /%s answered again\n", uid->c_str(), seq.c_str(), route.Path().c_str());
+      return {.status = first->status, .body = first->body};
+    }
+  }
+
+  Store::Transaction transaction(_store);
+  Account account = _store.FindAccount(*uid).value_or(Account{});
+  if (account.uid.empty()) return Refusal(kNoLogin, "no such account");
+  const HandlerAnswer answer = _scripts.Run({.service = route.service,
+                                             .method = route.method,
+                                             .bodyJson = json::serialize(*body),
+                                             .uid = account.uid,
+                                             .isNewAccount = false,
+                                             .nowMs = _clock()},
+                                            account.doc);
+  const StoredReply reply{.path = route.Path(),
+                          .status = answer.code == kServerError ? kServerError : 200,
+                          .body = Envelope(answer.code, answer.dataJson)};
+  if (answer.code == 200) _store.SaveAccount(account);
+  if (!seq.empty()) _store.SaveReply(token, seq, reply);
+  transaction.Commit();
+  std::printf("uid=%s seq=%s /%s -> %d%s%s\n", uid->c_str(), seq.empty() ? "-" : seq.c_str(),
+              route.Path().c_str(), answer.code, answer.message.empty() ? "" : " ", answer.message.c_str());
+  return {.status = reply.status, .body = reply.body};
+}
+
+}  // namespace zintaro::server

@@ -1,0 +1,47 @@
+// The game's API over HTTP: every POST /Service/method is answered with the reply
+// envelope {"code": ..., "data": ...}. A login issues the token that every later
+// request must carry as "Authorization: Bearer ..."; a request that repeats the
+// "Cmd-Seq" of its login gets the first answer again without running twice; an
+// unknown path or a body that is not a JSON object is refused with an envelope.
+// GET /content/<address> serves the files of the content pack.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "http_types.h"
+
+namespace zintaro::server {
+
+class Store;
+class HandlerScripts;
+
+/// The one request that needs no token; its answer carries the token.
+inline constexpr std::string_view kLoginPath = "UserService/login";
+
+class GameApi {
+ public:
+  using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
+
+  GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock);
+  HttpResponseOut Handle(const HttpRequestIn& request);
+
+ private:
+  struct Route;
+  HttpResponseOut HandleContent(std::string_view address) const;
+  HttpResponseOut HandleLogin(const Route& route, const HttpRequestIn& request);
+  HttpResponseOut HandleCall(const Route& route, const HttpRequestIn& request);
+
+  Store& _store;
+  HandlerScripts& _scripts;
+  std::filesystem::path _contentDir;
+  Clock _clock;
+};
+
+/// The reply envelope as text.
+std::string Envelope(int code, std::string_view dataJson);
+
+}  // namespace zintaro::server

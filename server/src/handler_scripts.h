@@ -1,0 +1,57 @@
+// The request handlers: one Lua file a service under the handlers folder, each
+// returning a table of functions named after the methods. A handler reads the
+// request body and the game's tables, changes the account document in place and
+// returns the answer's data, or nil, an error code and a message.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zintaro::server {
+
+class ScriptLoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HandlerCall {
+  std::string service;
+  std::string method;
+  std::string bodyJson = "{}";  // a JSON object
+  std::string uid;
+  bool isNewAccount = false;
+  std::int64_t nowMs = 0;
+};
+
+struct HandlerAnswer {
+  int code = 200;
+  std::string dataJson = "null";
+  std::string message;  // for a failure: why, in the server's words
+};
+
+class HandlerScripts {
+ public:
+  /// Loads every service file of `scriptsDir` and every JSON table of `tablesDir`
+  /// (which may be missing). Throws `ScriptLoadError` for a script that does not load.
+  HandlerScripts(const std::filesystem::path& scriptsDir, const std::filesystem::path& tablesDir);
+  ~HandlerScripts();
+  HandlerScripts(const HandlerScripts&) = delete;
+  HandlerScripts& operator=(const HandlerScripts&) = delete;
+
+  bool Has(std::string_view service, std::string_view method) const;
+  /// Runs one handler; `accountDoc` (JSON) takes its changes only when it succeeds.
+  /// A script error is answered with code 500 and leaves the document as it was.
+  HandlerAnswer Run(const HandlerCall& call, std::string& accountDoc);
+  /// Fixes the draws of `random` (tests).
+  void Seed(std::uint64_t seed);
+
+ private:
+  struct Lua;
+  std::unique_ptr<Lua> _lua;
+};
+
+}  // namespace zintaro::server

@@ -1,0 +1,56 @@
+// The real server program: it answers over loopback, and what it confirmed before
+// a kill -9 is there after it starts again, repeated Cmd-Seq included.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "server_test_support.h"
+
+namespace zintaro::server::testing {
+namespace {
+
+namespace json = boost::json;
+
+json::value Data(const Reply& reply) { return json::parse(reply.body).at("data"); }
+
+TEST(ServerProcessTest, AConfirmedSettlementSurvivesKillNine) {
+  TempDir dir;
+  const auto store = dir.Path() / "store.db";
+  std::string token, settleBody;
+  Reply settled;
+  {
+    ServerProcess server(store, dir.Path());
+    Reply login = Exchange(server.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
+    ASSERT_EQ(login.status, 200) << login.body;
+    token = std::string(Data(login).at("token").as_string());
+    const std::vector<std::string> auth = {"Authorization: Bearer " + token, "Cmd-Seq: 4"};
+    Reply start = Exchange(server.Port(), "POST", "/MatchMoreService/getMatchBattleInitInfo",
+                           R"({"cardId":101})", {"Authorization: Bearer " + token, "Cmd-Seq: 3"});
+    settleBody = R"({"myScore":9,"oppositeScore":1,"roomNo":")" +
+                 std::string(Data(start).at("roomNo").as_string()) + R"("})";
+    settled = Exchange(server.Port(), "POST", "/BattleService/getMatchSettleInfo", settleBody, auth);
+    ASSERT_EQ(json::parse(settled.body).at("code").as_int64(), 200) << settled.body;
+    server.Kill();
+  }
+  ServerProcess again(store, dir.Path());
+  // The answer was lost: the retry gets the first answer, and the cups count once.
+  Reply retried = Exchange(again.Port(), "POST", "/BattleService/getMatchSettleInfo", settleBody,
+                           {"Authorization: Bearer " + token, "Cmd-Seq: 4", "Cmd-Retry: 1"});
+  EXPECT_EQ(retried.body, settled.body);
+  Reply info = Exchange(again.Port(), "POST", "/MatchService/getMatchInitInfo", "{}",
+                        {"Authorization: Bearer " + token});
+  EXPECT_EQ(Data(info).at("cup").as_int64(), 30);
+  Reply relogin = Exchange(again.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
+  EXPECT_FALSE(Data(relogin).at("isNew").as_bool());
+}
+
+TEST(ServerProcessTest, UnreadableHttpIsAnsweredWithAnEnvelope) {
+  TempDir dir;
+  ServerProcess server(dir.Path() / "store.db", dir.Path());
+  Reply reply = Exchange(server.Port(), "POST", "no-slash", "", {"Content-Length: x"});
+  EXPECT_EQ(reply.status, 400);
+  EXPECT_EQ(json::parse(reply.body).at("code").as_int64(), 400);
+}
+
+}  // namespace
+}  // namespace zintaro::server::testing
