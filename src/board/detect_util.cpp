@@ -25,10 +25,12 @@ void DetectUtil::Init(const Ref<Presenters::GridPresenter>& battleGrid, bool use
   UseNewDetect = useNewDetect;
   _grid = engine::MakeRef<Presenters::SimpleGrid>();
   _grid->Init(_battleGrid);
+  ResetCachedCombos();
 }
 
 void DetectUtil::Release() {
   PATCHABLE_STATIC(DetectUtil, Release);
+  ResetCachedCombos();
   ReleaseDetectPossibleSwaps();
   ReleaseCheckMatch();
   _battleGrid = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/board_types.h"
+#include "board/cached_combo.h"
 #include "board/grid_records.h"
 #include "board/match_records.h"
 #include "board/shuffle_color.h"
@@ -118,6 +119,50 @@ class DetectUtil {
   /// Whether two item types merge when swapped (puffers with anything, a bat with most, two plain specials).
   static bool IsMatchTypeMatched(Types::ItemType t1, Types::ItemType t2);
   static bool IsCellTypeMatched(const engine::Ref<Views::CellView>& a, const engine::Ref<Views::CellView>& b);
+  /// The pattern scan of the copy as it stands: each swap once, with the strongest
+  /// shape found for it, in order of first discovery. The list and its records belong
+  /// to a pool and stay valid until that pool is taken again (the next scan but one).
+  static Swaps DetectAllAvailableSwaps();
+  /// Refreshes the copy and answers whether any swap exists; classifies nothing.
+  static bool DetectAvailableSwaps();
+  /// Records a swap in the pool's result, or lifts the shape of the swap already there.
+  static void Add2Combos(const engine::Ref<Views::CellView>& mover, const engine::Ref<Views::CellView>& slot,
+                         const engine::Ref<Datas::CachedCombo>& pool, Types::ComboType comboType,
+                         const Cells& cells);
+  /// Empties every pool and makes sure there are two.
+  static void ResetCachedCombos();
+  /// The next pool of the rotation, emptied.
+  static engine::Ref<Datas::CachedCombo> GetCachedCombo();
+  /// A pooled cell list holding the given cells in order.
+  static Cells CreateNestedCells(const engine::Ref<Datas::CachedCombo>& pool,
+                                 const engine::Ref<Views::CellView>& c0,
+                                 const engine::Ref<Views::CellView>& c1);
+  static Cells CreateNestedCells(const engine::Ref<Datas::CachedCombo>& pool,
+                                 const engine::Ref<Views::CellView>& c0,
+                                 const engine::Ref<Views::CellView>& c1,
+                                 const engine::Ref<Views::CellView>& c2);
+  static Cells CreateNestedCells(const engine::Ref<Datas::CachedCombo>& pool,
+                                 const engine::Ref<Views::CellView>& c0,
+                                 const engine::Ref<Views::CellView>& c1,
+                                 const engine::Ref<Views::CellView>& c2,
+                                 const engine::Ref<Views::CellView>& c3);
+  static Cells CreateNestedCells(const engine::Ref<Datas::CachedCombo>& pool,
+                                 const engine::Ref<Views::CellView>& c0,
+                                 const engine::Ref<Views::CellView>& c1,
+                                 const engine::Ref<Views::CellView>& c2,
+                                 const engine::Ref<Views::CellView>& c3,
+                                 const engine::Ref<Views::CellView>& c4);
+  /// The same list, emptied and refilled with `cells` in order.
+  static Cells RefreshNestedCells(Cells list, const std::vector<engine::Ref<Views::CellView>>& cells);
+  /// Collects the cells joined to `cell` through neighbours of a matching colour.
+  static void FindMatchedNeighbours(const engine::Ref<Views::CellView>& cell, Cells result);
+  /// Debug lines of a swap list: each mover, slot and matched cells.
+  static void LogCombos(const Swaps& combos);
+
+  static constexpr std::int32_t CACHED_COMBOS_CAPACITY = 2;
+  static constexpr std::int32_t COMBO_CAPACITY = 20;
+  static constexpr std::int32_t MAX_COMBO_CELL_COUNT = 5;
+
   /// Whether a swap of the list makes a special item (a four or more).
   static bool CheckComboSpecial(const Swaps& combos);
   /// The two cells take each other's items; nothing else changes.
@@ -128,6 +173,9 @@ class DetectUtil {
  private:
   static inline engine::Ref<Presenters::GridPresenter> _battleGrid;
   static inline engine::Ref<Presenters::SimpleGrid> _grid;
+  static inline engine::List<engine::Ref<Datas::CachedCombo>> _cachedCombos =
+      engine::List<engine::Ref<Datas::CachedCombo>>::New();
+  static inline std::int32_t _cachedCombosIndex = 0;
   static inline Entries _allCellColors = Entries::New();
   static inline Entries _waitForDetecting = Entries::New();
   static inline Entries _alreadyDetected = Entries::New();
@@ -139,6 +187,7 @@ class DetectUtil {
   static inline Pairs _match2AcrossVerticals = Pairs::New();
   static inline Pairs _match2AcrossHorizontals = Pairs::New();
 
+  static Swaps SelectedScan();
   static void CollectPairs();
   static void SwapsAroundPair(const Swaps& result, const Pairs& pairs, int index, bool vertical);
   static void SwapsAcrossGaps(const Swaps& result, const Pairs& pairs, bool vertical);

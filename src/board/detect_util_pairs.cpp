@@ -99,6 +99,7 @@ void DetectUtil::Add2Combos(Swaps result, ComboType comboType, const Ref<CellVie
   combo->MovedCell = mover;
   combo->NativeCell = slot;
   combo->ComboType = comboType;
+  combo->ComboCells = Cells::New();
   auto add = [&](const Ref<CellView>& cell) {
     if (!combo->ComboCells.Contains(cell)) combo->ComboCells.Add(cell);
   };

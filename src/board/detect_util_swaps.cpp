@@ -14,23 +14,25 @@ using Types::ColorType;
 using Types::ItemType;
 using Views::CellView;
 
+DetectUtil::Swaps DetectUtil::SelectedScan() {
+  return UseNewDetect ? DetectAllAvailableSwaps() : DetectPossibleSwapsWithGrid();
+}
+
 DetectUtil::Swaps DetectUtil::DetectPossibleSwaps() {
   PATCHABLE_STATIC(DetectUtil, DetectPossibleSwaps);
   try {
     if (!_battleGrid || !_grid) throw std::logic_error("the rules service is not set up");
-    // The pattern scan of the newer detection is not part of this build; only the pair scan runs.
-    if (UseNewDetect) throw std::logic_error("the pattern scan is not available");
     bool hasBean = false;
     for (const auto& cell : _battleGrid->ExistingCells)
       hasBean = hasBean || (cell->MatchItem && cell->MatchItem->ColorType == ColorType::Color12);
     if (!hasBean) {
       InitFromGrid();
-      return Back2Combos(DetectPossibleSwapsWithGrid());
+      return Back2Combos(SelectedScan());
     }
     InitFromGridBean(ColorType::Color1);
-    auto first = DetectPossibleSwapsWithGrid();
+    auto first = SelectedScan();
     InitFromGridBean(ColorType::Color2);
-    return Back2Combos(CombineResultCombos(first, DetectPossibleSwapsWithGrid()));
+    return Back2Combos(CombineResultCombos(first, SelectedScan()));
   } catch (const std::exception& e) {
     engine::Log(engine::LogLevel::Warning, e.what());
     return nullptr;

@@ -19,21 +19,22 @@ class Match2 : public engine::Object {
 };
 
 /// `MovedCell`'s item moves into `NativeCell`; `ComboCells` are the cells of the match
-/// the swap makes. `Score` is left to the robot.
+/// the swap makes. `Score` is left to the robot. A blank record has no cell list: the
+/// pattern scan hands it one of its pooled lists, which a reset must not empty.
 class Combo : public engine::Object {
  public:
   engine::Ref<Views::CellView> MovedCell;
   engine::Ref<Views::CellView> NativeCell;
-  engine::List<engine::Ref<Views::CellView>> ComboCells = engine::List<engine::Ref<Views::CellView>>::New();
+  engine::List<engine::Ref<Views::CellView>> ComboCells;
   Types::ComboType ComboType = Types::ComboType::None;
   std::int32_t Score = 0;
 
   Combo() { ResetObject(); }
-  /// Blanks the record for reuse: no cells, type and score 0.
+  /// Blanks the record for reuse: no cells and no list, type and score 0.
   void ResetObject() {
     MovedCell = nullptr;
     NativeCell = nullptr;
-    ComboCells.Clear();
+    ComboCells = nullptr;
     ComboType = Types::ComboType::None;
     Score = 0;
   }

@@ -17,15 +17,15 @@ std::vector<std::string> Swaps(const engine::Ref<Presenters::GridPresenter>& boa
                                bool useNewDetect = false) {
   DetectUtil::Init(board, useNewDetect);
   auto swaps = DetectUtil::DetectPossibleSwaps();
-  DetectUtil::Release();
-  if (!swaps) return {"absent"};
   std::vector<std::string> out;
-  for (const auto& s : swaps) {
+  // The pattern scan's list belongs to its pool, which `Release` empties.
+  for (const auto& s : swaps ? swaps : DetectUtil::Swaps::New()) {
     EXPECT_EQ(s->MovedCell.Get(), board->GetCell(s->MovedCell->X, s->MovedCell->Y).Get()) << "a real cell";
     out.push_back(std::to_string(s->MovedCell->X) + "," + std::to_string(s->MovedCell->Y) + ">" +
                   std::to_string(s->NativeCell->X) + "," + std::to_string(s->NativeCell->Y));
   }
-  return out;
+  DetectUtil::Release();
+  return swaps ? out : std::vector<std::string>{"absent"};
 }
 
 TEST(DetectUtilSwaps, ScanTheRealBoardAndReadBeansAsBothColours) {
@@ -35,7 +35,11 @@ TEST(DetectUtilSwaps, ScanTheRealBoardAndReadBeansAsBothColours) {
   EXPECT_EQ(Swaps(beans), (std::vector<std::string>{"1,1>1,0", "1,1>1,2"})) << "Color1 first, then Color2";
   EXPECT_EQ(beans->GetCell(1, 1)->MatchItem->ColorType, ColorType::Color12) << "only the copy is coloured";
 
-  EXPECT_EQ(Swaps(MakeBoard({"abac", "cadd"}), true), (std::vector<std::string>{"absent"}));
+  EXPECT_EQ(Swaps(MakeBoard({"abac", "cadd"}), true), (std::vector<std::string>{"1,1>1,0"}));
+  EXPECT_EQ(Swaps(MakeBoard({"aca", "dBe", "bdb"}), true), (std::vector<std::string>{"1,1>1,0", "1,1>1,2"}))
+      << "both scans read beans alike";
+  EXPECT_EQ(Swaps(MakeBoard({"aab", "c_a"}), true), (std::vector<std::string>{"absent"}))
+      << "a cell without an item";
   DetectUtil::Release();
   EXPECT_FALSE(static_cast<bool>(DetectUtil::DetectPossibleSwaps())) << "not set up";
 }
