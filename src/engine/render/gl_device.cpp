@@ -308,7 +308,7 @@ GLuint GlDevice::Bind(const Texture& t) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, img.Width(), img.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                       img.Bytes().data());
     const GLint filter = t.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint wrap = t.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

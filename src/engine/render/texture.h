@@ -12,7 +12,7 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrap { Clamp, Repeat };
 
 class Texture : public Object {
  public:
@@ -32,8 +32,8 @@ class Texture : public Object {
 
   FilterMode Filter() const noexcept { return _filter; }
   void SetFilter(FilterMode f) { _filter = f, ++_version; }
-  WrapMode Wrap() const noexcept { return _wrap; }
-  void SetWrap(WrapMode w) { _wrap = w, ++_version; }
+  TextureWrap Wrap() const noexcept { return _wrap; }
+  void SetWrap(TextureWrap w) { _wrap = w, ++_version; }
 
   /// Bumped by every change; the device compares it with what it uploaded.
   std::uint64_t Version() const noexcept { return _version; }
@@ -48,7 +48,7 @@ class Texture : public Object {
   std::string _name;
   Image _image;
   FilterMode _filter = FilterMode::Bilinear;
-  WrapMode _wrap = WrapMode::Clamp;
+  TextureWrap _wrap = TextureWrap::Clamp;
   std::uint64_t _version = 1;
   std::uint64_t _id;
 };

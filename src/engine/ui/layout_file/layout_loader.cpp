@@ -9,10 +9,18 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/anim/animation_library.h"
+#include "engine/anim/animation_properties.h"
+#include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
 #include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer_properties.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -69,6 +77,10 @@ constexpr Names<ScrollRect::MovementType> kMovement[] = {
     {"elastic", ScrollRect::MovementType::Elastic},
     {"clamped", ScrollRect::MovementType::Clamped},
     {"unrestricted", ScrollRect::MovementType::Unrestricted}};
+constexpr Names<WrapMode> kWrapModes[] = {{"once", WrapMode::Once},
+                                          {"loop", WrapMode::Loop},
+                                          {"pingpong", WrapMode::PingPong},
+                                          {"clamp", WrapMode::ClampForever}};
 constexpr Names<ContentSizeFitter::FitMode> kFit[] = {
     {"none", ContentSizeFitter::FitMode::Unconstrained},
     {"min", ContentSizeFitter::FitMode::MinSize},
@@ -88,6 +100,7 @@ class Builder {
     auto rect = RefCast<RectTransform>(object->GetTransform());
     if (Has(index, "rect")) Rect(index, *rect);
     Widgets(index, *object);
+    WorldRenderers(index, *object);
     if (Has(index, "components")) Components(index, *object);
     if (Has(index, "children")) {
       StackGuard guard{L};
@@ -99,6 +112,8 @@ class Builder {
         lua_pop(L, 1);
       }
     }
+    // Clips bind their node paths once the children exist.
+    Section(index, "clips", [&](int t) { Clips(t, *object); });
     if (Has(index, "active") && !Bool(index, "active", true)) object->SetActive(false);
     _path.pop_back();
     return object;
@@ -164,6 +179,29 @@ class Builder {
         Fail(std::string(key) + " needs " + std::to_string(N) + " numbers");
       out[i] = static_cast<float>(lua_tonumber(L, -1));
       lua_pop(L, 1);
+    }
+    return out;
+  }
+  /// Calls `each` with the stack index of every entry of the list at `list`.
+  template <class F>
+  void ForEach(int list, F&& each) {
+    auto count = static_cast<lua_Integer>(luaL_len(L, list));
+    for (lua_Integer i = 1; i <= count; ++i) {
+      StackGuard guard{L};
+      lua_geti(L, list, i);
+      each(lua_gettop(L));
+    }
+  }
+  /// The list of N numbers at stack index `at`.
+  template <int N>
+  glm::vec<N, float> VectorAt(int at, const char* what) {
+    if (!lua_istable(L, at)) Fail(std::string(what) + " must be a list of " + std::to_string(N) + " numbers");
+    glm::vec<N, float> out;
+    for (int i = 0; i < N; ++i) {
+      StackGuard guard{L};
+      if (lua_geti(L, at, i + 1) != LUA_TNUMBER)
+        Fail(std::string(what) + " needs " + std::to_string(N) + " numbers");
+      out[i] = static_cast<float>(lua_tonumber(L, -1));
     }
     return out;
   }
@@ -271,6 +309,152 @@ class Builder {
       s->elasticity = Float(t, "elasticity", s->elasticity);
       if (Has(t, "content")) _scrollContent.emplace_back(s, String(t, "content", ""));
     });
+  }
+
+  // World renderers: effects and board pieces drawn by cameras rather than canvases.
+  void WorldRenderers(int index, SceneObject& object) {
+    Section(index, "sprite", [&](int t) { WorldSprite(t, object); });
+    Section(index, "particles", [&](int t) { Particles(t, object); });
+    Section(index, "trail", [&](int t) { Trail(t, object); });
+    Section(index, "line", [&](int t) { Line(t, object); });
+    if (Has(index, "euler")) object.GetTransform()->SetLocalEulerAngles(Vector<3>(index, "euler", {}));
+  }
+
+  static engine::Color ToColor(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
+
+  /// Sorting layer and order, and the additive look that glows and sparks share.
+  void RendererCommon(int t, Renderer& renderer) {
+    if (Has(t, "layer")) renderer.SetSortingLayerName(String(t, "layer", ""));
+    renderer.SetSortingOrder(static_cast<int>(Number(t, "order", 0)));
+    if (Bool(t, "additive", false)) renderer.SetSharedMaterial(AdditiveMaterial());
+  }
+  static const Ref<Material>& AdditiveMaterial() {
+    static const Ref<Material> additive = Material::Create("Sprites/Additive");
+    return additive;
+  }
+
+  void WorldSprite(int t, SceneObject& object) {
+    auto sprite = object.AddComponent<SpriteRenderer>();
+    Section(t, "sprite", [&](int s) { sprite->SetSprite(SpriteAt(s)); });
+    sprite->SetColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
+    RendererCommon(t, *sprite);
+  }
+
+  /// A number or {min, max}.
+  RandomRange Range(int t, const char* key, RandomRange fallback) {
+    StackGuard guard{L};
+    int type = lua_getfield(L, t, key);
+    if (type == LUA_TNIL) return fallback;
+    if (type == LUA_TNUMBER) return RandomRange(static_cast<float>(lua_tonumber(L, -1)));
+    glm::vec2 r = Vector<2>(t, key, {});
+    return RandomRange(r.x, r.y);
+  }
+
+  void Particles(int t, SceneObject& object) {
+    auto particles = object.AddComponent<ParticleSystem>();
+    ParticleSettings s;
+    s.duration = Float(t, "duration", s.duration);
+    s.looping = Bool(t, "loop", s.looping);
+    s.playOnAwake = Bool(t, "playOnAwake", s.playOnAwake);
+    s.maxParticles = static_cast<int>(Number(t, "max", s.maxParticles));
+    s.rateOverTime = Float(t, "rate", s.rateOverTime);
+    Section(t, "bursts", [&](int b) {  // { {seconds, count}, ... }
+      ForEach(b, [&](int burst) {
+        glm::vec2 v = VectorAt<2>(burst, "a burst");
+        s.bursts.push_back({v.x, static_cast<int>(v.y)});
+      });
+    });
+    s.startLifetime = Range(t, "lifetime", s.startLifetime);
+    s.startSpeed = Range(t, "speed", s.startSpeed);
+    s.startSize = Range(t, "size", s.startSize);
+    s.startRotation = Range(t, "rotation", s.startRotation);
+    s.startColor = ToColor(Color(t, "color", glm::vec4(1.0f)));
+    s.endColor = ToColor(Color(t, "endColor", glm::vec4(1, 1, 1, 0)));
+    s.endSizeFactor = Float(t, "endSize", s.endSizeFactor);
+    s.gravity = Float(t, "gravity", s.gravity);
+    s.coneAngle = Float(t, "cone", s.coneAngle);
+    s.shapeRadius = Float(t, "radius", s.shapeRadius);
+    s.worldSpace = Bool(t, "worldSpace", s.worldSpace);
+    particles->SetSettings(std::move(s));
+    Section(t, "sprite", [&](int sp) { particles->SetSprite(SpriteAt(sp)); });
+    if (Has(t, "seed")) particles->SetSeed(static_cast<std::uint32_t>(Number(t, "seed", 1)));
+    RendererCommon(t, *particles);
+  }
+
+  void Trail(int t, SceneObject& object) {
+    auto trail = object.AddComponent<TrailRenderer>();
+    trail->SetTime(Float(t, "time", trail->Time()));
+    trail->SetMinVertexDistance(Float(t, "minDistance", trail->MinVertexDistance()));
+    trail->SetStartWidth(Float(t, "startWidth", trail->StartWidth()));
+    trail->SetEndWidth(Float(t, "endWidth", trail->EndWidth()));
+    trail->SetStartColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
+    trail->SetEndColor(ToColor(Color(t, "endColor", glm::vec4(1, 1, 1, 0))));
+    Section(t, "sprite", [&](int sp) {
+      if (auto sprite = SpriteAt(sp)) trail->SetTexture(sprite->GetTexture());
+    });
+    RendererCommon(t, *trail);
+  }
+
+  void Line(int t, SceneObject& object) {
+    auto line = object.AddComponent<LineRenderer>();
+    std::vector<glm::vec3> points;
+    Section(t, "points",
+            [&](int p) { ForEach(p, [&](int v) { points.push_back(VectorAt<3>(v, "a point")); }); });
+    if (!points.empty()) line->SetPositions(std::move(points));
+    line->SetUseWorldSpace(Bool(t, "worldSpace", false));
+    line->SetStartWidth(Float(t, "startWidth", line->StartWidth()));
+    line->SetEndWidth(Float(t, "endWidth", line->EndWidth()));
+    line->SetStartColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
+    line->SetEndColor(ToColor(Color(t, "endColor", Color(t, "color", glm::vec4(1.0f)))));
+    Section(t, "sprite", [&](int sp) {
+      if (auto sprite = SpriteAt(sp)) line->SetTexture(sprite->GetTexture());
+    });
+    RendererCommon(t, *line);
+  }
+
+  /// Named clips written in the layout: { default = "Default", play = true,
+  /// { name = "Default", length = 0.5, wrap = "once", curves = { { path = "Glow",
+  /// property = "scale.x", keys = { {0, 0.2}, {0.5, 1} } } }, events = { ... } }, ... }
+  void Clips(int t, SceneObject& object) {
+    RegisterRendererAnimationProperties();
+    auto player = object.AddComponent<ClipPlayer>();
+    ForEach(t, [&](int c) {
+      if (!lua_istable(L, c)) Fail("a clip must be a table");
+      player->AddClip(Clip(c));
+    });
+    if (Has(t, "default")) player->SetDefaultClip(String(t, "default", ""));
+    player->SetPlayAutomatically(Bool(t, "play", false));
+  }
+
+  Ref<AnimationClip> Clip(int c) {
+    std::string name = String(c, "name", "");
+    if (name.empty()) Fail("a clip needs a name");
+    auto clip = MakeRef<AnimationClip>(name, Float(c, "length", 0));
+    clip->SetDefaultWrapMode(Enum(c, "wrap", kWrapModes, WrapMode::Once));
+    Section(c, "curves", [&](int list) { ForEach(list, [&](int v) { clip->AddCurve(Curve(v, name)); }); });
+    Section(c, "events", [&](int list) {
+      ForEach(list, [&](int e) {
+        clip->AddEvent({Float(e, "time", 0), String(e, "function", ""), String(e, "parameter", "")});
+      });
+    });
+    return clip;
+  }
+
+  AnimationCurve Curve(int c, const std::string& clipName) {
+    if (!lua_istable(L, c)) Fail("clip " + clipName + ": a curve must be a table");
+    AnimationCurve curve;
+    curve.path = String(c, "path", "");
+    curve.property = String(c, "property", "");
+    if (!AnimationProperties::Find(curve.property))
+      Fail("clip " + clipName + ": unknown property \"" + curve.property + "\"");
+    if (Bool(c, "step", false)) curve.interpolation = KeyInterpolation::Step;
+    Section(c, "keys", [&](int keys) {  // { {seconds, value}, ... }
+      ForEach(keys, [&](int k) {
+        glm::vec2 key = VectorAt<2>(k, "a key");
+        curve.keys.push_back({key.x, key.y});
+      });
+    });
+    return curve;
   }
 
   void Image(int t, SceneObject& object) {

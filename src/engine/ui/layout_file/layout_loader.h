@@ -1,15 +1,22 @@
 // Builds scene objects from a layout: a Lua table tree that a layout file returns,
 // made with the kit's functions. Each node names an object and may give its
 // rectangle and the kit's widgets (image, text, button, toggle, layout, fitter,
-// scroll view, mask, canvas, canvas group); `components` adds any described
-// component and fills its fields by name through the class descriptions, so a new
-// field needs no glue here. A bad node stops the build with its path in the error
+// scroll view, mask, canvas, canvas group), world renderers for effects and board
+// pieces (`sprite`, `particles`, `trail`, `line`, with `euler` to turn the node) and
+// named `clips`; `components` adds any described component and fills its fields by
+// name through the class descriptions, so a new field needs no glue here. A bad node stops the build with its path in the error
 // and leaves nothing behind.
 //
 //   { name = "Panel", rect = { anchorMin = {0, 0}, anchorMax = {1, 1}, size = {-40, -40} },
 //     image = { sprite = { address = "art/ui/panel.svg", size = {96, 96}, border = {32, 32, 32, 32} },
 //               type = "sliced", color = "#ffffffff" },
 //     children = { ... } }
+//
+//   { name = "FX_Explode", sprite = { sprite = { address = "art/fx/glow.svg", size = {128, 128} },
+//                                     color = "#ffd04080", additive = true, order = 50 },
+//     particles = { loop = false, rate = 0, bursts = { {0, 24} }, lifetime = {0.3, 0.6}, speed = {3, 6} },
+//     clips = { default = "Default", { name = "Default", length = 0.4,
+//               curves = { { path = "", property = "alpha", keys = { {0, 1}, {0.4, 0} } } } } } }
 #pragma once
 
 #include <filesystem>
