@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -76,6 +77,12 @@ Ref<RectTransform> Card(const std::string& name, const Ref<RectTransform>& root,
 
 }  // namespace
 
+std::string FirstScene::AppConfig() {
+  engine::Json::Members config = {
+      {"resource_version", "1.0.0"}, {"server", ServerUri}, {"app_name", "Zintaro"}};
+  return engine::Json(std::move(config)).Dump();
+}
+
 void FirstScene::Register() { engine::SceneManager::RegisterScene(kName, &FirstScene::Build); }
 
 bool FirstScene::Build(engine::Scene&) {
@@ -121,7 +128,7 @@ bool FirstScene::Build(engine::Scene&) {
   controller->_uiRoot = rootObject;
   controller->_canvasTsfm = root;
   controller->_logoImg = logo->GetSceneObject();
-  controller->_appConfig = kAppConfig;
+  controller->_appConfig = AppConfig();
   controller->_progressPanel = progress->GetSceneObject();
   controller->_loginPanel = loginPanel->Parent()->GetSceneObject();
   controller->_loginFailPanel = failPanel->Parent()->GetSceneObject();

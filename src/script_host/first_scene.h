@@ -14,9 +14,10 @@ class FirstScene {
   FirstScene() = delete;
 
   static inline const std::string kName = "MainLoading";
-  /// The app configuration shipped with the scene.
-  static inline const std::string kAppConfig =
-      R"({"resource_version":"1.0.0","server":"http://127.0.0.1:18080","app_name":"Zintaro"})";
+  /// The game server's base address; the headless driver points it at a server of its own.
+  static inline std::string ServerUri = "http://127.0.0.1:18080";
+  /// The app configuration shipped with the scene, naming `ServerUri`.
+  static std::string AppConfig();
 
   /// Registers the scene with the scene manager.
   static void Register();

@@ -1,8 +1,9 @@
 // Runs the real game headless with a scenario driving it.
-//   drive [--data DIR] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
+//   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
-// with a relative name go (the current folder when absent). Scenarios that take
+// with a relative name go (the current folder when absent); --server is the game
+// server's base address (the shipped one when absent). Scenarios that take
 // screenshots, or --draw, get real drawing offscreen; the rest the null display.
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
@@ -23,25 +24,28 @@
 #include "engine/core/time.h"
 #include "platform/game_start.h"
 #include "scenario.h"
+#include "script_host/first_scene.h"
 
 namespace {
 
 using namespace engine;
+using Pelorin::Match3::Controllers::FirstScene;
 using zintaro::GameStart;
 using zintaro::Tools::Scenario;
 
 struct Options {
   std::string script;
   std::string data;
+  std::string server;
   bool draw = false;
   double timeout = 120;  // seconds, of game time and of wall time alike
 };
 
 int Usage(std::string_view why) {
-  std::fprintf(
-      stderr,
-      "drive: %.*s\nusage: drive [--data DIR] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua\n",
-      static_cast<int>(why.size()), why.data());
+  std::fprintf(stderr,
+               "drive: %.*s\nusage: drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout "
+               "SECONDS] SCRIPT.lua\n",
+               static_cast<int>(why.size()), why.data());
   return 2;
 }
 
@@ -89,6 +93,7 @@ int Drive(const Options& options) {
   if (!ReadFile(options.script, source)) return Usage("cannot read " + options.script);
   if (!ReadFile(ZIN_DRIVE_API, api)) return Usage("cannot read the scenario API at " ZIN_DRIVE_API);
   if (!ChooseDataFolder(options)) return Usage("cannot make the data folder");
+  if (!options.server.empty()) FirstScene::ServerUri = options.server;
 
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
@@ -123,6 +128,8 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--data" && hasValue)
       options.data = argv[++i];
+    else if (arg == "--server" && hasValue)
+      options.server = argv[++i];
     else if (arg == "--timeout" && hasValue)
       options.timeout = std::atof(argv[++i]);
     else if (arg == "--shots" && hasValue)

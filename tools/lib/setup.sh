@@ -30,3 +30,36 @@ zin_build() {
   say "Building ($preset)"
   ninja -C "$ZIN_ROOT/build/$preset" -j"${ZIN_JOBS:-$(nproc)}" "$@"
 }
+
+# zin_start_server PRESET STORE PORT LOG: starts the built local server over the
+# store file on 127.0.0.1:PORT (0: a free port) and waits until it is ready. Sets
+# ZIN_SERVER_PID and ZIN_SERVER_URL; the caller stops it with zin_stop_server.
+zin_start_server() {
+  local preset=$1 store=$2 port=$3 log=$4
+  local port_file
+  port_file=$(mktemp -u "${TMPDIR:-/tmp}/zintaro-server-port.XXXXXX")
+  "$ZIN_ROOT/build/$preset/server/zintaro_server" --port "$port" --port-file "$port_file" --store "$store" \
+    --content "$ZIN_ROOT/build/$preset/content" >>"$log" 2>&1 &
+  ZIN_SERVER_PID=$!
+  local tries=0
+  until [ -s "$port_file" ]; do
+    if ! kill -0 "$ZIN_SERVER_PID" 2>/dev/null || [ $tries -ge 100 ]; then
+      echo "the local server did not start; see $log" >&2
+      return 1
+    fi
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  ZIN_SERVER_URL="http://127.0.0.1:$(cat "$port_file")"
+  rm -f "$port_file"
+}
+
+zin_stop_server() {
+  [ -n "${ZIN_SERVER_PID:-}" ] || return 0
+  kill "$ZIN_SERVER_PID" 2>/dev/null || true
+  wait "$ZIN_SERVER_PID" 2>/dev/null || true
+  ZIN_SERVER_PID=
+}
+
+# True when something answers on 127.0.0.1:PORT.
+zin_port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
