@@ -5,9 +5,32 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "board/board_types.h"
+#include "board/grid_records.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class Transform;
+}
+namespace Pelorin::Match3::Views {
+class CellView;
+class ItemView;
+}  // namespace Pelorin::Match3::Views
+namespace Pelorin::Match3::Presenters {
+class GridPresenter;
+}
+namespace Pelorin::Match3::Datas {
+class CellRoute;
+class CellRow;
+class CellColumn;
+class WayPoints;
+class MatchCombo;
+}  // namespace Pelorin::Match3::Datas
 
 namespace Pelorin::Match3::Datas {
 
@@ -62,9 +85,53 @@ class HightLadderItem : public engine::Object {
 
 namespace Pelorin::Match3::Utilities {
 
+/// The board's geometry, drop routes and special-item areas, and small lookups of the
+/// meta game. The board helpers work on the current battle board, which they reach
+/// through the battle scene's controller.
 class Match3Util {
  public:
   Match3Util() = delete;
+
+  using CellRef = engine::Ref<Views::CellView>;
+  using CellList = engine::List<CellRef>;
+  using RouteList = engine::List<engine::Ref<Datas::CellRoute>>;
+  using RowList = engine::List<engine::Ref<Datas::CellRow>>;
+  using ColumnList = engine::List<engine::Ref<Datas::CellColumn>>;
+
+  // ---- Geometry and drop routes (match3_util_geometry.cpp). For these, Up is Y-1.
+  /// The cell one step away; the cell itself for a direction that is not straight; null off the board.
+  static CellRef GetCellByDirection(const CellRef& cell, Types::Direction direction);
+  /// Where `b` lies seen from `a` in the swipe naming (a cell above answers Down), or None.
+  static Types::Direction GetDirectionBetweenCells(const CellRef& a, const CellRef& b);
+  static engine::Ref<Datas::CellRoute> FindRoute(const RouteList& routes, const CellRef& cell);
+  /// The head of the cell's route when it is a start cell, else null.
+  static CellRef GetStartCellInRoute(const RouteList& routes, const CellRef& cell);
+  static CellRef GetLastExistCellInRoute(const engine::Ref<Datas::CellRoute>& route);
+  /// The route's cells after `cell1` up to and including `cell2`.
+  static engine::Ref<Datas::WayPoints> FindWaypoints(const engine::Ref<Datas::CellRoute>& route,
+                                                     const CellRef& cell1, const CellRef& cell2);
+  static void Add2CellRow(RowList& rows, const CellRef& cell);
+  static void Add2CellColumn(ColumnList& columns, const CellRef& cell);
+  static engine::Ref<Datas::CellRow> GetRow(const CellRef& cell, const RowList& rows);
+  static engine::Ref<Datas::CellColumn> GetColumn(const CellRef& cell, const ColumnList& columns);
+  /// The cells of the cell's row or column on the current board (the list itself).
+  static CellList GetRowCells(const CellRef& cell);
+  static CellList GetColumnCells(const CellRef& cell);
+  static bool IsColorType(const engine::Ref<Views::ItemView>& item);
+  /// Bomb, HRocket, VRocket or Lightning.
+  static bool IsSpecialType(const engine::Ref<Views::ItemView>& item);
+  /// NormalColor or one of the four plain specials.
+  static bool IsItemNormalSpecial(const engine::Ref<Views::ItemView>& item);
+  /// The board's positions in a spiral from the centre outwards.
+  static engine::List<Datas::IntV2> OrderCyclotronCells();
+  /// One arm of that spiral; false once it leaves the board. `startDirection` is not read.
+  static bool NextPathV2s(std::int32_t width, std::int32_t height, std::int32_t startDirection,
+                          std::int32_t& preDirection, std::int32_t& length, Datas::IntV2 prePos,
+                          engine::List<Datas::IntV2>& path);
+  /// The set's cells with no other set cell below them; `explodeCells` gains every cell
+  /// between a set cell and the next one or the bottom edge.
+  static CellList GetCellViewBottomStartCellViews(const engine::Ref<Presenters::GridPresenter>& grid,
+                                                  const CellList& cells, CellList& explodeCells);
 
   static Datas::IdType GetIdType(std::int32_t id);
   static Datas::FireCountType GetFireCountType(std::int32_t id);

@@ -1,0 +1,126 @@
+#include "battle/match3_controller.h"
+
+#include "battle/level_presenter.h"
+
+#include "core/signal_bus.h"
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Controllers {
+
+using Tools::SignalBus;
+
+namespace {
+using FlowSlot = engine::Event<void()>;
+
+/// The flow slots whose raise becomes a state-machine event.
+struct FlowEvent {
+  FlowSlot* slot;
+  const char* event;
+};
+const FlowEvent kFlowEvents[] = {
+    {&SignalBus::OnNext, "Next"},
+    {&SignalBus::OnMatch, "Match"},
+    {&SignalBus::OnUnmatch, "Unmatch"},
+    {&SignalBus::OnAvailable, "Available"},
+    {&SignalBus::OnUnavailable, "Unavailable"},
+    {&SignalBus::OnFinish, "Finish"},
+    {&SignalBus::OnCheckMatch, "CheckMatch"},
+    {&SignalBus::OnSkill, "Skill"},
+    {&SignalBus::OnCancelSkill, "Back"},
+    {&SignalBus::OnPerks, "Perks"},
+    {&SignalBus::OnBack, "Back"},
+    {&SignalBus::OnSurrender, "Surrender"},
+};
+
+void ClearBoardAndTurnSlots() {
+  SignalBus::OnNext.Clear();
+  SignalBus::OnUnmatch.Clear();
+  SignalBus::OnMatch.Clear();
+  SignalBus::OnAvailable.Clear();
+  SignalBus::OnUnavailable.Clear();
+  SignalBus::OnFinish.Clear();
+  SignalBus::OnSkill.Clear();
+  SignalBus::OnCancelSkill.Clear();
+  SignalBus::OnPerks.Clear();
+  SignalBus::OnBack.Clear();
+  SignalBus::OnContinueSkill.Clear();
+  SignalBus::OnCheckMatch.Clear();
+  SignalBus::OnTurnChange.Clear();
+  SignalBus::OnRoundChange.Clear();
+  SignalBus::OnSwipeSuccess.Clear();
+  SignalBus::OnEndSkillBomberman.Clear();
+  SignalBus::OnSkillCarnation.Clear();
+  SignalBus::OnPreItemCreate.Clear();
+  SignalBus::OnPreItemInited.Clear();
+  SignalBus::OnDropEnd.Clear();
+  SignalBus::OnPreItemDrop.Clear();
+  SignalBus::OnBattleNetStart.Clear();
+  SignalBus::OnBattleNetEnd.Clear();
+  SignalBus::OnSurrender.Clear();
+  SignalBus::OnDropNoneStateDone.Clear();
+}
+}  // namespace
+
+Match3Controller::~Match3Controller() = default;
+
+void Match3Controller::Start() {
+  PATCHABLE(Start);
+  InitFSMSignals();
+}
+
+void Match3Controller::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  ClearFSMSignalbs();
+}
+
+void Match3Controller::InitFSMSignals() {
+  PATCHABLE(InitFSMSignals);
+  engine::Weak<Match3Controller> self(this);
+  for (const auto& flow : kFlowEvents) {
+    std::string event = flow.event;
+    flow.slot->Assign(engine::HandlerKey::Of(this, reinterpret_cast<std::uintptr_t>(flow.slot)),
+                      [self, event] {
+                        if (auto controller = self.Lock()) controller->SendEvent(event);
+                      });
+  }
+  SignalBus::OnBattleNetStart.Assign(engine::HandlerKey::Of(this), [self] {
+    if (auto controller = self.Lock()) controller->IsBattlePlaying = true;
+  });
+  SignalBus::OnBattleNetEnd.Assign(engine::HandlerKey::Of(this), [self] {
+    if (auto controller = self.Lock()) controller->IsBattlePlaying = false;
+  });
+}
+
+void Match3Controller::ClearFSMSignalbs() {
+  PATCHABLE(ClearFSMSignalbs);
+  ClearBoardAndTurnSlots();
+}
+
+void Match3Controller::SendEvent(const std::string& eventName) {
+  PATCHABLE(SendEvent, eventName);
+  if (FsmOwner) FsmOwner->SendEvent(eventName);
+}
+
+void Match3Controller::EndCurAction() {
+  PATCHABLE(EndCurAction);
+  if (FsmOwner) FsmOwner->EndCurrent(true);
+}
+
+void Match3Controller::PauseFSM() {
+  PATCHABLE(PauseFSM);
+  if (FsmOwner) FsmOwner->Pause();
+}
+
+void Match3Controller::ContinueFSM() {
+  PATCHABLE(ContinueFSM);
+  if (FsmOwner) FsmOwner->Resume();
+}
+
+bool Match3Controller::IsEndState() {
+  PATCHABLE(IsEndState);
+  if (!FsmOwner) return false;
+  const std::string& state = FsmOwner->CurrentStateName(true);
+  return state == "SurrenderEndState" || state == "BattleEndState";
+}
+
+}  // namespace Pelorin::Match3::Controllers

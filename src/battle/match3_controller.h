@@ -1,0 +1,48 @@
+// The battle scene's controller: one per battle scene, reachable through `Instance`
+// while the scene lives. It holds the scene's driver, HUD, hero card and perk
+// presenters, the battle's state machine and the tuning assets, and turns the hub's
+// flow events into the state machine's named events.
+#pragma once
+
+#include <string>
+
+#include "battle/level_presenter.h"
+#include "config/datas/battle_datas.h"
+#include "config/datas/debug_datas.h"
+#include "config/datas/fx_datas.h"
+#include "core/singleton.h"
+#include "engine/ai/behaviour_graph.h"
+
+namespace Pelorin::Match3::Controllers {
+
+class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller> {
+ public:
+  engine::Ref<Presenters::LevelPresenter> LevelPresenter;
+  /// The battle's state machine.
+  engine::Ref<engine::BehaviourGraph> FsmOwner;
+  engine::Ref<Datas::BattleDatas> BattleConfig;
+  engine::Ref<Datas::DebugDatas> DebugConfig;
+  engine::Ref<Datas::FXDatas> FXConfig;
+  /// Between the hub's `OnBattleNetStart` and `OnBattleNetEnd`.
+  bool IsBattlePlaying = false;
+
+  ~Match3Controller() override;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  /// Takes over the hub's single-handler flow slots, replacing what they held.
+  void InitFSMSignals();
+  /// Empties the flow slots and the board and turn slots that modes, elements and
+  /// heroes add to, so no handler of a finished battle reaches the next one.
+  void ClearFSMSignalbs();
+  void SendEvent(const std::string& eventName);
+  /// Finishes the current state with success, so the graph takes its finish transition.
+  void EndCurAction();
+  void PauseFSM();
+  void ContinueFSM();
+  /// The current state is one of the two end states.
+  bool IsEndState();
+};
+
+}  // namespace Pelorin::Match3::Controllers
