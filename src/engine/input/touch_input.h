@@ -40,8 +40,9 @@ class TouchInput {
   static void CancelAll();
   static void Reset();
 
-  /// Canvas pixels (top left origin, y down) to screen pixels with y up.
+  /// Canvas pixels (top left origin, y down) to screen pixels with y up, and back.
   static glm::vec2 FromCanvas(glm::vec2 canvas) { return {canvas.x, kScreenHeight - canvas.y}; }
+  static glm::vec2 ToCanvas(glm::vec2 screen) { return {screen.x, kScreenHeight - screen.y}; }
 
  private:
   static inline std::vector<Touch> _touches;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/input/touch_input.h"
 #include "engine/render/display.h"
 #include "engine/render/render_pass.h"
 #include "engine/ui/event_system.h"
@@ -30,6 +31,14 @@ void PollInput() {
   }
 }
 
+const char kTouchFeedTag = 0;
+const HandlerKey kTouchFeed = HandlerKey::Of(&kTouchFeedTag);
+
+/// Pointer events reach the touch phases only while the pointer switch lets them through.
+void FeedTouches(const InputEvent& e) {
+  if (EventSystem::PointerInputEnabled()) TouchInput::Feed(e);
+}
+
 }  // namespace
 
 void DisplayLoop::Connect() {
@@ -37,12 +46,16 @@ void DisplayLoop::Connect() {
   Application::SetHeadless(Display::Mode() != DisplayMode::Window);
   auto& ids = SystemIds();
   ids.push_back(Application::AddSystem(Phase::Input, "window events", PollInput));
+  // Every window event, from the display or a driver, passes `InputReceived`.
+  InputReceived.Add(kTouchFeed, FeedTouches);
+  ids.push_back(Application::AddSystem(Phase::BeforeStep, "touches", [] { TouchInput::Step(); }, -10));
   ids.push_back(
       Application::AddSystem(Phase::Draw, "render pass", [] { RenderPass::Render(Display::GetBatcher()); }));
   ids.push_back(Application::AddSystem(Phase::Present, "present", [] { Display::Present(); }));
 }
 
 void DisplayLoop::Disconnect() {
+  InputReceived.Remove(kTouchFeed);
   for (int id : SystemIds()) Application::RemoveSystem(id);
   SystemIds().clear();
 }

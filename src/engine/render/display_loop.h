@@ -1,6 +1,7 @@
 // Plugs the open display into the frame loop: each turn its window events go to
 // the UI's event system (a close asks the loop to quit, focus changes reach the
-// application), each picture is drawn by the render pass and presented. Headless
+// application) and its pointer events to the touch phases, which move on before
+// each step; each picture is drawn by the render pass and presented. Headless
 // displays (offscreen, null) make the loop headless: pictures are drawn when asked.
 #pragma once
 

@@ -1,0 +1,27 @@
+#include "battle/battle_records.h"
+
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Datas {
+
+std::int32_t PlayerData::GetScore() const { return BattleInfo::GetSavedInfo(UserId)->Score; }
+void PlayerData::SetScore(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Score = value; }
+std::int32_t PlayerData::GetEnergy() const { return BattleInfo::GetSavedInfo(UserId)->Energy; }
+void PlayerData::SetEnergy(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Energy = value; }
+
+void BattleInfo::Reset() {
+  PATCHABLE_STATIC(BattleInfo, Reset);
+  InitInfo = nullptr;
+  GenInfo = nullptr;
+  UserInfo = nullptr;
+  OpInfo = nullptr;
+}
+
+engine::Ref<PlayerSavedData> BattleInfo::GetSavedInfo(const std::string& userId) {
+  PATCHABLE_STATIC(BattleInfo, GetSavedInfo, userId);
+  auto& saved = UserInfo && userId == UserInfo->UserId ? UserSavedInfo : OpSavedInfo;
+  if (!saved) saved = engine::MakeRef<PlayerSavedData>();
+  return saved;
+}
+
+}  // namespace Pelorin::Match3::Datas
