@@ -32,6 +32,38 @@ bool LuaRef::SameAs(const LuaRef& other) const {
   return same;
 }
 
+namespace {
+
+struct FieldRead {
+  const LuaTable* table;
+  std::string_view key;
+  void* value;
+  const ValueType* type;
+};
+
+int ReadFieldProtected(lua_State* L) {
+  const auto* read = static_cast<const FieldRead*>(lua_touserdata(L, 1));
+  read->table->Push(L);
+  lua_pushlstring(L, read->key.data(), read->key.size());
+  lua_gettable(L, -2);
+  lua::Read(L, -1, read->value, *read->type, read->key);
+  return 0;
+}
+
+}  // namespace
+
+void LuaTable::ReadField(std::string_view key, void* value, const ValueType& type) const {
+  lua_State* L = Live();
+  FieldRead read{this, key, value, &type};
+  lua_pushcfunction(L, &ReadFieldProtected);
+  lua_pushlightuserdata(L, &read);
+  if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
+    std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "a value that does not convert";
+    lua_pop(L, 1);
+    throw ScriptError(message);
+  }
+}
+
 lua_State* LuaTable::PushField(std::string_view key) const {
   lua_State* L = Live();
   Push(L);
@@ -87,6 +119,16 @@ Ref<LuaTable> LuaTable::GetTable(std::string_view key) const {
   Ref<LuaTable> table;
   if (lua_istable(L, -1)) table = MakeRef<LuaTable>(lua::NewReference(L, -1), State());
   lua_pop(L, 1);
+  return table;
+}
+
+Ref<LuaTable> LuaTable::GetTableAt(std::int64_t index) const {
+  lua_State* L = Live();
+  Push(L);
+  lua_geti(L, -1, static_cast<lua_Integer>(index));
+  Ref<LuaTable> table;
+  if (lua_istable(L, -1)) table = MakeRef<LuaTable>(lua::NewReference(L, -1), State());
+  lua_pop(L, 2);
   return table;
 }
 

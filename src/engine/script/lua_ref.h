@@ -4,6 +4,7 @@
 // derive from `LuaTable` and read its keys through `Get` and `Set`.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -43,11 +44,11 @@ class LuaTable : public LuaRef {
   using LuaRef::LuaRef;
 
   /// table[key] converted to T; an absent key converts like nil (an error for numbers).
+  /// A value that does not convert throws `ScriptError` naming the key.
   template <class T>
   T Get(std::string_view key) const {
-    lua_State* L = PushField(key);
     T value{};
-    lua::ReadAndPop(L, value, key);
+    ReadField(key, &value, ValueTypeOf<T>());
     return value;
   }
   template <class T>
@@ -65,6 +66,9 @@ class LuaTable : public LuaRef {
   /// table[key] when it is a table or a function; null otherwise.
   Ref<LuaTable> GetTable(std::string_view key) const;
   Ref<LuaFunction> GetFunction(std::string_view key) const;
+  /// table[index] for an integer key (through the table's metamethods, as `t[i]` in a
+  /// script) when it is a table; null otherwise.
+  Ref<LuaTable> GetTableAt(std::int64_t index) const;
 
   /// Calls table[name](table, args...) (`self` first); a missing function does nothing.
   template <class... A>
@@ -91,6 +95,9 @@ class LuaTable : public LuaRef {
   }
 
  private:
+  /// Reads table[key] into `value` inside a protected call, so a conversion error
+  /// becomes a C++ exception rather than an error with no handler.
+  void ReadField(std::string_view key, void* value, const ValueType& type) const;
   lua_State* PushField(std::string_view key) const;
   void PopIntoField(std::string_view key);
   /// Pushes table[name] and, with `self`, the table; false (nothing pushed) when not a function.

@@ -197,6 +197,16 @@ TEST_F(Binding, TablesAndFunctionsFromCpp) {
   EXPECT_EQ(t->CallMethodFor<bool>("missing"), false);
   t->Set("n", 5);
   EXPECT_EQ((t->CallMethodFor<int>("twice", 2)), 10);
+
+  // Integer keys, through an __index metamethod as a script's t[i] would go.
+  auto rows = lua->RunForTable(R"(
+    return setmetatable({[3] = {id = 30}, [4] = 7}, {__index = function(_, k) return {id = k} end})
+  )");
+  EXPECT_EQ(rows->GetTableAt(3)->Get<int>("id"), 30);
+  EXPECT_EQ(rows->GetTableAt(9)->Get<int>("id"), 9) << "metamethods apply";
+  EXPECT_FALSE(rows->GetTableAt(4)) << "not a table";
+  EXPECT_THROW(t->Get<int>("absent"), ScriptError) << "nil is no number, and C++ hears of it";
+  EXPECT_EQ(t->Get<int>("n"), 5) << "the stack is left as it was";
   lua->Close();
   EXPECT_FALSE(t->IsValid());
   EXPECT_FALSE(t->CallMethod("twice", 1));

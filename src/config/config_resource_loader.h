@@ -1,0 +1,101 @@
+// The configuration service: the game's tables as typed rows, copied once from the
+// scripts' configuration manager at start-up, and every lookup by id. The copy runs
+// as one step of the start-up loading task, spread over nine frames so that no frame
+// converts all tables. A table that cannot be read is logged with its name and left
+// empty, and the step still ends, so start-up never waits on a broken table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/datas/config_rows.h"
+#include "config/datas/meta_config_rows.h"
+#include "config/lua_config_reader.h"
+#include "config/pop_window_config.h"
+#include "core/coroutine_helper.h"
+#include "core/singleton.h"
+#include "engine/core/list.h"
+#include "engine/routine/routine.h"
+#include "engine/script/lua_ref.h"
+
+namespace OrlamEngine::Lua {
+class LuaEnvManager;
+}
+
+namespace Pelorin::Match3::Services {
+
+class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoader> {
+ public:
+  // Null until the loading routine has read them; each is assigned once per run.
+  ConfigList<Datas::AILevelConfig> AILevelConfigs;
+  ConfigList<Datas::GiftConfig> GiftConfigs;
+  engine::Ref<Datas::ConstantConfig> ConstConfig;
+  ConfigList<Datas::AvataConfig> AvataConfigs;
+  ConfigList<Datas::CardConfig> CardConfigs;
+  ConfigList<Datas::ExpressionConfig> ExpressionConfigs;
+  ConfigList<Datas::FlagConfig> FlagConfigs;
+  ConfigList<Datas::HighLadderConfig> highLadderConfigs;
+  ConfigList<Datas::InviteFriendsConfigData> InviteFriendsConfigs;
+  ConfigList<Datas::ModeConfig> ModeConfigs;
+  ConfigList<Datas::PapaLadderConfig> PapaLadderConfigs;
+  ConfigList<Datas::PropConfig> PropConfigs;
+  ConfigList<Datas::ShopConfig> ShopConfigs;
+  ConfigList<Datas::SkinConfig> SkinConfigs;
+  ConfigList<Datas::SpinConfig> SpinConfigs;
+  ConfigList<Datas::StickersAwardConfig> StickersAwardConfigs;
+  ConfigList<Datas::PopWindowConfig> PopWindowConfigs;
+  ConfigList<Datas::StickerConfig> StickerConfigs;
+  ConfigList<Datas::IdConfig> IdConfigs;
+  ConfigList<Datas::IconSortConfig> IconSortConfigs;
+  std::vector<std::string> FlagNameConfigs;
+  std::vector<std::string> NameConfigs;
+  /// Parallel: from `Inter_Cup[i]` cups on, `Inter_Level[i]` games between two interstitials.
+  engine::List<std::int32_t> Inter_Cup;
+  engine::List<std::int32_t> Inter_Level;
+  /// Sticker ids by book (`belong`) and by page (`belong` and `page` as joined decimal
+  /// digits); the two kinds of key can collide, and the first list stored wins.
+  engine::Map<std::int32_t, engine::List<std::int32_t>> StickerPrizeDict =
+      engine::Map<std::int32_t, engine::List<std::int32_t>>::New();
+
+  /// The routine host of the loading task (taken by the start-up load).
+  engine::Ref<Pelorin::Tools::CoroutineHelper> _ieHelper;
+
+  /// The table-copying step of the start-up task `taskId`; it reports the step done at its end.
+  ZIN_HIDDEN engine::Routine LoadConfigFromLua(int taskId);
+
+  /// The module "Game/Config/CustomData/" + `luaName` converted to T.
+  template <class T>
+  ZIN_HIDDEN static T LoadLuaCustomConfig(OrlamEngine::Lua::LuaEnvManager& luaEnv,
+                                          const std::string& luaName);
+  /// The manager's "GetConfigAsArray" of `luaName` converted to T.
+  template <class T>
+  ZIN_HIDDEN static T LoadLuaConfig(engine::LuaTable& luaConfigMgr, const std::string& luaName) {
+    return luaConfigMgr.CallMethodFor<T>("GetConfigAsArray", luaName);
+  }
+
+  // Lookups: the first row that matches, in table order, or null.
+  engine::Ref<Datas::CardConfig> GetCardConfig(std::int32_t cardId);
+  /// Matches `skin_id`, not the row's `id`; 0 or less finds nothing.
+  engine::Ref<Datas::SkinConfig> GetSkinConfig(std::int32_t Id);
+  engine::Ref<Datas::IdConfig> GetIdConfig(std::int32_t Id);
+  engine::Ref<Datas::StickerConfig> GetStickerConfig(std::int32_t Id);
+  engine::Ref<Datas::ExpressionConfig> GetExpressionConfig(std::int32_t ExpressionConfigId);
+  engine::Ref<Datas::ModeConfig> GetModeConfig(std::int32_t id);
+  engine::Ref<Datas::PapaLadderConfig> GetPapaLadderConfig(std::int32_t Id);
+  /// The season road's rows (logged on every read).
+  ConfigList<Datas::HighLadderConfig> GetHighLadderConfigs();
+
+  /// "index,goodsId,count|..." as wheel slots, in text order; a malformed part throws.
+  engine::List<engine::Ref<Datas::SpinReward>> GetSpinRewards(const std::string& spinRewardStr);
+  /// Refills `Inter_Cup` and `Inter_Level` from "cups,games;..."; an error is logged and
+  /// what was appended before it stays.
+  void ParseInterConfig(const std::string& interStr);
+  /// The sticker ids stored under `pageName`, or none.
+  engine::List<std::int32_t> GetBookPrize(std::int32_t pageName);
+
+ private:
+  void BuildStickerPrizeDict();
+};
+
+}  // namespace Pelorin::Match3::Services
