@@ -228,6 +228,13 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   /// Logs info, a line break and the current script stack.
   void LogWithLuaStack(const std::string& info);
   void CopyString2Clipboard(const std::string& str);
+  /// Opens a tip (title, content, one button that closes it and calls onClose). The
+  /// tip views do not exist yet: until they do, the tip is written to the log.
+  void OpenTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
+               Action onClose, const std::string& extraContent);
+  /// The network tip: opened unless one is alive; onClose runs at once.
+  void OpenNetTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
+                  Action onClose, const std::string& extraContent);
 
   void QuitGame();
 

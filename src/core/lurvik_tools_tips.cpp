@@ -28,4 +28,21 @@ void LurvikTools::CopyString2Clipboard(const std::string& str) {
   engine::Clipboard::SetText(str);
 }
 
+void LurvikTools::OpenTip(const std::string& titleKey, const std::string& contentKey,
+                          const std::string& btnKey, Action onClose, const std::string& extraContent) {
+  PATCHABLE(OpenTip, titleKey, contentKey, btnKey, onClose, extraContent);
+  PLDebug::LogWarning("Tip: " + GetLocalizedString(titleKey) + "\n" + GetLocalizedString(contentKey) +
+                      extraContent);
+}
+
+void LurvikTools::OpenNetTip(const std::string& titleKey, const std::string& contentKey,
+                             const std::string& btnKey, Action onClose, const std::string& extraContent) {
+  PATCHABLE(OpenNetTip, titleKey, contentKey, btnKey, onClose, extraContent);
+  PLDebug::LogWarning("NetTip: " + GetLocalizedString(titleKey) + "\n" + GetLocalizedString(contentKey) +
+                      extraContent);
+  // The network tip's close action runs at once, while the tip shows: the HTTP
+  // layer's retries rely on it.
+  if (onClose) onClose();
+}
+
 }  // namespace Pelorin::Tools

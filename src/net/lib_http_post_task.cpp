@@ -1,0 +1,184 @@
+#include "net/lib_http_post_task.h"
+
+#include <fmt/format.h>
+
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "engine/script/patch.h"
+#include "net/http_log_redaction.h"
+#include "net/lib_http_util.h"
+#include "net/s_common_result.h"
+#include "script_host/lua_utility.h"
+
+namespace Pelorin::Tools {
+
+using Match3::Datas::PostRetryType;
+using Match3::Datas::SCommonResult;
+
+namespace {
+
+constexpr std::int32_t kSuccess = 200;
+constexpr std::int32_t kKickedOff = 499;
+
+std::string TextOf(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+LibHttpPostTask::LibHttpPostTask(std::string url, std::map<std::string, std::string> dict,
+                                 TextAction onSuccess, CodeAction onFailure, std::int64_t seq,
+                                 PostRetryType retryType) {
+  PATCHABLE_CONSTRUCTOR(url, dict, onSuccess, onFailure, seq, retryType);
+  Url = std::move(url);
+  Dict = std::move(dict);
+  OnSuccess = std::move(onSuccess);
+  OnFailure = std::move(onFailure);
+  Seq = seq;
+  RetryType = retryType;
+  RequestTime = DateTime::Now();
+}
+
+LibHttpPostTask::LibHttpPostTask(std::string url, std::vector<std::uint8_t> rawData, TextAction onSuccess,
+                                 CodeAction onFailure, std::int64_t seq, PostRetryType retryType) {
+  PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, retryType);
+  Url = std::move(url);
+  RawData = std::move(rawData);
+  OnSuccess = std::move(onSuccess);
+  OnFailure = std::move(onFailure);
+  Seq = seq;
+  RetryType = retryType;
+  RequestTime = DateTime::Now();
+}
+
+engine::HttpRequest LibHttpPostTask::BuildRequest() const {
+  engine::HttpRequest request;
+  request.method = "POST";
+  request.url = Url;
+  request.keepAlive = true;
+  request.connectTimeoutMs = TimeoutMs;
+  request.totalTimeoutMs = TimeoutMs;
+  request.expectContinue = false;
+  const bool isRetry = RetryCount > 0 || CheckCount > 0;
+  engine::HttpHeaders headers = {{"Content-Type", "application/json"},
+                                 {"Cache-Control", "no-cache"},
+                                 {"Cmd-Seq", std::to_string(Seq)},
+                                 {"Cmd-Retry", isRetry ? "1" : "0"}};
+  // The utility's default headers replace ours of the same name, else follow them.
+  if (auto util = LibHttpUtil::GetInstance()) {
+    for (const auto& [name, value] : util->HeaderDict) {
+      auto same =
+          std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; });
+      if (same != headers.end())
+        same->second = value;
+      else
+        headers.emplace_back(name, value);
+    }
+  }
+  request.headers = std::move(headers);
+  if (Dict) {
+    std::vector<std::pair<std::string, std::string>> fields(Dict->begin(), Dict->end());
+    const std::string form = engine::HttpRequest::FormEncode(fields);
+    request.body.assign(form.begin(), form.end());
+  } else if (RawData) {
+    request.body = *RawData;
+  }
+  return request;
+}
+
+void LibHttpPostTask::Execute() {
+  PATCHABLE(Execute);
+  StopHttp();
+  _httpRequest = BuildRequest();
+  Send();
+  StartGuaranteeTimer();
+}
+
+void LibHttpPostTask::ClearCallbacks() {
+  PATCHABLE(ClearCallbacks);
+  OnSuccess = nullptr;
+  OnFailure = nullptr;
+}
+
+void LibHttpPostTask::Stop() {
+  PATCHABLE(Stop);
+  ClearCallbacks();
+  StopHttp();
+}
+
+void LibHttpPostTask::OnComplete(const engine::HttpResult& result) {
+  StopGuaranteeTimer();
+  const std::string seqText = std::to_string(Seq);
+  switch (result.outcome) {
+    case engine::HttpOutcome::Answered: return HandleAnswer(result);
+    case engine::HttpOutcome::TransportError: return HandleRetry(0, result.error);
+    case engine::HttpOutcome::ConnectTimeout:
+      return HandleRetry(result.status, fmt::format("Connection Timed Out!----SEQ->{}~CODE->{}\n{}", seqText,
+                                                    result.status, Url));
+    case engine::HttpOutcome::TotalTimeout:
+      return HandleRetry(result.status, fmt::format("Processing the request Time Out----SEQ->{}~CODE->{}\n{}",
+                                                    seqText, result.status, Url));
+    case engine::HttpOutcome::Aborted: return;
+  }
+}
+
+void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
+  const std::string text = TextOf(result.body);
+  if (result.status == kKickedOff) TipQuitGame();
+  auto [time, duration] = GetTimeDuration();
+  auto envelope = SCommonResult::Parse(text);
+  if (!envelope && !text.empty() && text != "null") {
+    PLDebug::LogWarning(
+        fmt::format("<HTTPFail>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n~Result Can Not Deserialize\n{}",
+                    time, duration, Seq, result.status, Url, HttpLogRedaction::Redact(text)));
+  }
+  if (!envelope) {
+    LogFail(result.status, "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(text));
+    return InvokeAction(OnFailure, result.status, "Result is null");
+  }
+  PLDebug::Log(fmt::format("<HTTPResult>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n{}", time, duration, Seq,
+                           result.status, Url, HttpLogRedaction::Redact(text)));
+  HandlePostResult(text, result.status, envelope->code, envelope->DataText());
+}
+
+void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_t httpStatus,
+                                       std::int32_t code, const std::string& dataText) {
+  if (code == kSuccess) return InvokeAction(OnSuccess, dataText);
+  if (code == kKickedOff) TipQuitGame();
+  LogFail(code, "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(replyText));
+  InvokeAction(OnFailure, code, code == 0 ? replyText : dataText);
+}
+
+void LibHttpPostTask::LogFail(std::int32_t code, const std::string& tail) {
+  auto [time, duration] = GetTimeDuration();
+  PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n{}", time, duration,
+                                  Seq, code, Url, tail));
+}
+
+void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
+  PATCHABLE(HandleRetry, responseCode, errorMsg);
+  if (RetryType == PostRetryType::NoExtraRetry) {
+    LogFail(responseCode, "~error->" + errorMsg);
+    return InvokeAction(OnFailure, responseCode, errorMsg);
+  }
+  auto [time, duration] = GetTimeDuration();
+  PLDebug::LogWarning(fmt::format("<HTTPRetry>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n~error->{}", time,
+                                  duration, Seq, responseCode, Url, errorMsg));
+  if (RetryType == PostRetryType::SilentRetry) StopHttp();
+  ++RetryCount;
+  Execute();
+  if (RetryType == PostRetryType::TipRetry && RetryCount % RetryMax == 0) OpenWeakSignalTip();
+}
+
+void LibHttpPostTask::OpenWeakSignalTip() {
+  if (auto tools = LurvikTools::Instance())
+    tools->OpenNetTip("connect.signalweak.title", "connect.signalweak", "win.btn.yes", nullptr, "");
+}
+
+void LibHttpPostTask::TipQuitGame() {
+  PATCHABLE_STATIC(LibHttpPostTask, TipQuitGame);
+  if (auto tools = LurvikTools::Instance())
+    tools->OpenTip(
+        "error.kickoff.tittle", "error.kickoff.doc", "win.btn.yes",
+        [] { OrlamEngine::Lua::LuaUtility::QuitGame(); }, "");
+}
+
+}  // namespace Pelorin::Tools

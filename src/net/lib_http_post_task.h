@@ -1,0 +1,53 @@
+// The POST of every server call: builds the request with its own headers and the
+// utility's default headers, opens the reply envelope, hands code 200's data to the
+// success callback and other codes to the failure callback, and retries what is not
+// an answer (time-outs, refused or reset connections, silence) by its retry policy.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/a_lib_post_task.h"
+
+namespace Pelorin::Tools {
+
+class LibHttpPostTask : public ALibPostTask {
+ public:
+  TextAction OnSuccess;
+  CodeAction OnFailure;
+  ZIN_HIDDEN std::optional<std::map<std::string, std::string>> Dict;  // form fields; absent in the raw form
+  std::optional<std::vector<std::uint8_t>> RawData;  // the body; absent in the dictionary form
+  std::int32_t RetryMax = 3;  // the weak-signal tip opens at every multiple of this many retries
+
+  /// Per attempt: the whole exchange and the connection alike, in milliseconds.
+  static inline int TimeoutMs = 5000;
+
+  ZIN_HIDDEN LibHttpPostTask(std::string url, std::map<std::string, std::string> dict, TextAction onSuccess,
+                             CodeAction onFailure, std::int64_t seq, Match3::Datas::PostRetryType retryType);
+  LibHttpPostTask(std::string url, std::vector<std::uint8_t> rawData, TextAction onSuccess,
+                  CodeAction onFailure, std::int64_t seq, Match3::Datas::PostRetryType retryType);
+
+  void Execute() override;
+  void ClearCallbacks() override;
+  void Stop() override;
+  void HandleRetry(std::int32_t responseCode, const std::string& errorMsg) override;
+
+  /// The forced-quit tip: its button quits the game.
+  static void TipQuitGame();
+
+ protected:
+  ZIN_HIDDEN void OnComplete(const engine::HttpResult& result) override;
+
+ private:
+  engine::HttpRequest BuildRequest() const;
+  void HandleAnswer(const engine::HttpResult& result);
+  void HandlePostResult(const std::string& replyText, std::int32_t httpStatus, std::int32_t code,
+                        const std::string& dataText);
+  void LogFail(std::int32_t code, const std::string& tail);
+  void OpenWeakSignalTip();
+};
+
+}  // namespace Pelorin::Tools

@@ -1,0 +1,91 @@
+#include "net/lib_http_util.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/pl_debug.h"
+#include "engine/platform/rounding.h"
+#include "engine/script/patch.h"
+#include "net/http_log_redaction.h"
+#include "net/lib_http_post_task.h"
+
+namespace Pelorin::Tools {
+
+engine::Ref<IHttpUtil> LibHttpUtil::Create() {
+  PATCHABLE_STATIC(LibHttpUtil, Create);
+  if (!_httpUtil) _httpUtil = engine::MakeRef<LibHttpUtil>();
+  return _httpUtil;
+}
+
+engine::Ref<LibHttpUtil> LibHttpUtil::GetInstance() {
+  PATCHABLE_STATIC(LibHttpUtil, GetInstance);
+  return _httpUtil;
+}
+
+void LibHttpUtil::Reset() { _httpUtil = {}; }
+
+void LibHttpUtil::SetHeader(const std::string& name, const std::string& value) {
+  PATCHABLE(SetHeader, name, value);
+  auto same = std::ranges::find_if(HeaderDict, [&](const auto& header) { return header.first == name; });
+  if (same != HeaderDict.end())
+    same->second = value;
+  else
+    HeaderDict.emplace_back(name, value);
+}
+
+void LibHttpUtil::SetHeaders(const std::vector<std::string>& kvs) {
+  PATCHABLE(SetHeaders, kvs);
+  if (kvs.empty()) return HeaderDict.clear();
+  if (kvs.size() % 2 != 0)
+    return PLDebug::LogError("SetHeaders Error! headerString count is not multiple of 2");
+  for (std::size_t i = 0; i < kvs.size(); i += 2) SetHeader(kvs[i], kvs[i + 1]);
+}
+
+engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url,
+                                         const std::map<std::string, std::string>& dict, TextAction onSuccess,
+                                         CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
+  PATCHABLE(Post, url, dict, onSuccess, onFailure, postRetryType);
+  PLDebug::Log(fmt::format("<HTTPRequest>Time->{}~SEQ->{}\n{}", GetTimeNow(), _seq, url));
+  auto task = engine::MakeRef<LibHttpPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
+                                               postRetryType);
+  task->Execute();
+  return task;
+}
+
+engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url, const std::string& rawContent,
+                                         const std::optional<std::string>& displayJson, TextAction onSuccess,
+                                         CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
+  PATCHABLE(Post, url, rawContent, displayJson, onSuccess, onFailure, postRetryType);
+  // Bodies are logged with their secrets masked; a display text stands for a body
+  // that is meant to be enciphered, which is never logged at all.
+  const std::string shown = displayJson ? HttpLogRedaction::Redact(*displayJson) : std::string();
+  const std::string body = displayJson ? std::string() : HttpLogRedaction::Redact(rawContent);
+  PLDebug::Log(
+      fmt::format("<HTTPRequest>Time->{}~SEQ->{}\n{}\n{}\n{}", GetTimeNow(), _seq, url, shown, body));
+  std::vector<std::uint8_t> bytes(rawContent.begin(), rawContent.end());
+  auto task = engine::MakeRef<LibHttpPostTask>(url, std::move(bytes), std::move(onSuccess),
+                                               std::move(onFailure), _seq++, postRetryType);
+  task->Execute();
+  return task;
+}
+
+std::string LibHttpUtil::GetTimeNow() {
+  PATCHABLE_STATIC(LibHttpUtil, GetTimeNow);
+  return FormatTime(DateTime::Now());
+}
+
+std::string LibHttpUtil::FormatTime(const DateTime& time) {
+  PATCHABLE_STATIC(LibHttpUtil, FormatTime, time);
+  // The date type writes seven fraction digits; the log shows milliseconds.
+  const std::string full = time.Format("yyyy-MM-dd_HH:mm:ss.fffffff");
+  return full.substr(0, full.size() - 4);
+}
+
+float LibHttpUtil::GetSecondsTillNow(const DateTime& start, std::int32_t dp) {
+  PATCHABLE_STATIC(LibHttpUtil, GetSecondsTillNow, start, dp);
+  const double seconds = static_cast<double>(DateTime::Now() - start) / DateTime::kTicksPerSecond;
+  return static_cast<float>(engine::RoundHalfToEven(seconds, dp));
+}
+
+}  // namespace Pelorin::Tools

@@ -1,0 +1,118 @@
+// The shared shapes of every server call: URLs, bodies, client headers, the reply
+// envelope and the log's masking of secrets.
+#include "net/http_service.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pl_debug.h"
+#include "engine/core/log.h"
+#include "net/http_log_redaction.h"
+#include "net/lib_http_util.h"
+#include "net/s_common_result.h"
+#include "records/s_common_param.h"
+#include "records/s_login_param.h"
+
+namespace Pelorin::Match3::Services {
+namespace {
+
+using Datas::SCommonResult;
+
+TEST(HttpServiceTest, UrlsJoinTheBaseServiceAndMethod) {
+  struct Case {
+    const char *service, *method, *url;
+  };
+  for (const auto& c : {Case{"MatchService", "getMatchInitInfo", "http://h/MatchService/getMatchInitInfo"},
+                        Case{"", "getWWWinfo", "http://h/getWWWinfo"},
+                        Case{"actuator", "", "http://h/actuator"}, Case{"", "", "http://h/"}}) {
+    Datas::SCommonParam param;
+    EXPECT_EQ(HttpService::Instance()->SetParam(param, "http://h", c.service, c.method), c.url);
+  }
+}
+
+TEST(HttpServiceTest, RecordsBecomeJsonBodiesAndAnEmptyRecordIsAnEmptyObject) {
+  auto service = HttpService::Instance();
+  EXPECT_EQ(service->SerializeParam(Datas::SCommonParam()).first, "{}");
+  EXPECT_FALSE(service->SerializeParam(Datas::SCommonParam()).second);
+  Datas::SLoginParam login;
+  login.uType = Datas::UserType::Facebook;
+  const auto [body, shown] = service->SerializeParam(login);
+  EXPECT_NE(body.find(R"("uType":1)"), std::string::npos) << body;
+  const auto skipped = service->SerializeParam(login, true);
+  EXPECT_EQ(skipped.first, "");
+  EXPECT_EQ(skipped.second, body);
+}
+
+TEST(HttpServiceTest, HeadersNeedInitAndGoToTheUtility) {
+  Tools::PLDebug::Init(Tools::PLLogLevel::Verbose, 1000);
+  std::vector<std::string> errors;
+  const int sink = engine::AddLogSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  HttpService::Instance()->Dispose();
+  Tools::LibHttpUtil::Reset();
+  HttpService::Instance()->SetHeaders("t", "1.0", "2.0");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(" HttpService is not Init !"), std::string::npos);
+  EXPECT_FALSE(Tools::LibHttpUtil::GetInstance());
+
+  HttpService::Instance()->Init();
+  HttpService::Instance()->SetHeaders(std::nullopt, "1.0", "2.0");
+  const auto& headers = Tools::LibHttpUtil::GetInstance()->HeaderDict;
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Authorization", "Bearer "},
+                                                                     {"x-client-os", "Windows"},
+                                                                     {"x-client-version", "1.0"},
+                                                                     {"x-client-res-version", "2.0"}};
+  EXPECT_EQ(headers, expected);
+  HttpService::Instance()->SetHeaders("abc", "1.1", "2.0");
+  EXPECT_EQ(Tools::LibHttpUtil::GetInstance()->HeaderDict.at(0).second, "Bearer abc");
+  // A disposed service comes back without a utility, which outlives it.
+  HttpService::Instance()->Dispose();
+  EXPECT_FALSE(HttpService::Instance()->HttpUtil());
+  EXPECT_TRUE(Tools::LibHttpUtil::GetInstance());
+  Tools::LibHttpUtil::Reset();
+  engine::RemoveLogSink(sink);
+}
+
+TEST(SCommonResultTest, TheEnvelopeHandsItsDataOnAsText) {
+  struct Case {
+    const char* reply;
+    int code;
+    const char* data;  // null: absent
+  };
+  const Case cases[] = {
+      {R"({"code":200,"data":{"a":[1,2]}})", 200, R"({"a":[1,2]})"},
+      {R"({"code":200,"data":"plain"})", 200, "plain"},
+      {R"({"code":200,"data":12})", 200, "12"},
+      {R"({"code":200,"data":true})", 200, "true"},
+      {R"({"code":200,"data":null})", 200, nullptr},
+      {R"({"data":1,"extra":"x"})", 0, "1"},
+      {R"({"code":4129,"inCd":true,"cdSeconds":30,"cipher":"zz"})", 4129, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto result = SCommonResult::Parse(c.reply);
+    ASSERT_TRUE(result) << c.reply;
+    EXPECT_EQ(result->code, c.code) << c.reply;
+    EXPECT_EQ(result->data.has_value(), c.data != nullptr) << c.reply;
+    if (c.data) EXPECT_EQ(*result->data, c.data) << c.reply;
+  }
+  for (const char* bad : {"", "null", "[1]", "{", "<html>", "\"text\""})
+    EXPECT_FALSE(SCommonResult::Parse(bad)) << bad;
+}
+
+TEST(HttpLogRedactionTest, SecretsAreMaskedAndTheRestKept) {
+  struct Case {
+    const char *text, *masked;
+  };
+  const Case cases[] = {
+      {R"({"token":"abc","uid":"1"})", R"({"token":"***","uid":"1"})"},
+      {R"({"Token" : "a\"b", "nickName":"token"})", R"({"Token" : "***", "nickName":"token"})"},
+      {R"({"redeemCode":"X-1","pwd":"p","password":""})",
+       R"({"redeemCode":"***","pwd":"***","password":"***"})"},
+      {"Authorization: Bearer 0123abc", "Authorization: Bearer ***"},
+      {R"({"code":200,"data":"token"})", R"({"code":200,"data":"token"})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tools::HttpLogRedaction::Redact(c.text), c.masked) << c.text;
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Services
