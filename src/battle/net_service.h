@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "board/board_records.h"
+#include "board/unusual_data.h"
 #include "core/singleton.h"
+#include "engine/core/list.h"
 
 namespace Pelorin::Match3::Types {
 
@@ -19,6 +22,10 @@ namespace Pelorin::Match3::Services {
 class NetService : public Pelorin::Tools::Singleton<NetService> {
  public:
   Types::PlayType PlayType = Types::PlayType::None;
+  /// The battle's special element; `UnusualType` `None` when it has none.
+  Datas::UnusualData UnusualData;
+  /// The battle's play modes; absent when the start record carried none.
+  engine::List<engine::Ref<Datas::ModeData>> ModeDatas;
 
   /// A live opponent over the battle link.
   bool IsNetwork() const;
@@ -29,6 +36,9 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
   /// Whether the own player moves first: the turn record's answer, else the start
   /// record's leader compared with the own user id, else false.
   bool IsLeader() const;
+  /// Whether the own player is the side to move; false, with a warning, before the
+  /// battle's records exist.
+  bool IsSelfTurn() const;
 };
 
 }  // namespace Pelorin::Match3::Services
