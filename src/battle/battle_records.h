@@ -80,6 +80,13 @@ class PlayerData : public engine::Object {
  public:
   std::string UserId;
   std::int32_t ScoreMultiple = 1;
+  /// The hero and its skin (0: the hero's own look), as the battle load reads them.
+  std::int32_t CardId = 0;
+  std::int32_t SkinId = 0;
+  std::int32_t Perks1Id = 0;
+  bool IsPerks1Unlocked = false;
+  std::int32_t Perks2Id = 0;
+  bool IsPerks2Unlocked = false;
 
   std::int32_t GetScore() const;
   void SetScore(std::int32_t value);

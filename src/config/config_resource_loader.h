@@ -58,6 +58,9 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   engine::Map<std::int32_t, engine::List<std::int32_t>> StickerPrizeDict =
       engine::Map<std::int32_t, engine::List<std::int32_t>>::New();
 
+  /// The selected language; the battle's localised atlas and voices follow it.
+  std::string LocaleCode = "zh-CN";
+
   /// The routine host of the loading task (taken by the start-up load).
   engine::Ref<Pelorin::Tools::CoroutineHelper> _ieHelper;
 

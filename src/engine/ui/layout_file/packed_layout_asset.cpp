@@ -1,0 +1,115 @@
+#include "engine/ui/layout_file/packed_layout_asset.h"
+
+#include <lua.hpp>
+
+#include <exception>
+#include <span>
+
+#include "engine/assets/asset_loaders.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+namespace {
+
+/// The bytes of a pack entry, digest-checked by the store; none when absent.
+std::optional<std::string> PackBytes(const std::string& address, std::string* error = nullptr) {
+  if (!Assets::IsInitialised()) return std::nullopt;
+  const auto* entry = Assets::CurrentCatalogue().Find(address);
+  if (!entry) return std::nullopt;
+  std::string why;
+  auto bytes = Assets::Store()->Read(*entry, &why);
+  if (!bytes && error) *error = why;
+  return bytes;
+}
+
+/// package.searchers entry: "a.b" is the pack's "a/b.lua" or "a/b/init.lua".
+int SearchPack(lua_State* L) {
+  std::string name = luaL_checkstring(L, 1);
+  for (auto& c : name)
+    if (c == '.') c = '/';
+  for (const auto& address : {name + ".lua", name + "/init.lua"}) {
+    auto code = PackBytes(address);
+    if (!code) continue;
+    if (luaL_loadbufferx(L, code->data(), code->size(), ("@" + address).c_str(), "t") != LUA_OK)
+      return lua_error(L);
+    lua_pushstring(L, address.c_str());
+    return 2;
+  }
+  lua_pushfstring(L, "no module '%s' in the content", name.c_str());
+  return 1;
+}
+
+}  // namespace
+
+PackedLayoutAsset::PackedLayoutAsset(std::string code, std::string chunkName)
+    : _code(std::move(code)), _chunkName(std::move(chunkName)), _lua(nullptr, lua_close) {
+  _options.sprites = PackSprites();
+}
+
+PackedLayoutAsset::~PackedLayoutAsset() = default;
+
+lua_State* PackedLayoutAsset::State() {
+  if (_lua) return _lua.get();
+  _lua.reset(luaL_newstate());
+  lua_State* L = _lua.get();
+  luaL_openlibs(L);
+  // Only the pack: no file paths, no native modules.
+  lua_getglobal(L, "package");
+  lua_pushstring(L, "");
+  lua_setfield(L, -2, "path");
+  lua_pushstring(L, "");
+  lua_setfield(L, -2, "cpath");
+  lua_newtable(L);
+  lua_pushcfunction(L, &SearchPack);
+  lua_rawseti(L, -2, 1);
+  lua_setfield(L, -2, "searchers");
+  lua_pop(L, 1);
+  return L;
+}
+
+Ref<SceneObject> PackedLayoutAsset::Instantiate(const Ref<Transform>& parent) {
+  try {
+    return LayoutLoader::BuildChunk(State(), _code, _chunkName, parent, _options);
+  } catch (const std::exception& e) {
+    LogFormat(LogLevel::Error, "layout {}: {}", _chunkName, e.what());
+    return nullptr;
+  }
+}
+
+void PackedLayoutAsset::RegisterLoader() {
+  AssetLoaders::RegisterBuiltIns();  // the plain text loader stays the kind's default
+  AssetLoaders::Register<LayoutAsset>("layout", [](const AssetSource& s, std::string&) -> Ref<Object> {
+    return MakeRef<PackedLayoutAsset>(s.bytes, s.entry.address);
+  });
+}
+
+std::function<Ref<Sprite>(const SpriteRequest&)> PackedLayoutAsset::PackSprites() {
+  auto cache = std::make_shared<std::map<std::string, Ref<Sprite>>>();
+  return [cache](const SpriteRequest& r) -> Ref<Sprite> {
+    const std::string key = r.address + "@" + std::to_string(r.size.x) + "x" + std::to_string(r.size.y);
+    if (auto it = cache->find(key); it != cache->end()) return it->second;
+    Ref<Sprite> sprite;
+    std::string error;
+    auto bytes = PackBytes(r.address, &error);
+    if (!bytes) {
+      LogFormat(LogLevel::Error, "layout sprite {}: {}", r.address,
+                error.empty() ? "not in the content" : error);
+    } else {
+      std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+      if (auto image = Image::Decode(data, r.size))
+        sprite = Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
+      else
+        LogFormat(LogLevel::Error, "layout sprite {}: not a picture", r.address);
+    }
+    (*cache)[key] = sprite;
+    return sprite;
+  };
+}
+
+}  // namespace engine
