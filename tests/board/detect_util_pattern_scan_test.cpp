@@ -5,6 +5,7 @@
 
 #include "board/detect_util.h"
 #include "board_picture.h"
+#include "engine/script/lua_state.h"
 
 namespace Pelorin::Match3::Utilities {
 namespace {
@@ -145,6 +146,28 @@ TEST(DetectUtilPatternScan, PoolsGrowPastTheirFirstRecords) {
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j)
       EXPECT_TRUE(OfSwap({all[j]}, all[i].mover, all[i].slot).empty()) << "listed twice: " << all[i].mover;
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Utilities
+
+namespace Pelorin::Match3::Utilities {
+namespace {
+
+TEST(DetectUtilPatternScan, ScriptsScanAndReadTheSwaps) {
+  auto board = Testing::MakeBoard({"aaba", "cdec"});
+  DetectUtil::Init(board, true);
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    local swaps = Native.DetectUtil.DetectPossibleSwaps()
+    assert(swaps.Count == 1, "one swap")
+    local swap = swaps[0]
+    assert(swap.MovedCell.X == 3 and swap.NativeCell.X == 2, "mover and slot")
+    assert(swap.ComboType == 1, "a line of three across")
+    Native.DetectUtil.Release()
+  )",
+           "pattern_scan_test");
+  EXPECT_FALSE(static_cast<bool>(DetectUtil::DetectPossibleSwaps())) << "released from the script";
 }
 
 }  // namespace
