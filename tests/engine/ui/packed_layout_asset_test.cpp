@@ -1,0 +1,62 @@
+#include "engine/ui/layout_file/packed_layout_asset.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content_fixture.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "ui_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)";
+
+class PackedLayoutTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    auto file = [](std::string address, std::string kind, std::vector<std::string> labels, std::string text) {
+      return std::pair{Entry(std::move(address), std::move(kind), std::move(labels), text), text};
+    };
+    WritePack(
+        dir.Path() / "pack", "1.0.0",
+        {file("layouts/kit/init.lua", "layout", {}, "return { named = function(n) return { name = n } end }"),
+         file("art/square.svg", "image", {}, kSquare),
+         file("Panels/Panel.lua", "layout", {"Panels"},
+              R"(local kit = require("layouts.kit")
+                       local node = kit.named("Panel")
+                       node.image = { sprite = { address = "art/square.svg", size = {8, 8} } }
+                       return node)"),
+         file("Panels/Broken.lua", "layout", {"Panels"}, "return require('layouts.absent')")});
+    ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
+    PackedLayoutAsset::RegisterLoader();
+  }
+  void TearDown() override {
+    Assets::Shutdown();
+    UiTest::TearDown();
+  }
+  TempDir dir;
+};
+
+TEST_F(PackedLayoutTest, LayoutsLoadByLabelWithTheirModulesAndPicturesFromThePack) {
+  auto handle = Assets::LoadByLabel<LayoutAsset>("Panels");
+  ASSERT_TRUE(handle->Succeeded()) << handle->Error();
+  ASSERT_EQ(handle->Results().size(), 2u);
+  EXPECT_EQ(handle->Names()[1], "Panel");
+  auto panel = handle->ResultsAs<LayoutAsset>()[1]->Instantiate(nullptr);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->Name(), "Panel");
+  auto image = panel->GetComponent<UiImage>();
+  ASSERT_TRUE(image && image->sprite) << "the picture comes from the pack";
+  EXPECT_TRUE(handle->ResultsAs<LayoutAsset>()[1]->Instantiate(nullptr))
+      << "a layout builds as often as asked";
+
+  EXPECT_FALSE(handle->ResultsAs<LayoutAsset>()[0]->Instantiate(nullptr)) << "a module missing from the pack";
+  EXPECT_EQ(Assets::Load("Panels/Panel.lua")->ResultAs<TextAsset>()->Name(), "Panel")
+      << "an untyped load still gives the text";
+}
+
+}  // namespace
+}  // namespace engine::testing
