@@ -127,6 +127,8 @@ TEST_F(BattleLoaderTest, TheLoadFillsTheStoreAndEndsThoughAtlasesAndClipsAreMiss
   EXPECT_TRUE(log.Has("None Skin Config: 110101"));
   EXPECT_EQ(Datas::BattleInfo::OpInfo->SkinId, 0);
   EXPECT_EQ(Datas::BattleInfo::UserInfo->SkinId, 110101) << "only the records of the rejected skin's card";
+  EXPECT_TRUE(log.Has("ConfigImages/card_102.png")) << "a rejected skin asks for the card's own image";
+  EXPECT_EQ(loader->CardSpriteDict.Count(), 0) << "an image that did not load files nothing";
   EXPECT_EQ(loader->PerksPrefabDict.Count(), 1) << "the shared perk once, the locked one not at all";
 
   int again = 0;
