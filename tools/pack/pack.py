@@ -35,6 +35,7 @@ import synth  # noqa: E402
 COMMON_KINDS = {
     ".png": "image", ".jpg": "image", ".jpeg": "image", ".svg": "image",
     ".wav": "audio",
+    ".spriteatlas": "atlas",
     ".json": "text", ".txt": "text", ".csv": "text",
     ".lua": "text",
 }

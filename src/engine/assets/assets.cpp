@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/assets/asset_loaders.h"
+#include "engine/assets/atlas_loader.h"
 #include "engine/assets/image_loaders.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -45,6 +46,7 @@ bool Assets::Initialise(const AssetSettings& settings) {
   s.store = MakeRef<ContentStore>(settings.packDir, settings.cacheDir);
   AssetLoaders::RegisterBuiltIns();
   RegisterImageLoaders();
+  RegisterAtlasLoader();
   RegisterAudioClipLoader();
   s.system = Application::AddSystem(Phase::BeforeStep, "assets", [] { Assets::Step(); });
   if (!settings.catalogueFile.empty()) {

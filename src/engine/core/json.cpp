@@ -80,6 +80,12 @@ std::string Json::Dump() const {
   return out;
 }
 
+std::optional<double> Json::AsNumber() const noexcept {
+  if (auto* i = std::get_if<std::int64_t>(&_value)) return static_cast<double>(*i);
+  if (auto* d = std::get_if<double>(&_value)) return *d;
+  return std::nullopt;
+}
+
 std::optional<std::int64_t> Json::AsInt() const noexcept {
   if (auto* i = std::get_if<std::int64_t>(&_value)) return *i;
   if (auto* d = std::get_if<double>(&_value)) {

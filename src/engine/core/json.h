@@ -42,6 +42,8 @@ class ZIN_HIDDEN Json {
   const std::string* AsString() const noexcept { return std::get_if<std::string>(&_value); }
   /// An integer, or a number without fraction that fits; empty otherwise.
   std::optional<std::int64_t> AsInt() const noexcept;
+  /// Any number, as a double; empty otherwise.
+  std::optional<double> AsNumber() const noexcept;
 
   /// The first member named `key` of an object; null for anything else.
   const Json* Find(std::string_view key) const noexcept;
