@@ -79,6 +79,9 @@ class PlayerSavedData : public engine::Object {
 class PlayerData : public engine::Object {
  public:
   std::string UserId;
+  std::int32_t Step = 0;       ///< moves left in the player's turn
+  std::int32_t MaxEnergy = 0;  ///< the energy at which the hero card can be fired
+  /// The player's own score multiplier; below 1 means none.
   std::int32_t ScoreMultiple = 1;
   /// The hero and its skin (0: the hero's own look), as the battle load reads them.
   std::int32_t CardId = 0;

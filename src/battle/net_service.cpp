@@ -2,6 +2,7 @@
 
 #include "battle/battle_records.h"
 #include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "platform/persistent_service.h"
 
@@ -49,6 +50,16 @@ bool NetService::IsSelfTurn() const {
     return false;
   }
   return BattleInfo::GenInfo->SidePlayer == BattleInfo::UserInfo->UserId;
+}
+
+engine::Ref<NetService> NetService::Instance() {
+  PATCHABLE_STATIC(NetService, Instance);
+  return Singleton<NetService>::Instance();
+}
+
+void NetService::AddEnergy(engine::Ref<Datas::PlayerData> playerData) {
+  PATCHABLE(AddEnergy, playerData);
+  if (Tools::SignalBus::OnEnergyAdded) Tools::SignalBus::OnEnergyAdded();
 }
 
 }  // namespace Pelorin::Match3::Services

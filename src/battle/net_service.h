@@ -17,11 +17,21 @@ enum class PlayType : std::int32_t { None = 0, NetPlayer = 1, LocalAI = 2, Tutor
 
 }  // namespace Pelorin::Match3::Types
 
+namespace Pelorin::Match3::Datas {
+class PlayerData;
+}
+
 namespace Pelorin::Match3::Services {
 
 class NetService : public Pelorin::Tools::Singleton<NetService> {
  public:
+  static engine::Ref<NetService> Instance();
+
   Types::PlayType PlayType = Types::PlayType::None;
+  /// The battle-wide score multiplier (the scripts set it); 1 or less counts as none.
+  std::int32_t ScoreMultiple = 0;
+  /// Hero energy may be gained (hero skills switch it off).
+  bool IsEnergyAvailable = true;
   /// The battle's special element; `UnusualType` `None` when it has none.
   Datas::UnusualData UnusualData;
   /// The battle's play modes; absent when the start record carried none.
@@ -39,6 +49,8 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
   /// Whether the own player is the side to move; false, with a warning, before the
   /// battle's records exist.
   bool IsSelfTurn() const;
+  /// Announces a gained energy on the hub; the record has already been raised.
+  void AddEnergy(engine::Ref<Datas::PlayerData> playerData);
 };
 
 }  // namespace Pelorin::Match3::Services

@@ -266,4 +266,11 @@ engine::List<std::int32_t> ConfigResourceLoader::GetBookPrize(std::int32_t pageN
   return ids;
 }
 
+engine::Ref<engine::AudioClip> ConfigResourceLoader::GetPageAudio(std::string audioName) {
+  PATCHABLE(GetPageAudio, audioName);
+  if (!HomepageAudios) return nullptr;
+  auto* found = HomepageAudios.Find(audioName);
+  return found ? *found : nullptr;
+}
+
 }  // namespace Pelorin::Match3::Services

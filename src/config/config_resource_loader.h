@@ -15,6 +15,7 @@
 #include "config/pop_window_config.h"
 #include "core/coroutine_helper.h"
 #include "core/singleton.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/list.h"
 #include "engine/routine/routine.h"
 #include "engine/script/lua_ref.h"
@@ -96,6 +97,11 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   void ParseInterConfig(const std::string& interStr);
   /// The sticker ids stored under `pageName`, or none.
   engine::List<std::int32_t> GetBookPrize(std::int32_t pageName);
+
+  /// The home page's clips by name; empty between a page release and the next page load.
+  engine::Map<std::string, engine::Ref<engine::AudioClip>> HomepageAudios =
+      engine::Map<std::string, engine::Ref<engine::AudioClip>>::New();
+  engine::Ref<engine::AudioClip> GetPageAudio(std::string audioName);
 
  private:
   void BuildStickerPrizeDict();

@@ -83,6 +83,11 @@ class HightLadderItem : public engine::Object {
 
 }  // namespace Pelorin::Match3::Datas
 
+namespace Pelorin::Match3::Datas {
+class PlayerData;
+class PlayerSavedData;
+}  // namespace Pelorin::Match3::Datas
+
 namespace Pelorin::Match3::Utilities {
 
 /// The board's geometry, drop routes and special-item areas, and small lookups of the
@@ -147,6 +152,9 @@ class Match3Util {
   static std::string GetAppVersion();
   /// The first two parts of the version joined by ".", cached on first use.
   static std::string GetVersionCode();
+  /// Adds `addition` to the player's score; the saved record is passed along unused.
+  static void AddScore(engine::Ref<Datas::PlayerData> info, engine::Ref<Datas::PlayerSavedData> savedInfo,
+                       std::int32_t addition);
 
  private:
   static inline std::string _versionCode;

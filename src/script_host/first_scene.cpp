@@ -2,7 +2,11 @@
 
 #include <functional>
 
+<<<<<<< HEAD
 #include "engine/core/json.h"
+=======
+#include "board_view/sound/audio_manager.h"
+>>>>>>> ac36064 (The sound player takes the hub's thirteen audio slots (a copy that goes again leaves them alone), finds clips on the home page then in the battle, rate-limits and de-duplicates sounds and lowers the music under hero music; battle sounds for starts, combinations, explosions, steps, full charge and match over; the battle records, turn questions, statistics and HUD positions the effects read; effect kinds, lightning arcs and sorting-layer moves)
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -134,6 +138,9 @@ bool FirstScene::Build(engine::Scene&) {
   controller->_loginFailPanel = failPanel->Parent()->GetSceneObject();
   controller->_agreePanel = agreePanel->Parent()->GetSceneObject();
   controllerObject->SetActive(true);
+  // The sound player and the listener live from here to the end of the run.
+  SceneObject::Create("AudioManager")->AddComponent<Managers::AudioManager>();
+  SceneObject::Create("AudioListener")->AddComponent<Managers::AudioListenerSingle>();
 
   ::Pelorin::Tools::AndroidBridge::Instance()->SetReceiver(
       [weak](const std::string& method, const std::string& text) {
