@@ -14,6 +14,8 @@ namespace {
 
 using engine::Audio;
 using engine::AudioChannel;
+using Services::BattleResourceLoader;
+using Services::ConfigResourceLoader;
 using Tools::SignalBus;
 
 /// A silent clip of `seconds` (the silent back end ends it on time all the same).

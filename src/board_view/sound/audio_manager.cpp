@@ -52,8 +52,8 @@ void AudioManager::Awake() {
     return;
   }
   Owner().DontDestroyOnLoad();
-  _configResourceLoader = ConfigResourceLoader::Instance();
-  _battleResourceLoader = BattleResourceLoader::Instance();
+  _configResourceLoader = Services::ConfigResourceLoader::Instance();
+  _battleResourceLoader = Services::BattleResourceLoader::Instance();
   AssignSlots();
 }
 

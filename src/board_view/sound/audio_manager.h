@@ -12,10 +12,12 @@
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
 
-namespace Pelorin::Match3::Managers {
-
+namespace Pelorin::Match3::Services {
 class ConfigResourceLoader;
 class BattleResourceLoader;
+}  // namespace Pelorin::Match3::Services
+
+namespace Pelorin::Match3::Managers {
 
 class AudioManager : public Pelorin::Tools::ComponentSingleton<AudioManager> {
  public:
@@ -57,8 +59,8 @@ class AudioManager : public Pelorin::Tools::ComponentSingleton<AudioManager> {
   static std::string SceneMusicName();
   static int PlayMusic(const engine::Ref<engine::AudioClip>& clip, float volume);
 
-  engine::Ref<ConfigResourceLoader> _configResourceLoader;
-  engine::Ref<BattleResourceLoader> _battleResourceLoader;
+  engine::Ref<Services::ConfigResourceLoader> _configResourceLoader;
+  engine::Ref<Services::BattleResourceLoader> _battleResourceLoader;
   std::map<std::string, std::int32_t> _audioDict;
   std::map<std::string, float> _audioTimeDict;  ///< game seconds of the last rate-limited play
   std::int32_t _backMusicId = kNoAudio;
