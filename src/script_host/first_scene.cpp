@@ -2,11 +2,8 @@
 
 #include <functional>
 
-<<<<<<< HEAD
-#include "engine/core/json.h"
-=======
 #include "board_view/sound/audio_manager.h"
->>>>>>> ac36064 (The sound player takes the hub's thirteen audio slots (a copy that goes again leaves them alone), finds clips on the home page then in the battle, rate-limits and de-duplicates sounds and lowers the music under hero music; battle sounds for starts, combinations, explosions, steps, full charge and match over; the battle records, turn questions, statistics and HUD positions the effects read; effect kinds, lightning arcs and sorting-layer moves)
+#include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"

@@ -24,7 +24,14 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Start() {
+  _started = true;
   if (_settings.playOnAwake && !_playing && _particles.empty()) Play();
+}
+
+void ParticleSystem::OnEnable() {
+  if (!_started || !_settings.playOnAwake) return;  // the first enable waits for Start
+  Stop(true);
+  Play();
 }
 
 void ParticleSystem::Play() {

@@ -78,6 +78,8 @@ class ParticleSystem : public Renderer {
   void Simulate(float seconds);
 
   void Start() override;
+  /// A pooled effect enabled again plays again from its start (when it plays on awake).
+  void OnEnable() override;
   void Update() override;
   void Render(DrawContext& context) override;
 
@@ -95,6 +97,7 @@ class ParticleSystem : public Renderer {
   Ref<Sprite> _sprite;
   std::vector<Particle> _particles;
   bool _playing = false;
+  bool _started = false;
   float _cycleTime = 0.0f;
   double _rateCarry = 0.0;
   std::uint32_t _random = 0x9e3779b9u;

@@ -74,6 +74,23 @@ TEST_F(EffectsTest, ParticlesRespectTheirCapAndDrawAQuadEach) {
   EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
+TEST_F(EffectsTest, APooledBurstPlaysAgainEachTimeItIsEnabled) {
+  auto go = SceneObject::Create("fx");
+  auto ps = go->AddComponent<ParticleSystem>();
+  ps->Settings().looping = false;
+  ps->Settings().rateOverTime = 0;
+  ps->Settings().bursts = {{0.0f, 6}};
+  ps->Settings().startLifetime = 0.2f;
+  Step();
+  EXPECT_EQ(ps->ParticleCount(), 6);
+  for (int i = 0; i < 90; ++i) ps->Simulate(Time::kStep);
+  EXPECT_FALSE(ps->IsAlive());
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(ps->IsPlaying());
+  EXPECT_EQ(ps->ParticleCount(), 6) << "the burst at 0 fires again";
+}
+
 TEST_F(EffectsTest, TrailLeavesPointsAsItMovesAndForgetsOldOnes) {
   auto o = SceneObject::Create("flyer");
   auto trail = o->AddComponent<TrailRenderer>();
