@@ -1,16 +1,21 @@
-# zin_generate_bindings(TARGET MODULE name ROOTS dir... [INCLUDE_ROOT dir] [LENIENT])
+# zin_generate_bindings(TARGET MODULE name ROOTS dir... [INCLUDE_ROOT dir] [SHARDS n] [LENIENT])
 # Describes every class and enumeration in the headers below ROOTS for scripts,
 # layouts and JSON records, and compiles the description into TARGET. The output
-# lives in the build tree and is rewritten only when its text changes. A public
-# member that cannot be bound fails the build unless it is marked ZIN_HIDDEN
-# (LENIENT reports it and goes on). A static library keeps the tables linked in.
+# lives in the build tree and is rewritten only when its text changes; it is spread
+# over SHARDS source files (default 1) so that a large module compiles in parallel.
+# A public member that cannot be bound fails the build unless it is marked
+# ZIN_HIDDEN (LENIENT reports it and goes on). A static library keeps the tables
+# linked in.
 find_program(ZIN_BINDGEN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(NOT ZIN_BINDGEN_PYTHON)
   set(ZIN_BINDGEN_PYTHON ${ZIN_PYTHON})
 endif()
 
 function(zin_generate_bindings TARGET)
-  cmake_parse_arguments(ARG "LENIENT" "MODULE;INCLUDE_ROOT" "ROOTS" ${ARGN})
+  cmake_parse_arguments(ARG "LENIENT" "MODULE;INCLUDE_ROOT;SHARDS" "ROOTS" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
   if(NOT ARG_INCLUDE_ROOT)
     set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/src)
   endif()
@@ -25,7 +30,15 @@ function(zin_generate_bindings TARGET)
     list(APPEND _roots --root ${_root})
   endforeach()
   set(_out ${CMAKE_BINARY_DIR}/bindings/${ARG_MODULE})
-  set(_cpp ${_out}/${ARG_MODULE}_bindings.cpp)
+  set(_cpp)
+  set(_cpp_args)
+  set(_entries)
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_k RANGE ${_last})
+    list(APPEND _cpp ${_out}/${ARG_MODULE}_bindings_${_k}.cpp)
+    list(APPEND _cpp_args --out-cpp ${_out}/${ARG_MODULE}_bindings_${_k}.cpp)
+    list(APPEND _entries "LINKER:--undefined=zin_bindings_${ARG_MODULE}_${_k}")
+  endforeach()
   set(_json ${_out}/${ARG_MODULE}_types.json)
   set(_flags)
   if(ARG_LENIENT)
@@ -35,7 +48,7 @@ function(zin_generate_bindings TARGET)
   add_custom_command(
     OUTPUT ${_cpp} ${_json}
     COMMAND ${ZIN_BINDGEN_PYTHON} ${_tool} --module ${ARG_MODULE} ${_roots}
-            --include-root ${ARG_INCLUDE_ROOT} --out-cpp ${_cpp} --out-json ${_json}
+            --include-root ${ARG_INCLUDE_ROOT} ${_cpp_args} --out-json ${_json}
             -I${CMAKE_SOURCE_DIR}/src -I${ARG_INCLUDE_ROOT} ${_flags} ${_headers}
     DEPENDS ${_headers} ${_tables} ${_tool}
     COMMENT "Describing the ${ARG_MODULE} classes for scripts"
@@ -45,7 +58,7 @@ function(zin_generate_bindings TARGET)
     COMPILE_OPTIONS "-fno-access-control" SKIP_PRECOMPILE_HEADERS ON)
   get_target_property(_type ${TARGET} TYPE)
   if(_type STREQUAL "STATIC_LIBRARY")
-    target_link_options(${TARGET} INTERFACE "LINKER:--undefined=zin_bindings_${ARG_MODULE}")
+    target_link_options(${TARGET} INTERFACE ${_entries})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZIN_BINDING_DESCRIPTIONS ${_json})
 endfunction()
