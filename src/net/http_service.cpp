@@ -11,6 +11,8 @@ namespace Pelorin::Match3::Services {
 void HttpService::Init() {
   PATCHABLE(Init);
   _httpUtil = ::Pelorin::Tools::LibHttpUtil::Create();
+  SetLuaHallMsgHandler();
+  _cachedCallbackDict.clear();
 }
 
 void HttpService::SetHeaders(const std::optional<std::string>& token, const std::string& version,
@@ -23,6 +25,8 @@ void HttpService::SetHeaders(const std::optional<std::string>& token, const std:
 
 void HttpService::Dispose() {
   PATCHABLE(Dispose);
+  _hallMsgHandler = {};
+  _luaModelMgr = {};
   ResetSingleton();
 }
 

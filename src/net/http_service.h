@@ -4,7 +4,10 @@
 // headers (bearer token, platform and versions) go with every request.
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,13 +15,32 @@
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
 #include "engine/script/json_record.h"
+#include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
+#include "net/login_sync_data.h"
+#include "records/s_login_param.h"
 
 namespace Pelorin::Match3::Services {
 
 class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
  public:
   enum class HTTPResultCode : std::int32_t { SUCCESS = 200, DEVICE_EXIST = 4118 };
+
+  /// The scripts' user-info table, as the login left it (shared, never copied).
+  using LoginSuccess = std::function<void(engine::Ref<engine::LuaTable>)>;
+  using CodeFailure = std::function<void(std::int32_t, const std::string&)>;
+  struct HttpServiceCallback;
+  using HttpMessageHandle =
+      std::function<void(const engine::Ref<HttpServiceCallback>&, std::int32_t, const std::string&)>;
+  /// A call parked until the scripts answer it through `HandleHttpMsg`.
+  struct HttpServiceCallback : engine::Object {
+    ZIN_HIDDEN std::any OnSuccess;  // checked for its exact type before the call
+    ZIN_HIDDEN std::any OnFailure;
+    ZIN_HIDDEN HttpMessageHandle Handler;
+  };
+
+  /// The service, made on first use (scripts reach it by this name too).
+  static engine::Ref<HttpService> Instance() { return Singleton::Instance(); }
 
   /// Takes the process's HTTP utility; the scripts call it before the first request.
   void Init();
@@ -27,6 +49,27 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
                   const std::string& resVersion);
   /// Drops the service: the next use makes a fresh one, without a utility until `Init`.
   void Dispose();
+
+  // ---- Login and login sync (http_service_login.cpp). The scripts send the login
+  // request themselves and answer through `HandleHttpMsg`.
+  /// Finishes at once from login-sync data; otherwise asks the hall scripts to log in.
+  void UserLogin(const engine::Ref<Datas::SLoginParam>& param, LoginSuccess onSuccess, CodeFailure onFailed);
+  /// Keeps the login-sync document; a text that holds none clears it.
+  void HandleLoginSync(const std::string& msg);
+  /// The scripts' answer to the parked call `callbackName`: 200 for success.
+  void HandleHttpMsg(const std::string& callbackName, std::int32_t code, const std::string& errorMsg);
+  /// Asks the scripts to refresh the basic info; `onSuccess` runs when they answer
+  /// (a failed refresh is logged and releases the waiter too).
+  void UpdateUserBasicInfo(std::function<void()> onSuccess);
+
+  engine::Ref<engine::LuaTable> LoginResult;
+  engine::Ref<LoginSyncData> LuaLoginSyncData;
+  bool IsLateUser = true;
+  bool Is1DayUser = false;
+  bool Is2DayUser = false;
+  bool Is7DayUser = false;
+  /// The pay level of the last login, for the advert pace and gift rules.
+  static inline std::int32_t PayLevel = 0;
 
   /// "{uri}/{service}/{method}", or "{uri}/{the one that is not empty}"; the record is not read.
   template <class T>
@@ -49,7 +92,22 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IHttpUtil> HttpUtil() const { return _httpUtil; }
 
  private:
+  void SetLuaHallMsgHandler();
+  void AddCallback(std::any onSuccess, std::any onFailure, HttpMessageHandle handler,
+                   const std::string& callbackKey);
+  void RemoveFromCallbackDict(const std::string& key, const engine::Ref<HttpServiceCallback>& callback);
+  void OnResponseGetUserInfoMatch(const engine::Ref<HttpServiceCallback>& callback, std::int32_t code,
+                                  const std::string& errorMsg);
+  void OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCallback>& callback, std::int32_t code,
+                                     const std::string& errorMsg);
+  void HandleUserLogin(const LoginSuccess& onSuccess);
+  void ApplyAccountAge();
+
   engine::Ref<::Pelorin::Tools::IHttpUtil> _httpUtil;
+  engine::Ref<engine::LuaTable> _hallMsgHandler;
+  engine::Ref<engine::LuaTable> _luaModelMgr;
+  ZIN_HIDDEN std::map<std::string, engine::Ref<HttpServiceCallback>> _cachedCallbackDict;
+  std::int64_t _userCreateTime = 0;
 };
 
 }  // namespace Pelorin::Match3::Services

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/pl_debug.h"
 #include "engine/core/log.h"
 #include "net/http_log_redaction.h"
@@ -71,6 +73,50 @@ TEST(HttpServiceTest, HeadersNeedInitAndGoToTheUtility) {
   EXPECT_TRUE(Tools::LibHttpUtil::GetInstance());
   Tools::LibHttpUtil::Reset();
   engine::RemoveLogSink(sink);
+}
+
+TEST(HttpServiceTest, ParkedCallsAnswerOnceAndAFailedRefreshStillReleasesItsWaiter) {
+  Tools::PLDebug::Init(Tools::PLLogLevel::Verbose, 1000);
+  std::vector<std::string> lines;
+  const int sink =
+      engine::AddLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  auto service = HttpService::Instance();
+  int released = 0;
+  service->UpdateUserBasicInfo([&] { ++released; });
+  service->HandleHttpMsg("OnResponseUpdateUserBasicInfo", 500, "server down");
+  EXPECT_EQ(released, 1);
+  service->HandleHttpMsg("OnResponseUpdateUserBasicInfo", 200, "");  // answered already
+  EXPECT_EQ(released, 1);
+  const auto has = [&](std::string_view piece) {
+    return std::ranges::any_of(lines,
+                               [&](const auto& line) { return line.find(piece) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("OnResponseUpdateUserBasicInfo Error:500\nserver down"));
+  EXPECT_TRUE(has("No Cached Callback Handlers"));
+
+  int failures = 0, successes = 0;
+  auto param = engine::MakeRef<Datas::SLoginParam>();
+  service->UserLogin(
+      param, [&](auto) { ++successes; }, [&](std::int32_t code, const std::string&) { failures += code; });
+  service->HandleHttpMsg("OnResponseGetUserInfoMatch", 4102, "no");
+  EXPECT_EQ(failures, 4102);
+  EXPECT_EQ(successes, 0);
+  engine::RemoveLogSink(sink);
+  service->Dispose();
+}
+
+TEST(HttpServiceTest, LoginSyncDataFinishesTheLoginWithoutARequest) {
+  auto service = HttpService::Instance();
+  service->HandleLoginSync(R"({"code":200,"data":{"initInfo":{"cup":3},"ClimbLadder":null}})");
+  ASSERT_TRUE(service->LuaLoginSyncData);
+  EXPECT_EQ(service->LuaLoginSyncData->Member("initInfo"), R"({"cup":3})");
+  EXPECT_FALSE(service->LuaLoginSyncData->Member("ClimbLadder"));
+  int successes = 0;
+  service->UserLogin(engine::MakeRef<Datas::SLoginParam>(), [&](auto) { ++successes; }, nullptr);
+  EXPECT_EQ(successes, 1);
+  service->HandleLoginSync("null");
+  EXPECT_FALSE(service->LuaLoginSyncData);
+  service->Dispose();
 }
 
 TEST(SCommonResultTest, TheEnvelopeHandsItsDataOnAsText) {

@@ -2,6 +2,7 @@
 -- configurations the compiled start-up hands over and ticks the game's modules.
 local json = require("rapidjson")
 require("Game/ScriptInstances")
+local Login = require("Game/Login")
 
 local Launcher = {}
 
@@ -19,6 +20,7 @@ function Launcher.DoStart(appConfigText, serverConfigText)
   Launcher.appConfig = decode(appConfigText)
   Launcher.serverConfig = decode(serverConfigText)
   Launcher.started = true
+  Login.Start(Launcher.serverConfig)
 end
 
 function Launcher.DoUpdate(deltaTime)

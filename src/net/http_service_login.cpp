@@ -1,0 +1,175 @@
+// HttpService: the compiled side of the login, the basic-info refresh and the
+// login-sync document. The scripts own the requests and the account model.
+#include <fmt/format.h>
+
+#include "core/pl_debug.h"
+#include "engine/core/time.h"
+#include "engine/platform/locale_info.h"
+#include "engine/platform/preferences.h"
+#include "engine/script/lua_ref.h"
+#include "engine/script/patch.h"
+#include "net/http_service.h"
+#include "platform/android_bridge.h"
+#include "script_host/lua_env_manager.h"
+
+namespace Pelorin::Match3::Services {
+
+namespace {
+
+using ::Pelorin::Tools::PLDebug;
+
+constexpr const char* kHallMessage = "Game/Network/Messages/HallMessage";
+constexpr const char* kModelManager = "Game/Model/ModelManager";
+constexpr const char* kGetUserInfoMatch = "OnResponseGetUserInfoMatch";
+constexpr const char* kUpdateUserBasicInfo = "OnResponseUpdateUserBasicInfo";
+constexpr const char* kInGameDuration = "UserInGameDuration";
+constexpr const char* kAdjustLogIdx = "_adjustLogIdx";
+
+// Accounts made up to 2021-09-27 15:59:59.999 UTC are not late users.
+constexpr std::int64_t kLateUserSince = 1632758399999;
+constexpr std::int64_t kDayMs = 86400000;
+
+/// The platform as the engine's platform names spell it.
+std::string RunningPlatform() {
+#if defined(__ANDROID__)
+  return "Android";
+#else
+  return "LinuxPlayer";
+#endif
+}
+
+std::int64_t ParseInt64Or(const std::string& text, std::int64_t fallback) {
+  try {
+    std::size_t used = 0;
+    const std::int64_t value = std::stoll(text, &used);
+    return used == text.size() ? value : fallback;
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+}  // namespace
+
+void HttpService::SetLuaHallMsgHandler() {
+  PATCHABLE(SetLuaHallMsgHandler);
+  if (_hallMsgHandler) return;
+  auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
+  if (!env || !env->IsValid()) return;
+  _hallMsgHandler = env->RequireAndGetLocalTable(kHallMessage);
+  if (auto models = env->RequireAndGetLocalTable(kModelManager))
+    _luaModelMgr = models->CallStaticFor<engine::Ref<engine::LuaTable>>("GetInstance");
+}
+
+void HttpService::AddCallback(std::any onSuccess, std::any onFailure, HttpMessageHandle handler,
+                              const std::string& callbackKey) {
+  PATCHABLE(AddCallback, onSuccess, onFailure, handler, callbackKey);
+  auto record = engine::MakeRef<HttpServiceCallback>();
+  record->OnSuccess = std::move(onSuccess);
+  record->OnFailure = std::move(onFailure);
+  record->Handler = std::move(handler);
+  _cachedCallbackDict[callbackKey] = record;
+}
+
+void HttpService::RemoveFromCallbackDict(const std::string& key,
+                                         const engine::Ref<HttpServiceCallback>& callback) {
+  PATCHABLE(RemoveFromCallbackDict, key, callback);
+  auto found = _cachedCallbackDict.find(key);
+  if (found != _cachedCallbackDict.end() && found->second == callback) _cachedCallbackDict.erase(found);
+}
+
+void HttpService::UserLogin(const engine::Ref<Datas::SLoginParam>& param, LoginSuccess onSuccess,
+                            CodeFailure onFailed) {
+  PATCHABLE(UserLogin, param, onSuccess, onFailed);
+  if (LuaLoginSyncData && LuaLoginSyncData->data) return HandleUserLogin(onSuccess);
+  engine::Ref<HttpService> self(this);
+  AddCallback(
+      std::move(onSuccess), std::move(onFailed),
+      [self](const auto& callback, std::int32_t code, const std::string& errorMsg) {
+        self->OnResponseGetUserInfoMatch(callback, code, errorMsg);
+      },
+      kGetUserInfoMatch);
+  if (!_hallMsgHandler) return;
+  _hallMsgHandler->CallStatic("SendRequestGetUserInfoMatch", engine::LocaleInfo::RegionCode(),
+                              static_cast<std::int32_t>(param ? param->uType : Datas::UserType::Guest),
+                              engine::LocaleInfo::LanguageCode(), RunningPlatform(),
+                              ::Pelorin::Tools::AndroidBridge::DeviceId(), param && param->isLogin);
+}
+
+void HttpService::HandleLoginSync(const std::string& msg) {
+  PATCHABLE(HandleLoginSync, msg);
+  LuaLoginSyncData = LoginSyncData::Parse(msg);
+}
+
+void HttpService::HandleHttpMsg(const std::string& callbackName, std::int32_t code,
+                                const std::string& errorMsg) {
+  PATCHABLE(HandleHttpMsg, callbackName, code, errorMsg);
+  auto found = _cachedCallbackDict.find(callbackName);
+  if (found == _cachedCallbackDict.end()) return PLDebug::LogError("No Cached Callback Handlers");
+  const auto record = found->second;  // the handler may replace the entry
+  if (record->Handler) record->Handler(record, code, errorMsg);
+}
+
+void HttpService::OnResponseGetUserInfoMatch(const engine::Ref<HttpServiceCallback>& callback,
+                                             std::int32_t code, const std::string& errorMsg) {
+  RemoveFromCallbackDict(kGetUserInfoMatch, callback);
+  if (code == static_cast<std::int32_t>(HTTPResultCode::SUCCESS)) {
+    if (!callback->OnSuccess.has_value()) return;
+    const auto* onSuccess = std::any_cast<LoginSuccess>(&callback->OnSuccess);
+    return HandleUserLogin(onSuccess ? *onSuccess : LoginSuccess());
+  }
+  if (!callback->OnFailure.has_value()) return;
+  PLDebug::LogWarning(fmt::format("OnResponseGetUserInfoMatch Error:{}\n{}", code, errorMsg));
+  if (const auto* onFailed = std::any_cast<CodeFailure>(&callback->OnFailure); onFailed && *onFailed)
+    (*onFailed)(code, errorMsg);
+}
+
+void HttpService::UpdateUserBasicInfo(std::function<void()> onSuccess) {
+  PATCHABLE(UpdateUserBasicInfo, onSuccess);
+  engine::Ref<HttpService> self(this);
+  AddCallback(
+      std::move(onSuccess), std::any(),
+      [self](const auto& callback, std::int32_t code, const std::string& errorMsg) {
+        self->OnResponseUpdateUserBasicInfo(callback, code, errorMsg);
+      },
+      kUpdateUserBasicInfo);
+  if (_hallMsgHandler) _hallMsgHandler->CallStatic("SendRequestUpdateUserBasicInfo");
+}
+
+void HttpService::OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCallback>& callback,
+                                                std::int32_t code, const std::string& errorMsg) {
+  RemoveFromCallbackDict(kUpdateUserBasicInfo, callback);
+  // A failed refresh still releases its waiter (the home page waits for it), after a log.
+  if (code != static_cast<std::int32_t>(HTTPResultCode::SUCCESS))
+    PLDebug::LogWarning(fmt::format("OnResponseUpdateUserBasicInfo Error:{}\n{}", code, errorMsg));
+  if (const auto* onSuccess = std::any_cast<std::function<void()>>(&callback->OnSuccess);
+      onSuccess && *onSuccess)
+    (*onSuccess)();
+}
+
+void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
+  PATCHABLE(HandleUserLogin, onSuccess);
+  LoginResult = _luaModelMgr ? _luaModelMgr->CallMethodFor<engine::Ref<engine::LuaTable>>("GetUserInfoData")
+                             : engine::Ref<engine::LuaTable>();
+  if (LoginResult) {
+    PayLevel = LoginResult->Get<std::int32_t>("payLevel");
+    ApplyAccountAge();
+  }
+  if (onSuccess) onSuccess(LoginResult);
+  if (LoginResult && LoginResult->Get<bool>("isNew")) {
+    engine::Preferences::SetString(kInGameDuration, std::to_string(engine::Time::NowMs()));
+    engine::Preferences::SetInt(kAdjustLogIdx, 0);
+  }
+}
+
+void HttpService::ApplyAccountAge() {
+  auto team = LoginResult->GetTable("team");
+  if (!team) return;
+  _userCreateTime = ParseInt64Or(team->Get<std::string>("create_time"), 0);
+  if (_userCreateTime <= kLateUserSince) IsLateUser = false;
+  const std::int64_t now = engine::Time::NowMs();
+  if (now < _userCreateTime + kDayMs) Is1DayUser = true;
+  if (now < _userCreateTime + 2 * kDayMs) Is2DayUser = true;
+  if (now < _userCreateTime + 7 * kDayMs) Is7DayUser = true;
+}
+
+}  // namespace Pelorin::Match3::Services
