@@ -3,7 +3,7 @@
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
-// server's base address (the shipped one when absent). Scenarios that take
+// server's base address (when absent, a local server on a fresh store of its own). Scenarios that take
 // screenshots, or --draw, get real drawing offscreen; the rest the null display.
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "local_server.h"
 #include "platform/game_start.h"
 #include "scenario.h"
 #include "script_host/first_scene.h"
@@ -31,6 +32,7 @@ namespace {
 using namespace engine;
 using Pelorin::Match3::Controllers::FirstScene;
 using zintaro::GameStart;
+using zintaro::Tools::LocalServer;
 using zintaro::Tools::Scenario;
 
 struct Options {
@@ -93,7 +95,13 @@ int Drive(const Options& options) {
   if (!ReadFile(options.script, source)) return Usage("cannot read " + options.script);
   if (!ReadFile(ZIN_DRIVE_API, api)) return Usage("cannot read the scenario API at " ZIN_DRIVE_API);
   if (!ChooseDataFolder(options)) return Usage("cannot make the data folder");
-  if (!options.server.empty()) FirstScene::ServerUri = options.server;
+  LocalServer server;
+  if (!options.server.empty())
+    FirstScene::ServerUri = options.server;
+  else if (server.Start())
+    FirstScene::ServerUri = server.Url();
+  else
+    return Usage(server.Failure());
 
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);

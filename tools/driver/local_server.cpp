@@ -1,0 +1,58 @@
+#include "local_server.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace zintaro::Tools {
+
+namespace {
+constexpr auto kStartLimit = std::chrono::seconds(10);
+}
+
+bool LocalServer::Start() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zintaro-drive-server-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return _failure = "cannot make the server's folder", false;
+  _dir = pattern;
+  const auto portFile = _dir / "port", store = _dir / "store.db", log = _dir / "server.log";
+  _pid = fork();
+  if (_pid == 0) {
+    // The server's own lines go to its log, not into the game's output.
+    if (FILE* out = std::freopen(log.c_str(), "w", stdout)) dup2(fileno(out), STDERR_FILENO);
+    execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", "0", "--port-file", portFile.c_str(), "--store",
+          store.c_str(), "--content", ZIN_SERVER_CONTENT, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (_pid < 0) return _failure = "cannot start the server", false;
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (int port = 0; std::ifstream(portFile) >> port) {
+      _url = "http://127.0.0.1:" + std::to_string(port);
+      return true;
+    }
+    if (waitpid(_pid, nullptr, WNOHANG) == _pid) {
+      _pid = -1;
+      return _failure = "the server stopped at once; see " + log.string(), false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return _failure = "the server did not start in time", false;
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::Stop() {
+  if (_pid > 0) {
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+    _pid = -1;
+  }
+  std::error_code ignored;
+  if (!_dir.empty()) std::filesystem::remove_all(_dir, ignored);
+}
+
+}  // namespace zintaro::Tools
