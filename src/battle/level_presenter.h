@@ -11,8 +11,10 @@
 #include "board/board_types.h"
 #include "board/match_records.h"
 #include "board_view/cells/cell_presenter.h"
+#include "board_view/cover_presenter.h"
 #include "board_view/drop/drop_manager.h"
 #include "board_view/grid_presenter.h"
+#include "board_view/item_presenter.h"
 #include "config/datas/battle_datas.h"
 #include "core/date_time.h"
 #include "core/lurvik_tools.h"
@@ -42,6 +44,8 @@ class LevelPresenter : public engine::Component {
 
   engine::Ref<Presenters::GridPresenter> GridPresenter;
   engine::Ref<Presenters::CellPresenter> CellPresenter;
+  engine::Ref<Presenters::ItemPresenter> ItemPresenter;
+  engine::Ref<Presenters::CoverPresenter> CoverPresenter;
   engine::Ref<Managers::DropManager> DropManager;
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<engine::SpriteRenderer> _blackShadow;

@@ -20,4 +20,11 @@ struct ColorCount {
   std::int32_t Count = 0;
 };
 
+/// A colour at a board position; a deal keeps such cells where they are.
+struct PosedColor {
+  std::int32_t Color = 0;
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
 }  // namespace Pelorin::Match3::Datas

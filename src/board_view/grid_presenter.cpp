@@ -1,6 +1,29 @@
 #include "board_view/grid_presenter.h"
 
+#include <algorithm>
+
+#include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
+#include "engine/core/errors.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/patch.h"
+
 namespace Pelorin::Match3::Presenters {
+
+namespace {
+
+struct Step {
+  Types::Direction direction;
+  int dx, dy;
+};
+// Up is Y+1 here, as for swipes; a cell's drop direction names Y+1 Down.
+constexpr Step kSteps[] = {
+    {Types::Direction::Up, 0, 1},    {Types::Direction::Down, 0, -1},      {Types::Direction::LeftUp, -1, 1},
+    {Types::Direction::Left, -1, 0}, {Types::Direction::LeftDown, -1, -1}, {Types::Direction::RightUp, 1, 1},
+    {Types::Direction::Right, 1, 0}, {Types::Direction::RightDown, 1, -1},
+};
+
+}  // namespace
 
 GridPresenter::~GridPresenter() { Unlink(); }
 
@@ -10,36 +33,152 @@ void GridPresenter::OnDestroy() {
 }
 
 void GridPresenter::Unlink() {
-  for (const auto& cell : TotalCells) cell->ClearNeighbours();
+  for (const auto& cell : _cellViews)
+    if (cell) cell->ClearNeighbours();
+}
+
+void GridPresenter::Init() {
+  PATCHABLE(Init);
+  auto controller = Controllers::Match3Controller::Instance();
+  auto driver = controller ? controller->LevelPresenter : nullptr;
+  auto owner = driver ? driver->GetSceneObject() : nullptr;
+  transform = owner ? owner->GetTransform()->Find("GridPresenter") : nullptr;
+}
+
+void GridPresenter::StoreArray(std::int32_t width, std::int32_t height) {
+  _arrayWidth = std::max(width, 0);
+  _arrayHeight = std::max(height, 0);
+  _cellViews.assign(static_cast<std::size_t>(_arrayWidth) * static_cast<std::size_t>(_arrayHeight), nullptr);
+}
+
+void GridPresenter::CreateGrid(const CellColumns& cellViews) {
+  PATCHABLE(CreateGrid, cellViews);
+  const int width = cellViews ? cellViews.Count() : 0;
+  const int height = width ? cellViews[0].Count() : 0;
+  Unlink();
+  StoreArray(width, height);
+  for (int x = 0; x < width; ++x) {
+    if (cellViews[x].Count() != height)
+      throw engine::ArgumentError("CreateGrid: the columns differ in height");
+    for (int y = 0; y < height; ++y) SetCell(x, y, cellViews[x][y]);
+  }
+  Width = width;
+  Height = height;
+  _longestSideLength = std::max(width, height);
+  TotalCells = CellList::New();
+  ExistingCells = CellList::New();
+  CreateGrid(width, height);
+}
+
+void GridPresenter::CreateGrid(std::int32_t width, std::int32_t height) {
+  PATCHABLE(CreateGrid, width, height);
+  Height = height;
+  Width = width;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      auto cell = GetCell(x, y);
+      if (!cell) continue;
+      TotalCells.Add(cell);
+      if (!cell->Exists) continue;
+      ExistingCells.Add(cell);
+      cell->CurrentGrid = engine::Ref<GridPresenter>(this);
+    }
+  }
 }
 
 engine::Ref<Views::CellView> GridPresenter::GetCell(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width || y >= Height) return nullptr;
-  return TotalCells[x * Height + y];
+  if (x < 0 || y < 0 || x >= Width || y >= Height || x >= _arrayWidth || y >= _arrayHeight) return nullptr;
+  return _cellViews[static_cast<std::size_t>(x) * static_cast<std::size_t>(_arrayHeight) +
+                    static_cast<std::size_t>(y)];
 }
+
+engine::Ref<Views::CellView> GridPresenter::GetGrid(std::int32_t x, std::int32_t y) const {
+  PATCHABLE(GetGrid, x, y);
+  return GetCell(x, y);
+}
+
+engine::Ref<Views::CellView> GridPresenter::GetCellView(std::int32_t x, std::int32_t y) const {
+  PATCHABLE(GetCellView, x, y);
+  return GetCell(x, y);
+}
+
+void GridPresenter::SetCell(std::int32_t x, std::int32_t y, const engine::Ref<Views::CellView>& cell) {
+  PATCHABLE(SetCell, x, y, cell);
+  if (x < 0 || y < 0 || x >= _arrayWidth || y >= _arrayHeight)
+    engine::ThrowIndexOutOfRange(static_cast<long long>(x) * _arrayHeight + y,
+                                 static_cast<long long>(_cellViews.size()));
+  _cellViews[static_cast<std::size_t>(x) * static_cast<std::size_t>(_arrayHeight) +
+             static_cast<std::size_t>(y)] = cell;
+}
+
+engine::Ref<Views::CellView> GridPresenter::GetCellWithDirection(const engine::Ref<Views::CellView>& source,
+                                                                 Types::Direction direction) const {
+  PATCHABLE(GetCellWithDirection, source, direction);
+  if (!source) return nullptr;
+  for (const auto& step : kSteps)
+    if (step.direction == direction) return GetCell(source->X + step.dx, source->Y + step.dy);
+  return nullptr;
+}
+
+GridPresenter::CellList GridPresenter::GetRow(std::int32_t y) const {
+  PATCHABLE(GetRow, y);
+  auto row = CellList::New();
+  for (const auto& cell : _cellViews)
+    if (cell && cell->Y == y) row.Add(cell);
+  return row;
+}
+
+GridPresenter::CellList GridPresenter::GetColumn(std::int32_t x) const {
+  PATCHABLE(GetColumn, x);
+  auto column = CellList::New();
+  for (const auto& cell : _cellViews)
+    if (cell && cell->X == x) column.Add(cell);
+  return column;
+}
+
+void GridPresenter::ResetGrid() { PATCHABLE(ResetGrid); }
+
+// ---- Building boards in code (tests and the rules' copies)
 
 void GridPresenter::Resize(int width, int height) {
   Unlink();
-  Width = width;
-  Height = height;
-  TotalCells.Clear();
-  ExistingCells.Clear();
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
+  StoreArray(width, height);
+  Width = _arrayWidth;
+  Height = _arrayHeight;
+  _longestSideLength = std::max(Width, Height);
+  TotalCells = CellList::New();
+  ExistingCells = CellList::New();
+  for (int x = 0; x < Width; ++x) {
+    for (int y = 0; y < Height; ++y) {
       auto cell = engine::MakeRef<Views::CellView>();
       cell->X = x;
       cell->Y = y;
       cell->CurrentGrid = engine::Ref<GridPresenter>(this);
+      SetCell(x, y, cell);
       TotalCells.Add(cell);
     }
   }
 }
 
 void GridPresenter::RebuildLinks() {
-  ExistingCells.Clear();
+  ExistingCells = CellList::New();
   for (const auto& cell : TotalCells)
     if (cell->Exists) ExistingCells.Add(cell);
-  for (const auto& cell : TotalCells) cell->BuildNeighbours();
+  LinkCells();
+}
+
+void GridPresenter::LinkCells() {
+  for (const auto& cell : TotalCells) {
+    cell->SetNeighbours();
+    cell->SetArounds();
+    cell->SetCross();
+    cell->SetNext();
+    cell->SetPrev();
+  }
+  for (const auto& cell : TotalCells) {
+    cell->SetAboves();
+    cell->SetBelows();
+  }
 }
 
 }  // namespace Pelorin::Match3::Presenters

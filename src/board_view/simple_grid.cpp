@@ -1,5 +1,6 @@
 #include "board_view/simple_grid.h"
 
+#include "board_view/item_view.h"
 #include "engine/script/patch.h"
 
 namespace Pelorin::Match3::Presenters {
@@ -7,19 +8,17 @@ namespace Pelorin::Match3::Presenters {
 void SimpleGrid::Init(const engine::Ref<GridPresenter>& original) {
   PATCHABLE(Init, original);
   Resize(original->Width, original->Height);
-  for (int i = 0; i < TotalCells.Count(); ++i) {
-    const auto& from = original->TotalCells[i];
-    const auto& cell = TotalCells[i];
-    cell->X = from->X;
-    cell->Y = from->Y;
+  ExistingCells = CellList::New();
+  for (const auto& cell : TotalCells) {
+    const auto from = original->GetCell(cell->X, cell->Y);
     cell->CellType = from->CellType;
     cell->Direction = from->Direction;
-    cell->Exists = from->Exists;
     auto item = engine::MakeRef<Views::ItemView>();
     item->Cell = cell;
     cell->MatchItem = item;
+    if (from->Exists) ExistingCells.Add(cell);
   }
-  RebuildLinks();
+  LinkCells();
 }
 
 }  // namespace Pelorin::Match3::Presenters

@@ -38,7 +38,7 @@
 namespace Pelorin::Match3::Views {
 class CellView;
 class CellCoverView;
-class ItemCoverView;
+class CoverView;
 class ItemView;
 }  // namespace Pelorin::Match3::Views
 
@@ -229,7 +229,7 @@ class BattleResourceLoader : public Pelorin::Tools::Singleton<BattleResourceLoad
   void RemoveCell(const engine::Ref<Views::CellView>& cellView);
   void RemoveItem(const engine::Ref<Views::ItemView>& itemView);
   void RemoveItem(const TransformRef& tsfm);
-  void RemoveCover(const engine::Ref<Views::ItemCoverView>& coverView);
+  void RemoveCover(const engine::Ref<Views::CoverView>& coverView);
   void RemoveCellCover(const engine::Ref<Views::CellCoverView>& coverView);
   void RemoveFX(const GoRef& fxGo);
   /// Frees the loader after a battle and drops the instance.

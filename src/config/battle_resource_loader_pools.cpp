@@ -383,13 +383,14 @@ Ref<engine::AudioClip> BattleResourceLoader::GetAudio(const std::string& audioNa
 
 void BattleResourceLoader::RemoveCell(const Ref<Views::CellView>& cellView) {
   PATCHABLE(RemoveCell, cellView);
-  if (cellView && Alive(_cellPool)) _cellPool->Despawn(cellView->GetTransform());
+  if (cellView && Alive(_cellPool) && cellView->transform) _cellPool->Despawn(cellView->transform);
 }
 
 void BattleResourceLoader::RemoveItem(const Ref<Views::ItemView>& itemView) {
   PATCHABLE(RemoveItem, itemView);
   if (!itemView) return;
-  RemoveItem(itemView->GetTransform());
+  RemoveItem(itemView->transform);
+  itemView->transform = nullptr;
 }
 
 void BattleResourceLoader::RemoveItem(const TransformRef& tsfm) {
@@ -399,7 +400,7 @@ void BattleResourceLoader::RemoveItem(const TransformRef& tsfm) {
   _itemPool->Despawn(tsfm);
 }
 
-void BattleResourceLoader::RemoveCover(const Ref<Views::ItemCoverView>& coverView) {
+void BattleResourceLoader::RemoveCover(const Ref<Views::CoverView>& coverView) {
   PATCHABLE(RemoveCover, coverView);
   if (!Alive(_coverPool) || !Alive(coverView)) return;
   const auto transform = coverView->GetTransform();

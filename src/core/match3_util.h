@@ -156,6 +156,19 @@ class Match3Util {
   static void AddScore(engine::Ref<Datas::PlayerData> info, engine::Ref<Datas::PlayerSavedData> savedInfo,
                        std::int32_t addition);
 
+  // ---- The board (match3_util_board.cpp).
+  /// Serial number of item initialisations: 0 when the program starts, never reset.
+  static inline std::int32_t ItemIndex = 0;
+  /// The grid cell one step along the cell's drop direction (Up Y-1, Down Y+1, Left X-1,
+  /// Right X+1); the cell itself for any other direction; null off the board.
+  static engine::Ref<Views::CellView> GetNextCell(const engine::Ref<Views::CellView>& cell);
+  /// The first of the cell's neighbours whose next cell is this cell; null when none.
+  static engine::Ref<Views::CellView> GetPrevCell(const engine::Ref<Views::CellView>& cell);
+  /// Score multiplier of the running play modes for an item's colour; 1 for no item.
+  static std::int32_t GetModeItemMultiple(const engine::Ref<Views::ItemView>& item);
+  /// Score multiplier of the running play modes for a cell's column; 1 for no cell.
+  static std::int32_t GetModeCellMultiple(const engine::Ref<Views::CellView>& cell);
+
  private:
   static inline std::string _versionCode;
   static inline std::string _appVersion;

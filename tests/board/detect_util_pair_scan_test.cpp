@@ -87,7 +87,7 @@ TEST(DetectUtilPairScan, RowPairsHolesAndSpecials) {
   EXPECT_EQ(merged[0].type, ComboType::SingleSpecial);
   EXPECT_EQ(merged[0].mover, "1,0") << "the later cell of the scan moves";
   EXPECT_EQ(merged[0].cells, (Cells{"0,0", "1,0"}));
-  rockets->GetCell(1, 0)->MatchItem->Cover = engine::MakeRef<Views::ItemCoverView>();
+  rockets->GetCell(1, 0)->MatchItem->Cover = engine::MakeRef<Views::CoverView>();
   EXPECT_TRUE(Scan(rockets).empty()) << "a covered special does not merge";
 }
 

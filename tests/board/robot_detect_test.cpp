@@ -105,7 +105,7 @@ TEST_F(RobotDetectTest, PositionShapeAndSpecialTerms) {
   const auto four = Swap(ComboType::Line4V, {{0, 2}, {0, 3}, {0, 4}, {0, 5}});
   EXPECT_EQ(robot->GetPosScore(four), 3 + 4 + 5 + 6) << "a column earns no spread bonus";
   board->GetCell(0, 3)->MatchItem->ItemType = ItemType::Bomb;
-  board->GetCell(0, 3)->MatchItem->Cover = engine::MakeRef<Views::ItemCoverView>();
+  board->GetCell(0, 3)->MatchItem->Cover = engine::MakeRef<Views::CoverView>();
   EXPECT_EQ(robot->GetSpecialMatchScore(four), 200);
   EXPECT_EQ(robot->GetSpecialMatchPosScore(four), 11 + 9 + 7 + 5);
   EXPECT_EQ(robot->GetCellItemScore(four).second, 0) << "a covered bomb earns nothing";

@@ -123,7 +123,9 @@ namespace {
 engine::Ref<Views::ItemView> ItemAt(float x, float y) {
   auto owner = engine::SceneObject::Create("item");
   owner->GetTransform()->SetPosition({x, y, 0.0f});
-  return owner->AddComponent<Views::ItemView>();
+  auto item = engine::MakeRef<Views::ItemView>();
+  item->transform = owner->GetTransform();
+  return item;
 }
 
 TEST(BoardComparers, ItemsByScenePositionTopFirst) {
@@ -132,7 +134,7 @@ TEST(BoardComparers, ItemsByScenePositionTopFirst) {
   EXPECT_EQ(ItemXYComparer().Compare(left, high), -1);
   EXPECT_EQ(ItemXYComparer().Compare(low, twin), -1);
   EXPECT_EQ(engine::MakeRef<Views::ItemView>()->Position(), glm::vec3(0.0f)) << "no scene object: zero";
-  for (const auto& item : {low, high, left, twin}) item->GetSceneObject()->DestroyNow();
+  for (const auto& item : {low, high, left, twin}) item->transform->GetSceneObject()->DestroyNow();
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(BattleLoaderTest, PooledItemsAreReusedAndRemovesIgnoreForeignObjects) {
   auto stranger = engine::SceneObject::Create("Stranger", parent);
   loader->RemoveItem(stranger->GetTransform());
   EXPECT_TRUE(stranger->ActiveSelf()) << "the item pool did not spawn it";
-  auto cover = stranger->AddComponent<Views::ItemCoverView>();
+  auto cover = stranger->AddComponent<Views::CoverView>();
   loader->RemoveCover(cover);
   EXPECT_FALSE(stranger->ActiveSelf()) << "a foreign cover is only deactivated";
 

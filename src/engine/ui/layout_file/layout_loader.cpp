@@ -11,9 +11,11 @@
 
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animation_properties.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -114,6 +116,7 @@ class Builder {
     }
     // Clips bind their node paths once the children exist.
     Section(index, "clips", [&](int t) { Clips(t, *object); });
+    Section(index, "animator", [&](int t) { AnimatorAt(t, *object); });
     if (Has(index, "active") && !Bool(index, "active", true)) object->SetActive(false);
     _path.pop_back();
     return object;
@@ -318,6 +321,10 @@ class Builder {
     Section(index, "trail", [&](int t) { Trail(t, object); });
     Section(index, "line", [&](int t) { Line(t, object); });
     if (Has(index, "euler")) object.GetTransform()->SetLocalEulerAngles(Vector<3>(index, "euler", {}));
+    Section(index, "collider", [&](int t) {
+      auto box = object.AddComponent<BoxCollider2D>();
+      box->size = Vector<2>(t, "size", box->size);
+    });
   }
 
   static engine::Color ToColor(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
@@ -424,6 +431,43 @@ class Builder {
     });
     if (Has(t, "default")) player->SetDefaultClip(String(t, "default", ""));
     player->SetPlayAutomatically(Bool(t, "play", false));
+  }
+
+  /// A state machine over clips written as for `clips`: { default = "Default",
+  /// triggers = { "Fall", ... }, clips = { ... }, transitions = { { from = "*", to = "Fall",
+  /// trigger = "Fall" }, { from = "Fall", to = "Default", exitTime = 1 } } }. Every clip is
+  /// a state of its own name.
+  void AnimatorAt(int t, SceneObject& object) {
+    RegisterRendererAnimationProperties();
+    auto library = MakeRef<AnimationLibrary>();
+    Section(t, "clips", [&](int list) {
+      ForEach(list, [&](int c) {
+        if (!lua_istable(L, c)) Fail("a clip must be a table");
+        auto clip = Clip(c);
+        library->AddState({clip->Name(), clip->Name(), 1.0f});
+        library->AddClip(std::move(clip));
+      });
+    });
+    Section(t, "triggers", [&](int list) {
+      ForEach(list, [&](int v) {
+        if (!lua_isstring(L, v)) Fail("a trigger must be a name");
+        library->AddParameter({lua_tostring(L, v), AnimatorParameter::Type::Trigger, false});
+      });
+    });
+    Section(t, "transitions", [&](int list) {
+      ForEach(list, [&](int e) {
+        AnimatorTransition transition;
+        transition.from = String(e, "from", "*");
+        transition.to = String(e, "to", "");
+        if (!library->FindState(transition.to))
+          Fail("a transition to an unknown state \"" + transition.to + "\"");
+        transition.trigger = String(e, "trigger", "");
+        transition.exitTime = Float(e, "exitTime", -1);
+        library->AddTransition(std::move(transition));
+      });
+    });
+    if (Has(t, "default")) library->SetDefaultState(String(t, "default", ""));
+    object.AddComponent<Animator>()->SetController(library);
   }
 
   Ref<AnimationClip> Clip(int c) {

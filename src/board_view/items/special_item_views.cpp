@@ -1,0 +1,91 @@
+#include "board_view/items/special_item_views.h"
+
+#include "board_view/cell_view.h"
+#include "board_view/cover_views.h"
+#include "core/lurvik_tools.h"
+#include "core/match3_util.h"
+#include "core/signal_bus.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/patch.h"
+#include "engine/tween/tween_engine.h"
+
+namespace Pelorin::Match3::Views {
+
+using Tools::SignalBus;
+
+void SpecialItemView::Init(const engine::Ref<CellView>& cell, Types::ItemType itemType,
+                           Types::ColorType colorType, Types::Direction direction) {
+  PATCHABLE(Init, cell, itemType, colorType, direction);
+  ItemView::Init(cell, itemType, colorType, Types::Direction::None);
+}
+
+bool SpecialItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
+  PATCHABLE(Explode, onComplete, showItemExplodeAnim);
+  auto cell = Cell.Lock();
+  if (!cell || !transform || !transform->GetSceneObject()) {
+    if (onComplete) onComplete();
+    return false;
+  }
+  if (ItemState != States::ItemState::Normal && ItemState != States::ItemState::PreExplode) return false;
+  if (IsExplodeCover()) {
+    engine::TweenEngine::Main().KillTarget(*transform);
+    Cover->Explode(onComplete);
+    return false;
+  }
+  MergeCell = nullptr;
+  IsExploding = true;
+  Multiple *= Utilities::Match3Util::GetModeItemMultiple(engine::Ref<ItemView>(this));
+  Multiple = Multiple * cell->Multiple * Utilities::Match3Util::GetModeCellMultiple(cell);
+  if (SignalBus::OnExplodeItem) SignalBus::OnExplodeItem(engine::Ref<ItemView>(this));
+  ColorType = Types::ColorType::None;
+  ItemType = Types::ItemType::None;
+  SetOrderFront();
+  LeaveCell();
+  if (Animator) Animator->SetTrigger("Explode");
+  auto self = engine::Ref<SpecialItemView>(this);
+  Pelorin::Tools::LurvikTools::Instance()->LateExec(ExplodeDelay(), [self, onComplete] {
+    self->ResetItem();
+    self->RemoveItem();
+    if (onComplete) onComplete();
+  });
+  return true;
+}
+
+void SpecialItemView::PreExplodeWithSound(const char* sound) {
+  if (ItemState == States::ItemState::Normal && SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(sound);
+  ItemView::PreExplode(true);
+}
+
+void HRocketItemView::PreExplode(bool showPreExplodeAnim) {
+  PATCHABLE(PreExplode, showPreExplodeAnim);
+  PreExplodeWithSound("VS_rocket");
+}
+
+void VRocketItemView::PreExplode(bool showPreExplodeAnim) {
+  PATCHABLE(PreExplode, showPreExplodeAnim);
+  PreExplodeWithSound("VS_rocket");
+}
+
+void BombItemView::PreExplode(bool showPreExplodeAnim) {
+  PATCHABLE(PreExplode, showPreExplodeAnim);
+  PreExplodeWithSound("VS_bomb");
+}
+
+bool BombItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
+  PATCHABLE(Explode, onComplete, showItemExplodeAnim);
+  return SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+}
+
+void LightningItemView::PreExplode(bool showPreExplodeAnim) {
+  PATCHABLE(PreExplode, showPreExplodeAnim);
+  PreExplodeWithSound("VS_lightning");
+  SetOrder(kPreExplodeOrder);
+}
+
+bool LightningItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
+  PATCHABLE(Explode, onComplete, showItemExplodeAnim);
+  return SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+}
+
+}  // namespace Pelorin::Match3::Views
