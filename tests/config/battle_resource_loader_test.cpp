@@ -49,6 +49,10 @@ class BattleLoaderTest : public Pelorin::Tools::testing::FrameTest {
         Layout("BattleRolesSkin/Role_101-110101.lua"),
         Layout("BattlePerks/Perks_201.lua"),
         Layout("BattleUI/ResultView.lua"),
+        Layout("BattleUI/TipView.lua", {"BT_UI"}),
+        Layout("Loadings/Loading_1.lua"),
+        Layout("Loadings/Loading_2.lua"),
+        Layout("RolesSkinEffect/skin_effect_Role_110101.lua"),
         {"CameraShake.json", "text", {}, R"({"Duration": 0.4})"},
     };
     for (int i = 0; i < 4; ++i) {
@@ -231,6 +235,38 @@ TEST_F(BattleLoaderTest, HeroesInterfaceLayoutsAndSpritesComeFromTheStore) {
 
   EXPECT_FALSE(loader->GetElementSprite("element_501"));
   EXPECT_TRUE(loader->ElementSprites.ContainsKey("element_501")) << "a missing sprite is cached as missing";
+}
+
+TEST_F(BattleLoaderTest, OnDemandLoadsAnswerFromTheStoreFirstAndTheLaterLoadingScreenWins) {
+  ASSERT_TRUE(Load());
+  std::vector<std::string> got;
+  auto record = [&](BattleResourceLoader::LayoutRef layout) {
+    got.push_back(layout ? layout->Name() : "null");
+  };
+  loader->LoadPrefabResource("Some/Where/TipView.lua", record);  // a short name the interface labels hold
+  Steps(1);
+  loader->LoadPrefabResource("BattleUI/ResultView.lua", record);
+  Steps(3);
+  loader->LoadPrefabResource("Nowhere/Absent.lua", record);
+  Steps(3);
+  EXPECT_EQ(got, (std::vector<std::string>{"TipView", "ResultView"})) << "a failed load does not call back";
+
+  got.clear();
+  loader->LoadRoleSkinEffectPrefab(0, record);
+  loader->LoadRoleSkinEffectPrefab(110101, record);
+  Steps(3);
+  loader->LoadRoleSkinEffectPrefab(110101, record);
+  Steps(2);
+  EXPECT_EQ(got, (std::vector<std::string>{"skin_effect_Role_110101", "skin_effect_Role_110101"}))
+      << "skin 0 never calls back; the second answer comes from the store";
+
+  int done = 0;
+  loader->LoadLoadingPrefab("Loadings/Loading_1.lua", [&] { ++done; });
+  loader->LoadLoadingPrefab("Loadings/Loading_2.lua", [&] { ++done; });
+  Steps(3);
+  EXPECT_EQ(done, 1) << "the second request stops the first";
+  ASSERT_TRUE(loader->LoadingPrefab);
+  EXPECT_EQ(loader->LoadingPrefab->Name(), "Loading_2");
 }
 
 TEST_F(BattleLoaderTest, ReleaseDropsTheLoaderAndItsPools) {
