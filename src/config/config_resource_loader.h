@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "config/pop_window_config.h"
 #include "core/coroutine_helper.h"
 #include "core/singleton.h"
+#include "engine/assets/layout_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/list.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/routine/routine.h"
 #include "engine/script/lua_ref.h"
 
@@ -59,11 +63,28 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   engine::Map<std::int32_t, engine::List<std::int32_t>> StickerPrizeDict =
       engine::Map<std::int32_t, engine::List<std::int32_t>>::New();
 
+  /// The launch atlases (label "DE_Atlas") and grade sprites ("DE_Grades") by name.
+  engine::Map<std::string, engine::Ref<engine::SpriteAtlas>> DefaultAtlas =
+      engine::Map<std::string, engine::Ref<engine::SpriteAtlas>>::New();
+  engine::Map<std::string, engine::Ref<engine::Sprite>> GradeSprites =
+      engine::Map<std::string, engine::Ref<engine::Sprite>>::New();
+  /// The full-screen loading overlay, the common tip and the text toast.
+  engine::Ref<engine::LayoutAsset> LoadingPrefab;
+  engine::Ref<engine::LayoutAsset> TipPrefab;
+  engine::Ref<engine::LayoutAsset> TextTipPrefab;
+
   /// The selected language; the battle's localised atlas and voices follow it.
   std::string LocaleCode = "zh-CN";
 
   /// The routine host of the loading task (taken by the start-up load).
   engine::Ref<Pelorin::Tools::CoroutineHelper> _ieHelper;
+
+  /// Takes the routine host; before any load.
+  void Init();
+  /// The configuration load, once per process: the tables, the launch atlases, the
+  /// grade sprites and the three overlay layouts, side by side. Every later call (one
+  /// made while the first is still loading too) calls back at once.
+  void LoadResource(std::function<void()> onComplete);
 
   /// The table-copying step of the start-up task `taskId`; it reports the step done at its end.
   ZIN_HIDDEN engine::Routine LoadConfigFromLua(int taskId);
@@ -105,6 +126,11 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
 
  private:
   void BuildStickerPrizeDict();
+  engine::Routine LoadConfigResDefaultAtlas(int taskId);
+  engine::Routine LoadConfigResDefualtGrades(int taskId);
+  engine::Routine LoadConfigResLoadingView(int taskId);
+  void FinishStep(int taskId);
+  bool _isInit = false;
 };
 
 }  // namespace Pelorin::Match3::Services

@@ -23,8 +23,7 @@ using zintaro::testing::PackFile;
 /// The shipped manager, constants and tables, with some tables replaced or removed.
 class ConfigLoaderTest : public Pelorin::Tools::testing::FrameTest {
  protected:
-  void Open(const std::map<std::string, std::string>& tables = {}) {
-    std::vector<PackFile> files;
+  void Open(const std::map<std::string, std::string>& tables = {}, std::vector<PackFile> files = {}) {
     auto script = [&](const std::string& module) {
       files.push_back({module + ".txt", "script", {"LuaScripts"}, ContentFile("scripts/" + module + ".lua")});
     };
@@ -105,6 +104,24 @@ TEST_F(ConfigLoaderTest, StartUpCopiesEveryShippedTableIntoRows) {
     EXPECT_TRUE(loader->GetIdConfig(s->skin_id)) << s->skin_id;
   }
   for (const auto& c : loader->CardConfigs) EXPECT_TRUE(loader->GetIdConfig(c->id)) << c->id;
+}
+
+TEST_F(ConfigLoaderTest, TheStartUpLoadRunsOnceBesideTheLaunchAssetsAndNamesWhatIsMissing) {
+  Open({}, {{"Prefabs/LoadingView.lua", "layout", {}, "return { name = 'LoadingView' }"},
+            {"Prefabs/UITextTips.lua", "layout", {}, "return { name = 'UITextTips' }"}});
+  engine::SceneObject::Create("CoroutineHelper")->AddComponent<Pelorin::Tools::CoroutineHelper>();
+  LogCapture log;
+  int done = 0;
+  loader->Init();
+  loader->LoadResource([&] { ++done; });
+  loader->LoadResource([&] { ++done; });
+  EXPECT_EQ(done, 1) << "a call during the first load answers at once";
+  Steps(12);
+  EXPECT_EQ(done, 2);
+  EXPECT_GT(loader->CardConfigs.Count(), 0);
+  EXPECT_TRUE(loader->LoadingPrefab && loader->TextTipPrefab);
+  EXPECT_FALSE(loader->TipPrefab);
+  EXPECT_TRUE(log.Has("Prefabs/TipView.lua")) << "the missing layout is named and the load still ends";
 }
 
 TEST_F(ConfigLoaderTest, ABrokenOrMissingTableIsNamedLeftEmptyAndTheStepStillEnds) {

@@ -1,0 +1,110 @@
+// The configuration load of start-up: the tables beside the launch atlases, the grade
+// sprites and the overlay layouts, as one join task.
+#include <fmt/format.h>
+
+#include "config/config_resource_loader.h"
+#include "config/resource_tools.h"
+#include "core/pl_debug.h"
+#include "engine/routine/wait.h"
+#include "engine/script/patch.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
+
+namespace Pelorin::Match3::Services {
+
+namespace {
+
+using engine::AssetHandle;
+using engine::Ref;
+using Pelorin::Tools::PLDebug;
+using Pelorin::Tools::ResourceTools;
+
+engine::Wait Done(const Ref<AssetHandle>& handle) {
+  return engine::Wait::Load([handle] { return handle->IsDone(); });
+}
+
+/// A failed load is named; the step stores what it got and goes on.
+void Check(const Ref<AssetHandle>& handle) {
+  if (!handle->Succeeded())
+    PLDebug::LogError(fmt::format("ConfigRes: {} failed: {}", handle->Key(), handle->Error()));
+}
+
+}  // namespace
+
+void ConfigResourceLoader::Init() {
+  PATCHABLE(Init);
+  _ieHelper = Pelorin::Tools::CoroutineHelper::GetInstance();
+}
+
+void ConfigResourceLoader::FinishStep(int taskId) {
+  if (const auto helper = _ieHelper ? _ieHelper : Pelorin::Tools::CoroutineHelper::GetInstance())
+    helper->FinishTaskStep(taskId);
+}
+
+void ConfigResourceLoader::LoadResource(std::function<void()> onComplete) {
+  PATCHABLE(LoadResource, onComplete);
+  if (_isInit) {
+    if (onComplete) onComplete();
+    return;
+  }
+  if (!_ieHelper) Init();
+  if (!_ieHelper) {
+    PLDebug::LogError("ConfigRes: no routine host: the configuration cannot load");
+    return;
+  }
+  _isInit = true;
+  engine::PackedLayoutAsset::RegisterLoader();
+  // The asset system has no background priority to raise: loads complete on the next step.
+  const int task = _ieHelper->CreateCoroutineTask([onComplete] {
+    if (onComplete) onComplete();
+  });
+  Ref<ConfigResourceLoader> self(this);
+  using Step = engine::Routine (ConfigResourceLoader::*)(int);
+  constexpr Step kSteps[] = {
+      &ConfigResourceLoader::LoadConfigFromLua, &ConfigResourceLoader::LoadConfigResDefaultAtlas,
+      &ConfigResourceLoader::LoadConfigResDefualtGrades, &ConfigResourceLoader::LoadConfigResLoadingView};
+  for (const auto step : kSteps)
+    _ieHelper->AddTaskStep(task, [self, step](int id) { return ((*self).*step)(id); });
+}
+
+engine::Routine ConfigResourceLoader::LoadConfigResDefaultAtlas(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("DE_Atlas");
+  co_await Done(handle);
+  Check(handle);
+  PLDebug::Log("TD:ConfigRes:DefaultAtlas --Load complete");
+  for (const auto& atlas : handle->ResultsAs<engine::SpriteAtlas>())
+    ResourceTools::DistinctAdd(DefaultAtlas, atlas->Name(), atlas);
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadConfigResDefualtGrades(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::Sprite>("DE_Grades");
+  co_await Done(handle);
+  Check(handle);
+  PLDebug::Log("TD:ConfigRes:DefualtGrades --Load complete");
+  const auto names = handle->Names();
+  const auto sprites = handle->ResultsAs<engine::Sprite>();
+  for (std::size_t i = 0; i < sprites.size() && i < names.size(); ++i)
+    ResourceTools::DistinctAdd(GradeSprites, names[i], sprites[i]);
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadConfigResLoadingView(int taskId) {
+  const std::tuple<const char*, Ref<engine::LayoutAsset>*, const char*> views[] = {
+      {"Prefabs/LoadingView.lua", &LoadingPrefab, "TD:ConfigRes:LoadingView --Load complete"},
+      {"Prefabs/TipView.lua", &TipPrefab, "TD:ConfigRes:tipPrefabHandle --Load complete"},
+      {"Prefabs/UITextTips.lua", &TextTipPrefab, "TD:ConfigRes:textTipPrefabHandle --Load complete"},
+  };
+  for (const auto& [address, target, line] : views) {
+    auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
+    co_await Done(handle);
+    Check(handle);
+    PLDebug::Log(line);
+    *target = handle->ResultAs<engine::LayoutAsset>();
+    handle->ReleaseHandle();
+  }
+  FinishStep(taskId);
+}
+
+}  // namespace Pelorin::Match3::Services
