@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the board's art as SVG: the item family, the cell tiles and the frame pieces.
+"""Draws the board's art as SVG: the item family, the cell tiles and the frame pieces;
+and writes the item layouts that hand each of the battle loader's item keys its entry
+of layouts/board/item_templates.lua.
 
-    board_art.py [--out content/art/board]
+    board_art.py [--content content]
 
 Every item of a colour shares that colour's palette and silhouette, so the board
 reads without colour too. The pieces are written from the tables below; run this
@@ -156,9 +158,10 @@ def arrow(colour):
     shape = SHAPES[colour]
     body = (shadow(shape) + f'<g fill="url(#c)" stroke="{outline}" stroke-width="{OUTLINE}">{shape}</g>'
             + gloss(*GLOSS[colour])
-            + f'<path d="M64 24 L96 60 L76 60 L76 100 L52 100 L52 60 L32 60 Z" fill="#ffffff" stroke="{outline}" '
+            + f'<path d="M104 66 L68 34 L68 54 L28 54 L28 78 L68 78 L68 98 Z" fill="#ffffff" stroke="{outline}" '
             'stroke-width="4" stroke-linejoin="round"/>')
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} arrow, pointing up")
+    # Pointing right: the arrow's view turns it to its direction from there.
+    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} arrow, pointing right")
 
 
 def mushroom(colour):
@@ -431,12 +434,34 @@ def write_all(out):
     return written
 
 
+# The battle loader's item keys: prefix and the colours (none for one look), as in
+# layouts/board/item_templates.lua.
+ITEM_KEYS = [("Item", 1, 6), ("ItemBomb", 1, 6), ("ItemHRocket", 1, 6), ("ItemVRocket", 1, 6),
+             ("ItemLightning", 1, 6), ("ItemArrow", 1, 6), ("ItemMushroom", 1, 6), ("ItemButterfly", 1, 6),
+             ("ItemMusicalNote", 1, 6), ("ItemSkull", 3, 6), ("ItemDiamond", 3, 6)] + [
+    (name, 0, 0) for name in ("ItemCrown", "ItemTreasure", "ItemMonster", "ItemBean", "ItemCrystal",
+                              "ItemBomberman", "ItemConch", "ItemCuttlefish", "ItemPuffer", "ItemBat")]
+
+
+def write_item_layouts(out):
+    out.mkdir(parents=True, exist_ok=True)
+    keys = [f"{p}{n}" for p, a, b in ITEM_KEYS if a for n in range(a, b + 1)] + [p for p, a, _ in ITEM_KEYS if a == 0]
+    for key in keys:
+        (out / f"{key}.lua").write_text(
+            f"-- The item template {key}; every template is made in board/item_templates.lua.\n"
+            f'return require("board.item_templates").{key}\n', encoding="utf-8")
+    (out / "labels").write_text("BT_Items\n", encoding="utf-8")
+    return keys
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--out", default=str(Path(__file__).resolve().parents[2] / "content/art/board"))
+    parser.add_argument("--content", default=str(Path(__file__).resolve().parents[2] / "content"))
     args = parser.parse_args()
-    names = write_all(Path(args.out))
-    print(f"{len(names)} pictures in {args.out}")
+    content = Path(args.content)
+    names = write_all(content / "art/board")
+    keys = write_item_layouts(content / "layouts/board/items")
+    print(f"{len(names)} pictures, {len(keys)} item layouts")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/net_service.h"
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
 #include "engine/anim/animator.h"
@@ -165,12 +166,15 @@ void BeanItemView::SetMaskEffectOrder(std::int32_t order) {
   }
 }
 
-// Both clients must explode a bean in one colour: the colour of whoever moves, told
-// apart by whether that player leads the battle. A robot battle is led by this client
-// and every move made on it counts for the leader's colour.
+// Both clients must explode a bean in one colour: the colour of whoever moves, Color1
+// when the mover leads the battle. Each client knows whether it moves and whether it
+// leads; together they name the same player on both.
 bool BeanItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
   PATCHABLE(Explode, onComplete, showItemExplodeAnim);
-  if (ColorType == Types::ColorType::Color12) ColorType = Types::ColorType::Color1;
+  if (ColorType == Types::ColorType::Color12) {
+    auto net = Services::NetService::Instance();
+    ColorType = net->IsSelfTurn() == net->IsLeader() ? Types::ColorType::Color1 : Types::ColorType::Color2;
+  }
   const bool exploded = ItemView::Explode(std::move(onComplete), showItemExplodeAnim);
   ColorType = Types::ColorType::Color12;
   ItemType = Types::ItemType::Bean;

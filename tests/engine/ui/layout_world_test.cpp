@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -82,6 +84,28 @@ TEST_F(LayoutWorldTest, ClipsAnimateChildrenAndFadeSprites) {
   EXPECT_NEAR(glow->Owner().GetComponent<SpriteRenderer>()->GetColor().a, 0.5f, 1e-4);
 }
 
+TEST_F(LayoutWorldTest, AnimatorsFollowTheirTriggersAndCollidersTakeTheirSize) {
+  auto item = Build(R"(return {
+    name = "Item", collider = { size = {1.5, 1.5} },
+    animator = { default = "Default", triggers = { "Fall" },
+      clips = { { name = "Default", length = 1, wrap = "loop" },
+                { name = "Fall", length = 0.2, curves = { { path = "Body", property = "scale.y",
+                                                            keys = { {0, 1}, {0.1, 0.8}, {0.2, 1} } } } } },
+      transitions = { { from = "*", to = "Fall", trigger = "Fall" }, { from = "Fall", to = "Default", exitTime = 1 } } },
+    children = { { name = "Body" } },
+  })");
+  EXPECT_EQ(item->GetComponent<BoxCollider2D>()->size, glm::vec2(1.5f));
+  auto animator = item->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(animator->CurrentState(), "Default");
+  animator->SetTrigger("Fall");
+  animator->Advance(0.1f);
+  EXPECT_EQ(animator->CurrentState(), "Fall");
+  EXPECT_NEAR(item->GetTransform()->Find("Body")->LocalScale().y, 0.8f, 1e-4);
+  for (int i = 0; i < 3; ++i) animator->Advance(0.1f);
+  EXPECT_EQ(animator->CurrentState(), "Default") << "back once the clip has played";
+}
+
 TEST_F(LayoutWorldTest, BadWorldSectionsNameTheirNode) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(return { name = "FX", clips = { { name = "A", curves = { { property = "wobble" } } } } })",
@@ -89,6 +113,8 @@ TEST_F(LayoutWorldTest, BadWorldSectionsNameTheirNode) {
       {R"(return { name = "FX", particles = { bursts = { {1} } } })", "a burst needs 2 numbers"},
       {R"(return { name = "FX", clips = { { length = 1 } } })", "a clip needs a name"},
       {R"(return { name = "FX", clips = { { name = "A", wrap = "bounce" } } })", "unknown value \"bounce\""},
+      {R"(return { name = "FX", animator = { transitions = { { to = "Gone" } } } })",
+       "a transition to an unknown state \"Gone\""},
   };
   for (const auto& [code, message] : cases) {
     SCOPED_TRACE(code);

@@ -1,0 +1,169 @@
+-- Every item of the board: one template and a table of kinds. Each entry is the
+-- template of one of the battle loader's item keys ("Item3", "ItemBomb5", "ItemCrown");
+-- the files in items/ hand one entry each to the loader. The item views find their
+-- parts by the child names used here. Pictures are named by pack address.
+local ART = "board/"
+local SIZE = { 136, 136 } -- pixels: 1.36 units on a 1.52 cell
+local ORDER = 100 -- the item views' default order
+
+local function picture(file, order)
+  return { sprite = { address = ART .. file .. ".svg", size = SIZE }, order = order or ORDER }
+end
+
+-- The item's state machine: every trigger of the views leads to its clip; the short
+-- ones come back to "Default" when they end.
+local function keys(...)
+  return { ... }
+end
+
+local function scale(path, points)
+  return {
+    { path = path, property = "scale.x", keys = points.x },
+    { path = path, property = "scale.y", keys = points.y or points.x },
+  }
+end
+
+local function with(curves, curve)
+  curves[#curves + 1] = curve
+  return curves
+end
+
+local function clip(name, length, curves, wrap)
+  return { name = name, length = length, wrap = wrap or "once", curves = curves }
+end
+
+local function animator(path)
+  local pop = keys({ 0, 0 }, { 0.16, 1.12 }, { 0.26, 1 })
+  local clips = {
+    clip("Default", 1, scale(path, { x = keys({ 0, 1 }, { 1, 1 }) }), "loop"),
+    clip("Create", 0.26, scale(path, { x = pop })),
+    clip("Showup", 0.26, scale(path, { x = pop })),
+    clip("FinalShowup", 0.26, scale(path, { x = pop })),
+    -- A landing squashes the piece and lets it spring back.
+    clip("Fall", 0.24, scale(path, {
+      x = keys({ 0, 1 }, { 0.06, 1.14 }, { 0.14, 0.95 }, { 0.24, 1 }),
+      y = keys({ 0, 1 }, { 0.06, 0.8 }, { 0.14, 1.06 }, { 0.24, 1 }),
+    })),
+    clip("PreExplode", 0.3, scale(path, { x = keys({ 0, 1 }, { 0.12, 1.2 }, { 0.3, 1.08 }) })),
+    clip("Explode", 0.2, with(scale(path, { x = keys({ 0, 1.08 }, { 0.08, 1.3 }, { 0.2, 0.2 }) }),
+      { path = path, property = "alpha", keys = keys({ 0, 1 }, { 0.2, 0 }) })),
+    clip("Idle", 0.6, { { path = path, property = "rotation.z",
+      keys = keys({ 0, 0 }, { 0.15, -9 }, { 0.45, 9 }, { 0.6, 0 }) } }),
+    clip("Disappear", 0.3, scale(path, { x = keys({ 0, 1 }, { 0.3, 0 }) })),
+    clip("LionHide", 0.3, scale(path, { x = keys({ 0, 1 }, { 0.3, 0 }) })),
+    clip("Compress", 0.2, scale(path, { x = keys({ 0, 1 }, { 0.2, 0.6 }) })),
+    clip("Amplify", 0.3, scale(path, { x = keys({ 0, 0.6 }, { 0.18, 1.2 }, { 0.3, 1 }) })),
+  }
+  local triggers = { "Create", "Fall", "Explode", "PreExplode", "Idle", "Showup", "Disappear", "Compress",
+    "Amplify", "FinalShowup", "LionHide" }
+  local transitions = {}
+  for _, trigger in ipairs(triggers) do
+    transitions[#transitions + 1] = { from = "*", to = trigger, trigger = trigger }
+  end
+  for _, back in ipairs({ "Create", "Showup", "FinalShowup", "Fall", "Idle", "Amplify" }) do
+    transitions[#transitions + 1] = { from = back, to = "Default", exitTime = 1 }
+  end
+  return { default = "Default", triggers = triggers, clips = clips, transitions = transitions }
+end
+
+-- The common shape: the root with its animator and the sprite "ItemSprite".
+local function plain(key, file)
+  return {
+    name = key,
+    animator = animator("ItemSprite"),
+    children = { { name = "ItemSprite", sprite = picture(file) } },
+  }
+end
+
+-- Kinds whose views look for parts of their own.
+local shapes = {}
+
+function shapes.Arrow(key, file)
+  local wing = function(name) return { name = name } end
+  return {
+    name = key,
+    animator = animator("Rocket/hj_hhs"),
+    clips = { default = "Default", clip("Default", 0.4, scale("Rocket/hj_hhs", { x = keys({ 0, 1 }, { 0.4, 1 }) })) },
+    children = { {
+      name = "Rocket",
+      children = {
+        { name = "hj_ty" }, { name = "hj_hhs", sprite = picture(file) },
+        wing("hj_bj01"), wing("hj_bj02"), wing("hj_bj02_1"), wing("hj_bj03"),
+      },
+    } },
+  }
+end
+
+function shapes.Bean(key, file)
+  return {
+    name = key,
+    animator = animator("RedBlue/redblue02"),
+    children = { { name = "RedBlue", children = { { name = "redblue02", sprite = picture(file) } } } },
+  }
+end
+
+function shapes.Crystal(key, file)
+  return {
+    name = key,
+    animator = animator("Amethyst/tool_zishuijing01"),
+    children = { { name = "Amethyst", children = { { name = "tool_zishuijing01", sprite = picture(file) } } } },
+  }
+end
+
+-- The chest's own sprite is made clear by its view: the art shows through a child.
+function shapes.Treasure(key, file)
+  return {
+    name = key,
+    animator = animator("box/Chest"),
+    children = { {
+      name = "box",
+      sprite = picture(file),
+      children = { { name = "Chest", sprite = picture(file, ORDER + 1) } },
+    } },
+  }
+end
+
+function shapes.Monster(key, file)
+  return { name = key, animator = animator("monster"), children = { { name = "monster", sprite = picture(file) } } }
+end
+
+-- Conch and puffer animate the first child of their sprite.
+local function animatedBody(key, file)
+  return {
+    name = key,
+    children = { {
+      name = "ItemSprite",
+      sprite = { order = ORDER },
+      children = { { name = "Body", sprite = picture(file, ORDER + 1), animator = animator("") } },
+    } },
+  }
+end
+shapes.Conch = animatedBody
+shapes.Puffer = animatedBody
+
+-- Kind -> its key prefix, its picture name and the colour numbers it comes in; no
+-- numbers for the kinds with one look.
+local kinds = {
+  { "Item", "NormalColor", 1, 6 }, { "ItemBomb", "Bomb", 1, 6 }, { "ItemHRocket", "HRocket", 1, 6 },
+  { "ItemVRocket", "VRocket", 1, 6 }, { "ItemLightning", "Lightning", 1, 6 }, { "ItemArrow", "Arrow", 1, 6 },
+  { "ItemMushroom", "Mushroom", 1, 6 }, { "ItemButterfly", "Butterfly", 1, 6 },
+  { "ItemMusicalNote", "MusicalNote", 1, 6 }, { "ItemSkull", "Skull", 3, 6 }, { "ItemDiamond", "Diamond", 3, 6 },
+  { "ItemCrown", "Crown" }, { "ItemTreasure", "Treasure" }, { "ItemMonster", "Monster" }, { "ItemBean", "Bean" },
+  { "ItemCrystal", "Crystal" }, { "ItemBomberman", "Bomberman" }, { "ItemConch", "Conch" },
+  { "ItemCuttlefish", "Cuttlefish" }, { "ItemPuffer", "Puffer" }, { "ItemBat", "Bat" },
+}
+
+local templates = {}
+for _, kind in ipairs(kinds) do
+  local prefix, art, first, last = kind[1], kind[2], kind[3], kind[4]
+  local make = shapes[art] or plain
+  if first then
+    for n = first, last do
+      templates[prefix .. n] = make(prefix .. n, art .. "_Color" .. n)
+    end
+  else
+    templates[prefix] = make(prefix, art)
+  end
+end
+
+return templates

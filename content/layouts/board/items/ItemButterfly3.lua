@@ -1,0 +1,2 @@
+-- The item template ItemButterfly3; every template is made in board/item_templates.lua.
+return require("board.item_templates").ItemButterfly3
