@@ -72,7 +72,8 @@ std::string HttpHelper::Headers2String(const std::map<std::string, std::string>&
   return out + "}";
 }
 
-void HttpHelper::Add2Dict(const std::string& key, const std::string& value, std::map<std::string, std::string>& map) {
+void HttpHelper::Add2Dict(const std::string& key, const std::string& value,
+                          std::map<std::string, std::string>& map) {
   PATCHABLE_STATIC(HttpHelper, Add2Dict, key, value, map);
   map.try_emplace(key, value);
 }

@@ -29,11 +29,13 @@ class HttpHelper {
   static std::string WriteError(std::int32_t code, const std::string& errorMsg, std::int64_t seq,
                                 const std::string& url, float duration);
   /// {"Name":["v1","v2"],...}: each name once, in order of first appearance, with all its values.
-  ZIN_HIDDEN static std::string Headers2String(const std::vector<std::pair<std::string, std::string>>& headers);
+  ZIN_HIDDEN static std::string Headers2String(
+      const std::vector<std::pair<std::string, std::string>>& headers);
   /// {"Name":"value",...}.
   ZIN_HIDDEN static std::string Headers2String(const std::map<std::string, std::string>& headers);
   /// Adds the entry unless the key is there already.
-  ZIN_HIDDEN static void Add2Dict(const std::string& key, const std::string& value, std::map<std::string, std::string>& map);
+  ZIN_HIDDEN static void Add2Dict(const std::string& key, const std::string& value,
+                                  std::map<std::string, std::string>& map);
   ZIN_HIDDEN static void RemoveDict(const std::string& key, std::map<std::string, std::string>& map);
 };
 

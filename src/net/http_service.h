@@ -18,6 +18,7 @@
 #include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
 #include "net/login_sync_data.h"
+#include "records/battle_request_records.h"
 #include "records/s_login_param.h"
 
 namespace Pelorin::Match3::Services {
@@ -62,6 +63,17 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// (a failed refresh is logged and releases the waiter too).
   void UpdateUserBasicInfo(std::function<void()> onSuccess);
 
+  // ---- The robot battle's calls (http_service_battle.cpp).
+  using InitInfoSuccess = std::function<void(engine::Ref<Datas::SLocalInitInfoResult>)>;
+  using EndInfoSuccess = std::function<void(engine::Ref<Datas::SLocalEndInfoResult>)>;
+  /// The start record of a robot battle for the sign-up; the task can be stopped.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestLocalBattleInitInfo(
+      const engine::Ref<Datas::SBattleSignupParam>& param, InitInfoSuccess onSuccess, CodeFailure onFail,
+      Datas::PostRetryType postRetryType);
+  /// The settlement of a robot battle, retried with the weak-signal tip.
+  void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
+                                 EndInfoSuccess onSuccess, CodeFailure onFail);
+
   engine::Ref<engine::LuaTable> LoginResult;
   engine::Ref<LoginSyncData> LuaLoginSyncData;
   bool IsLateUser = true;
@@ -92,6 +104,14 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IHttpUtil> HttpUtil() const { return _httpUtil; }
 
  private:
+  /// The shared request step: posts `param`, reads the data as `TResult` and hands it on;
+  /// unreadable data takes the failure step, after logging it.
+  template <class TResult, class TParam>
+  engine::Ref<::Pelorin::Tools::IPostTask> PostRecord(
+      const std::string& name, const std::string& service, const std::string& method,
+      const engine::Ref<TParam>& param, std::function<void(engine::Ref<TResult>)> onSuccess,
+      CodeFailure onFail, Datas::PostRetryType retry,
+      std::function<void(const std::string&)> beforeRead = {});
   void SetLuaHallMsgHandler();
   void AddCallback(std::any onSuccess, std::any onFailure, HttpMessageHandle handler,
                    const std::string& callbackKey);

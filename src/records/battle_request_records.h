@@ -1,0 +1,116 @@
+// The records of the robot battle's server calls: the sign-up that asks for the
+// start record, the start record itself, and the settlement sent and received.
+// Field names are the JSON keys, misspellings included.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/s_common_param.h"
+
+namespace Pelorin::Match3::Datas {
+
+/// Enters matchmaking or asks for a robot battle; filled by the matchmaking screens.
+class SBattleSignupParam : public SCommonParam {
+ public:
+  std::int32_t cardId = 0;
+  std::vector<std::int32_t> itemList;  // the perks chosen
+  std::optional<std::string> winsId;
+  std::optional<std::string> matchUid;
+  std::int32_t modelType = -1;  // the battle kind, as its number (-1: none)
+  std::int32_t modelId = 0;
+  std::int32_t multiple = 0;
+  std::int32_t round = 0;
+};
+
+class SBattleSignupResult : public SBaseResult {
+ public:
+  std::optional<std::string> url;
+};
+
+/// A perk of a loadout in the robot battle's start record.
+class SPerksItem : public engine::Object {
+ public:
+  std::int16_t id = 0;
+  bool unlock = false;
+};
+
+/// The start record of a robot battle; the opponent is the robot.
+class SLocalInitInfoResult : public SBaseResult {
+ public:
+  std::int16_t time = 0;
+  std::int16_t rounds = 0;
+  std::int16_t stepNum = 0;
+  std::int16_t colorNum = 0;
+  std::string leader;
+  std::int32_t random = 0;
+  std::string elementDesc;
+  std::int64_t systemTime = 0;
+  std::string roomNo;
+  std::string uid;
+  std::string nickName;
+  std::string icon;
+  std::string countryCode;
+  std::int32_t cup = 0;
+  std::int32_t cardId = 0;
+  std::int16_t charge = 0;
+  std::vector<engine::Ref<SPerksItem>> itemList;
+  std::int32_t selfCardId = 0;
+  std::int16_t selfCharge = 0;
+  std::vector<engine::Ref<SPerksItem>> selfItemList;
+  std::vector<std::int16_t> modeList;
+  std::int32_t maxCup = 0;
+  std::uint8_t robotLevel = 0;
+  std::uint8_t aiResult = 0;
+  std::string modeDescList;
+  std::int32_t skinId = 0;
+  std::int32_t selfSkinId = 0;
+  bool protectStatus = false;
+  bool selfProtectStatus = false;
+  std::int32_t selfMonthlyCardLevel = 0;
+  std::int32_t monthlyCardLevel = 0;
+};
+
+/// Settles a robot battle; filled by the battle driver.
+class SLocalEndInfoParam : public SCommonParam {
+ public:
+  std::int32_t myScore = 0;
+  std::int32_t oppositeScore = 0;
+  bool concedeStatus = false;
+  bool normalStatus = false;
+  std::optional<std::string> roomNo;
+};
+
+/// The settlement of a robot battle, which the battle driver copies into the
+/// battle-over result. "coins" is this battle's reward; "reawrdRate" the cup multiplier.
+class SLocalEndInfoResult : public SBaseResult {
+ public:
+  std::int16_t star = 0;
+  std::optional<std::string> ladderReward;
+  std::int32_t maxCup = 0;
+  std::int16_t modeType = 0;
+  std::int16_t userFire = 0;
+  std::int32_t cardId = 0;
+  bool isHighScore = false;
+  std::int32_t cup = 0;
+  bool win = false;
+  std::uint8_t settleType = 0;
+  std::int16_t rewardCup = 0;
+  std::int64_t beginTime = 0;
+  std::int64_t endTime = 0;
+  std::int32_t coins = 0;
+  std::int32_t currentRecoverCup = 0;
+  std::int32_t fireCount = 0;
+  std::int64_t fireTime = 0;
+  std::int32_t modelType = 0;
+  bool protectStatus = false;
+  std::int32_t reawrdRate = 0;
+  std::int32_t result = 0;
+  std::int32_t rewardCoins = 0;
+  std::int32_t round = 0;
+  std::int32_t side = 0;
+};
+
+}  // namespace Pelorin::Match3::Datas
