@@ -136,6 +136,8 @@ class ObjectRef : public engine::Object {
 
 class BattleResourceLoader : public Pelorin::Tools::Singleton<BattleResourceLoader> {
  public:
+  static engine::Ref<BattleResourceLoader> Instance() { return Singleton::Instance(); }
+
   using LayoutRef = engine::Ref<engine::LayoutAsset>;
   using LayoutDict = engine::Map<std::string, LayoutRef>;
   using Action = std::function<void()>;

@@ -32,6 +32,8 @@ namespace Pelorin::Match3::Services {
 
 class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoader> {
  public:
+  static engine::Ref<ConfigResourceLoader> Instance() { return Singleton::Instance(); }
+
   // Null until the loading routine has read them; each is assigned once per run.
   ConfigList<Datas::AILevelConfig> AILevelConfigs;
   ConfigList<Datas::GiftConfig> GiftConfigs;
@@ -79,7 +81,7 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The routine host of the loading task (taken by the start-up load).
   engine::Ref<Pelorin::Tools::CoroutineHelper> _ieHelper;
 
-  /// Takes the routine host; before any load.
+  /// Takes the routine host (making a kept one when the game has none yet); before any load.
   void Init();
   /// The configuration load, once per process: the tables, the launch atlases, the
   /// grade sprites and the three overlay layouts, side by side. Every later call (one

@@ -6,6 +6,7 @@
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
 #include "engine/routine/wait.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
 
@@ -33,6 +34,12 @@ void Check(const Ref<AssetHandle>& handle) {
 void ConfigResourceLoader::Init() {
   PATCHABLE(Init);
   _ieHelper = Pelorin::Tools::CoroutineHelper::GetInstance();
+  if (!_ieHelper) {
+    // The loads outlive every scene, so their host does too.
+    auto host = engine::SceneObject::Create("CoroutineHelper");
+    host->DontDestroyOnLoad();
+    _ieHelper = host->AddComponent<Pelorin::Tools::CoroutineHelper>();
+  }
 }
 
 void ConfigResourceLoader::FinishStep(int taskId) {

@@ -3,6 +3,7 @@
 local json = require("rapidjson")
 require("Game/ScriptInstances")
 local Login = require("Game/Login")
+local ConfigLoading = require("Game/Config/ConfigLoading")
 
 local Launcher = {}
 
@@ -20,6 +21,7 @@ function Launcher.DoStart(appConfigText, serverConfigText)
   Launcher.appConfig = decode(appConfigText)
   Launcher.serverConfig = decode(serverConfigText)
   Launcher.started = true
+  ConfigLoading.Start()
   Login.Start(Launcher.serverConfig)
 end
 

@@ -20,16 +20,15 @@ class PackedLayoutTest : public UiTest {
     auto file = [](std::string address, std::string kind, std::vector<std::string> labels, std::string text) {
       return std::pair{Entry(std::move(address), std::move(kind), std::move(labels), text), text};
     };
-    WritePack(
-        dir.Path() / "pack", "1.0.0",
-        {file("layouts/kit/init.lua", "layout", {}, "return { named = function(n) return { name = n } end }"),
-         file("art/square.svg", "image", {}, kSquare),
-         file("Panels/Panel.lua", "layout", {"Panels"},
-              R"(local kit = require("layouts.kit")
+    WritePack(dir.Path() / "pack", "1.0.0",
+              {file("kit/init.lua", "layout", {}, "return { named = function(n) return { name = n } end }"),
+               file("ui/square.svg", "image", {}, kSquare),
+               file("Panels/Panel.lua", "layout", {"Panels"},
+                    R"(local kit = require("layouts.kit")
                        local node = kit.named("Panel")
-                       node.image = { sprite = { address = "art/square.svg", size = {8, 8} } }
+                       node.image = { sprite = { address = "art/ui/square.svg", size = {8, 8} } }
                        return node)"),
-         file("Panels/Broken.lua", "layout", {"Panels"}, "return require('layouts.absent')")});
+               file("Panels/Broken.lua", "layout", {"Panels"}, "return require('layouts.absent')")});
     ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
     PackedLayoutAsset::RegisterLoader();
   }
@@ -40,6 +39,8 @@ class PackedLayoutTest : public UiTest {
   TempDir dir;
 };
 
+// The pack holds "layouts/kit/init.lua" as "kit/init.lua" and "art/ui/square.svg" as
+// "ui/square.svg": the layout still names them from the content folder.
 TEST_F(PackedLayoutTest, LayoutsLoadByLabelWithTheirModulesAndPicturesFromThePack) {
   auto handle = Assets::LoadByLabel<LayoutAsset>("Panels");
   ASSERT_TRUE(handle->Succeeded()) << handle->Error();

@@ -17,10 +17,20 @@ namespace engine {
 
 namespace {
 
+/// The pack entry of a path that layouts write from the content folder ("art/ui/panel.svg",
+/// "layouts/kit/init.lua"): the packer addresses most folders by the path below them, so
+/// the path is tried as it is and then without its top folder.
+const CatalogueEntry* FindEntry(const std::string& path) {
+  const auto& catalogue = Assets::CurrentCatalogue();
+  if (const auto* entry = catalogue.Find(path)) return entry;
+  const auto slash = path.find('/');
+  return slash == std::string::npos ? nullptr : catalogue.Find(path.substr(slash + 1));
+}
+
 /// The bytes of a pack entry, digest-checked by the store; none when absent.
 std::optional<std::string> PackBytes(const std::string& address, std::string* error = nullptr) {
   if (!Assets::IsInitialised()) return std::nullopt;
-  const auto* entry = Assets::CurrentCatalogue().Find(address);
+  const auto* entry = FindEntry(address);
   if (!entry) return std::nullopt;
   std::string why;
   auto bytes = Assets::Store()->Read(*entry, &why);

@@ -1,8 +1,10 @@
 // A layout asset read from the content pack. Its chunk runs in a layout interpreter
 // of its own whose `require` finds modules in the pack only ("layouts.kit" is
 // "layouts/kit.lua" or "layouts/kit/init.lua"), and its sprites are the pack's
-// pictures, SVGs drawn at the size the layout asks for. Every file comes through the
-// asset store, so it is checked against the catalogue's digest like any other.
+// pictures, SVGs drawn at the size the layout asks for. Paths are written from the
+// content folder, as in the source tree; a path the pack does not hold as written is
+// looked up without its top folder, which is how the packer addresses most folders. Every file comes through
+// the asset store, so it is checked against the catalogue's digest like any other.
 #pragma once
 
 #include <functional>
