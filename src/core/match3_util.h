@@ -152,6 +152,12 @@ class Match3Util {
   static std::string GetAppVersion();
   /// The first two parts of the version joined by ".", cached on first use.
   static std::string GetVersionCode();
+
+  // ---- Players' scores and energy (match3_util_score.cpp).
+  static void AddScore(const engine::Ref<Datas::PlayerData>& player, std::int32_t addition);
+  static void AddEnergy(const engine::Ref<Datas::PlayerData>& player, std::int32_t addition);
+  static void SetScore(const engine::Ref<Datas::PlayerData>& player, std::int32_t value);
+  static void SetEnergy(const engine::Ref<Datas::PlayerData>& player, std::int32_t value);
   /// Adds `addition` to the player's score; the saved record is passed along unused.
   static void AddScore(engine::Ref<Datas::PlayerData> info, engine::Ref<Datas::PlayerSavedData> savedInfo,
                        std::int32_t addition);
@@ -164,6 +170,7 @@ class Match3Util {
   static engine::Ref<Views::CellView> GetNextCell(const engine::Ref<Views::CellView>& cell);
   /// The first of the cell's neighbours whose next cell is this cell; null when none.
   static engine::Ref<Views::CellView> GetPrevCell(const engine::Ref<Views::CellView>& cell);
+  // The play modes' multipliers (match3_util_score.cpp).
   /// Score multiplier of the running play modes for an item's colour; 1 for no item.
   static std::int32_t GetModeItemMultiple(const engine::Ref<Views::ItemView>& item);
   /// Score multiplier of the running play modes for a cell's column; 1 for no cell.

@@ -25,15 +25,4 @@ engine::Ref<Views::CellView> Match3Util::GetPrevCell(const engine::Ref<Views::Ce
   return nullptr;
 }
 
-// The colour and column play modes scale these; with none of them running both are 1.
-std::int32_t Match3Util::GetModeItemMultiple(const engine::Ref<Views::ItemView>& item) {
-  PATCHABLE_STATIC(Match3Util, GetModeItemMultiple, item);
-  return 1;
-}
-
-std::int32_t Match3Util::GetModeCellMultiple(const engine::Ref<Views::CellView>& cell) {
-  PATCHABLE_STATIC(Match3Util, GetModeCellMultiple, cell);
-  return 1;
-}
-
 }  // namespace Pelorin::Match3::Utilities

@@ -1,0 +1,89 @@
+// The base of the battle's special element (a battle has at most one). The element
+// lays its items or covers while the board is first filled and by chance afterwards;
+// this base keeps its setting and the board presenters, counts what stands on the
+// board and makes the element's random picks from the battle generator.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "battle/level_presenter.h"
+#include "board/board_types.h"
+#include "board/unusual_data.h"
+#include "board_view/cells/cell_presenter.h"
+#include "board_view/grid_presenter.h"
+#include "board_view/item_presenter.h"
+#include "core/random_tool.h"
+#include "engine/core/list.h"
+#include "engine/core/object.h"
+#include "engine/core/script_marks.h"
+
+namespace Pelorin::Match3::Tools {
+
+class BaseUnusualElement : public engine::Object {
+ public:
+  BaseUnusualElement() = default;
+  ~BaseUnusualElement() override;
+
+  Datas::UnusualData UnusualData;
+  engine::Ref<Presenters::LevelPresenter> LevelPresenter;
+  engine::Ref<Presenters::GridPresenter> GridPresenter;
+  engine::Ref<Presenters::CellPresenter> CellPresenter;
+  engine::Ref<Presenters::ItemPresenter> ItemPresenter;
+  /// Set by the concrete element before it calls the base `Init`.
+  Types::UnusualType UnusualType = Types::UnusualType::None;
+  /// The kind of cell and cover the element lays and counts.
+  Types::CellType CellType = Types::CellType::None;
+  Types::CoverType CoverType = Types::CoverType::None;
+  /// Bookkeeping of the first fill: items counted as they are made, and the row and
+  /// column derived from the count, to recognise the cells chosen in advance.
+  std::int32_t Row = 0;
+  std::int32_t Col = 0;
+  std::int32_t IdCounter = 0;
+  /// True until the board's first fill has settled.
+  bool InitialEnter = true;
+
+  /// Takes the battle's element setting and the board presenters, restarts the
+  /// bookkeeping and waits for the first fill to settle.
+  virtual void Init();
+  /// Empties the pre-start slot, stops waiting and restarts the bookkeeping.
+  virtual void Release();
+  /// Nothing: no element checks anything here.
+  virtual void CheckCreate();
+  /// Items of the type that stand and are not exploding.
+  virtual std::int32_t FindItemCount(Types::ItemType itemType);
+  /// Items whose cover is of the element's kind.
+  virtual std::int32_t FindItemCoverCount();
+  /// Cells of the board, holes included, whose floor is the element's.
+  virtual std::int32_t FindCellCount();
+  /// Cells whose cover is of the element's kind.
+  virtual std::int32_t FindCellCoverCount();
+
+  /// One entry drawn from the battle generator; the empty value, without a draw, for an empty list.
+  template <class T>
+  ZIN_HIDDEN static T GetRandomItem(const engine::List<T>& list) {
+    if (!list || list.IsEmpty()) return T{};
+    return list[RandomTool::Next(list.Count())];
+  }
+  /// Up to `count` different entries in the order drawn, one draw each; the list stays as it is.
+  template <class T>
+  ZIN_HIDDEN static engine::List<T> GetRandomItems(const engine::List<T>& list, std::int32_t count) {
+    auto result = engine::List<T>::New();
+    if (!list) return result;
+    std::vector<T> remaining(list.begin(), list.end());
+    const int n = std::min(count, static_cast<std::int32_t>(remaining.size()));
+    for (int i = 0; i < n; ++i) {
+      const int at = RandomTool::Next(static_cast<int>(remaining.size()));
+      result.Add(remaining[static_cast<std::size_t>(at)]);
+      remaining.erase(remaining.begin() + at);
+    }
+    return result;
+  }
+
+ private:
+  void OnDropNoneStateDone();
+  void ResetBookkeeping();
+};
+
+}  // namespace Pelorin::Match3::Tools
