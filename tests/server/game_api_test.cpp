@@ -177,6 +177,18 @@ TEST_F(GameApiTest, ARobotBattleStartsWithItsRecordAndSettlesCupsAndCoins) {
   EXPECT_EQ(Post("/MatchService/getMatchInitInfo", "{}", token).Data().at("cup").as_int64(), 30);
 }
 
+TEST_F(GameApiTest, TheLoginSyncAndTheBasicInfoAnswerFromTheAccount) {
+  const std::string token = Login();
+  Answer sync = Post("/UserService/loginSync", "{}", token);
+  ASSERT_EQ(sync.Code(), 200);
+  const auto& initInfo = sync.Data().at("initInfo").as_object();
+  EXPECT_EQ(initInfo.at("card").as_array().at(0).at("id").as_int64(), 101);
+  EXPECT_TRUE(initInfo.at("spins").is_array());
+  Answer basic = Post("/UserService/getUserBasicInfo", "{}", token);
+  EXPECT_EQ(basic.Data().at("team").at("coin").as_int64(), 1000);
+  EXPECT_FALSE(basic.Data().as_object().contains("token"));  // only the login hands one out
+}
+
 TEST_F(GameApiTest, BattlesNeedOwnedHeroesAndPerksAndTheirOwnRoom) {
   const std::string token = Login();
   EXPECT_EQ(Post("/MatchService/applyMatch", R"({"cardId":999})", token).Code(), 4102);
