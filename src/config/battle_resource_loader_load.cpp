@@ -30,10 +30,11 @@ engine::Wait Done(const Ref<AssetHandle>& handle) {
   return engine::Wait::Load([handle] { return handle->IsDone(); });
 }
 
-/// A failed load is named in the log; the step goes on with what it got.
+/// A failed load is named in the log (a warning: content still being made must not stop
+/// a battle); the step goes on with what it got.
 bool Check(const Ref<AssetHandle>& handle) {
   if (handle->Succeeded()) return true;
-  PLDebug::LogError(fmt::format("BattleResLoading -> {} failed: {}", handle->Key(), handle->Error()));
+  PLDebug::LogWarning(fmt::format("BattleResLoading -> {} failed: {}", handle->Key(), handle->Error()));
   return false;
 }
 

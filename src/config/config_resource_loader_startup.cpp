@@ -23,10 +23,11 @@ engine::Wait Done(const Ref<AssetHandle>& handle) {
   return engine::Wait::Load([handle] { return handle->IsDone(); });
 }
 
-/// A failed load is named; the step stores what it got and goes on.
+/// A failed load is named (a warning: content still being made must not stop start-up);
+/// the step stores what it got and goes on.
 void Check(const Ref<AssetHandle>& handle) {
   if (!handle->Succeeded())
-    PLDebug::LogError(fmt::format("ConfigRes: {} failed: {}", handle->Key(), handle->Error()));
+    PLDebug::LogWarning(fmt::format("ConfigRes: {} failed: {}", handle->Key(), handle->Error()));
 }
 
 }  // namespace
