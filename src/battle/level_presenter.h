@@ -8,11 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "battle/battle_stored_data.h"
 #include "board/board_types.h"
 #include "board/match_records.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/cover_presenter.h"
 #include "board_view/drop/drop_manager.h"
+#include "board_view/effects/fx_presenter.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_presenter.h"
 #include "config/datas/battle_datas.h"
@@ -43,6 +45,9 @@ class LevelPresenter : public engine::Component {
   using ColorQueue = engine::List<Types::ColorType>;
 
   engine::Ref<Presenters::GridPresenter> GridPresenter;
+  engine::Ref<Presenters::FXPresenter> FXPresenter;
+  /// This battle's statistics, made anew each time the driver initialises.
+  engine::Ref<Datas::BattleStoredData> BattleStoredData;
   engine::Ref<Presenters::CellPresenter> CellPresenter;
   engine::Ref<Presenters::ItemPresenter> ItemPresenter;
   engine::Ref<Presenters::CoverPresenter> CoverPresenter;

@@ -12,12 +12,14 @@
 #include "config/datas/fx_datas.h"
 #include "core/singleton.h"
 #include "engine/ai/behaviour_graph.h"
+#include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Controllers {
 
 class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller> {
  public:
   engine::Ref<Presenters::LevelPresenter> LevelPresenter;
+  engine::Ref<Presenters::UIBattlePresenter> UIBattlePresenter;
   /// The battle's state machine.
   engine::Ref<engine::BehaviourGraph> FsmOwner;
   engine::Ref<Datas::BattleDatas> BattleConfig;

@@ -217,6 +217,8 @@ class BattleResourceLoader : public Pelorin::Tools::Singleton<BattleResourceLoad
   GoRef CreateCover(glm::vec3 pos, glm::quat rot, const TransformRef& parent);
   GoRef CreateCellCover(const engine::Ref<Views::CellView>& cell, Types::CoverType coverType, glm::vec3 pos,
                         glm::quat rot, const TransformRef& parent);
+  /// The member name of an effect kind, which names its layout; empty for no member.
+  static std::string FXName(Types::FXType type);
   GoRef CreateFX(Types::FXType fxType, glm::vec3 pos, glm::quat rot, const TransformRef& parent);
   GoRef CreateFXWithName(const std::string& fxType, glm::vec3 pos, glm::quat rot, const TransformRef& parent);
   GoRef InstantiateFX(Types::FXType fxType, glm::vec3 pos, glm::quat rot, const TransformRef& parent);

@@ -147,11 +147,6 @@ constexpr const char* kFXNames[] = {
     "FX_Dye_Cuttlefish",
 };
 
-std::string FXName(Types::FXType type) {
-  const auto i = static_cast<std::size_t>(type);
-  return i < std::size(kFXNames) ? kFXNames[i] : std::string();
-}
-
 /// Alive: set, and the engine object not destroyed.
 template <class T>
 bool Alive(const Ref<T>& ref) {
@@ -170,6 +165,11 @@ void ResetScale(const BattleResourceLoader::GoRef& object) {
 }
 
 }  // namespace
+
+std::string BattleResourceLoader::FXName(Types::FXType type) {
+  const auto i = static_cast<std::size_t>(type);
+  return i < std::size(kFXNames) ? kFXNames[i] : std::string();
+}
 
 std::string BattleResourceLoader::GetItemKey(ItemType itemType, ColorType colorType, bool isLeader) {
   PATCHABLE_STATIC(BattleResourceLoader, GetItemKey, itemType, colorType, isLeader);
