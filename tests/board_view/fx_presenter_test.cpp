@@ -85,18 +85,14 @@ class FXPresenterTest : public Pelorin::Tools::testing::FrameTest {
     level = controllerObject->AddComponent<LevelPresenter>();
     level->BattleStoredData = MakeRef<Datas::BattleStoredData>();
     grid = MakeRef<GridPresenter>();
-    grid->Width = grid->Height = 7;
+    grid->Resize(7, 7);
     board = engine::SceneObject::Create("Board");
-    for (int x = 0; x < 7; ++x)
-      for (int y = 0; y < 7; ++y) {
-        auto cell =
-            engine::SceneObject::Create("Cell", board->GetTransform())->AddComponent<Views::CellView>();
-        cell->X = x;
-        cell->Y = y;
-        cell->Exists = true;
-        cell->GetTransform()->SetPosition({x * 1.5f, -y * 1.5f, 0});
-        grid->TotalCells.Add(cell);
-      }
+    for (int i = 0; i < grid->TotalCells.Count(); ++i) {
+      auto cell = grid->TotalCells[i];
+      cell->Awake(engine::SceneObject::Create("Cell", board->GetTransform())->GetTransform());
+      cell->Exists = true;
+      cell->transform->SetPosition({cell->X * 1.5f, -cell->Y * 1.5f, 0});
+    }
     level->GridPresenter = grid;
     controller->LevelPresenter = level;
     Pelorin::Tools::LurvikTools::Instance();
@@ -162,7 +158,8 @@ class FXPresenterTest : public Pelorin::Tools::testing::FrameTest {
   }
   Ref<Views::ItemView> Item(int x, int y, ItemType type, ColorType color) {
     auto cell = grid->GetCell(x, y);
-    auto item = engine::SceneObject::Create("Item", cell->GetTransform())->AddComponent<Views::ItemView>();
+    auto item = MakeRef<Views::ItemView>();
+    item->Awake(engine::SceneObject::Create("Item", cell->transform)->GetTransform());
     item->ItemType = type;
     item->ColorType = color;
     item->Score = 1;
