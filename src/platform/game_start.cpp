@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/game_layers.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -59,6 +60,7 @@ bool GameStart::Open(DisplayMode mode) {
   options.mode = mode;
   Display::OpenOrFallBack(options);
   DisplayLoop::Connect();
+  Pelorin::Match3::Tools::GameLayers::Register();  // before any layout places objects on them
   InstallMotionSystems();
   UiRenderer::Install();
   EventSystem::BackPressed.Add([] { Application::Quit(); });

@@ -8,6 +8,7 @@
 #include "board_view/item_presenter.h"
 #include "config/datas/battle_datas.h"
 #include "core/frame_fixture.h"
+#include "core/game_layers.h"
 #include "engine/scene/scene_object.h"
 
 namespace Pelorin::Match3::Testing {
@@ -16,6 +17,7 @@ class BattleTest : public Pelorin::Tools::testing::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
+    Tools::GameLayers::Register();  // as the game does at start: cell layouts name their layer
     auto scene = engine::SceneObject::Create("Match3");
     controller = scene->AddComponent<Controllers::Match3Controller>();
     controller->BattleConfig = engine::MakeRef<Datas::BattleDatas>();

@@ -95,6 +95,8 @@ TEST_F(LayoutWorldTest, AnimatorsFollowTheirTriggersAndCollidersTakeTheirSize) {
     children = { { name = "Body" } },
   })");
   EXPECT_EQ(item->GetComponent<BoxCollider2D>()->size, glm::vec2(1.5f));
+  EXPECT_EQ(item->Layer(), 0);
+  EXPECT_EQ(Build(R"(return { name = "Tip", layer = "UI" })")->Layer(), 5) << "a layer by its name";
   auto animator = item->GetComponent<Animator>();
   ASSERT_TRUE(animator);
   EXPECT_EQ(animator->CurrentState(), "Default");
@@ -115,6 +117,7 @@ TEST_F(LayoutWorldTest, BadWorldSectionsNameTheirNode) {
       {R"(return { name = "FX", clips = { { name = "A", wrap = "bounce" } } })", "unknown value \"bounce\""},
       {R"(return { name = "FX", animator = { transitions = { { to = "Gone" } } } })",
        "a transition to an unknown state \"Gone\""},
+      {R"(return { name = "FX", layer = "Nowhere" })", "FX: unknown layer \"Nowhere\""},
   };
   for (const auto& [code, message] : cases) {
     SCOPED_TRACE(code);

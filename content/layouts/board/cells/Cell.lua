@@ -22,4 +22,5 @@ for _, border in ipairs(borders) do
   children[#children + 1] = border
 end
 
-return { name = "Cell", collider = { size = { CELL, CELL } }, children = children }
+-- Touches find cells on their own layer.
+return { name = "Cell", layer = "Cell", collider = { size = { CELL, CELL } }, children = children }

@@ -23,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -101,6 +102,7 @@ class Builder {
     if (!_root) _root = object;
     auto rect = RefCast<RectTransform>(object->GetTransform());
     if (Has(index, "rect")) Rect(index, *rect);
+    if (Has(index, "layer")) Layer(index, *object);
     Widgets(index, *object);
     WorldRenderers(index, *object);
     if (Has(index, "components")) Components(index, *object);
@@ -135,6 +137,14 @@ class Builder {
   Ref<SceneObject> Root() const { return _root; }
 
  private:
+  /// The node's scene layer, by its name.
+  void Layer(int index, SceneObject& object) {
+    const std::string name = String(index, "layer", "");
+    const int layer = Layers::NameToLayer(name);
+    if (layer < 0) Fail("unknown layer \"" + name + "\"");
+    object.SetLayer(layer);
+  }
+
   [[noreturn]] void Fail(const std::string& what) const {
     std::string path;
     for (const auto& p : _path) path += (path.empty() ? "" : "/") + p;

@@ -3,8 +3,9 @@
 // rectangle and the kit's widgets (image, text, button, toggle, layout, fitter,
 // scroll view, mask, canvas, canvas group), world renderers for effects and board
 // pieces (`sprite`, `particles`, `trail`, `line`, with `euler` to turn the node) and
-// named `clips`; `components` adds any described component and fills its fields by
-// name through the class descriptions, so a new field needs no glue here. A bad
+// named `clips`, and its scene `layer` by name; `components` adds any described
+// component and fills its fields by name through the class descriptions, so a new
+// field needs no glue here. A bad
 // node stops the build with its path in the error and leaves nothing behind.
 //
 //   { name = "Panel", rect = { anchorMin = {0, 0}, anchorMax = {1, 1}, size = {-40, -40} },
