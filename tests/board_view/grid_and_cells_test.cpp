@@ -2,6 +2,7 @@
 
 #include "board/board_picture.h"
 #include "board_view/border_builder.h"
+#include "board_view/grid_view.h"
 #include "board_view/simple_grid.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -172,3 +173,27 @@ TEST_F(BorderBuilderTest, CornersTurnAroundHoles) {
 
 }  // namespace
 }  // namespace Pelorin::Match3::Presenters
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+TEST(GridView, HoldsAnArrayWithItsLookups) {
+  auto board = Testing::MakeBoard({"ab", "#c"});
+  auto columns = GridView::CellColumns::New();
+  for (int x = 0; x < 2; ++x) columns.Add(board->GetColumn(x));
+  auto grid = engine::MakeRef<GridView>(columns);
+  EXPECT_EQ(grid->TotalCells.Count(), 4);
+  EXPECT_EQ(grid->ExistingCells.Count(), 3);
+  EXPECT_EQ(grid->GetLongestSideLength(), 2);
+  EXPECT_FALSE(grid->GetCell(2, 0));
+  EXPECT_EQ(grid->GetCellWithDirection(grid->GetCell(0, 0), Types::Direction::Up), grid->GetCell(0, 1));
+  EXPECT_FALSE(grid->GetCellWithDirection(grid->GetCell(0, 1), Types::Direction::Up)) << "the last row";
+  EXPECT_EQ(grid->GetRow(1).Count(), 2);
+
+  auto editing = engine::MakeRef<GridView>(columns, true);
+  EXPECT_FALSE(editing->TotalCells);
+  EXPECT_EQ(editing->ExistingCells.Count(), 4) << "every cell while editing";
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views

@@ -63,6 +63,22 @@ TEST_F(ItemViewTest, ExplodingScoresWithTheMultipliersAndLeavesAfterTheDelay) {
   EXPECT_EQ(completed, 2);
 }
 
+TEST_F(ItemViewTest, AMergedItemLeavesSilentlyAndForgetsItWasChosen) {
+  auto grid = MakeBoard({"__"});
+  std::vector<std::string> sounds;
+  SignalBus::OnPlayAudioOnce.Add([&](std::string name, float) { sounds.push_back(name); });
+  auto merged = PlaceItem(grid->GetCell(0, 0));
+  merged->IsSkillSelected = true;
+  EXPECT_TRUE(merged->MergeExplode(nullptr, false));
+  auto plain = PlaceItem(grid->GetCell(1, 0));
+  EXPECT_TRUE(plain->Explode(nullptr, false));
+  Seconds(controller->BattleConfig->ItemExplodeDelay + 0.1);
+  SignalBus::OnPlayAudioOnce.Clear();
+  EXPECT_EQ(sounds, (std::vector<std::string>{"VS_eliminate"})) << "only the plain explosion sounds";
+  EXPECT_FALSE(merged->IsSkillSelected);
+  EXPECT_FALSE(merged->IsExploding);
+}
+
 TEST_F(ItemViewTest, ACoverTakesTheBlastAndTheItemStays) {
   auto grid = MakeBoard({"_"});
   auto cell = grid->GetCell(0, 0);
