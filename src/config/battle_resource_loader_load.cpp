@@ -314,23 +314,32 @@ engine::Routine BattleResourceLoader::IELoadPerks(int taskId) {
 }
 
 void BattleResourceLoader::LoadCardImage(const std::string& imageName) {
-  // The request's owner holds its handle; the image may arrive after the task completed.
+  // The request's owner stands for the screen that asked; the image may arrive after
+  // the task has completed, and is filed only while its owner lives.
   auto owner = engine::SceneObject::Create("imageTemp");
   goList.Add(owner);
-  if (imageName.empty()) return;
-  auto handle = engine::Assets::LoadAsync<engine::Sprite>("ConfigImages/" + imageName + ".png");
-  engine::Weak<engine::SceneObject> weakOwner(owner);
-  engine::Weak<BattleResourceLoader> self(this);
-  handle->WhenDone([weakOwner, self, imageName](const Ref<AssetHandle>& h) {
-    auto sprite = h->ResultAs<engine::Sprite>();
-    auto loader = self.Lock();
-    if (!sprite) {
-      PLDebug::LogWarning("LoadAsset Failed->ConfigImages/" + imageName + ".png");
-      return;  // no sprite, no name to file it under
-    }
-    if (loader && weakOwner.Lock())
-      ResourceTools::DistinctAdd(loader->CardSpriteDict, sprite->Name(), sprite);
-  });
+  if (imageName.empty() || !_ieHelper) return;
+  _ieHelper->StartExec(IELoadCardImage(engine::Weak<engine::SceneObject>(owner), imageName));
+}
+
+engine::Routine BattleResourceLoader::IELoadCardImage(engine::Weak<engine::SceneObject> owner,
+                                                      std::string imageName) {
+  // The configuration pictures first, then the page pictures of the default language.
+  Ref<engine::Sprite> sprite;
+  std::string address;
+  for (const auto& folder : {std::string("ConfigImages/"), std::string("PageConfig/en/")}) {
+    address = folder + imageName + ".png";
+    auto handle = engine::Assets::LoadAsync<engine::Sprite>(address);
+    co_await Done(handle);
+    sprite = handle->ResultAs<engine::Sprite>();
+    handle->ReleaseHandle();  // the store keeps the sprite itself
+    if (sprite) break;
+  }
+  if (!sprite) {
+    PLDebug::LogWarning("LoadAsset Failed->" + address);
+    co_return;  // no sprite, no name to file it under
+  }
+  if (owner.Lock()) ResourceTools::DistinctAdd(CardSpriteDict, sprite->Name(), sprite);
 }
 
 void BattleResourceLoader::LoadPrefabResource(const std::string& resNameOrPathName, LayoutAction onComplete) {

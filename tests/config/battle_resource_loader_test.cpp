@@ -22,6 +22,9 @@ using zintaro::testing::ContentFile;
 using zintaro::testing::LogCapture;
 using zintaro::testing::PackFile;
 
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)";
+
 /// A layout whose root object carries the layout's name.
 PackFile Layout(const std::string& address, std::vector<std::string> labels = {}) {
   const auto name = engine::Asset::NameOf(address);
@@ -54,6 +57,7 @@ class BattleLoaderTest : public Pelorin::Tools::testing::FrameTest {
         Layout("Loadings/Loading_2.lua"),
         Layout("RolesSkinEffect/skin_effect_Role_110101.lua"),
         {"CameraShake.json", "text", {}, R"({"Duration": 0.4})"},
+        {"PageConfig/en/skin_110101.png", "image", {}, kSquare},
     };
     for (int i = 0; i < 4; ++i) {
       const auto file = "levels/BattleLevels/level_0" + std::to_string(i) + ".json";
@@ -131,8 +135,10 @@ TEST_F(BattleLoaderTest, TheLoadFillsTheStoreAndEndsThoughAtlasesAndClipsAreMiss
   EXPECT_TRUE(log.Has("None Skin Config: 110101"));
   EXPECT_EQ(Datas::BattleInfo::OpInfo->SkinId, 0);
   EXPECT_EQ(Datas::BattleInfo::UserInfo->SkinId, 110101) << "only the records of the rejected skin's card";
-  EXPECT_TRUE(log.Has("ConfigImages/card_102.png")) << "a rejected skin asks for the card's own image";
-  EXPECT_EQ(loader->CardSpriteDict.Count(), 0) << "an image that did not load files nothing";
+  EXPECT_TRUE(log.Has("PageConfig/en/card_102.png")) << "a rejected skin asks for the card's own image";
+  EXPECT_FALSE(log.Has("LoadAsset Failed->ConfigImages/skin_110101.png"))
+      << "the page pictures are tried next";
+  EXPECT_EQ(loader->CardSpriteDict.Count(), 1) << "the skin's image; one that did not load files nothing";
   EXPECT_EQ(loader->PerksPrefabDict.Count(), 1) << "the shared perk once, the locked one not at all";
 
   int again = 0;
