@@ -112,6 +112,17 @@ class Match3Util {
   /// The head of the cell's route when it is a start cell, else null.
   static CellRef GetStartCellInRoute(const RouteList& routes, const CellRef& cell);
   static CellRef GetLastExistCellInRoute(const engine::Ref<Datas::CellRoute>& route);
+  static CellRef GetLastEmptyCellInRoute(const engine::Ref<Datas::CellRoute>& route);
+  /// The empty cells that follow the cell straight down its route.
+  static engine::Ref<Datas::WayPoints> FindWaypoints(const RouteList& routes, const CellRef& cell);
+  /// The first route cell whose diagonal slide is open, with the slot; null and -1 when none.
+  static CellRef GetEmptyBelowCell(const engine::Ref<Datas::CellRoute>& route, std::int32_t& index);
+  /// Follows a chain of empty diagonal cells to its end; it answers null in every case.
+  static CellRef GetEmptyCellRecursive(const RouteList& routes, const CellList& belows);
+  /// The board's cell whose scene object has that transform, or null.
+  static CellRef GetCellView(const engine::Ref<engine::Transform>& transform);
+  /// A cell holding an item that is not exploding and still has its scene object.
+  static bool IsItemViewEnable(const CellRef& cell);
   /// The route's cells after `cell1` up to and including `cell2`.
   static engine::Ref<Datas::WayPoints> FindWaypoints(const engine::Ref<Datas::CellRoute>& route,
                                                      const CellRef& cell1, const CellRef& cell2);
@@ -137,6 +148,36 @@ class Match3Util {
   /// between a set cell and the next one or the bottom edge.
   static CellList GetCellViewBottomStartCellViews(const engine::Ref<Presenters::GridPresenter>& grid,
                                                   const CellList& cells, CellList& explodeCells);
+
+  // ---- Special-item areas (match3_util_areas.cpp). Lists keep their order: the
+  // chains explode and draw in it. Draws come from the battle generator.
+  static Types::ItemType GetMatchItemType(Types::MatchType matchType);
+  static CellList GetBombSquare(const CellRef& cell);
+  static CellList GetDoubleBombSquare(const CellRef& cell);
+  static CellList GetPufferSquare(const CellRef& cell);
+  /// Draws the targets of a lightning ahead, queues them and returns them.
+  static CellList GetPreLightning();
+  /// The oldest queued lightning targets, drawn first when none is queued.
+  static CellList GetLightning();
+  static void ClearPreLightnings();
+  static CellList GetMonsterRandoms(const CellRef& cell);
+  static CellList GetArrowCells(const CellRef& cell);
+  static CellList GetSkullCells(const CellRef& cell);
+  static CellList GetMusicalNoteExplodeCells(const CellRef& cell);
+  static CellList GetRainbowCells(const CellRef& cell);
+  static CellList GetMushroomSameColor(const CellRef& cell);
+  static CellList GetAllSameColorCells(const engine::Ref<Presenters::GridPresenter>& grid,
+                                       const engine::Ref<Views::ItemView>& item);
+  static CellList GetBatBeanCells(const engine::Ref<Presenters::GridPresenter>& grid,
+                                  const engine::Ref<Views::ItemView>& item);
+  static CellList GetSameColorCells(const engine::Ref<Presenters::GridPresenter>& grid, const CellRef& cell);
+  static CellList FindProperPreSkulls(std::int32_t count);
+  static CellList GetArcadeRowColumnCells(const CellList& cells);
+  static engine::List<CellList> GetArcadeRowColumnSplitCells(const CellList& cells);
+  static engine::List<CellList> GetLaserMatchesStartAndEnd(
+      const engine::List<engine::Ref<Datas::MatchCombo>>& combos);
+  static CellRef GetMatchCell4DirEndCell(const engine::Ref<Datas::MatchCombo>& combo, const CellRef& start,
+                                         Types::Direction direction);
 
   static Datas::IdType GetIdType(std::int32_t id);
   static Datas::FireCountType GetFireCountType(std::int32_t id);
@@ -177,6 +218,7 @@ class Match3Util {
   static std::int32_t GetModeCellMultiple(const engine::Ref<Views::CellView>& cell);
 
  private:
+  static inline std::vector<CellList> _preLightnings;  // oldest first
   static inline std::string _versionCode;
   static inline std::string _appVersion;
 };

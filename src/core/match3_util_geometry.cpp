@@ -4,6 +4,7 @@
 #include "board/route_records.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/grid_presenter.h"
+#include "board_view/item_view.h"
 #include "core/match3_util.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
@@ -226,6 +227,82 @@ CellList Match3Util::GetCellViewBottomStartCellViews(const engine::Ref<Presenter
     if (reachedBottom && !bottoms.Contains(cell)) bottoms.Add(cell);
   }
   return bottoms;
+}
+
+namespace {
+bool IsOpenSlide(const CellRef& cell) { return cell && !cell->IsLocked() && cell->IsEmpty(); }
+}  // namespace
+
+CellRef Match3Util::GetLastEmptyCellInRoute(const engine::Ref<Datas::CellRoute>& route) {
+  PATCHABLE_STATIC(Match3Util, GetLastEmptyCellInRoute, route);
+  for (int i = route->Cells.Count() - 1; i >= 0; --i)
+    if (route->Cells[i]->IsEmpty()) return route->Cells[i];
+  return nullptr;
+}
+
+engine::Ref<Datas::WayPoints> Match3Util::FindWaypoints(const RouteList& routes, const CellRef& cell) {
+  PATCHABLE_STATIC(Match3Util, FindWaypoints, routes, cell);
+  auto points = engine::MakeRef<Datas::WayPoints>();
+  points->Cells = CellList::New();
+  auto current = cell;
+  while (current->Next && current->Next->IsEmpty() && !points->Cells.Contains(current->Next)) {
+    points->Cells.Add(current->Next);
+    current = current->Next;
+  }
+  // The diagonal chain below the straight run is walked and left unused, as the
+  // board has always done.
+  GetEmptyCellRecursive(routes, current->Belows);
+  return points;
+}
+
+CellRef Match3Util::GetEmptyBelowCell(const engine::Ref<Datas::CellRoute>& route, std::int32_t& index) {
+  PATCHABLE_STATIC(Match3Util, GetEmptyBelowCell, route, index);
+  for (const auto& cell : route->Cells) {
+    const auto& next = cell->Next;
+    if (!next || next->IsEmpty()) continue;
+    for (int slot = 0; slot < 2; ++slot) {
+      if (IsOpenSlide(cell->Belows[slot])) {
+        index = slot;
+        return cell;
+      }
+    }
+  }
+  index = -1;
+  return nullptr;
+}
+
+CellRef Match3Util::GetEmptyCellRecursive(const RouteList& routes, const CellList& belows) {
+  PATCHABLE_STATIC(Match3Util, GetEmptyCellRecursive, routes, belows);
+  // Every step goes one row further down the flow, so the walk ends within the board.
+  auto slots = belows;
+  for (int guard = 0; slots && guard < 4096; ++guard) {
+    CellRef taken;
+    for (const auto& slot : slots)
+      if (slot && slot->IsEmpty()) {
+        taken = slot;
+        break;
+      }
+    if (!taken) return nullptr;
+    slots = taken->Belows;
+  }
+  return nullptr;
+}
+
+CellRef Match3Util::GetCellView(const engine::Ref<engine::Transform>& transform) {
+  PATCHABLE_STATIC(Match3Util, GetCellView, transform);
+  auto grid = CurrentGrid();
+  if (!grid || !transform) return nullptr;
+  for (const auto& cell : grid->TotalCells) {
+    if (cell->transform == transform) return cell;
+  }
+  return nullptr;
+}
+
+bool Match3Util::IsItemViewEnable(const CellRef& cell) {
+  PATCHABLE_STATIC(Match3Util, IsItemViewEnable, cell);
+  if (!cell || !cell->MatchItem) return false;
+  const auto& item = cell->MatchItem;
+  return !item->IsExploding && item->transform && item->transform->GetSceneObject();
 }
 
 }  // namespace Pelorin::Match3::Utilities

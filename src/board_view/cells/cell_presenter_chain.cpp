@@ -1,0 +1,315 @@
+// The chain of special items: each pass gives every special its blast cells, shows
+// the blasts, waits for the longest of them and hands what they caught to the next
+// pass, until a pass finds no special. Blast cells come from the board's area
+// helpers, whose random parts both clients draw alike.
+#include <algorithm>
+#include <memory>
+
+#include "battle/level_presenter.h"
+#include "board_view/cells/cell_presenter.h"
+#include "board_view/cover_views.h"
+#include "board_view/item_view.h"
+#include "core/match3_util.h"
+#include "core/signal_bus.h"
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Presenters {
+
+using Tools::SignalBus;
+using Types::ItemType;
+using Utilities::Match3Util;
+
+/// The completion one chain's passes share; it is listed while the chain runs.
+class CellPresenter::ChainRecall : public engine::Object {
+ public:
+  explicit ChainRecall(CellsAction done) : Done(std::move(done)) {}
+  CellsAction Done;
+};
+
+struct CellPresenter::PassState {
+  std::vector<ItemRef> specials;
+  float wait = 0;
+  bool bomb = false, rocket = false, lightning = false, monster = false, arrow = false, skull = false,
+       mushroom = false, musicalNote = false, diamond = false, bat = false, rainbow = false;
+};
+
+namespace {
+using CellList = CellPresenter::CellList;
+
+/// A's cells in order, then B's cells not yet listed; a new list.
+CellList Union(const CellList& a, const CellList& b) {
+  auto out = CellList::New();
+  if (a)
+    for (const auto& c : a) out.Add(c);
+  if (b)
+    for (const auto& c : b)
+      if (!out.Contains(c)) out.Add(c);
+  return out;
+}
+
+CellList Concat(const CellList& a, const CellList& b) {
+  auto out = Union(a, CellList::New());
+  for (const auto& c : b) out.Add(c);
+  return out;
+}
+
+CellList Copy(const CellList& cells) { return Union(cells, CellList::New()); }
+
+/// An effect whose duration comes from its hub handler; 0 without one.
+template <class Slot>
+float EffectDuration(Slot& slot, const CellPresenter::CellRef& cell, const CellList& cells) {
+  return slot.IsEmpty() ? 0.0f : slot(cell, cells);
+}
+}  // namespace
+
+CellList CellPresenter::RowOf(const CellRef& cell) const {
+  auto row = Match3Util::GetRow(cell, CellRows);
+  return row ? Copy(row->Cells) : CellList::New();
+}
+
+CellList CellPresenter::ColumnOf(const CellRef& cell) const {
+  auto column = Match3Util::GetColumn(cell, CellColumns);
+  return column ? Copy(column->Cells) : CellList::New();
+}
+
+void CellPresenter::RemoveCannotExplodeCell(CellList& cells) {
+  PATCHABLE(RemoveCannotExplodeCell, cells);
+  if (!cells) return;
+  std::erase_if(cells.Items(), [](const CellRef& c) {
+    return c->MatchItem &&
+           (c->MatchItem->ItemType == ItemType::Bat || c->MatchItem->ColorType == Types::ColorType::None);
+  });
+}
+
+float CellPresenter::ShowExplodeBatLightning(const CellRef& specialCell, const CellList& calCells) {
+  PATCHABLE(ShowExplodeBatLightning, specialCell, calCells);
+  if (SignalBus::OnExplodeBatLightning.IsEmpty()) return 0;
+  return std::max(0.0f, SignalBus::OnExplodeBatLightning(specialCell, calCells));
+}
+
+void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassState& pass) {
+  auto filtered = [this](CellList cells) {
+    RemoveCannotExplodeCell(cells);
+    return cells;
+  };
+  auto trigger = item->TriggerItem ? item->TriggerItem->Cell.Lock() : CellRef();
+  if (!trigger) trigger = cell;
+  auto lightning = [&](const CellList& targets) {
+    if (!SignalBus::OnExplodeLightning.IsEmpty()) SignalBus::OnExplodeLightning(cell, targets);
+    pass.lightning = true;
+  };
+  auto batFlight = [&](const CellList& cells) {
+    pass.wait = ShowExplodeBatLightning(cell, cells);  // replaces the wait so far
+    pass.bat = true;
+  };
+  CellList blast;
+  switch (item->ItemType) {
+    case ItemType::Bomb: blast = filtered(Match3Util::GetBombSquare(cell)), pass.bomb = true; break;
+    case ItemType::HRocket: blast = filtered(RowOf(cell)), pass.rocket = true; break;
+    case ItemType::VRocket: blast = filtered(ColumnOf(cell)), pass.rocket = true; break;
+    case ItemType::HVRocket: blast = filtered(Union(ColumnOf(cell), RowOf(cell))), pass.rocket = true; break;
+    case ItemType::Lightning:
+      blast = filtered(Match3Util::GetLightning());
+      lightning(blast);
+      break;
+    case ItemType::DoubleLightning: {
+      auto first = Match3Util::GetLightning();
+      auto second = Match3Util::GetLightning();
+      blast = filtered(Concat(first, second));  // repeats kept
+      lightning(blast);
+      lightning(second);
+      break;
+    }
+    case ItemType::HRocketLightning:
+    case ItemType::VRocketLightning:
+    case ItemType::BombLightning: {
+      auto targets = Match3Util::GetLightning();
+      auto other = item->ItemType == ItemType::HRocketLightning   ? RowOf(cell)
+                   : item->ItemType == ItemType::VRocketLightning ? ColumnOf(cell)
+                                                                  : Match3Util::GetBombSquare(cell);
+      blast = filtered(Union(targets, other));
+      lightning(targets);  // the effect shows the whole drawn set
+      break;
+    }
+    case ItemType::DoubleBomb:
+      blast = filtered(Match3Util::GetDoubleBombSquare(cell)), pass.bomb = true;
+      break;
+    case ItemType::HRocketBomb:
+      blast = filtered(Union(Match3Util::GetBombSquare(cell), RowOf(cell))), pass.bomb = true;
+      break;
+    case ItemType::VRocketBomb:
+      blast = filtered(Union(Match3Util::GetBombSquare(cell), ColumnOf(cell))), pass.bomb = true;
+      break;
+    case ItemType::Monster:
+      blast = filtered(Match3Util::GetMonsterRandoms(cell));
+      if (!SignalBus::OnMonster.IsEmpty()) SignalBus::OnMonster(cell, blast);
+      pass.monster = true;
+      break;
+    case ItemType::Arrow:
+      blast = filtered(Match3Util::GetArrowCells(cell));
+      if (!SignalBus::OnExplodeArrow.IsEmpty()) SignalBus::OnExplodeArrow(cell, blast);
+      pass.arrow = true;
+      break;
+    case ItemType::Skull:
+      blast = Match3Util::GetSkullCells(cell);
+      if (!SignalBus::OnPreExplodeSkull.IsEmpty()) SignalBus::OnPreExplodeSkull(cell, blast);
+      pass.skull = true;
+      break;
+    case ItemType::Mushroom:
+      blast = Match3Util::GetMushroomSameColor(cell);
+      pass.wait = std::max(EffectDuration(SignalBus::OnExplodeMushroom, cell, blast), pass.wait);
+      pass.mushroom = true;
+      break;
+    case ItemType::MusicalNote:
+      blast = Match3Util::GetMusicalNoteExplodeCells(cell);
+      pass.wait = std::max(EffectDuration(SignalBus::OnExplodeMusicalNote, cell, blast), pass.wait);
+      pass.musicalNote = true;
+      break;
+    case ItemType::Diamond: {
+      blast = filtered(Match3Util::GetMushroomSameColor(cell));
+      if (!SignalBus::OnExplodeDiamond.IsEmpty()) {
+        auto items = engine::List<ItemRef>::New();
+        for (const auto& c : blast)
+          if (c->MatchItem) items.Add(c->MatchItem);
+        pass.wait = std::max(SignalBus::OnExplodeDiamond(cell, items), pass.wait);
+      }
+      pass.diamond = true;
+      break;
+    }
+    case ItemType::Cuttlefish:
+      if (item->RelatedCells) item->RelatedCells.Clear();
+      blast = item->RelatedCells;
+      if (!SignalBus::OnExplodeCuttlefish.IsEmpty()) {
+        SignalBus::OnExplodeCuttlefish(cell);
+        pass.wait = std::max(_battleConfig->CheckCuttlefishDyeDelay, pass.wait);
+      }
+      break;
+    case ItemType::Puffer:
+      blast = Match3Util::GetPufferSquare(cell);
+      if (!SignalBus::OnExplodePuffer.IsEmpty()) {
+        SignalBus::OnExplodePuffer(cell);
+        pass.wait = std::max(_battleConfig->CheckPufferExplodeDelay, pass.wait);
+      }
+      break;
+    case ItemType::BatNormal: blast = filtered(Match3Util::GetAllSameColorCells(_gridPresenter, item)); break;
+    case ItemType::BatBomb: blast = filtered(Match3Util::GetBombSquare(trigger)); break;
+    case ItemType::BatHRocket: blast = filtered(RowOf(trigger)); break;
+    case ItemType::BatVRocket: blast = filtered(ColumnOf(trigger)); break;
+    case ItemType::BatLightning: blast = filtered(Match3Util::GetLightning()); break;
+    case ItemType::BatArrow: blast = filtered(Match3Util::GetArrowCells(trigger)); break;
+    case ItemType::BatBean: blast = filtered(Match3Util::GetBatBeanCells(_gridPresenter, item)); break;
+    default: return;  // plain items, crowns, chests, beans, butterflies and the rest: no blast
+  }
+  const bool isBat = item->ItemType >= ItemType::BatNormal && item->ItemType <= ItemType::BatBean;
+  if (isBat) batFlight(blast);
+  item->RelatedCells = blast;
+  pass.specials.push_back(item);
+}
+
+void CellPresenter::AddRainbow(const ItemRef& item, const CellRef& cell, PassState& pass) {
+  if (!cell->Cover || cell->Cover->CoverType != Types::CoverType::Rainbow || !cell->IsExplodeCover()) return;
+  auto rainbow = Match3Util::GetRainbowCells(cell);
+  RemoveCannotExplodeCell(rainbow);
+  const bool fired = std::find(pass.specials.begin(), pass.specials.end(), item) != pass.specials.end();
+  if (fired && item->RelatedCells) {
+    item->RelatedCells = Union(item->RelatedCells, rainbow);
+  } else {
+    item->RelatedCells = rainbow;
+    if (!fired) pass.specials.push_back(item);
+  }
+  if (!SignalBus::OnExplodeRainbow.IsEmpty()) SignalBus::OnExplodeRainbow(cell, rainbow);
+  pass.rainbow = true;
+}
+
+void CellPresenter::AddCheckSpecials(PassState& pass) {
+  if (SignalBus::OnCheckSpecial.IsEmpty()) return;
+  // A special element hands over the items it wants to blow up like a puffer.
+  // The callback counts only during the raise: a handler that keeps it cannot reach a
+  // pass that has ended.
+  auto open = std::make_shared<bool>(true);
+  engine::Weak<CellPresenter> self(this);
+  SignalBus::OnCheckSpecial([self, open, &pass](engine::Ref<Views::ItemView> item) {
+    auto presenter = self.Lock();
+    auto cell = item ? item->Cell.Lock() : CellRef();
+    if (!*open || !presenter || !cell) return;
+    pass.specials.push_back(item);
+    auto blast = Match3Util::GetPufferSquare(cell);
+    if (!blast.Contains(cell)) blast.Add(cell);
+    item->RelatedCells = blast;
+    if (!SignalBus::OnExplodePuffer.IsEmpty()) {
+      SignalBus::OnExplodePuffer(cell);
+      pass.wait = std::max(presenter->_battleConfig->CheckPufferExplodeDelay, pass.wait);
+    }
+  });
+  *open = false;
+}
+
+float CellPresenter::PassWait(const PassState& pass) const {
+  const auto& c = *_battleConfig;
+  float wait = pass.wait;
+  auto raise = [&wait](float delay) { wait = std::max(wait, delay); };
+  if (pass.arrow)
+    raise(c.CheckArrowUnitDelay);
+  else if (pass.skull)
+    raise(c.CheckSpecialSkullDelay);
+  if (pass.rainbow) raise(c.CheckRainbowDelay);
+  if (pass.monster) raise(c.CheckSpecialMonsterDelay);
+  // Only the first kind that applies counts.
+  if (pass.mushroom)
+    raise(c.CheckSpecialCupidHeartDelay);
+  else if (pass.lightning)
+    raise(c.CheckSpecialLightningDelay);
+  else if (pass.bomb)
+    raise(c.CheckSpecialBombDelay);
+  else if (pass.rocket)
+    raise(c.CheckSpecialRocketDelay);
+  else if (pass.musicalNote)
+    raise(c.CheckSpecialMusicalNoteDelay);
+  else if (pass.diamond)
+    raise(c.CheckSpecialDiamondDelay);
+  else if (pass.bat && wait == 0)
+    wait = 1;  // a bat whose flight reports no duration still takes a second
+  return wait;
+}
+
+engine::Routine CellPresenter::IECheckSpecial(ItemList items, CellList explodeCells, CellsAction onComplete) {
+  PATCHABLE_ROUTINE(IECheckSpecial, items, explodeCells, onComplete);
+  co_await IECheckSpecialPass(std::move(items), std::move(explodeCells),
+                              engine::MakeRef<ChainRecall>(std::move(onComplete)));
+}
+
+engine::Routine CellPresenter::IECheckSpecialPass(ItemList items, CellList explodeCells,
+                                                  engine::Ref<ChainRecall> recall) {
+  if (!_checkSpecialRecalls.Contains(recall)) _checkSpecialRecalls.Add(recall);
+  PassState pass;
+  pass.wait = _battleConfig->CheckCommonDelay;
+  for (int i = 0; i < items.Count(); ++i) {
+    const auto item = items[i];
+    auto cell = item->Cell.Lock();
+    if (!item->CanExplode() || item->IsExplodeCover() || !cell) continue;
+    FireSpecial(item, cell, pass);
+    AddRainbow(item, cell, pass);
+  }
+  AddCheckSpecials(pass);
+  co_await engine::WaitSeconds(PassWait(pass));
+
+  if (pass.specials.empty()) {
+    if (recall->Done) recall->Done(explodeCells);
+    _checkSpecialRecalls.Remove(recall);
+    co_return;
+  }
+  auto related = ItemList::New();
+  for (const auto& special : pass.specials) {
+    if (!special->RelatedCells) continue;
+    explodeCells = Union(explodeCells, special->RelatedCells);
+    for (const auto& cell : special->RelatedCells) {
+      const auto& caught = cell->MatchItem;
+      if (!caught || !caught->CanExplode() || caught->ItemState != States::ItemState::Normal) continue;
+      caught->PreExplode(!caught->IsSkillSelected);
+      related.Add(caught);
+    }
+  }
+  co_await IECheckSpecialPass(std::move(related), std::move(explodeCells), std::move(recall));
+}
+
+}  // namespace Pelorin::Match3::Presenters

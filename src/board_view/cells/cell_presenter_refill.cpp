@@ -1,0 +1,129 @@
+// The refill: new items for what the routes owe, falls into the empty cells in waves.
+#include "battle/level_presenter.h"
+#include "board_view/cells/cell_presenter.h"
+#include "board_view/drop/drop_manager.h"
+#include "board_view/item_presenter.h"
+#include "board_view/item_view.h"
+#include "core/lurvik_tools.h"
+#include "core/match3_util.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Presenters {
+
+using Tools::SignalBus;
+using Utilities::Match3Util;
+
+void CellPresenter::OpenDropAndCreate(bool isFirst) {
+  PATCHABLE(OpenDropAndCreate, isFirst);
+  Create(isFirst);
+}
+
+void CellPresenter::Create(bool isFirst) {
+  PATCHABLE(Create, isFirst);
+  if (!_itemPresenter) return;  // the scene is closing
+  _tempStartCells.Clear();
+  _itemTiers.Clear();
+  // Spawning: each route's owed items enter at its head, counted down to 0.
+  for (std::size_t i = 0; i < preCreateCells.size(); ++i) {
+    auto& entry = preCreateCells[i];
+    while (entry.Count > 0) {
+      const int remaining = --entry.Count;
+      const auto head = entry.Route->Cells.IsEmpty() ? CellRef() : entry.Route->Cells[0];
+      if (!head) {
+        Pelorin::Tools::PLDebug::LogError("Initial Items with [CellView=null]");
+        continue;
+      }
+      auto item =
+          _itemPresenter->CreateStartColorItem(nullptr, head, static_cast<int>(i), remaining, isFirst);
+      if (!item) continue;
+      head->PrecreateItems.Add(item);
+      if (!_tempStartCells.Contains(head)) _tempStartCells.Add(head);
+    }
+  }
+  if (isFirst) SignalBus::OnStartCellsInited(_tempStartCells);
+  if (!_tempStartCells.IsEmpty()) {
+    SignalBus::OnPreItemDrop(_tempStartCells);
+    SignalBus::OnStartCellsCreated(_tempStartCells);
+  }
+  for (const auto& head : _tempStartCells) AssignRoute(head);
+  for (int k = 0; k < _itemTiers.Count(); ++k) ScheduleWave(_itemTiers[k], k);
+}
+
+void CellPresenter::AssignRoute(const CellRef& head) {
+  auto route = Match3Util::FindRoute(CellRoutes, head);
+  if (!route) return;
+  int wave = 0;
+  for (int i = route->Cells.Count() - 1; i >= 0; --i) {
+    const auto& cell = route->Cells[i];
+    if (cell->MatchItem || cell->PresetItem || cell->IsLocked()) continue;
+    ItemRef item;
+    if (auto source = cell->FindExistPrev()) {
+      // The item keeps its own cell until it lands.
+      item = source->MatchItem;
+      source->MatchItem = nullptr;
+    } else if (head->PrecreateItems && !head->PrecreateItems.IsEmpty()) {
+      item = head->PrecreateItems[0];
+      head->PrecreateItems.RemoveAt(0);
+      item->isDrop = true;
+    }
+    if (item) {
+      cell->PresetItem = item;
+      item->MoveTarget = cell;
+      Add2DropRoute(item, wave, _itemTiers);
+    }
+    ++wave;  // a cell left empty still takes its place in the order
+  }
+}
+
+void CellPresenter::Add2DropRoute(const ItemRef& item, std::int32_t i,
+                                  engine::List<engine::Ref<ItemTier>>& routes) {
+  PATCHABLE(Add2DropRoute, item, i, routes);
+  if (i < routes.Count()) {
+    routes[i]->Items.Add(item);
+    return;
+  }
+  auto tier = engine::MakeRef<ItemTier>();
+  tier->Items.Add(item);
+  routes.Add(tier);
+}
+
+void CellPresenter::ScheduleWave(const engine::Ref<ItemTier>& wave, int k) {
+  const float interval = _battleConfig ? _battleConfig->DropIntervalTime : 0.1f;
+  engine::Weak<CellPresenter> self(this);
+  // The wave keeps its own item list: a later refill does not disturb it.
+  auto items = wave->Items;
+  _lurvikTools->DOLateExec(static_cast<float>(k) * interval, [self, items] {
+    auto presenter = self.Lock();
+    if (!presenter) return;
+    for (const auto& item : items) presenter->StartFall(item);
+  });
+}
+
+void CellPresenter::StartFall(const ItemRef& item) {
+  auto level = _levelPresenter.Lock();
+  auto target = item->MoveTarget.Lock();
+  if (!level || !level->DropManager || !target || !item->transform) return;
+  engine::Weak<Views::ItemView> weakItem(item);
+  level->DropManager->Add2DropMovers(item->transform,
+                                     [weakItem] {
+                                       if (auto landed = weakItem.Lock()) landed->FinishMoving();
+                                     },
+                                     {target->Position()});
+  item->PlayAnim("Create");
+}
+
+bool CellPresenter::IsDropping() {
+  PATCHABLE(IsDropping);
+  if (_gridPresenter) {
+    for (const auto& cell : _gridPresenter->ExistingCells)
+      if (!cell->MatchItem || cell->IsMoving || cell->IsLocked() || cell->IsPausing) return true;
+  }
+  for (const auto& entry : preCreateCells)
+    if (entry.Count > 0) return true;
+  auto level = _levelPresenter.Lock();
+  return level && level->DropManager && !level->DropManager->DropMovers.IsEmpty();
+}
+
+}  // namespace Pelorin::Match3::Presenters

@@ -1,0 +1,97 @@
+// A battle board for the cell presenter's tests: a text picture turned into cells
+// with scene objects 1.52 units apart, real items on them, the cell presenter and
+// the drop manager, and minimal item and cell templates so refills can spawn.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "board_view/battle_fixture.h"
+#include "board_view/cells/cell_presenter.h"
+#include "board_view/drop/drop_manager.h"
+#include "board_view/item_view.h"
+#include "config/battle_resource_loader.h"
+#include "engine/scene/scene_object.h"
+
+namespace Pelorin::Match3::Testing {
+
+class CellBoardTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    auto config = controller->BattleConfig;
+    config->CheckSpecialInterval = 0;
+    LoadTemplates();
+    auto driverObject = driver->GetSceneObject();
+    cells = engine::SceneObject::Create("CellPresenter", driverObject->GetTransform())
+                ->AddComponent<Presenters::CellPresenter>();
+    drops = engine::SceneObject::Create("DropManager", driverObject->GetTransform())
+                ->AddComponent<Managers::DropManager>();
+    driver->CellPresenter = cells;
+    driver->DropManager = drops;
+  }
+  void TearDown() override {
+    Services::BattleResourceLoader::ResetSingleton();
+    BattleTest::TearDown();
+  }
+
+  /// Builds the board from rows of letters ('S' marks a start cell's letter in upper
+  /// case: 'A' is an 'a' item on a start cell); every cell falls down.
+  void Board(const std::vector<std::string>& rows) {
+    std::vector<std::string> plain = rows;
+    for (auto& row : plain)
+      for (auto& c : row)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    grid = MakeBoard(plain);
+    driver->GridPresenter = grid;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+      for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+        auto cell = grid->GetCell(x, y);
+        auto object = engine::SceneObject::Create("Cell", driver->GetSceneObject()->GetTransform());
+        object->GetTransform()->SetPosition(glm::vec3(x * 1.52f, -y * 1.52f, 0));
+        cell->Awake(object->GetTransform());
+        cell->IsStartArea = y == 0;
+        cell->Init();
+        if (auto old = cell->MatchItem) {
+          cell->MatchItem = nullptr;
+          PlaceItem(cell, old->ItemType, old->ColorType);
+        }
+      }
+    }
+    cells->Init();
+    cells->SetNearbys(grid->ExistingCells);
+    driver->ColorNum = 6;
+    driver->PreCreatedColors.Clear();
+    driver->CreatePreCreatedColors();
+  }
+
+  engine::Ref<Views::CellView> At(int x, int y) const { return grid->GetCell(x, y); }
+
+  engine::Ref<Views::ItemView> Put(int x, int y, Types::ItemType type,
+                                   Types::ColorType color = Types::ColorType::Color3) {
+    auto cell = At(x, y);
+    if (cell->MatchItem) cell->MatchItem->ItemType = type, cell->MatchItem->ColorType = color;
+    return cell->MatchItem ? cell->MatchItem : PlaceItem(cell, type, color);
+  }
+
+  engine::Ref<Presenters::GridPresenter> grid;
+  engine::Ref<Presenters::CellPresenter> cells;
+  engine::Ref<Managers::DropManager> drops;
+
+ private:
+  void LoadTemplates() {
+    const auto root = std::filesystem::temp_directory_path() / "cell_board_templates";
+    std::filesystem::create_directories(root / "layouts/board");
+    std::ofstream(root / "layouts/board/items.lua") << R"(local t = {}
+for c = 1, 6 do t["NormalColor_Color" .. c] = { name = "Item", children = { { name = "ItemSprite", sprite = {} } } } end
+return t
+)";
+    std::ofstream(root / "layouts/board/cell.lua")
+        << R"(return { name = "Cell", children = { { name = "Tile", sprite = {} } } })";
+    Services::BattleResourceLoader::Instance()->LoadBoardTemplates(root);
+  }
+};
+
+}  // namespace Pelorin::Match3::Testing
