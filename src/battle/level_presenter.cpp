@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/match3_controller.h"
+#include "board/detect_util.h"
+#include "config/battle_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
@@ -43,6 +47,35 @@ void LevelPresenter::Init() {
   IsUserTimeoutCountdown = false;
   IsOpTimeoutCountdown = false;
   isDebugOver = false;
+}
+
+void LevelPresenter::CreateLevel() {
+  PATCHABLE(CreateLevel);
+  if (Tools::RandomTool::GetSeed() == 0) {
+    Tools::RandomTool::SetSeed(1);
+    Tools::RandomTool::count = 0;
+  }
+  SelectLevel();
+  GridPresenter->CreateGrid(CellPresenter->CreateCells());
+  CellPresenter->SetNearbys(GridPresenter->ExistingCells);
+  ItemPresenter->CreateItems(GridPresenter->ExistingCells, Services::BattleResourceLoader::Instance()->CurBattleLevel);
+  // The newer swap detection is the battle scripts' choice; without them the board
+  // keeps the classic one.
+  Utilities::DetectUtil::Init(GridPresenter, false);
+  CellPresenter->AddAllStartCellCounts();
+  CellPresenter->OpenDropAndCreate(true);
+}
+
+void LevelPresenter::SelectLevel() {
+  PATCHABLE(SelectLevel);
+  auto loader = Services::BattleResourceLoader::Instance();
+  const int tutorial = TutorialLevel();
+  const std::size_t index = tutorial == 1 ? 1 : tutorial == 2 ? 3 : 0;
+  if (index == 0) return;
+  if (index < loader->BattleLevels.size())
+    loader->CurBattleLevel = loader->BattleLevels[index];
+  else
+    Pelorin::Tools::PLDebug::LogError(fmt::format("tutorial level {} has no battle level {}", tutorial, index));
 }
 
 void LevelPresenter::InitStates() {

@@ -111,6 +111,11 @@ class LevelPresenter : public engine::Component {
   /// Takes the controller and its tuning, makes the grid, and sets up the board presenters.
   void Init();
   void InitStates();
+  /// Builds the current level's board and its first fill. The order of the steps is
+  /// part of what keeps both clients' boards equal: each of them draws.
+  void CreateLevel();
+  /// The tutorial's first and second levels replace the current level.
+  void SelectLevel();
   /// The grid's cell at column x, row y.
   engine::Ref<Views::CellView> GetGrid(std::int32_t x, std::int32_t y);
 

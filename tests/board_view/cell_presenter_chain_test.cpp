@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/swap_records.h"
+#include "board_view/cells/explode_item_util.h"
 #include "board_view/cell_board_fixture.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
@@ -143,6 +144,32 @@ TEST_F(ChainTest, TwoButterfliesGoOneIntervalApartAndTheLastOneReleasesTheCells)
   callbacks[0]();
   RunUntil(done, 1);
   EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Presenters
+
+namespace Pelorin::Match3::Presenters {
+namespace {
+
+TEST_F(ChainTest, AHeroSkillsButterflyWithoutAHandlerGoesStraightOn) {
+  Put(2, 2, ItemType::Butterfly);
+  bool done = false;
+  Tools::ExplodeItemUtil::ExplodeCells(CellList({At(2, 2), At(3, 2)}), [&] { done = true; }, true);
+  RunUntil(done, 3);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(At(2, 2)->MatchItem);
+  EXPECT_FALSE(At(2, 2)->IsLocked());
+}
+
+TEST_F(ChainTest, AHeroSkillsBombChainsLikeAMatch) {
+  Put(1, 1, ItemType::Bomb);
+  bool done = false;
+  Tools::ExplodeItemUtil::ExplodeCells(CellList({At(1, 1)}), [&] { done = true; }, true);
+  RunUntil(done, 5);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(At(1, 3)->MatchItem) << "in the bomb's diamond";
+  EXPECT_TRUE(At(4, 4)->MatchItem);
 }
 
 }  // namespace
