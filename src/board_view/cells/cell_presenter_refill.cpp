@@ -8,7 +8,10 @@
 #include "core/match3_util.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -101,6 +104,25 @@ void CellPresenter::ScheduleWave(const engine::Ref<ItemTier>& wave, int k) {
   });
 }
 
+namespace {
+// A landing piece squashes a little and springs back, so a fall ends with weight.
+constexpr glm::vec3 kLandedSquash{1.14f, 0.86f, 1.0f};
+constexpr float kSquashSeconds = 0.06f;
+constexpr float kSpringSeconds = 0.16f;
+
+void Squash(const engine::Ref<Views::ItemView>& item) {
+  if (!item->SpriteImage || !item->transform) return;
+  auto sprite = item->SpriteImage->GetSceneObject()->GetTransform();
+  auto sequence = engine::tweens::MakeSequence();
+  auto down = engine::tweens::Scale(sprite, kLandedSquash, kSquashSeconds);
+  down->SetEase(engine::Ease::OutQuad);
+  auto back = engine::tweens::Scale(sprite, glm::vec3(1.0f), kSpringSeconds);
+  back->SetEase(engine::Ease::OutBack);
+  sequence->Append(down).Append(back);
+  sequence->SetLink(*item->transform->GetSceneObject());
+}
+}  // namespace
+
 void CellPresenter::StartFall(const ItemRef& item) {
   auto level = _levelPresenter.Lock();
   auto target = item->MoveTarget.Lock();
@@ -108,7 +130,10 @@ void CellPresenter::StartFall(const ItemRef& item) {
   engine::Weak<Views::ItemView> weakItem(item);
   level->DropManager->Add2DropMovers(item->transform,
                                      [weakItem] {
-                                       if (auto landed = weakItem.Lock()) landed->FinishMoving();
+                                       auto landed = weakItem.Lock();
+                                       if (!landed) return;
+                                       landed->FinishMoving();
+                                       Squash(landed);
                                      },
                                      {target->Position()});
   item->PlayAnim("Create");

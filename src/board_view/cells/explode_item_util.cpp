@@ -22,7 +22,8 @@ engine::Ref<Presenters::CellPresenter> Cells() {
 }
 engine::Ref<Datas::BattleDatas> Config() {
   auto controller = Controllers::Match3Controller::Instance();
-  return controller && controller->BattleConfig ? controller->BattleConfig : engine::MakeRef<Datas::BattleDatas>();
+  return controller && controller->BattleConfig ? controller->BattleConfig
+                                                : engine::MakeRef<Datas::BattleDatas>();
 }
 void Call(const ExplodeItemUtil::Action& action) {
   if (action) action();
@@ -91,18 +92,22 @@ void ExplodeItemUtil::OnlyExplodeCells(const CellList& cells, Action onComplete,
   for (std::size_t i = 0; i < butterflies.size(); ++i) {
     std::function<void()> callback = [] {};
     if (i + 1 == butterflies.size())
-      callback = [kept, onComplete, showExplodeAnim] { RealExplodeAllCells(kept, onComplete, showExplodeAnim); };
+      callback = [kept, onComplete, showExplodeAnim] {
+        RealExplodeAllCells(kept, onComplete, showExplodeAnim);
+      };
     auto butterfly = butterflies[i];
-    Pelorin::Tools::LurvikTools::Instance()->DOLateExec(interval * static_cast<float>(i), [butterfly, callback] {
-      if (SignalBus::OnExplodeButterfly.IsEmpty())
-        callback();
-      else
-        SignalBus::OnExplodeButterfly(butterfly, callback);
-    });
+    Pelorin::Tools::LurvikTools::Instance()->DOLateExec(
+        interval * static_cast<float>(i), [butterfly, callback] {
+          if (SignalBus::OnExplodeButterfly.IsEmpty())
+            callback();
+          else
+            SignalBus::OnExplodeButterfly(butterfly, callback);
+        });
   }
 }
 
-void ExplodeItemUtil::RealExplodeAllCells(const CellList& preExplodeCells, Action onComplete, bool showExplodeAnim) {
+void ExplodeItemUtil::RealExplodeAllCells(const CellList& preExplodeCells, Action onComplete,
+                                          bool showExplodeAnim) {
   PATCHABLE_STATIC(ExplodeItemUtil, RealExplodeAllCells, preExplodeCells, onComplete, showExplodeAnim);
   if (auto cells = Cells())
     cells->RealExplodeAllCells(preExplodeCells, std::move(onComplete), showExplodeAnim);
