@@ -40,7 +40,10 @@ void LevelPresenter::Init() {
     _battleConfig = controller->BattleConfig;
   }
   GridPresenter = engine::MakeRef<Presenters::GridPresenter>();
+  GridPresenter->Init();
   if (CellPresenter) CellPresenter->Init();
+  if (ItemPresenter) ItemPresenter->Init();
+  if (CoverPresenter) CoverPresenter->Init();
   InitStates();
   _preRound = _preSide = _preRoundUserScore = _preRoundOpScore = -9999;
   GameStartTime = Pelorin::Tools::DateTime::Now();
@@ -58,7 +61,8 @@ void LevelPresenter::CreateLevel() {
   SelectLevel();
   GridPresenter->CreateGrid(CellPresenter->CreateCells());
   CellPresenter->SetNearbys(GridPresenter->ExistingCells);
-  ItemPresenter->CreateItems(GridPresenter->ExistingCells, Services::BattleResourceLoader::Instance()->CurBattleLevel);
+  ItemPresenter->CreateItems(GridPresenter->ExistingCells,
+                             Services::BattleResourceLoader::Instance()->CurBattleLevel);
   // The newer swap detection is the battle scripts' choice; without them the board
   // keeps the classic one.
   Utilities::DetectUtil::Init(GridPresenter, false);
@@ -75,7 +79,8 @@ void LevelPresenter::SelectLevel() {
   if (index < loader->BattleLevels.size())
     loader->CurBattleLevel = loader->BattleLevels[index];
   else
-    Pelorin::Tools::PLDebug::LogError(fmt::format("tutorial level {} has no battle level {}", tutorial, index));
+    Pelorin::Tools::PLDebug::LogError(
+        fmt::format("tutorial level {} has no battle level {}", tutorial, index));
 }
 
 void LevelPresenter::InitStates() {

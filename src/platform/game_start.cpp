@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "battle/battle_scene.h"
 #include "core/game_layers.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -39,6 +40,7 @@ bool OpenFirstScene() {
     return false;
   }
   Pelorin::Match3::Controllers::FirstScene::Register();
+  Pelorin::Match3::Controllers::BattleScene::Register();
   if (!SceneManager::LoadScene(Pelorin::Match3::Controllers::FirstScene::kName)) return false;
   Pelorin::Tools::AndroidBridge::Instance()->AnnounceDesktopLogin();  // the phone reports its login unasked
   return true;

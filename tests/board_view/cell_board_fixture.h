@@ -1,6 +1,6 @@
 // A battle board for the cell presenter's tests: a text picture turned into cells
 // with scene objects 1.52 units apart, real items on them, the cell presenter and
-// the drop manager, and minimal item and cell templates so refills can spawn.
+// the drop manager, and plain item and cell templates in the content so refills spawn.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,9 @@
 #include "board_view/drop/drop_manager.h"
 #include "board_view/item_view.h"
 #include "config/battle_resource_loader.h"
+#include "config/config_fixture.h"
+#include "core/coroutine_helper.h"
+#include "engine/assets/pool.h"
 #include "engine/scene/scene_object.h"
 
 namespace Pelorin::Match3::Testing {
@@ -34,6 +37,8 @@ class CellBoardTest : public BattleTest {
   }
   void TearDown() override {
     Services::BattleResourceLoader::ResetSingleton();
+    engine::Pools::DestroyAll();
+    zintaro::testing::CloseContent();
     BattleTest::TearDown();
   }
 
@@ -82,16 +87,26 @@ class CellBoardTest : public BattleTest {
 
  private:
   void LoadTemplates() {
-    const auto root = std::filesystem::temp_directory_path() / "cell_board_templates";
-    std::filesystem::create_directories(root / "layouts/board");
-    std::ofstream(root / "layouts/board/items.lua") << R"(local t = {}
-for c = 1, 6 do t["NormalColor_Color" .. c] = { name = "Item", children = { { name = "ItemSprite", sprite = {} } } } end
-return t
-)";
-    std::ofstream(root / "layouts/board/cell.lua")
-        << R"(return { name = "Cell", children = { { name = "Tile", sprite = {} } } })";
-    Services::BattleResourceLoader::Instance()->LoadBoardTemplates(root);
+    // Plain items with their sprite child, and the cell template, as the battle's
+    // content names them; the battle loader reads them by label.
+    std::vector<zintaro::testing::PackFile> files;
+    for (int c = 1; c <= 6; ++c)
+      files.push_back({"BattleItems/Item" + std::to_string(c) + ".lua",
+                       "layout",
+                       {"BT_Items"},
+                       R"(return { name = "Item", children = { { name = "ItemSprite", sprite = {} } } })"});
+    files.push_back({"BattleCells/Cell.lua",
+                     "layout",
+                     {"BT_Cells"},
+                     R"(return { name = "Cell", children = { { name = "Tile", sprite = {} } } })"});
+    zintaro::testing::OpenContent(_content, files);
+    engine::SceneObject::Create("CoroutineHelper")->AddComponent<Pelorin::Tools::CoroutineHelper>();
+    auto loader = Services::BattleResourceLoader::Instance();
+    loader->LoadResource(nullptr);
+    Steps(20);
+    loader->CreatePools();
   }
+  engine::testing::TempDir _content;
 };
 
 }  // namespace Pelorin::Match3::Testing

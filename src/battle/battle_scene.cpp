@@ -1,0 +1,85 @@
+#include "battle/battle_scene.h"
+
+#include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
+#include "board_view/cover_presenter.h"
+#include "config/battle_resource_loader.h"
+#include "config/tuning_assets.h"
+#include "core/pl_debug.h"
+#include "core/random_tool.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/patch.h"
+
+namespace Pelorin::Match3::Controllers {
+
+namespace {
+using engine::Ref;
+using engine::SceneObject;
+
+template <class T>
+Ref<T> Child(const Ref<SceneObject>& parent, const std::string& name) {
+  return SceneObject::Create(name, parent->GetTransform())->AddComponent<T>();
+}
+
+void MakeCamera() {
+  auto camera = SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(BattleScene::kCameraHalfHeight);
+  camera->SetBackgroundColor(engine::Color{0.10f, 0.07f, 0.22f, 1.0f});
+  camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
+}
+
+/// The driver sets up and builds the level once the battle's content is in.
+void StartLevel() {
+  auto controller = Match3Controller::Instance();
+  if (!controller || !controller->LevelPresenter) return;
+  auto loader = Services::BattleResourceLoader::Instance();
+  if (loader->BattleLevels.empty()) {
+    Pelorin::Tools::PLDebug::LogError("Match3: no battle level is loaded");
+    return;
+  }
+  loader->CreatePools();
+  auto driver = controller->LevelPresenter;
+  driver->Init();
+  driver->CreateLevel();
+  driver->CreatePreCreatedColors();
+}
+}  // namespace
+
+void BattleScene::Register() { engine::SceneManager::RegisterScene(kName, &BattleScene::Build); }
+
+bool BattleScene::Build(engine::Scene&) {
+  auto root = SceneObject::Create("Match3Controller");
+  // Inactive while wired, so every component wakes with its references in place.
+  root->SetActive(false);
+  auto controller = root->AddComponent<Match3Controller>();
+  controller->BattleConfig = Datas::TuningAssets::LoadBattleDatas();
+  controller->FXConfig = Datas::TuningAssets::LoadFXDatas();
+  controller->DebugConfig = Datas::TuningAssets::LoadDebugDatas();
+
+  auto driverObject = SceneObject::Create("LevelPresenter", root->GetTransform());
+  auto driver = driverObject->AddComponent<Presenters::LevelPresenter>();
+  SceneObject::Create("GridPresenter", driverObject->GetTransform());
+  driver->CellPresenter = Child<Presenters::CellPresenter>(driverObject, "CellPresenter");
+  driver->ItemPresenter = Child<Presenters::ItemPresenter>(driverObject, "ItemPresenter");
+  driver->CoverPresenter = Child<Presenters::CoverPresenter>(driverObject, "CoverPresenter");
+  driver->DropManager = Child<Managers::DropManager>(driverObject, "DropManager");
+  controller->LevelPresenter = driver;
+  MakeCamera();
+  root->SetActive(true);
+  return true;
+}
+
+bool BattleScene::Open(std::uint32_t seed) {
+  PATCHABLE_STATIC(BattleScene, Open, seed);
+  Tools::RandomTool::SetSeed(seed);
+  if (!engine::SceneManager::LoadScene(kName)) return false;
+  auto loader = Services::BattleResourceLoader::Instance();
+  if (loader->BattleLevels.empty())
+    loader->LoadResource(&StartLevel);  // loads once, on the following steps
+  else
+    StartLevel();
+  return true;
+}
+
+}  // namespace Pelorin::Match3::Controllers
