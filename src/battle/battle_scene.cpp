@@ -5,9 +5,11 @@
 #include "board_view/cover_presenter.h"
 #include "config/battle_resource_loader.h"
 #include "config/tuning_assets.h"
+#include "core/coroutine_helper.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
 #include "engine/render/camera.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 
@@ -49,6 +51,9 @@ void StartLevel() {
 void BattleScene::Register() { engine::SceneManager::RegisterScene(kName, &BattleScene::Build); }
 
 bool BattleScene::Build(engine::Scene&) {
+  // The battle's loads run as routines of the kept routine host.
+  if (!Pelorin::Tools::CoroutineHelper::GetInstance())
+    SceneObject::Create("CoroutineHelper")->AddComponent<Pelorin::Tools::CoroutineHelper>();
   auto root = SceneObject::Create("Match3Controller");
   // Inactive while wired, so every component wakes with its references in place.
   root->SetActive(false);
@@ -70,15 +75,24 @@ bool BattleScene::Build(engine::Scene&) {
   return true;
 }
 
-bool BattleScene::Open(std::uint32_t seed) {
-  PATCHABLE_STATIC(BattleScene, Open, seed);
-  Tools::RandomTool::SetSeed(seed);
-  if (!engine::SceneManager::LoadScene(kName)) return false;
+namespace {
+/// The scene's components wake on the step after the load: the battle's content is
+/// asked for then, and the level is built once it is in.
+engine::Routine IEStartBattle() {
+  co_await engine::NextFrame();
   auto loader = Services::BattleResourceLoader::Instance();
   if (loader->BattleLevels.empty())
     loader->LoadResource(&StartLevel);  // loads once, on the following steps
   else
     StartLevel();
+}
+}  // namespace
+
+bool BattleScene::Open(std::uint32_t seed) {
+  PATCHABLE_STATIC(BattleScene, Open, seed);
+  Tools::RandomTool::SetSeed(seed);
+  if (!engine::SceneManager::LoadScene(kName)) return false;
+  engine::RoutineScheduler::Main().Start(IEStartBattle());
   return true;
 }
 

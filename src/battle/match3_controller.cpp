@@ -63,6 +63,8 @@ void ClearBoardAndTurnSlots() {
 
 Match3Controller::~Match3Controller() = default;
 
+engine::Ref<Match3Controller> Match3Controller::Instance() { return SceneSingleton::Instance(); }
+
 void Match3Controller::Start() {
   PATCHABLE(Start);
   InitFSMSignals();

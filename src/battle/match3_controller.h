@@ -30,6 +30,9 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
 
   ~Match3Controller() override;
 
+  /// The battle scene's controller while that scene lives.
+  static engine::Ref<Match3Controller> Instance();
+
   void Start() override;
   void OnDestroy() override;
 
