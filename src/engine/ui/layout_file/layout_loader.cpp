@@ -330,7 +330,6 @@ class Builder {
     Section(index, "particles", [&](int t) { Particles(t, object); });
     Section(index, "trail", [&](int t) { Trail(t, object); });
     Section(index, "line", [&](int t) { Line(t, object); });
-    Section(index, "collider", [&](int t) { object.AddComponent<BoxCollider2D>()->size = Vector<2>(t, "size", {1, 1}); });
     if (Has(index, "euler")) object.GetTransform()->SetLocalEulerAngles(Vector<3>(index, "euler", {}));
     Section(index, "collider", [&](int t) {
       auto box = object.AddComponent<BoxCollider2D>();
