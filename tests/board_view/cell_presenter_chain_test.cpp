@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/swap_records.h"
-#include "board_view/cells/explode_item_util.h"
 #include "board_view/cell_board_fixture.h"
+#include "board_view/cells/explode_item_util.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
 
