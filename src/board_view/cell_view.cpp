@@ -259,16 +259,25 @@ bool CellView::IsNeighbour(const engine::Ref<CellView>& cell, Types::Direction& 
 
 // ---- Route walks
 
+// A level whose drop directions point two cells at each other would loop a route
+// forever; no walk takes more steps than the board has cells.
+int CellView::StepBudget() const {
+  auto grid = CurrentGrid.Lock();
+  return grid ? grid->TotalCells.Count() : 0;
+}
+
 engine::Ref<CellView> CellView::FindExistPrev() const {
   PATCHABLE(FindExistPrev);
-  for (auto cell = Prev; cell; cell = cell->Prev)
+  int budget = StepBudget();
+  for (auto cell = Prev; cell && budget-- > 0; cell = cell->Prev)
     if (cell->MatchItem && !cell->IsLocked()) return cell;
   return nullptr;
 }
 
 engine::Ref<CellView> CellView::FindEmptyPrev() const {
   PATCHABLE(FindEmptyPrev);
-  for (auto cell = Prev; cell; cell = cell->Prev)
+  int budget = StepBudget();
+  for (auto cell = Prev; cell && budget-- > 0; cell = cell->Prev)
     if (cell->IsEmpty()) return cell;
   return nullptr;
 }
@@ -276,7 +285,8 @@ engine::Ref<CellView> CellView::FindEmptyPrev() const {
 engine::Ref<CellView> CellView::FindLastEmptyPrev() const {
   PATCHABLE(FindLastEmptyPrev);
   auto cell = Self();
-  while (cell->Prev) {
+  int budget = StepBudget();
+  while (cell->Prev && budget-- > 0) {
     cell = cell->Prev;
     if (!cell->IsEmpty()) return cell;
   }
@@ -286,20 +296,23 @@ engine::Ref<CellView> CellView::FindLastEmptyPrev() const {
 engine::Ref<CellView> CellView::FindPrev() const {
   PATCHABLE(FindPrev);
   auto cell = Self();
-  while (cell->Prev) cell = cell->Prev;
+  int budget = StepBudget();
+  while (cell->Prev && budget-- > 0) cell = cell->Prev;
   return cell;
 }
 
 engine::Ref<CellView> CellView::FindExistNext() const {
   PATCHABLE(FindExistNext);
-  for (auto cell = Next; cell; cell = cell->Next)
+  int budget = StepBudget();
+  for (auto cell = Next; cell && budget-- > 0; cell = cell->Next)
     if (!cell->IsEmpty()) return cell;
   return nullptr;
 }
 
 engine::Ref<CellView> CellView::FindEmptyNext() const {
   PATCHABLE(FindEmptyNext);
-  for (auto cell = Next; cell; cell = cell->Next)
+  int budget = StepBudget();
+  for (auto cell = Next; cell && budget-- > 0; cell = cell->Next)
     if (cell->IsEmpty()) return cell;
   return nullptr;
 }
@@ -307,7 +320,8 @@ engine::Ref<CellView> CellView::FindEmptyNext() const {
 engine::Ref<CellView> CellView::FindNext() const {
   PATCHABLE(FindNext);
   auto cell = Self();
-  while (cell->Next) cell = cell->Next;
+  int budget = StepBudget();
+  while (cell->Next && budget-- > 0) cell = cell->Next;
   return cell;
 }
 
@@ -323,7 +337,7 @@ engine::Ref<CellView> CellView::FindNextBelowEmpty() const {
     return cell->Belows && cell->Belows.Count() > i ? cell->Belows[i] : nullptr;
   };
   auto cell = Self();
-  while (true) {
+  for (int budget = StepBudget() + 1; budget-- > 0;) {
     if (cell->Next && cell->Next->IsEmpty()) {
       cell = cell->Next;
     } else if (auto first = slot(cell, 0); first && first->IsEmpty()) {
@@ -336,6 +350,7 @@ engine::Ref<CellView> CellView::FindNextBelowEmpty() const {
       return cell;
     }
   }
+  return cell;
 }
 
 void CellView::DisplayStartArea() {

@@ -137,6 +137,7 @@ class CellView : public engine::Object {
  private:
   engine::Ref<CellView> At(int dx, int dy) const;
   engine::Ref<CellView> Self() const;
+  int StepBudget() const;
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -197,3 +197,23 @@ TEST(GridView, HoldsAnArrayWithItsLookups) {
 
 }  // namespace
 }  // namespace Pelorin::Match3::Views
+
+namespace Pelorin::Match3::Presenters {
+namespace {
+
+// Two cells that pour into each other would make every walk along their route endless.
+TEST(CellView, RouteWalksEndOnALoopedRoute) {
+  auto grid = Testing::MakeBoard({"_", "_"});
+  auto top = grid->GetCell(0, 0), bottom = grid->GetCell(0, 1);
+  bottom->Direction = Types::Direction::Up;
+  grid->RebuildLinks();
+  ASSERT_EQ(top->Next, bottom);
+  ASSERT_EQ(bottom->Next, top);
+  EXPECT_TRUE(top->FindNext());
+  EXPECT_TRUE(top->FindPrev());
+  EXPECT_TRUE(top->FindNextBelowEmpty());
+  EXPECT_FALSE(top->FindExistNext());
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Presenters
