@@ -52,6 +52,9 @@ constexpr FXType kLightOfColor[] = {FXType::FX_CommonLight_Green, FXType::FX_Com
 
 // ---- Set-up and teardown ---------------------------------------------------------
 
+FXPresenter::FXPresenter() { PATCHABLE_CONSTRUCTOR(); }
+FXPresenter::~FXPresenter() = default;
+
 void FXPresenter::Init() {
   PATCHABLE(Init);
   _match3Controller = Controllers::Match3Controller::Instance();

@@ -57,6 +57,10 @@ class FXPresenter : public Views::MonoBase {
   using Cells = engine::List<CellRef>;
   using Action = std::function<void()>;
 
+  // Out of line: the collaborators are only declared here.
+  FXPresenter();
+  ~FXPresenter() override;
+
   // ---- Set-up and teardown.
   /// Takes its collaborators, wires the hub, reads the tutorial level, starts its script.
   void Init() override;
