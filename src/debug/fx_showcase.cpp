@@ -41,6 +41,7 @@ constexpr float kCell = 1.52f;  // world units: seven cells fill the 10.8-wide v
 struct Stage {
   engine::Weak<Presenters::FXPresenter> presenter;
   Ref<Presenters::GridPresenter> grid;
+  bool started = false;
 };
 Stage& TheStage() {
   static Stage stage;
@@ -123,9 +124,10 @@ bool Build(engine::Scene&) {
   Pelorin::Tools::LurvikTools::Instance();
   auto presenter = SceneObject::Create("FXPresenter")->AddComponent<Presenters::FXPresenter>();
   level->FXPresenter = presenter;
-  presenter->Init();
-  presenter->PreCreateFX();
   stage.presenter = presenter;
+  stage.started = false;  // the presenter starts once the scene is awake and its controller found
+  // The start-up screen stays over every scene; the board shows only without it.
+  if (auto ui = SceneObject::Find("UIRoot")) ui->SetActive(false);
   return true;
 }
 
@@ -190,6 +192,11 @@ bool FXShowcase::Play(std::string what) {
   auto presenter = TheStage().presenter.Lock();
   auto show = Shows().find(what);
   if (!presenter || show == Shows().end()) return false;
+  if (!TheStage().started) {
+    TheStage().started = true;
+    presenter->Init();
+    presenter->PreCreateFX();
+  }
   show->second(*presenter);
   return true;
 }

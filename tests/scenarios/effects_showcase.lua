@@ -2,6 +2,13 @@
 -- lightning with its bolts, score flights to both panels and the time-up banner,
 -- each photographed at the moment it reads best.
 drive.waitFor(function()
+  for _, name in ipairs(drive.buttons()) do
+    if name == "AgreeButton" then return true end
+  end
+  return false
+end, 5)
+drive.tap("AgreeButton")
+drive.waitFor(function()
   local launcher = package.loaded["Game/Launcher"]
   return launcher ~= nil and launcher.started
 end, 10)

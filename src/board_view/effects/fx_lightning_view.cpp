@@ -11,9 +11,15 @@
 
 namespace Pelorin::Match3::Views {
 
-void FXLightningView::Awake() {
-  _lightnings = Owner().GetComponentsInChildren<engine::LineRenderer>(true);
-  for (const auto& arc : _lightnings) arc->SetUseWorldSpace(true);
+void FXLightningView::Awake() { Arcs(); }
+
+// A layout adds its components before it builds the children that hold the arcs.
+const std::vector<engine::Ref<engine::LineRenderer>>& FXLightningView::Arcs() {
+  if (_lightnings.empty()) {
+    _lightnings = Owner().GetComponentsInChildren<engine::LineRenderer>(true);
+    for (const auto& arc : _lightnings) arc->SetUseWorldSpace(true);
+  }
+  return _lightnings;
 }
 
 void FXLightningView::Update() {
@@ -34,7 +40,7 @@ void FXLightningView::SetEndPoint(glm::vec3 point) {
 
 void FXLightningView::SetAlpha(float alpha) {
   PATCHABLE(SetAlpha, alpha);
-  for (const auto& arc : _lightnings) {
+  for (const auto& arc : Arcs()) {
     auto start = arc->StartColor(), end = arc->EndColor();
     start.a = alpha;
     end.a = alpha;
@@ -56,7 +62,7 @@ void FXLightningView::Redraw() {
   const float length = glm::length(d);
   const glm::vec3 side = length > 0 ? glm::vec3(-d.y / length, d.x / length, 0.0f) : glm::vec3(0.0f);
   const int kinks = std::clamp(static_cast<int>(length * KinksPerUnit), 1, 48);
-  for (const auto& arc : _lightnings) {
+  for (const auto& arc : Arcs()) {
     std::vector<glm::vec3> points;
     points.reserve(static_cast<std::size_t>(kinks) + 2);
     points.push_back(_start);

@@ -34,6 +34,7 @@ class FXLightningView : public engine::Component {
 
  private:
   void Redraw();
+  const std::vector<engine::Ref<engine::LineRenderer>>& Arcs();
   float Random01();
 
   ZIN_HIDDEN std::vector<engine::Ref<engine::LineRenderer>> _lightnings;
