@@ -24,4 +24,14 @@ engine::Ref<PlayerSavedData> BattleInfo::GetSavedInfo(const std::string& userId)
   return saved;
 }
 
+void RoundReady::Reset() {
+  PATCHABLE(Reset);
+  IsUserReady = IsServerReady = IsAnimReady = false;
+}
+
+void BattleEnd::Reset() {
+  PATCHABLE(Reset);
+  IsServerReady = IsAnimReady = false;
+}
+
 }  // namespace Pelorin::Match3::Datas

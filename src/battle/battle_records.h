@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 
 namespace Pelorin::Match3::Datas {
 
@@ -79,6 +80,7 @@ class PlayerSavedData : public engine::Object {
 class PlayerData : public engine::Object {
  public:
   std::string UserId;
+  std::int32_t Round = 0;      ///< the player's round counter, kept by the scripts
   std::int32_t Step = 0;       ///< moves left in the player's turn
   std::int32_t MaxEnergy = 0;  ///< the energy at which the hero card can be fired
   /// The player's own score multiplier; below 1 means none.
@@ -90,6 +92,16 @@ class PlayerData : public engine::Object {
   bool IsPerks1Unlocked = false;
   std::int32_t Perks2Id = 0;
   bool IsPerks2Unlocked = false;
+  std::string NickName;
+  engine::Ref<engine::Sprite> Icon;
+  engine::Ref<engine::Sprite> Flag;
+  std::string CountryCode;
+  std::int32_t Cup = 0;
+  bool IsWin = false;  ///< the side won; the result screens read it
+  bool ProtectStatus = false;
+  /// Set by the scripts; the disconnect watch reads the opponent's.
+  bool IsOffline = false;
+  std::int32_t MonthlyCardLevel = 0;
 
   std::int32_t GetScore() const;
   void SetScore(std::int32_t value);
@@ -116,5 +128,53 @@ class BattleInfo {
   /// for every id while there is no own record); made empty when missing.
   static engine::Ref<PlayerSavedData> GetSavedInfo(const std::string& userId);
 };
+
+/// Gates a network battle's switch to the next round: the own side is done, the
+/// server confirmed, the round-end animation finished. The scripts set the flags.
+class RoundReady : public engine::Object {
+ public:
+  bool IsUserReady = false;
+  bool IsServerReady = false;
+  bool IsAnimReady = false;
+  void Reset();
+};
+
+/// The end-of-battle counterpart of `RoundReady`: the server's battle-over arrived,
+/// the end animation finished.
+class BattleEnd : public engine::Object {
+ public:
+  bool IsServerReady = false;
+  bool IsAnimReady = false;
+  void Reset();
+};
+
+/// The timing of one round-switch request; times in milliseconds of `Time::NowMs`.
+class RoundDateTime : public engine::Object {
+ public:
+  std::int32_t Round = 0;
+  std::int32_t Turn = 0;  ///< the turn record's `Side`
+  std::int64_t SendDt = 0;
+  std::int64_t RecDt = 0;
+};
+
+/// One player's score in a robot battle's settlement answer.
+class UserSettleSummary : public engine::Object {
+ public:
+  std::int32_t score = 0;
+};
+
+/// Kept for the scripts.
+class OnFireType : public engine::Object {
+ public:
+  bool countOnfire = false;
+  bool timeOnfire = false;
+  bool PlayOnfire = false;
+};
+
+// Kept for the scripts, which extend them.
+class MatchStates : public engine::Object {};
+class MatchTypes : public engine::Object {};
+class GameDatas : public engine::Object {};
+class NetDatas : public engine::Object {};
 
 }  // namespace Pelorin::Match3::Datas

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/fsm/matched_state.h"
+#include "battle/fsm/pre_match_state.h"
 
 namespace Pelorin::Match3::FSM {
 
@@ -43,6 +44,7 @@ constexpr StateClass kStateClasses[] = {
     {"NoneMatchedState", &Make<NoneMatchedState>},
     {"PerksState", &Make<PerksState>},
     {"PlayerEnterState", &Make<PlayerEnterState>},
+    {"PreMatchState", &Make<PreMatchState>},
     {"PreStartState", &Make<PreStartState>},
     {"RobotImmediateResultState", &Make<RobotImmediateResultState>},
     {"RoundStartState", &Make<RoundStartState>},
