@@ -28,6 +28,9 @@
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "script_host/views/ui_common_tip_view.h"
+#include "script_host/views/ui_mono_tip_view.h"
+#include "script_host/views/ui_text_tips.h"
 
 namespace Pelorin::Tools {
 
@@ -228,13 +231,29 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   /// Logs info, a line break and the current script stack.
   void LogWithLuaStack(const std::string& info);
   void CopyString2Clipboard(const std::string& str);
-  /// Opens a tip (title, content, one button that closes it and calls onClose). The
-  /// tip views do not exist yet: until they do, the tip is written to the log.
+  /// Opens a new tip: title, content (a line break and extraContent after it when
+  /// given) and one button that closes it and calls onClose. Keys are localisation keys.
   void OpenTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
                Action onClose, const std::string& extraContent);
-  /// The network tip: opened unless one is alive; onClose runs at once.
+  /// The same with the content left-aligned.
+  void OpenTipPadding(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
+                      Action onClose, const std::string& extraContent);
+  /// The network tip: opened unless one is on screen; onClose runs at once, while
+  /// the tip shows (the HTTP layer retries from it).
   void OpenNetTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
                   Action onClose, const std::string& extraContent);
+  /// A tip with a left button (closes it, then onClose) and a right one (onRightClick).
+  void OpenTipWithTwoBtn(const std::string& titleKey, const std::string& contentKey,
+                         const std::string& btnKey, Action onClose, const std::string& rightBtnKey,
+                         Action onRightClick, const std::string& extraContent);
+  /// Shows txt in the text toast, made under parentPanel on first use and reused after.
+  void OpenTextTip(const std::string& txt, const engine::Ref<engine::Transform>& parentPanel);
+  /// Shows the full-screen loading overlay; at most one made here exists at a time.
+  void OpenLoading();
+  void CloseLoading();
+
+  /// Set when the text toast is made; scripts read and write it.
+  bool isShow = false;
 
   void QuitGame();
 
@@ -267,6 +286,17 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   // Registered routines by GUID text. Ordered: `StopExec` takes the first match.
   std::map<std::string, engine::RoutineHandle> _ieDict;
   std::uint64_t _serverStartMillisecond = 0;
+
+  // Tip and overlay objects of the current scene; they go with it.
+  enum class TipAlign : bool { Centred = false, Left = true };
+  void OpenTipAligned(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
+                      Action onClose, const std::string& extraContent, TipAlign align);
+  std::string TipContent(const std::string& contentKey, const std::string& extraContent);
+  bool NetTipShowing() const;
+  engine::Weak<Match3::Views::UIMonoTipView> _monoTip;
+  engine::Weak<Match3::Views::UICommonTipView> _commonTip;
+  engine::Weak<Match3::Views::UITextTips> tip;
+  engine::Weak<engine::SceneObject> _loadingGo;
   std::uint64_t _localStartMillisecond = 0;
 };
 

@@ -1,18 +1,35 @@
--- The common tip: a small window with a message and one button that closes it.
+-- The common tip: a small window with a message and one button that closes it, or
+-- two when a choice is asked (the right one starts hidden). The button row keeps
+-- whichever buttons show centred.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-return kit.popup({
+local rightButton = kit.button({ name = "RightButton", text = "", color = palette.secondary,
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 320, 110 }) })
+rightButton.active = false
+
+local tip = kit.popup({
   name = "TipView",
   title = "Notice",
   width = 800,
-  height = 520,
+  height = 560,
   order = 400,
   children = {
     kit.label({ name = "Message", text = "", size = font.body, color = palette.ink, wrap = true,
-      rect = kit.rect({ 0.5, 0.5 }, { 0, 20 }, { 700, 200 }) }),
-    kit.button({ name = "ConfirmButton", text = "OK", color = palette.primary,
-      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 320, 110 }, { 0.5, 0 }) }),
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 700, 220 }) }),
+    {
+      name = "Buttons",
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 720, 110 }, { 0.5, 0 }),
+      layout = { kind = "horizontal", spacing = spacing.m, align = "center", controlWidth = false,
+        controlHeight = false, expandWidth = false, expandHeight = false },
+      children = {
+        kit.button({ name = "ConfirmButton", text = "OK", color = palette.primary,
+          rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 320, 110 }) }),
+        rightButton,
+      },
+    },
   },
 })
+tip.components = { { type = "UICommonTipView" } }
+return tip

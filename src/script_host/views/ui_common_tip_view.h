@@ -1,0 +1,50 @@
+// The configured tip window: a title, a message and one or two buttons. It shows
+// the texts it is opened with and hands each button press to the caller's action;
+// closing it hides it (the view base's close), so the object stays in its scene.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/widgets/button.h"
+#include "script_host/views/mono_base.h"
+
+namespace Pelorin::Match3::Views {
+
+class UICommonTipView : public MonoBase {
+ public:
+  /// A tip with one or two buttons; onClick is the left (or only) button's action.
+  struct OpenParams {
+    std::string title;
+    std::string content;
+    std::string btnContent;
+    std::function<void()> onClick;
+    bool needRightBtn = false;
+    std::string rightBtnContent;
+    std::function<void()> onRightClick;
+    bool padding = false;
+  };
+
+  // Parts the layout names; any left empty are found by their usual names.
+  ZIN_SERIALIZED engine::Ref<engine::UiText> _titleText;
+  ZIN_SERIALIZED engine::Ref<engine::UiText> _contentText;
+  ZIN_SERIALIZED engine::Ref<engine::UiText> _btnText;
+  ZIN_SERIALIZED engine::Ref<engine::Button> _btn;
+  ZIN_SERIALIZED engine::Ref<engine::UiText> _rightBtnText;
+  ZIN_SERIALIZED engine::Ref<engine::Button> _rightBtn;
+
+  using MonoBase::Open;
+  /// One button; padding left-aligns the message.
+  void Open(const std::string& title, const std::string& content, const std::string& btnContent,
+            std::function<void()> onClick, bool padding);
+  /// Two buttons when the record asks for the right one.
+  void OpenWithTwoBtns(OpenParams params);
+
+ private:
+  // A layout adds its components before its children: the parts are found when first needed.
+  void FindParts();
+  void Show(OpenParams params);
+};
+
+}  // namespace Pelorin::Match3::Views
