@@ -105,6 +105,8 @@ void LurvikTools::OpenTipAligned(const std::string& titleKey, const std::string&
   const auto content = TipContent(contentKey, extraContent);
   const auto button = GetLocalizedString(btnKey);
   const bool padding = align == TipAlign::Left;
+  // The log keeps what the player was told, for support and for the request path's checks.
+  PLDebug::Log("Tip: " + title + "\n" + content);
   if (auto common = CommonTipTemplate()) {
     auto view = SpawnView<UICommonTipView>(common, "tip");
     if (!view) return;
@@ -140,6 +142,7 @@ void LurvikTools::OpenNetTip(const std::string& titleKey, const std::string& con
   const auto title = GetLocalizedString(titleKey);
   const auto content = TipContent(contentKey, extraContent);
   const auto button = GetLocalizedString(btnKey);
+  PLDebug::Log("NetTip: " + title + "\n" + content);
   if (auto common = CommonTipTemplate()) {
     if (!Showing(_commonTip)) {
       if (_commonTip) _commonTip.Lock()->Owner().DestroyLater();
