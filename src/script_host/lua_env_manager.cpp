@@ -1,4 +1,5 @@
 #include "script_host/lua_env_manager.h"
+#include "records/lua_datas/data_auto_register.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +68,8 @@ void LuaEnvManager::Initialize() {
     chunkName = std::string(module);
     return manager->m_ScriptLoader->LoadScript(chunkName);
   });
+  // Records before any script: scripts hand their tables to compiled code as records.
+  Pelorin::Match3::LuaDatas::DataAutoRegister::Init(_env);
   Log(LogLevel::Info, "LuaEnvManager:OnInitialize->End to init");
 }
 

@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <string>
+
 namespace engine {
 
 LuaRef::LuaRef(int reference, Ref<LuaState> state) : _ref(reference), _state(state) {}
@@ -34,34 +36,92 @@ bool LuaRef::SameAs(const LuaRef& other) const {
 
 namespace {
 
-struct FieldRead {
+struct SlotAccess {
   const LuaTable* table;
-  std::string_view key;
+  std::string_view name;  // empty: `index` is the key
+  std::int64_t index;
   void* value;
   const ValueType* type;
 };
 
-int ReadFieldProtected(lua_State* L) {
-  const auto* read = static_cast<const FieldRead*>(lua_touserdata(L, 1));
+void PushKey(lua_State* L, const SlotAccess& access) {
+  if (access.name.empty())
+    lua_pushinteger(L, static_cast<lua_Integer>(access.index));
+  else
+    lua_pushlstring(L, access.name.data(), access.name.size());
+}
+
+std::string KeyText(const SlotAccess& access) {
+  return access.name.empty() ? std::to_string(access.index) : std::string(access.name);
+}
+
+int ReadSlotProtected(lua_State* L) {
+  const auto* read = static_cast<const SlotAccess*>(lua_touserdata(L, 1));
   read->table->Push(L);
-  lua_pushlstring(L, read->key.data(), read->key.size());
+  PushKey(L, *read);
   lua_gettable(L, -2);
-  lua::Read(L, -1, read->value, *read->type, read->key);
+  if (read->type) lua::Read(L, -1, read->value, *read->type, KeyText(*read));
+  return 1;
+}
+
+// Below the access struct: the value to store (moved there before the call).
+int StoreSlotProtected(lua_State* L) {
+  const auto* store = static_cast<const SlotAccess*>(lua_touserdata(L, 1));
+  store->table->Push(L);
+  PushKey(L, *store);
+  lua_pushvalue(L, 2);
+  lua_settable(L, -3);
   return 0;
+}
+
+[[noreturn]] void ThrowLookupError(lua_State* L, int top, const SlotAccess& access, const char* doing) {
+  std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "a value that does not convert";
+  lua_settop(L, top);
+  throw ScriptError(std::string(doing) + " '" + KeyText(access) + "': " + message);
 }
 
 }  // namespace
 
-void LuaTable::ReadField(std::string_view key, void* value, const ValueType& type) const {
+void LuaTable::ReadSlot(const Slot& slot, void* value, const ValueType& type) const {
   lua_State* L = Live();
-  FieldRead read{this, key, value, &type};
-  lua_pushcfunction(L, &ReadFieldProtected);
+  const int top = lua_gettop(L);
+  SlotAccess read{this, slot.name, slot.index, value, &type};
+  lua_pushcfunction(L, &ReadSlotProtected);
   lua_pushlightuserdata(L, &read);
-  if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
-    std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "a value that does not convert";
-    lua_pop(L, 1);
-    throw ScriptError(message);
-  }
+  if (lua_pcall(L, 1, 0, 0) != LUA_OK) ThrowLookupError(L, top, read, "reading");
+}
+
+Ref<Object> LuaTable::ViewOf(const Slot& slot, const std::type_info& type) const {
+  lua_State* L = Live();
+  const int top = lua_gettop(L);
+  SlotAccess read{this, slot.name, slot.index, nullptr, nullptr};
+  lua_pushcfunction(L, &ReadSlotProtected);
+  lua_pushlightuserdata(L, &read);
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK) ThrowLookupError(L, top, read, "reading");
+  const ViewConversion* conversion = State()->FindView(type);
+  Ref<Object> view;
+  if (conversion && conversion->check(L, -1)) view = Ref<Object>(conversion->convert(L, -1));
+  lua_settop(L, top);
+  return view;
+}
+
+Ref<Object> LuaTable::GetView(std::string_view key, const std::type_info& type) const {
+  return ViewOf(Slot{key, 0}, type);
+}
+
+Ref<Object> LuaTable::GetViewAt(std::int64_t index, const std::type_info& type) const {
+  return ViewOf(Slot{{}, index}, type);
+}
+
+void LuaTable::PopIntoSlot(const Slot& slot) {
+  lua_State* L = Live();
+  const int top = lua_gettop(L) - 1;  // the value goes with the store
+  SlotAccess store{this, slot.name, slot.index, nullptr, nullptr};
+  lua_pushcfunction(L, &StoreSlotProtected);
+  lua_insert(L, -2);
+  lua_pushlightuserdata(L, &store);
+  lua_insert(L, -2);
+  if (lua_pcall(L, 2, 0, 0) != LUA_OK) ThrowLookupError(L, top, store, "writing");
 }
 
 lua_State* LuaTable::PushField(std::string_view key) const {
@@ -71,16 +131,6 @@ lua_State* LuaTable::PushField(std::string_view key) const {
   lua_gettable(L, -2);
   lua_remove(L, -2);
   return L;
-}
-
-void LuaTable::PopIntoField(std::string_view key) {
-  lua_State* L = Live();
-  Push(L);
-  lua_insert(L, -2);
-  lua_pushlstring(L, key.data(), key.size());
-  lua_insert(L, -2);
-  lua_settable(L, -3);
-  lua_pop(L, 1);
 }
 
 void LuaTable::Remove(std::string_view key) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -31,6 +32,8 @@ class LuaRef : public Object {
 
   /// Two views are equal when they refer to the same Lua value.
   bool SameAs(const LuaRef& other) const;
+  /// Equal views: of the same class, and referring to the same value of one interpreter.
+  bool Equals(const LuaRef& other) const { return typeid(*this) == typeid(other) && SameAs(other); }
 
  private:
   int _ref = 0;
@@ -57,6 +60,22 @@ class LuaTable : public LuaRef {
     lua::Push(L, &value, ValueTypeOf<T>());
     PopIntoField(key);
   }
+  /// table[index] for an integer key (as `t[i]` in a script), converted like `Get`.
+  template <class T>
+  T GetAt(std::int64_t index) const {
+    T value{};
+    ReadSlot(Slot{{}, index}, &value, ValueTypeOf<T>());
+    return value;
+  }
+  template <class T>
+  void SetAt(std::int64_t index, const T& value) {
+    lua::Push(Live(), &value, ValueTypeOf<T>());
+    PopIntoSlot(Slot{{}, index});
+  }
+  /// table[key] turned into a view of `type` by this interpreter's registered
+  /// conversion; null when the value does not convert or no conversion is registered.
+  ZIN_HIDDEN Ref<Object> GetView(std::string_view key, const std::type_info& type) const;
+  ZIN_HIDDEN Ref<Object> GetViewAt(std::int64_t index, const std::type_info& type) const;
   /// table[key] = nil.
   void Remove(std::string_view key);
   /// Whether table[key] is a function.
@@ -95,11 +114,22 @@ class LuaTable : public LuaRef {
   }
 
  private:
+  /// A key by name, or by integer index when the name is empty.
+  struct Slot {
+    std::string_view name;
+    std::int64_t index = 0;
+  };
   /// Reads table[key] into `value` inside a protected call, so a conversion error
-  /// becomes a C++ exception rather than an error with no handler.
-  void ReadField(std::string_view key, void* value, const ValueType& type) const;
+  /// (or a raising metamethod) becomes a C++ exception rather than an error with no handler.
+  void ReadField(std::string_view key, void* value, const ValueType& type) const {
+    ReadSlot(Slot{key, 0}, value, type);
+  }
+  void ReadSlot(const Slot& slot, void* value, const ValueType& type) const;
+  Ref<Object> ViewOf(const Slot& slot, const std::type_info& type) const;
   lua_State* PushField(std::string_view key) const;
-  void PopIntoField(std::string_view key);
+  /// Stores the value on top of the stack under the key, in protected mode.
+  void PopIntoField(std::string_view key) { PopIntoSlot(Slot{key, 0}); }
+  void PopIntoSlot(const Slot& slot);
   /// Pushes table[name] and, with `self`, the table; false (nothing pushed) when not a function.
   bool PushCallee(std::string_view name, bool self) const;
   template <class... A>

@@ -88,6 +88,15 @@ void LuaState::Close() {
   lua_close(L);
 }
 
+void LuaState::RegisterView(const std::type_info& type, ViewConversion conversion) {
+  _views[std::type_index(type)] = conversion;
+}
+
+const ViewConversion* LuaState::FindView(const std::type_info& type) const {
+  const auto it = _views.find(std::type_index(type));
+  return it == _views.end() ? nullptr : &it->second;
+}
+
 LuaState& LuaState::Of(lua_State* L) { return **static_cast<LuaState**>(lua_getextraspace(L)); }
 
 void LuaState::Load(std::string_view code, std::string_view chunkName) {

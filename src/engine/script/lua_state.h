@@ -4,11 +4,15 @@
 // `ScriptError` with the script's traceback. Only text chunks are ever loaded.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/script_marks.h"
@@ -25,10 +29,25 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A table key that holds no value of the kind asked for (an absent number, an
+/// enumeration value that is neither a number nor a member's name).
+class InvalidCastError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// Raised by calls that need a live interpreter when it has been closed.
 class ScriptStateClosedError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
+};
+
+/// How this interpreter turns a script value into a view class (a `LuaTable` kind):
+/// `check` tells whether the value may stand for it, `convert` makes a new view or
+/// gives null. Registered per interpreter, so each start-up phase gets its own.
+struct ZIN_HIDDEN ViewConversion {
+  bool (*check)(lua_State* L, int index) = nullptr;
+  Object* (*convert)(lua_State* L, int index) = nullptr;
 };
 
 class LuaState : public Object {
@@ -69,6 +88,12 @@ class LuaState : public Object {
   /// One incremental step of the collector: frees views the scripts let go of.
   void StepGc();
 
+  /// Registers how values become a view of `type`; registering it again replaces the entry.
+  ZIN_HIDDEN void RegisterView(const std::type_info& type, ViewConversion conversion);
+  /// The registered conversion to `type`, or null.
+  ZIN_HIDDEN const ViewConversion* FindView(const std::type_info& type) const;
+  int ViewCount() const noexcept { return static_cast<int>(_views.size()); }
+
   /// The engine state that owns a raw one.
   ZIN_HIDDEN static LuaState& Of(lua_State* L);
 
@@ -76,6 +101,7 @@ class LuaState : public Object {
   static int SearchLoaders(lua_State* L);
   lua_State* _L = nullptr;
   std::vector<Loader> _loaders;
+  std::map<std::type_index, ViewConversion> _views;
 };
 
 }  // namespace engine

@@ -26,6 +26,11 @@ std::string Expected(lua_State* L, int index, std::string_view what, std::string
 }
 
 /// The described class of a value description, or an error naming what needs it.
+/// The interpreter's registered conversion to the view class `t`, or null.
+const ViewConversion* RegisteredView(lua_State* L, const TypeInfo* t) {
+  return t && t->cppType ? StateOf(L).FindView(*t->cppType) : nullptr;
+}
+
 const TypeInfo& TypeOf(lua_State* L, const ValueType& vt, std::string_view what) {
   const TypeInfo* t = vt.type ? vt.type() : nullptr;
   if (!t) RaiseError(L, fmt::format("{}: the type has no description for scripts", what));
@@ -254,6 +259,11 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
     }
     case ValueKind::Object: {
       const TypeInfo& t = TypeOf(L, vt, what);
+      if (const auto* view = RegisteredView(L, &t)) {
+        Ref<Object> made(view->check(L, index) ? view->convert(L, index) : nullptr);
+        vt.setObject(v, made.Get());
+        return;
+      }
       if (t.createView && (lua_istable(L, index) || lua_isfunction(L, index))) {
         Ref<Object> view(t.createView(L, index));
         vt.setObject(v, view.Get());
@@ -330,6 +340,7 @@ int FitScore(lua_State* L, int index, const ValueType& vt) {
       if (type == LUA_TNIL) return 1;
       const TypeInfo* t = vt.type ? vt.type() : nullptr;
       if (!t) return 0;
+      if (const auto* view = RegisteredView(L, t)) return view->check(L, index) ? 2 : 0;
       if (t->createView && (type == LUA_TTABLE || type == LUA_TFUNCTION)) return 2;
       auto* box = ToBox(L, index);
       return box && box->isObject && box->type && box->type->IsA(*t) ? 3 : 0;
@@ -423,6 +434,32 @@ LuaState& StateOf(lua_State* L) { return LuaState::Of(L); }
 
 int NewReference(lua_State* L, int index) {
   lua_pushvalue(L, index);
+  return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+bool IsTable(lua_State* L, int index) { return lua_istable(L, index); }
+
+LuaRef* WrappedRef(lua_State* L, int index) {
+  const Box* box = ToBox(L, index);
+  if (!box || !box->isObject || !box->self) return nullptr;
+  return dynamic_cast<LuaRef*>(static_cast<Object*>(box->self));
+}
+
+bool MayStandForTable(lua_State* L, int index) {
+  return lua_isnoneornil(L, index) || lua_istable(L, index) || WrappedRef(L, index) != nullptr;
+}
+
+int TableReference(lua_State* L, int index) {
+  if (lua_istable(L, index)) return NewReference(L, index);
+  const LuaRef* wrapped = WrappedRef(L, index);
+  if (!wrapped) return 0;
+  // A view of another class still stands for its table: the caller views that table
+  // as the type it asks for, never the wrapped object as if it were of that type.
+  wrapped->Push(L);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    return 0;
+  }
   return luaL_ref(L, LUA_REGISTRYINDEX);
 }
 

@@ -15,8 +15,9 @@
 struct lua_State;
 
 namespace engine {
+class LuaRef;
 class LuaState;
-}
+}  // namespace engine
 
 namespace engine::lua {
 
@@ -78,5 +79,13 @@ Object* CheckSelfAnyState(lua_State* L, const TypeInfo& type, const char* member
 LuaState& StateOf(lua_State* L);
 /// A registry reference to the value at `index` (for table and function views).
 int NewReference(lua_State* L, int index);
+bool IsTable(lua_State* L, int index);
+/// The table or function reference that a userdata at `index` wraps, or null.
+LuaRef* WrappedRef(lua_State* L, int index);
+/// Whether the value may stand for a table view: nil, a table, or a wrapped reference of any class.
+bool MayStandForTable(lua_State* L, int index);
+/// A new registry reference to the table at `index`, or to the table a wrapped
+/// reference holds; 0 for anything else. The stack is left as it was.
+int TableReference(lua_State* L, int index);
 
 }  // namespace engine::lua

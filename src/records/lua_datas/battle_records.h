@@ -1,0 +1,84 @@
+// The robot battle's records over script tables: its start data, its settlement,
+// and the matchmaking sign-up answer. The keys are the records' own names, not
+// those of the battle link's fields that carry the same values (`stepNum`, not `step`).
+#pragma once
+
+#include <cstdint>
+
+#include "records/lua_datas/lua_record.h"
+
+namespace Pelorin::Match3::LuaDatas {
+
+/// A perk of a loadout: its id and whether the player has it unlocked.
+class SPerksItem : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int16_t, id)
+  LUA_DATA_KEY(bool, unlock)
+};
+
+/// The start data of a robot battle; the opponent is the robot side.
+class SLocalInitInfoResult : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(Text, leader)  // the user id of the side that moves first
+  LUA_DATA_KEY(std::uint8_t, robotLevel)
+  LUA_DATA_KEY(Text, icon)
+  LUA_DATA_KEY(std::int64_t, systemTime)
+  LUA_DATA_KEY(Text, elementDesc)  // JSON of the board's special element; empty: none
+  LUA_DATA_KEY(std::int32_t, random)
+  LUA_DATA_KEY(Text, uid)
+  LUA_DATA_KEY(std::int16_t, selfCharge)
+  LUA_DATA_KEY(Text, countryCode)
+  LUA_DATA_KEY(std::uint8_t, aiResult)
+  LUA_DATA_KEY(Text, modeDescList)  // JSON list of the play modes' data
+  LUA_DATA_KEY(std::int16_t, charge)
+  LUA_DATA_KEY(Text, roomNo)
+  LUA_DATA_KEY(Text, nickName)
+  LUA_DATA_KEY(std::int16_t, colorNum)
+  LUA_DATA_KEY(List<std::int16_t>, modeList)
+  LUA_DATA_KEY(std::int32_t, selfCardId)
+  LUA_DATA_KEY(List<SPerksItem>, selfItemList)
+  LUA_DATA_KEY(std::int32_t, maxCup)
+  LUA_DATA_KEY(std::int32_t, cardId)
+  LUA_DATA_KEY(std::int16_t, stepNum)
+  LUA_DATA_KEY(List<SPerksItem>, itemList)
+  LUA_DATA_KEY(std::int16_t, time)
+  LUA_DATA_KEY(std::int16_t, rounds)
+  LUA_DATA_KEY(std::int32_t, cup)
+  LUA_DATA_KEY(std::int32_t, skinId)
+  LUA_DATA_KEY(std::int32_t, selfSkinId)
+  LUA_DATA_KEY(bool, protectStatus)
+  LUA_DATA_KEY(bool, selfProtectStatus)
+};
+
+/// The settlement of a robot battle.
+class SLocalEndInfoResult : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int16_t, star)
+  LUA_DATA_KEY(std::int32_t, myScore)
+  LUA_DATA_KEY(Text, ladderReward)
+  LUA_DATA_KEY(std::int32_t, maxCup)
+  LUA_DATA_KEY(std::int16_t, modeType)  // 3: a friend battle
+  LUA_DATA_KEY(std::int16_t, userFire)
+  LUA_DATA_KEY(std::int32_t, cardId)
+  LUA_DATA_KEY(bool, isHighScore)
+  LUA_DATA_KEY(std::int32_t, cup)
+  LUA_DATA_KEY(bool, win)
+  LUA_DATA_KEY(std::uint8_t, settleType)
+  LUA_DATA_KEY(std::uint8_t, winType)
+  LUA_DATA_KEY(std::int16_t, rewardCup)
+  LUA_DATA_KEY(std::int16_t, doubleCup)  // above 1 after a win: cups and coins count twice
+  LUA_DATA_KEY(std::int16_t, coin)
+  LUA_DATA_KEY(std::int32_t, oppositeScore)
+};
+
+/// The answer to a matchmaking sign-up.
+class SBattleSignupResult : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(Text, url)
+};
+
+}  // namespace Pelorin::Match3::LuaDatas
