@@ -1,5 +1,4 @@
 #include "script_host/lua_env_manager.h"
-#include "records/lua_datas/data_auto_register.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/script/patch.h"
+#include "records/lua_datas/data_auto_register.h"
 #include "script_host/update_behaviour.h"
 
 namespace OrlamEngine::Lua {

@@ -231,5 +231,13 @@ TEST_F(LuaRecords, InitTwiceLeavesTheSameRegistrations) {
       << "each environment registers its own";
 }
 
+TEST_F(LuaRecords, ScriptsReachTheAccountKindByItsShortName) {
+  // Both record families use one account kind, so the short name stays unambiguous.
+  env->Run(R"(
+    assert(Native.UserType.Guest == 0 and Native.UserType.Facebook == 1)
+  )",
+           "user_type");
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::LuaDatas

@@ -25,11 +25,12 @@ std::string Expected(lua_State* L, int index, std::string_view what, std::string
   return fmt::format("{}: {} expected, got {}", what, expected, TypeNameAt(L, index));
 }
 
-/// The described class of a value description, or an error naming what needs it.
 /// The interpreter's registered conversion to the view class `t`, or null.
 const ViewConversion* RegisteredView(lua_State* L, const TypeInfo* t) {
   return t && t->cppType ? StateOf(L).FindView(*t->cppType) : nullptr;
 }
+
+/// The described class of a value description, or an error naming what needs it.
 
 const TypeInfo& TypeOf(lua_State* L, const ValueType& vt, std::string_view what) {
   const TypeInfo* t = vt.type ? vt.type() : nullptr;

@@ -1,12 +1,16 @@
-// The enumerations of the Lua-backed records. They are their own types: the plain
-// records' enumerations of the same names have members these lack.
+// The enumerations of the Lua-backed records. They are their own types where the
+// plain records' enumerations of the same names have members these lack; the
+// account kind is the same in both families, so it exists once and both use it.
 #pragma once
 
 #include <cstdint>
 
+#include "records/s_login_param.h"
+
 namespace Pelorin::Match3::LuaDatas {
 
-enum class UserType : std::int32_t { Guest = 0, Facebook = 1 };
+/// The account kind (Guest 0, Facebook 1) of the login records.
+using UserType = Datas::UserType;
 
 enum class CostType : std::int32_t { Coin = 1, Money = 2 };
 
