@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/singleton.h"
@@ -19,6 +20,7 @@
 #include "net/i_http_util.h"
 #include "net/login_sync_data.h"
 #include "records/battle_request_records.h"
+#include "records/lua_datas/account_records.h"
 #include "records/s_login_param.h"
 
 namespace Pelorin::Match3::Services {
@@ -74,7 +76,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
                                  EndInfoSuccess onSuccess, CodeFailure onFail);
 
-  engine::Ref<engine::LuaTable> LoginResult;
+  /// A view of the scripts' user table that the last login handed over (never copied).
+  engine::Ref<LuaDatas::SLoginResult> LoginResult;
   engine::Ref<LoginSyncData> LuaLoginSyncData;
   bool IsLateUser = true;
   bool Is1DayUser = false;
@@ -96,6 +99,14 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
     std::string json = engine::ToJson(param);
     if (skipEncryption) return {std::string(), std::move(json)};
     return {std::move(json), std::nullopt};
+  }
+
+  /// Calls the model manager's `functionName` (itself as the first argument) and views
+  /// its first result as the record `T`; null without a model manager or a table.
+  template <class T>
+  ZIN_HIDDEN engine::Ref<T> LoadLuaData(std::string_view functionName) {
+    if (!_luaModelMgr) return {};
+    return _luaModelMgr->CallMethodFor<engine::Ref<T>>(functionName);
   }
 
   static std::string MakeUrl(const std::string& uri, const std::string& service, const std::string& method);

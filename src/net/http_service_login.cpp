@@ -148,23 +148,22 @@ void HttpService::OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCal
 
 void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
   PATCHABLE(HandleUserLogin, onSuccess);
-  LoginResult = _luaModelMgr ? _luaModelMgr->CallMethodFor<engine::Ref<engine::LuaTable>>("GetUserInfoData")
-                             : engine::Ref<engine::LuaTable>();
+  LoginResult = LoadLuaData<LuaDatas::SLoginResult>("GetUserInfoData");
   if (LoginResult) {
-    PayLevel = LoginResult->Get<std::int32_t>("payLevel");
+    PayLevel = LoginResult->payLevel();
     ApplyAccountAge();
   }
   if (onSuccess) onSuccess(LoginResult);
-  if (LoginResult && LoginResult->Get<bool>("isNew")) {
+  if (LoginResult && LoginResult->isNew()) {
     engine::Preferences::SetString(kInGameDuration, std::to_string(engine::Time::NowMs()));
     engine::Preferences::SetInt(kAdjustLogIdx, 0);
   }
 }
 
 void HttpService::ApplyAccountAge() {
-  auto team = LoginResult->GetTable("team");
+  auto team = LoginResult->team();
   if (!team) return;
-  _userCreateTime = ParseInt64Or(team->Get<std::string>("create_time"), 0);
+  _userCreateTime = ParseInt64Or(team->create_time().value_or(""), 0);
   if (_userCreateTime <= kLateUserSince) IsLateUser = false;
   const std::int64_t now = engine::Time::NowMs();
   if (now < _userCreateTime + kDayMs) Is1DayUser = true;

@@ -1,11 +1,16 @@
-// The robot battle's records over script tables: its start data, its settlement,
-// and the matchmaking sign-up answer. The keys are the records' own names, not
-// those of the battle link's fields that carry the same values (`stepNum`, not `step`).
+// The battle set-up records over script tables: the player's game state as the
+// init-info answer carries it, the robot battle's start data and settlement, and
+// the matchmaking sign-up answer. The keys are the records' own names, not those
+// of the battle link's fields that carry the same values (`stepNum`, not `step`).
 #pragma once
 
 #include <cstdint>
 
+#include "records/lua_datas/account_records.h"
+#include "records/lua_datas/goods_records.h"
 #include "records/lua_datas/lua_record.h"
+#include "records/lua_datas/season_records.h"
+#include "records/lua_datas/shop_records.h"
 
 namespace Pelorin::Match3::LuaDatas {
 
@@ -72,6 +77,43 @@ class SLocalEndInfoResult : public engine::LuaTable {
   LUA_DATA_KEY(std::int16_t, doubleCup)  // above 1 after a win: cups and coins count twice
   LUA_DATA_KEY(std::int16_t, coin)
   LUA_DATA_KEY(std::int32_t, oppositeScore)
+};
+
+/// The player's game state: holdings, wheels, daily mode, stickers and pending rewards.
+class SInitInfoResult : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(bool, modeUserStatus)  // the daily mode is unlocked for the player
+  LUA_DATA_KEY(bool, modeStatus)      // the daily mode is running
+  LUA_DATA_KEY(std::int32_t, modeLimit)
+  LUA_DATA_KEY(std::int64_t, modeUpdateTime)
+  LUA_DATA_KEY(List<std::int32_t>, modeList)
+  LUA_DATA_KEY(std::int32_t, cup)
+  LUA_DATA_KEY(std::int32_t, maxCup)
+  LUA_DATA_KEY(std::int32_t, userFire)
+  LUA_DATA_KEY(std::int32_t, fireCount)
+  LUA_DATA_KEY(std::int64_t, fireTime)
+  LUA_DATA_KEY(std::int32_t, subscribeReceiveState)
+  LUA_DATA_KEY(std::int32_t, drawLotteryCount)
+  LUA_DATA_KEY(std::int32_t, drawLotteryRemainCount)
+  LUA_DATA_KEY(std::int32_t, drawLotteryLuckyCount)
+  LUA_DATA_KEY(engine::Ref<SPurchaseCommodityResult>, product)  // a box not yet opened
+  LUA_DATA_KEY(List<CardCommodity>, card)
+  LUA_DATA_KEY(List<BaseCommodity>, item)
+  LUA_DATA_KEY(List<SpinCommodity>, spin)
+  LUA_DATA_KEY(List<SpinCommodity>, superSpin)
+  LUA_DATA_KEY(engine::Ref<UserExpression>, userExpression)
+  LUA_DATA_KEY(engine::Ref<MonthlyCard>, monthlyCard)
+  LUA_DATA_KEY(engine::Ref<ProtectionCard>, protectionCard)
+  LUA_DATA_KEY(List<SpinModel>, spins)
+  LUA_DATA_KEY(List<StickersCommodity>, stickers)
+  LUA_DATA_KEY(engine::Ref<BookCompensation>, compensation)
+  LUA_DATA_KEY(List<Text>, receiveStickers)
+  LUA_DATA_KEY(engine::Ref<SignInfo>, sign)
+  LUA_DATA_KEY(std::int32_t, freePerksBuyStatus)  // 1 once the free perk purchase was made
+  LUA_DATA_KEY(List<CommonRewardItemData>, commonRewardList)
+  LUA_DATA_KEY(std::int32_t, stickerLevel)
+  LUA_DATA_KEY(bool, stickerUnlock)
 };
 
 /// The answer to a matchmaking sign-up.
