@@ -126,8 +126,23 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
       engine::Map<std::string, engine::Ref<engine::AudioClip>>::New();
   engine::Ref<engine::AudioClip> GetPageAudio(std::string audioName);
 
+  // ---- The per-version configuration cache (config_resource_loader_cache.cpp): texts
+  // the scripts store by name, in a folder of the installed version.
+  /// Deletes the folders of other versions and makes this version's one.
+  void CheckCreateConfigDir();
+  /// The text stored under `name` when its MD5 (32 lower-case hex digits) is `md5`, else "".
+  std::string GetConfigFile(const std::string& name, const std::string& md5);
+  /// The text stored under `name`, or "" when there is none.
+  std::string GetConfigFile(const std::string& name);
+  /// Stores `content` as the whole text under `name`. A name is one plain file name:
+  /// one with a separator or ".." is refused (logged), so no text lands outside the folder.
+  void SaveConfigFile(const std::string& name, const std::string& content);
+  /// "<data folder>/plconfigs/<app version>", once `CheckCreateConfigDir` has run.
+  std::string _baseConfigVersionDir;
+
  private:
   void BuildStickerPrizeDict();
+  std::string ConfigFilePath(const std::string& name) const;
   engine::Routine LoadConfigResDefaultAtlas(int taskId);
   engine::Routine LoadConfigResDefualtGrades(int taskId);
   engine::Routine LoadConfigResLoadingView(int taskId);

@@ -22,6 +22,7 @@
 #include "records/battle_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/s_login_param.h"
+#include "records/s_remote_config_param.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -77,6 +78,12 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
                                  EndInfoSuccess onSuccess, CodeFailure onFail);
 
   /// A view of the scripts' user table that the last login handed over (never copied).
+  // ---- Configuration (http_service_config.cpp).
+  using TextSuccess = std::function<void(const std::string&)>;
+  /// One league's season configuration as the server's text, retried with the weak-signal tip.
+  void FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>& param, TextSuccess onSuccess,
+                         CodeFailure onFail);
+
   engine::Ref<LuaDatas::SLoginResult> LoginResult;
   engine::Ref<LoginSyncData> LuaLoginSyncData;
   bool IsLateUser = true;
