@@ -140,6 +140,30 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// "<data folder>/plconfigs/<app version>", once `CheckCreateConfigDir` has run.
   std::string _baseConfigVersionDir;
 
+  // ---- The home page's resources and scene changes (config_resource_loader_page.cpp).
+  /// The scene the client is leaving or has just left; the home page starts its late
+  /// set-up by itself unless it came from "MainLoading".
+  std::string PreSceneName;
+  /// Home layouts by name, loaded on first use and kept for the page's life.
+  engine::Map<std::string, engine::Ref<engine::LayoutAsset>> HomeUIPrefabDict =
+      engine::Map<std::string, engine::Ref<engine::LayoutAsset>>::New();
+  /// True while the first-run tutorial is unfinished (its stored level below 3).
+  bool IsTutorial();
+  /// Whether the home page's resources have been asked for in this page life.
+  bool IsPageInit() const noexcept { return _isPageInit; }
+  /// Asks once per page life for the home page's resources (marks them asked at once),
+  /// then calls `onComplete`; a later call calls back at once.
+  void LoadPageResource(std::function<void()> onComplete);
+  /// Ends the page life: the page's layouts and clips are dropped and the next
+  /// `LoadPageResource` asks again.
+  void ReleasePageResource();
+  /// The home layout `prefabName` ("QuitView", ...), from the cache or loaded now; null
+  /// (with a warning) when it cannot be loaded.
+  engine::Ref<engine::LayoutAsset> GetHomeUIPrefab(const std::string& prefabName);
+  /// Loads `targetSceneName` in place of the current scene, remembering
+  /// `originalSceneName` as the scene left; false when the target is unknown.
+  bool LoadScene(const std::string& targetSceneName, const std::string& originalSceneName);
+
  private:
   void BuildStickerPrizeDict();
   std::string ConfigFilePath(const std::string& name) const;
@@ -148,6 +172,7 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   engine::Routine LoadConfigResLoadingView(int taskId);
   void FinishStep(int taskId);
   bool _isInit = false;
+  bool _isPageInit = false;
 };
 
 }  // namespace Pelorin::Match3::Services

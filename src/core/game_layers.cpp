@@ -5,7 +5,10 @@
 
 namespace Pelorin::Match3::Tools {
 
-void GameLayers::Register() { engine::Layers::SetName(kCellLayer, Datas::Defines::CellLayer); }
+void GameLayers::Register() {
+  engine::Layers::SetName(kCellLayer, Datas::Defines::CellLayer);
+  engine::Layers::SetName(kHideUILayer, "HideUI");
+}
 
 int GameLayers::Cell() {
   Register();

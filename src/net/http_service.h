@@ -90,6 +90,16 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool Is1DayUser = false;
   bool Is2DayUser = false;
   bool Is7DayUser = false;
+  /// The scene the home page was entered from ("MainLoading", "Match3"), until the home
+  /// gift check has run ("None").
+  std::string LastScene = "None";
+  /// The home page is up and may start a match.
+  bool CanMatch = false;
+  /// The player asked for a rematch with a friend.
+  bool FriendReMatch = false;
+  bool IsTournamentRunning = false;
+  /// The last battle was won.
+  bool IsPreWin = false;
   /// The pay level of the last login, for the advert pace and gift rules.
   static inline std::int32_t PayLevel = 0;
 

@@ -13,6 +13,8 @@
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
+#include "home/main_page_controller.h"
+#include "home/main_page_scene.h"
 #include "platform/android_bridge.h"
 #include "script_host/first_scene.h"
 #include "script_host/lua_env_manager.h"
@@ -41,6 +43,7 @@ bool OpenFirstScene() {
   }
   Pelorin::Match3::Controllers::FirstScene::Register();
   Pelorin::Match3::Controllers::BattleScene::Register();
+  Pelorin::Match3::Controllers::MainPageScene::Register();
   if (!SceneManager::LoadScene(Pelorin::Match3::Controllers::FirstScene::kName)) return false;
   Pelorin::Tools::AndroidBridge::Instance()->AnnounceDesktopLogin();  // the phone reports its login unasked
   return true;
@@ -65,7 +68,10 @@ bool GameStart::Open(DisplayMode mode) {
   Pelorin::Match3::Tools::GameLayers::Register();  // before any layout places objects on them
   InstallMotionSystems();
   UiRenderer::Install();
-  EventSystem::BackPressed.Add([] { Application::Quit(); });
+  // The home page answers the back key itself (its quit dialog); elsewhere it quits.
+  EventSystem::BackPressed.Add([] {
+    if (!MainPageController::Instance()) Application::Quit();
+  });
   if (!OpenFirstScene()) return false;
   RaiseReadyAfterFirstStep();
   return true;

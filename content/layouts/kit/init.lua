@@ -19,6 +19,13 @@ function kit.rect(at, pos, size, pivot)
   return { anchorMin = at, anchorMax = at, pivot = pivot or at, pos = pos or { 0, 0 }, size = size or { 100, 100 } }
 end
 
+--- A band across the whole width of its parent at its "top" or "bottom" edge.
+function kit.band(edge, height, offset)
+  local y = edge == "top" and 1 or 0
+  return { anchorMin = { 0, y }, anchorMax = { 1, y }, pivot = { 0.5, y }, pos = { 0, offset or 0 },
+    size = { 0, height } }
+end
+
 --- Fills the parent, `inset` pixels in from each edge.
 function kit.inset(inset)
   return kit.rect("fill", { 0, 0 }, { -2 * inset, -2 * inset })
@@ -182,6 +189,99 @@ function kit.picture(opts)
     element = opts.element,
     image = { sprite = opts.sprite, preserveAspect = true, color = opts.color, raycast = false },
   }
+end
+
+--- A small icon that takes no touches. Options: name, sprite, rect, color.
+function kit.icon(opts)
+  return {
+    name = opts.name or "Icon",
+    rect = opts.rect or kit.rect(),
+    image = { sprite = opts.sprite, preserveAspect = true, color = opts.color, raycast = false },
+  }
+end
+
+--- A red badge on a corner of its parent (hidden until a screen shows it).
+function kit.badge(opts)
+  opts = opts or {}
+  return {
+    name = opts.name or "RedPoint",
+    active = opts.active or false,
+    rect = kit.rect(opts.at or { 1, 1 }, opts.pos or { -14, -14 }, { opts.size or 44, opts.size or 44 }),
+    image = { sprite = sprites.redDot, preserveAspect = true, raycast = false },
+  }
+end
+
+--- A counter: a glassy pill with an icon at its left end and a bold value. Options:
+--- name, rect, icon (a sprite), value (text), plus (true for a "+" button on the right).
+function kit.counter(opts)
+  local children = {
+    kit.icon({ name = "Icon", sprite = opts.icon, rect = kit.rect({ 0, 0.5 }, { -18, 0 }, { 92, 92 }, { 0, 0.5 }) }),
+    kit.label({ name = "Value", text = opts.value or "0", size = font.body, bold = true, color = palette.onColor,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 20, 2 }, { -100, 0 }) }),
+  }
+  if opts.plus then
+    children[#children + 1] = {
+      name = "Plus",
+      rect = kit.rect({ 1, 0.5 }, { -8, 0 }, { 56, 56 }, { 1, 0.5 }),
+      image = { sprite = sprites.button, type = "sliced", color = palette.success },
+      button = { normalColor = "#ffffff", pressedColor = "#d0d0d0" },
+      children = {
+        kit.label({ name = "Caption", text = "+", size = font.body, bold = true, color = palette.onColor }),
+      },
+    }
+  end
+  return {
+    name = opts.name or "Counter",
+    rect = opts.rect or kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 76 }),
+    image = { sprite = sprites.pill, type = "sliced", raycast = false },
+    children = children,
+  }
+end
+
+--- A round button that shows only a picture. Options: name, sprite, rect, badge (true
+--- for a hidden red badge), element.
+function kit.iconButton(opts)
+  local children = { kit.icon({ name = "Icon", sprite = opts.sprite, rect = kit.rect("fill") }) }
+  if opts.badge then children[2] = kit.badge() end
+  return {
+    name = opts.name or "IconButton",
+    rect = opts.rect or kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 110, 110 }),
+    element = opts.element,
+    image = { color = "#ffffff00" },
+    button = { normalColor = "#ffffff", highlightedColor = "#f4f4f4", pressedColor = "#c8c8d8" },
+    children = children,
+  }
+end
+
+--- A full-screen page: the theme's background with a title banner at the top.
+--- Options: name, title, children, components, active, background (false for none).
+function kit.page(opts)
+  local children = {}
+  if opts.background ~= false then
+    children[1] = { name = "Background", rect = kit.rect("fill"),
+      image = { sprite = sprites.background, raycast = false } }
+  end
+  if opts.title then
+    children[#children + 1] = kit.label({ name = "Title", text = opts.title, size = font.title, bold = true,
+      color = palette.onColor, outline = 5, outlineColor = palette.shadow,
+      rect = kit.rect({ 0.5, 1 }, { 0, -230 }, { 980, 110 }, { 0.5, 1 }) })
+  end
+  for _, child in ipairs(opts.children or {}) do children[#children + 1] = child end
+  return {
+    name = opts.name or "Page",
+    rect = opts.rect or kit.rect("fill"),
+    active = opts.active,
+    components = opts.components,
+    children = children,
+  }
+end
+
+--- The component list of a view whose behaviour is in the script at `path`
+--- ("Game/Home/HomePage"), with the compiled view class `viewType` before it.
+function kit.scripted(viewType, path, fields)
+  local view = { type = viewType }
+  for k, v in pairs(fields or {}) do view[k] = v end
+  return { view, { type = "LuaScriptInstanceBehaviour", LuaScriptPath = path } }
 end
 
 return kit

@@ -17,6 +17,8 @@ theme.palette = {
   gold = "#ffd23f",
   shadow = "#10103a",
   dim = "#0b0a26c0",      -- behind pop-ups
+  glass = "#160f3dc0",    -- translucent bars over the background
+  gem = "#b86bff",        -- rare things: diamonds, legends
 }
 
 theme.font = {
@@ -43,7 +45,18 @@ theme.sprites = {
   shadow = slice("shadow.svg", 160, 64),
   background = { address = "art/ui/background.svg", size = { 540, 960 } },
   star = { address = "art/ui/star.svg", size = { 256, 256 } },
+  -- The home page's pictures (tools/art/home_art.py draws them).
+  tabBar = { address = "art/home/tab_bar.svg", size = { 128, 128 }, border = { 40, 40, 40, 40 } },
+  tabHighlight = { address = "art/home/tab_highlight.svg", size = { 128, 128 }, border = { 40, 40, 40, 40 } },
+  pill = { address = "art/home/pill.svg", size = { 128, 64 }, border = { 32, 30, 32, 30 } },
+  redDot = { address = "art/home/red_dot.svg", size = { 64, 64 } },
 }
+
+--- A home picture by file name (no extension), drawn at `size` pixels square or {w, h}.
+function theme.homeArt(name, size)
+  if type(size) == "number" then size = { size, size } end
+  return { address = "art/home/" .. name .. ".svg", size = size or { 128, 128 } }
+end
 
 -- How far a soft shadow reaches past what casts it, and how far it drops.
 theme.shadow = { spread = 28, drop = 14 }

@@ -4,6 +4,7 @@ local json = require("rapidjson")
 require("Game/ScriptInstances")
 local Login = require("Game/Login")
 local ConfigLoading = require("Game/Config/ConfigLoading")
+local HomeEntry = require("Game/Home/HomeEntry")
 
 local Launcher = {}
 
@@ -27,6 +28,7 @@ end
 
 function Launcher.DoUpdate(deltaTime)
   Launcher.elapsed = Launcher.elapsed + deltaTime
+  HomeEntry.Update(Login, ConfigLoading)
 end
 
 function Launcher.DoLateUpdate() end

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -47,6 +48,37 @@ void MonoBase::OnRemovePopupOpenedRecord() {
   // Taken out first: the listener may drop the record, which clears it again.
   auto listener = std::exchange(_onDismiss, nullptr);
   if (listener) listener();
+}
+
+engine::Routine MonoBase::IEInit() {
+  auto script = Script();
+  if (!script) {
+    Pelorin::Tools::PLDebug::LogError("IEInit:can not found LuaObjectBehaviour");
+    co_await engine::NextFrame();
+    co_return;
+  }
+  auto step = script->CallFunc<engine::Ref<engine::LuaFunction>>("GetIE");
+  if (!step) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  // The script's table is the step's first argument, as for every instance call.
+  auto table = script->Helper()->Table();
+  while (!step->CallFor<bool>(table)) co_await engine::NextFrame();
+}
+
+engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> MonoBase::Script() const {
+  auto script = Owner().GetComponent<OrlamEngine::Lua::LuaScriptInstanceBehaviour>();
+  if (!script) return nullptr;
+  // A view made inactive has not woken yet: bind its script first (binding is once only).
+  if (!script->Helper()->IsValid())
+    script->Helper()->Init(script.Get(), script->LuaScriptPath, script->LuaManager);
+  return script->Helper()->IsValid() ? script : nullptr;
+}
+
+engine::Ref<engine::LuaTable> MonoBase::ScriptTable() const {
+  auto script = Script();
+  return script ? script->Helper()->Table() : nullptr;
 }
 
 void MonoBase::OnRecordDestroy() {

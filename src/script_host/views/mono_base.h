@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <type_traits>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "script_host/lua_script_instance_behaviour.h"
 #include "script_host/views/ipopup_base.h"
 
 namespace Pelorin::Match3::Types {
@@ -25,8 +29,6 @@ class MonoBase : public engine::Component, public IPopupBase {
 
   /// True while a covering view is enabled; the home page reads it when the hub's
   /// `CheckMainUIShow` tells it that a covering view came or went.
-  /// True while a covering view is enabled; the home page reads it when the hub's
-  /// `CheckMainUIShow` tells it that a covering view came or went.
   bool IsAlive() const noexcept { return _isAlive; }
 
   virtual void Init();
@@ -35,6 +37,25 @@ class MonoBase : public engine::Component, public IPopupBase {
   bool MobileBackDismiss() override;
   void SetDismissListener(std::function<void()> onDismiss) override;
   virtual void OnRemovePopupOpenedRecord();
+  /// The routine of the script's "GetIE": a script function that the routine calls
+  /// once a frame until it answers true. Without a script, or without "GetIE", the
+  /// routine costs one frame; a missing script is logged.
+  virtual engine::Routine IEInit();
+
+  /// Calls the view's script function `funcName` with (instance, values...); nothing
+  /// when the view carries no script or the script lacks the function. With a result
+  /// type, answers the function's first result (R{} without one).
+  template <class R = void, class... A>
+  ZIN_HIDDEN R CallLua(const std::string& funcName, const A&... values) {
+    auto script = Script();
+    if constexpr (std::is_void_v<R>) {
+      if (script) script->CallAction(funcName, values...);
+    } else {
+      return script ? script->template CallFunc<R>(funcName, values...) : R{};
+    }
+  }
+  /// The instance table of the view's script, or null when it carries none.
+  engine::Ref<engine::LuaTable> ScriptTable() const;
   void OnRecordDestroy() final;
 
   /// Registers the view with the back-key stack; closing it drops the record.
@@ -51,6 +72,8 @@ class MonoBase : public engine::Component, public IPopupBase {
 
  private:
   void SetCovering(bool alive);
+  /// The script component on the view's object, bound; null without one.
+  engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> Script() const;
 
   std::function<void()> _onDismiss;
   bool _isAlive = false;

@@ -99,7 +99,12 @@ class Builder {
     std::string name = String(index, "name", "Node");
     _path.push_back(name);
     auto object = SceneObject::CreateWith<RectTransform>(name, parent);
-    if (!_root) _root = object;
+    if (!_root) {
+      // The tree wakes only once it is whole, so every component's Awake finds its children.
+      _root = object;
+      _rootActive = !(Has(index, "active") && !Bool(index, "active", true));
+      object->SetActive(false);
+    }
     auto rect = RefCast<RectTransform>(object->GetTransform());
     if (Has(index, "rect")) Rect(index, *rect);
     if (Has(index, "layer")) Layer(index, *object);
@@ -135,6 +140,7 @@ class Builder {
   }
 
   Ref<SceneObject> Root() const { return _root; }
+  bool RootActive() const { return _rootActive; }
 
  private:
   /// The node's scene layer, by its name.
@@ -653,6 +659,7 @@ class Builder {
   std::vector<std::string> _path;
   std::vector<std::pair<Ref<ScrollRect>, std::string>> _scrollContent;
   Ref<SceneObject> _root;
+  bool _rootActive = true;
 };
 
 }  // namespace
@@ -693,6 +700,7 @@ Ref<SceneObject> LayoutLoader::Build(lua_State* L, int index, const Ref<Transfor
   try {
     builder.Node(index, parent);
     builder.Resolve();
+    if (builder.RootActive()) builder.Root()->SetActive(true);
   } catch (...) {
     if (auto root = builder.Root()) root->DestroyNow();
     throw;

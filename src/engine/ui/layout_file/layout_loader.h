@@ -6,7 +6,8 @@
 // named `clips`, and its scene `layer` by name; `components` adds any described
 // component and fills its fields by name through the class descriptions, so a new
 // field needs no glue here. A bad
-// node stops the build with its path in the error and leaves nothing behind.
+// node stops the build with its path in the error and leaves nothing behind. A tree
+// wakes (its components' Awake) only once every node of it exists.
 //
 //   { name = "Panel", rect = { anchorMin = {0, 0}, anchorMax = {1, 1}, size = {-40, -40} },
 //     image = { sprite = { address = "art/ui/panel.svg", size = {96, 96}, border = {32, 32, 32, 32} },

@@ -1,0 +1,256 @@
+-- The home page: five tab pages side by side in one panel that the swipe pager and
+-- the bottom tab bar move, the player's bar above them, and the layers the home
+-- controller opens views on. The controller finds every part by the names here.
+local kit = require("layouts.kit")
+local theme = kit.theme
+local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
+local art = theme.homeArt
+
+local SCREEN = { 1080, 1920 }
+local TOP_HEIGHT, BOTTOM_HEIGHT = 190, 250
+
+-- Page `i` (0..4) of the panel: one screen, centred on its fifth of the panel.
+local function pageRect(i)
+  return kit.rect({ (i + 0.5) / 5, 0.5 }, { 0, 0 }, SCREEN, { 0.5, 0.5 })
+end
+
+-- A simple tab page: its title and a card that says what the tab holds.
+local function tabPage(i, name, viewType, script, title, note, icon)
+  return kit.page({
+    name = name,
+    rect = pageRect(i),
+    background = false,
+    title = title,
+    components = kit.scripted(viewType, script),
+    children = {
+      kit.panel({ name = "Card", rect = kit.rect({ 0.5, 0.5 }, { 0, 40 }, { 900, 720 }), color = palette.surface,
+        children = {
+          kit.icon({ name = "Icon", sprite = art(icon, 256),
+            rect = kit.rect({ 0.5, 1 }, { 0, -60 }, { 240, 240 }, { 0.5, 1 }) }),
+          kit.label({ name = "Note", text = note, size = font.body, color = palette.inkSoft,
+            rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 780, 300 }, { 0.5, 0 }) }),
+        } }),
+    },
+  })
+end
+
+local homePage = kit.page({
+  name = "HomePage",
+  rect = pageRect(2),
+  background = false,
+  components = kit.scripted("UIHomePagePresenter", "Game/Home/HomePage"),
+  children = {
+    -- The hero going into the next battle, on the card of its grade.
+    {
+      name = "Hero",
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 170 }, { 560, 720 }),
+      children = {
+        kit.picture({ name = "Back", sprite = art("GradeBack_0", { 496, 640 }), rect = kit.rect("fill") }),
+        kit.picture({ name = "Portrait", sprite = art("card_101", { 416, 512 }),
+          rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 460, 566 }) }),
+        kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.onColor,
+          outline = 5, outlineColor = palette.shadow,
+          rect = kit.rect({ 0.5, 0 }, { 0, 30 }, { 520, 80 }, { 0.5, 0 }) }),
+      },
+    },
+    kit.button({ name = "HeroButton", text = "Heroes", color = palette.secondary, size = font.body,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, -290 }, { 360, 104 }) }),
+    kit.button({ name = "PlayButton", text = "PLAY", color = palette.primary, size = font.title,
+      rect = kit.rect({ 0.5, 0 }, { 0, BOTTOM_HEIGHT + 170 }, { 620, 190 }, { 0.5, 0 }) }),
+    -- The on-fire counter: wins in a row, shown as flames.
+    {
+      name = "Onfire",
+      rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 60 }, { 250, 96 }, { 0, 1 }),
+      image = { sprite = sprites.pill, type = "sliced", raycast = false },
+      components = kit.scripted("UIMainPageOnfireView", "Game/Home/Onfire"),
+      children = {
+        kit.label({ name = "Value", text = "", size = font.small, bold = true, color = palette.gold,
+          outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill") }),
+      },
+    },
+    -- Progress to the next cup-road prize.
+    {
+      name = "CupProgress",
+      rect = kit.rect({ 1, 1 }, { -spacing.l, -TOP_HEIGHT - 60 }, { 330, 96 }, { 1, 1 }),
+      image = { sprite = sprites.pill, type = "sliced", raycast = false },
+      components = kit.scripted("UICupProgressView", "Game/Home/CupProgress"),
+      children = {
+        kit.icon({ name = "Icon", sprite = art("cup", 96),
+          rect = kit.rect({ 0, 0.5 }, { -10, 0 }, { 84, 84 }, { 0, 0.5 }) }),
+        kit.label({ name = "Value", text = "", size = font.small, bold = true, color = palette.onColor,
+          outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 30, 0 }, { -80, 0 }) }),
+      },
+    },
+    -- Covers the page, and takes every touch, until start-up is over.
+    { name = "InitMask", rect = kit.rect("fill"), image = { color = "#00000001" } },
+  },
+})
+
+local userBar = {
+  name = "UserBar",
+  rect = kit.rect("fill"),
+  components = kit.scripted("UIHomeUserView", "Game/Home/UserBar"),
+  children = {
+    {
+      name = "Avatar",
+      rect = kit.rect({ 0, 0.5 }, { spacing.l, -10 }, { 130, 130 }, { 0, 0.5 }),
+      image = { sprite = sprites.button, type = "sliced", color = palette.gold },
+      children = {
+        kit.picture({ name = "Picture", sprite = art("avatar", { 104, 128 }), rect = kit.inset(10) }),
+      },
+    },
+    kit.label({ name = "Nick", text = "", size = font.small, bold = true, color = palette.onColor,
+      align = "left",
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0.5 }, { 190, 40 }, { 300, 50 }, { 0, 0.5 }) }),
+    kit.counter({ name = "Cups", icon = art("cup", 96), value = "0",
+      rect = kit.rect({ 0, 0.5 }, { 210, -30 }, { 230, 70 }, { 0, 0.5 }) }),
+    kit.counter({ name = "Coins", icon = art("coin", 96), value = "0", plus = true,
+      rect = kit.rect({ 0, 0.5 }, { 500, -10 }, { 330, 80 }, { 0, 0.5 }) }),
+    kit.iconButton({ name = "SettingButton", sprite = art("gear", 128), badge = true,
+      rect = kit.rect({ 1, 0.5 }, { -spacing.l, -10 }, { 116, 116 }, { 1, 0.5 }) }),
+  },
+}
+
+-- A tab button: its icon grows with the button; a hidden badge in its corner.
+local function tabButton(name, icon, x)
+  return {
+    name = name,
+    rect = kit.rect({ 0.5, 0.5 }, { x, 0 }, { 176, 197 }),
+    image = { color = "#ffffff00" },
+    button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" },
+    components = { { type = "UIHomeBottomBtnView", _selectAnchoredPosX = x } },
+    children = {
+      kit.icon({ name = "Icon", sprite = art(icon, 160), rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 124, 124 }) }),
+      kit.badge({ pos = { -34, -22 } }),
+    },
+  }
+end
+
+-- Selected buttons are wider: each button's x is where it sits when selected.
+local TAB_X = { -392, -196, 0, 196, 392 }
+
+local tabBar = {
+  name = "TabBar",
+  rect = kit.rect("fill"),
+  components = { { type = "UIHomeBottomView" } },
+  children = {
+    { name = "Back", rect = kit.rect("fill", { 0, -20 }, { 0, 40 }),
+      image = { sprite = sprites.tabBar, type = "sliced", raycast = true } },
+    kit.label({ name = "Title", text = "", size = font.small, bold = true, color = palette.gold,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 14 }, { 500, 44 }, { 0.5, 0 }) }),
+    {
+      name = "Buttons",
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 1080, 197 }),
+      children = {
+        { name = "Highlight", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 300, 178 }),
+          image = { sprite = sprites.tabHighlight, type = "sliced", raycast = false } },
+        tabButton("ShopButton", "tab_shop", TAB_X[1]),
+        tabButton("TeamButton", "tab_team", TAB_X[2]),
+        tabButton("HomeButton", "tab_home", TAB_X[3]),
+        tabButton("TournamentButton", "tab_tournament", TAB_X[4]),
+        tabButton("BookButton", "tab_album", TAB_X[5]),
+      },
+    },
+    {
+      name = "Arrows",
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 1080, 60 }),
+      children = {
+        kit.icon({ name = "Left", sprite = art("arrow", 64),
+          rect = kit.rect({ 0, 0.5 }, { 4, 0 }, { 40, 40 }, { 0, 0.5 }) }),
+        kit.icon({ name = "Right", sprite = art("arrow_right", 64),
+          rect = kit.rect({ 1, 0.5 }, { -4, 0 }, { 40, 40 }, { 1, 0.5 }) }),
+      },
+    },
+    { name = "BlackMask", active = false, rect = kit.rect("fill"), image = { color = palette.dim } },
+  },
+}
+
+local loading = {
+  name = "Loading",
+  rect = kit.rect("fill"),
+  canvas = { sortingOrder = 450 },
+  components = { { type = "UILoadingView" } },
+  children = {
+    { name = "Background", rect = kit.rect("fill"), image = { color = palette.dim } },
+    kit.picture({ name = "Spinner", sprite = sprites.star, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 180, 180 }) }),
+    kit.panel({ name = "Prompt", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 820, 180 }),
+      color = palette.night, children = {
+        kit.label({ name = "Label", text = "", size = font.body, color = palette.onColor,
+          rect = kit.inset(spacing.m) }),
+      } }),
+  },
+}
+
+return {
+  name = "Canvas",
+  rect = kit.rect("fill"),
+  canvas = { sortingOrder = 0 },
+  children = {
+    { name = "Background", rect = kit.rect("fill"), image = { sprite = sprites.background, raycast = false } },
+    {
+      name = "MainUI",
+      rect = kit.rect("fill"),
+      children = {
+        {
+          name = "Pages",
+          rect = kit.rect("fill"),
+          image = { color = "#ffffff01" },
+          mask = "rect",
+          scroll = { content = "MainPanel", horizontal = true, vertical = false, movement = "clamped" },
+          components = { { type = "PageView", sensitivity = 1.5 } },
+          children = {
+            {
+              name = "MainPanel",
+              rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { SCREEN[1] * 5, SCREEN[2] }),
+              components = { { type = "MainPanel" } },
+              children = {
+                tabPage(0, "ShopPage", "UIShopPagePresenter", "Game/Home/ShopPage", "Shop",
+                  "Coins, chests and hero offers arrive here soon.", "tab_shop"),
+                tabPage(1, "TeamPage", "UITeamPagePresenter", "Game/Home/TeamPage", "Team",
+                  "Join a team to trade stickers and chat with friends.", "tab_team"),
+                homePage,
+                tabPage(3, "TournamentPage", "UITournamentPagePresenter", "Game/Home/TournamentPage",
+                  "Tournament", "Weekend tournaments open when you reach 400 cups.", "tab_tournament"),
+                tabPage(4, "BooksPage", "UIBooksPagePresenter", "Game/Home/BooksPage", "Album",
+                  "Collect stickers from battles and fill your album.", "tab_album"),
+              },
+            },
+          },
+        },
+        {
+          name = "Top",
+          rect = kit.band("top", TOP_HEIGHT),
+          children = {
+            { name = "Band", rect = kit.rect("fill"), image = { color = palette.glass, raycast = false } },
+            userBar,
+          },
+        },
+      },
+    },
+    { name = "TopBlack", rect = kit.band("top", 0),
+      components = { { type = "UITopPnlBlackView" } }, image = { color = "#000000", raycast = false } },
+    {
+      name = "BottomUI",
+      rect = kit.band("bottom", BOTTOM_HEIGHT),
+      children = { tabBar },
+    },
+    {
+      name = "CardSelect",
+      active = false,
+      rect = kit.rect("fill"),
+      canvas = { sortingOrder = 200 },
+      components = kit.scripted("UICardSelectPresenter", "Game/Home/CardSelect"),
+      children = {},
+    },
+    { name = "Windows", rect = kit.rect("fill"), canvas = { sortingOrder = 300 } },
+    { name = "Order5", rect = kit.rect("fill"), canvas = { sortingOrder = 350 } },
+    {
+      name = "CrownFly",
+      rect = kit.rect("fill"),
+      components = kit.scripted("UIMainPageCrownFly", "Game/Home/CrownFly"),
+    },
+    { name = "WideMask", active = false, rect = kit.band("top", 60),
+      image = { color = "#0b0a2640", raycast = false } },
+    loading,
+  },
+}

@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "config/config_resource_loader.h"
+#include "config/resource_tools.h"
+#include "core/pl_debug.h"
+#include "engine/scene/scene.h"
+#include "engine/script/patch.h"
+#include "engine/text/localization.h"
+#include "engine/text/localization_loader.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
+#include "platform/persistent_service.h"
+
+namespace Pelorin::Match3::Services {
+
+namespace {
+// Home layouts live in their own folder of the content pack.
+constexpr const char* kHomeLayoutFolder = "home/";
+constexpr const char* kLayoutExtension = ".lua";
+// The first-run tutorial's last level: from it on the player is past the tutorial.
+constexpr std::int32_t kTutorialDoneLevel = 3;
+}  // namespace
+
+bool ConfigResourceLoader::IsTutorial() {
+  PATCHABLE(IsTutorial);
+  return PersistentService::Instance()->LoadTutorialLevel() < kTutorialDoneLevel;
+}
+
+void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
+  PATCHABLE(LoadPageResource, onComplete);
+  // The page's pictures are drawn from SVG on first use; its texts are read once.
+  // The flag is what the home page and the battle's way back wait on.
+  _isPageInit = true;
+  auto texts = engine::Localization::Shared();
+  if (!texts->IsReady()) engine::LoadLocalizationContent(*texts);
+  if (onComplete) onComplete();
+}
+
+void ConfigResourceLoader::ReleasePageResource() {
+  PATCHABLE(ReleasePageResource);
+  _isPageInit = false;
+  HomeUIPrefabDict.Clear();
+  HomepageAudios.Clear();
+}
+
+engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std::string& prefabName) {
+  PATCHABLE(GetHomeUIPrefab, prefabName);
+  if (auto* cached = HomeUIPrefabDict.Find(prefabName); cached && *cached && (*cached)->IsAlive())
+    return *cached;
+  HomeUIPrefabDict.Remove(prefabName);
+  const std::string address = kHomeLayoutFolder + prefabName + kLayoutExtension;
+  try {
+    engine::PackedLayoutAsset::RegisterLoader();
+    auto handle = Pelorin::Tools::ResourceTools::LoadAsset<engine::LayoutAsset>(address);
+    if (auto layout = handle ? handle->ResultAs<engine::LayoutAsset>() : nullptr) {
+      HomeUIPrefabDict.Set(prefabName, layout);
+      return layout;
+    }
+  } catch (const std::exception& e) {
+    Pelorin::Tools::PLDebug::LogError(fmt::format("HomeUIPrefab:{} failed: {}", address, e.what()));
+  }
+  Pelorin::Tools::PLDebug::LogWarning("HomeUIPrefab:" + address + " is null");
+  return nullptr;
+}
+
+bool ConfigResourceLoader::LoadScene(const std::string& targetSceneName,
+                                     const std::string& originalSceneName) {
+  PATCHABLE(LoadScene, targetSceneName, originalSceneName);
+  PreSceneName = originalSceneName;
+  return engine::SceneManager::LoadScene(targetSceneName);
+}
+
+}  // namespace Pelorin::Match3::Services

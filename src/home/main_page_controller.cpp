@@ -1,0 +1,287 @@
+#include "home/main_page_controller.h"
+
+#include <memory>
+
+#include "battle/config_state_manager.h"
+#include "config/config_resource_loader.h"
+#include "core/defines.h"
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+#include "home/home_parts.h"
+#include "home/login_team.h"
+#include "home/page_view.h"
+#include "net/http_service.h"
+#include "platform/persistent_service.h"
+#include "script_host/views/mobile_task_manager.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+using engine::Ref;
+using Pelorin::Match3::Managers::BattleType;
+using Pelorin::Match3::Managers::ConfigStateManager;
+using Pelorin::Match3::Managers::MobileTaskManager;
+using Pelorin::Match3::Managers::PopupWindowManager;
+using Pelorin::Match3::Managers::TutorialManager;
+using Pelorin::Match3::Services::ConfigResourceLoader;
+using Pelorin::Match3::Services::HttpService;
+using Pelorin::Match3::Tools::SignalBus;
+using Pelorin::Match3::Types::HideType;
+using Pelorin::Match3::Types::PopupWindowType;
+using Pelorin::Tools::LurvikTools;
+using Pelorin::Tools::PLDebug;
+namespace HomeParts = Pelorin::Match3::Views::HomeParts;
+using LastScene = Pelorin::Match3::Datas::Defines::LastScene;
+
+// Cups a player needs, after a won battle, before the rate-us popup is offered.
+constexpr std::int64_t kPraiseCups = 700;
+// More ladder prizes than this waiting for the player's best cups open the ladder.
+constexpr std::int64_t kHighLadderPrizes = 2;
+
+BattleType CurrentBattleType() { return ConfigStateManager::Instance()->BattleType; }
+
+void SetInput(bool enabled) { LurvikTools::Instance()->SetEventSystemEnable(enabled); }
+
+void PushWindow(PopupWindowType type, bool isPositive) {
+  if (SignalBus::OnPushWindow) SignalBus::OnPushWindow(type, isPositive, nullptr);
+}
+
+/// A stored switch is on unless the key exists and holds anything but 1.
+float SwitchVolume(std::string_view key) {
+  return engine::Preferences::HasKey(key) && engine::Preferences::GetInt(key) != 1 ? 0.0f : 1.0f;
+}
+}  // namespace
+
+Ref<Pelorin::Match3::Views::MonoBase> MainPageController::GetMonoBase() const { return _monoBase.Lock(); }
+
+void MainPageController::Awake() {
+  SceneSingleton::Awake();
+  FindParts();
+  engine::EventSystem::KeyEvent.Add(this, &MainPageController::OnKey);
+}
+
+void MainPageController::FindParts() {
+  namespace P = Pelorin::Match3::Presenters;
+  namespace V = Pelorin::Match3::Views;
+  CanvasRtsfm = HomeParts::Find<engine::RectTransform>(*this, "Canvas");
+  MainUI = HomeParts::Object(*this, "Canvas/MainUI");
+  BottomUI = HomeParts::Object(*this, "Canvas/BottomUI");
+  constexpr const char* kPages = "Canvas/MainUI/Pages/MainPanel/";
+  ShopPagePresenter = HomeParts::Find<P::UIShopPagePresenter>(*this, std::string(kPages) + "ShopPage");
+  TeamPagePresenter = HomeParts::Find<P::UITeamPagePresenter>(*this, std::string(kPages) + "TeamPage");
+  HomePagePresenter = HomeParts::Find<P::UIHomePagePresenter>(*this, std::string(kPages) + "HomePage");
+  TournamentPagePresenter =
+      HomeParts::Find<P::UITournamentPagePresenter>(*this, std::string(kPages) + "TournamentPage");
+  uIBooksPagePresenter = HomeParts::Find<P::UIBooksPagePresenter>(*this, std::string(kPages) + "BooksPage");
+  HomeUserView = HomeParts::Find<V::UIHomeUserView>(*this, "Canvas/MainUI/Top/UserBar");
+  uIHomeBottomView = HomeParts::Find<V::UIHomeBottomView>(*this, "Canvas/BottomUI/TabBar");
+  CardSelectPresenter = HomeParts::Find<P::UICardSelectPresenter>(*this, "Canvas/CardSelect");
+  if (auto windows = HomeParts::Object(*this, "Canvas/Windows")) MainPageTsfm = windows->GetTransform();
+  if (auto order5 = HomeParts::Object(*this, "Canvas/Order5")) CanvasOrder5Tsfm = order5->GetTransform();
+  UILoadingView = HomeParts::Find<V::UILoadingView>(*this, "Canvas/Loading");
+  uIMainPageCrownFly = HomeParts::Find<V::UIMainPageCrownFly>(*this, "Canvas/CrownFly");
+  _engryMask = HomeParts::Object(*this, "Canvas/WideMask");
+  // The tab bar moves parts that sit outside it: the pager, the panel and the top bar.
+  if (auto bar = uIHomeBottomView) {
+    bar->uiPageView = HomeParts::Find<V::PageView>(*this, "Canvas/MainUI/Pages");
+    bar->_mainPanel = HomeParts::Find<MainPanel>(*this, "Canvas/MainUI/Pages/MainPanel");
+    bar->_topView = HomeParts::Find<engine::RectTransform>(*this, "Canvas/MainUI/Top");
+    bar->_topBlackView = HomeParts::Find<UITopPnlBlackView>(*this, "Canvas/TopBlack");
+    if (bar->uiPageView) bar->uiPageView->uIHomeBottomView = bar;
+  }
+}
+
+void MainPageController::Start() {
+  _httpService = HttpService::Instance();
+  // Entered from loading, the scripts call LateStart once their own start-up is done.
+  if (ConfigResourceLoader::Instance()->PreSceneName != LastScene::Loading) LateStart();
+}
+
+void MainPageController::LateStart() { engine::StartRoutine(*this, IELateStart()); }
+
+engine::Routine MainPageController::IELateStart() {
+  Ref<MainPageController> self(this);
+  PLDebug::Log("StartMainPageController");
+  while (!ConfigResourceLoader::Instance()->IsPageInit()) co_await engine::NextFrame();
+  co_await self->Init();
+}
+
+std::function<void()> MainPageController::MakeAnimationJoin() {
+  auto left = std::make_shared<int>(2);
+  engine::Weak<MainPageController> weak(this);
+  return [left, weak] {
+    if (--*left != 0) return;
+    auto self = weak.Lock();
+    if (!self) return;
+    if (TutorialManager::Instance()->IsTutorialing) {
+      if (SignalBus::OnClearWindow) SignalBus::OnClearWindow();
+    } else {
+      self->OpenWindow();
+    }
+    if (self->HomePagePresenter) self->HomePagePresenter->CloseInitMask();
+    SetInput(true);
+  };
+}
+
+engine::Routine MainPageController::Init() {
+  Ref<MainPageController> self(this);
+  auto tutorial = TutorialManager::Instance();
+  // Stage 1: the queue, the tutorial, the overlays and the handlers, then the home tab.
+  self->WindowManager = engine::MakeRef<PopupWindowManager>();
+  tutorial->enabled = CurrentBattleType() != BattleType::WinStreakMode;
+  tutorial->Init(self->GetTransform());
+  if (self->UILoadingView) self->UILoadingView->Init();
+  self->AttachOpeners();
+  const bool forced = tutorial->IsTutorialWillForceStarting();
+  if (forced) SetInput(false);
+  tutorial->IsTutorialing = forced;
+  MobileTaskManager::Instance().SetEnable(!forced);
+  auto join = self->MakeAnimationJoin();
+  if (self->HomePagePresenter) self->HomePagePresenter->OnFireAnimationComplete(join);
+  if (self->HomeUserView) self->HomeUserView->Init();
+  if (self->HomePagePresenter) self->HomePagePresenter->Init();
+  if (self->uIHomeBottomView) self->uIHomeBottomView->Init();
+  if (CurrentBattleType() == BattleType::TournamentMode) {
+    co_await engine::NextFrame();
+    if (self->uIHomeBottomView) self->uIHomeBottomView->MoveController(3, true);
+  }
+  // Stages 2 to 6: one tab page's routine after another.
+  if (self->ShopPagePresenter) co_await self->ShopPagePresenter->IEInit();
+  if (self->TeamPagePresenter) co_await self->TeamPagePresenter->IEInit();
+  if (self->TournamentPagePresenter) co_await self->TournamentPagePresenter->IEInit();
+  if (self->CardSelectPresenter) co_await self->CardSelectPresenter->IEInit();
+  auto http = self->_httpService;
+  if (http->FriendReMatch && self->CardSelectPresenter)
+    self->CardSelectPresenter->Open(BattleType::FriendBattleMode);
+  if (self->uIBooksPagePresenter) co_await self->uIBooksPagePresenter->IEInit();
+  // Stage 7: the page is up.
+  http->CanMatch = true;
+  self->SoundState();
+  self->HandleFacebookData();
+  HomeParts::SetActive(self->_engryMask, true);
+  if (http->IsTournamentRunning || http->FriendReMatch) {
+    if (SignalBus::OnClearWindow) SignalBus::OnClearWindow();
+    if (self->uIMainPageCrownFly) self->uIMainPageCrownFly->Init();
+    SetInput(true);
+    if (self->HomePagePresenter) self->HomePagePresenter->CloseInitMask();
+  } else {
+    if (tutorial->IsTutorialing) {
+      if (SignalBus::OnClearWindow) SignalBus::OnClearWindow();
+    } else {
+      self->PushAfterBattlePopups();
+    }
+    if (self->uIMainPageCrownFly) {
+      self->uIMainPageCrownFly->OnComplete(join);
+      self->uIMainPageCrownFly->Init();
+    }
+  }
+  SignalBus::OnHomePageOpenGiftWin.Add(self.Get(), &MainPageController::ShouldOpenGiftWindow);
+  self->_isInitFinish = true;
+  self->CheckHasUIOpen(HideType::None);
+  co_await engine::NextFrame();
+  // Stage 8: the main UI's layout settles once everything in it is made.
+  if (self->MainUI && self->MainUI->GetTransform()->ChildCount() > 0)
+    if (auto first = engine::RefCast<engine::RectTransform>(self->MainUI->GetTransform()->GetChild(0)))
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*first);
+}
+
+void MainPageController::PushAfterBattlePopups() {
+  ShowPraise();
+  const auto battleType = CurrentBattleType();
+  if (battleType == BattleType::TimeLimitedRankMode) {
+    PushWindow(PopupWindowType::TimeRank, true);
+    SetInput(true);
+    if (HomePagePresenter) HomePagePresenter->CloseInitMask();
+  }
+  if (HomePagePresenter) {
+    if (auto cup = HomePagePresenter->GetCupProgressView()) {
+      const auto prizes = cup->CallMethodFor<std::int64_t>("GetPrizeItemsCountByCup",
+                                                           Pelorin::Match3::Utilities::LoginTeam::MaxCup());
+      if (prizes > kHighLadderPrizes && battleType != BattleType::WinStreakMode)
+        PushWindow(PopupWindowType::HighLadder, false);
+    }
+  }
+  // Input stays off until both home animations have ended.
+  SetInput(false);
+}
+
+void MainPageController::OpenWindow() {
+  if (!WindowManager) return;
+  ShouldOpenGiftWindow();
+  CheckedBoxPrize();
+  CheckBattleMonthCardPrize();
+  WindowManager->OpenWindow();
+}
+
+void MainPageController::ShouldOpenGiftWindow() {
+  auto http = HttpService::Instance();
+  if (http->LastScene == LastScene::None) return;
+  // Retried on the next chain: the card page covers the home page now.
+  if (CardSelectPresenter && CardSelectPresenter->Owner().ActiveInHierarchy()) return;
+  // The home gift offers are the gift manager's; until it exists there is nothing to offer.
+  http->LastScene = LastScene::None;
+}
+
+void MainPageController::CheckedBoxPrize() {
+  // Pending prize boxes arrive with the init info's product record, which the login
+  // does not deliver yet: there is no box to show.
+}
+
+void MainPageController::CheckBattleMonthCardPrize() {
+  // The in-battle month-card offer is not sold yet, so no grant can be pending.
+}
+
+void MainPageController::ShowPraise() {
+  auto http = HttpService::Instance();
+  auto store = Pelorin::Match3::Services::PersistentService::Instance();
+  if (!http->IsPreWin || Pelorin::Match3::Utilities::LoginTeam::CurrentCup() < kPraiseCups) return;
+  if (store->LoadPraiseState() != 0) return;
+  store->SavePraiseState(1);
+  PushWindow(PopupWindowType::Praise, false);
+}
+
+void MainPageController::SoundState() {
+  engine::Audio::SetGlobalVolume(engine::AudioChannel::Music, SwitchVolume("MusicState"));
+  engine::Audio::SetGlobalVolume(engine::AudioChannel::Sound, SwitchVolume("SoundState"));
+  if (SignalBus::OnPlayMusic) SignalBus::OnPlayMusic("AL_BGM_menu");
+}
+
+void MainPageController::HandleFacebookData() {
+  // A social-network login is not offered on this platform: the adapter reports none,
+  // so there is no picture or friend list to refresh.
+}
+
+void MainPageController::OnKey(const engine::InputEvent& event) {
+  const bool escape = event.kind == engine::InputEventKind::KeyDown && event.key == engine::Key::Escape;
+  const bool q = event.kind == engine::InputEventKind::TextInput && (event.text == "q" || event.text == "Q");
+  if (escape || q) _exitPressed = true;
+}
+
+void MainPageController::Update() { CheckExit(); }
+
+void MainPageController::CheckExit() {
+  if (!std::exchange(_exitPressed, false)) return;
+  if (ConfigResourceLoader::Instance()->IsTutorial() || TutorialManager::Instance()->IsShowing) return;
+  if (auto view = _monoBase.Lock(); view && view->IsAlive()) {
+    view->Close();
+    return;
+  }
+  if (!MobileTaskManager::Instance().CloseTopViewWrapper()) OpenQuitView();
+}
+
+void MainPageController::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  engine::EventSystem::KeyEvent.Remove(this, &MainPageController::OnKey);
+  if (CardSelectPresenter && CardSelectPresenter->IsAlive()) CardSelectPresenter->Des();
+  DetachOpeners();
+  SignalBus::OnHomePageOpenGiftWin.Remove(this, &MainPageController::ShouldOpenGiftWindow);
+  if (WindowManager) WindowManager->Release();
+  MobileTaskManager::Instance().Clear();
+  TutorialManager::Instance()->Clear();
+  WindowManager = nullptr;
+}

@@ -1,0 +1,125 @@
+// The home scene's controller ("MainPage"): brings the home page up in a fixed order
+// (popup queue, tutorial, overlays, hub handlers, then the tab pages one routine each),
+// decides which popups follow a battle and starts the popup chain once the two home
+// animations have ended, applies the stored music and sound switches, handles the
+// exit key, opens home views by layout name and hides the main UI while one is open.
+// Everything runs on the main thread; the scripts reach it through `Instance`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/singleton.h"
+#include "engine/input/input_event.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "home/home_views.h"
+#include "home/quit_view.h"
+#include "home/ui_card_select_presenter.h"
+#include "home/ui_home_bottom_view.h"
+#include "net/http_service.h"
+#include "script_host/popups/popup_window_manager.h"
+#include "script_host/views/mono_base.h"
+
+class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageController> {
+ public:
+  static engine::Ref<MainPageController> Instance() { return SceneSingleton::Instance(); }
+
+  // Parts of the scene, found under the controller by their names when it wakes.
+  engine::Ref<engine::RectTransform> CanvasRtsfm;
+  engine::Ref<Pelorin::Match3::Presenters::UIHomePagePresenter> HomePagePresenter;
+  engine::Ref<Pelorin::Match3::Presenters::UIShopPagePresenter> ShopPagePresenter;
+  engine::Ref<Pelorin::Match3::Presenters::UIBooksPagePresenter> uIBooksPagePresenter;
+  engine::Ref<Pelorin::Match3::Presenters::UITeamPagePresenter> TeamPagePresenter;
+  engine::Ref<Pelorin::Match3::Presenters::UITournamentPagePresenter> TournamentPagePresenter;
+  engine::Ref<Pelorin::Match3::Presenters::UICardSelectPresenter> CardSelectPresenter;
+  engine::Ref<Pelorin::Match3::Views::UIHomeUserView> HomeUserView;
+  engine::Ref<Pelorin::Match3::Views::UILoadingView> UILoadingView;
+  engine::Ref<Pelorin::Match3::Views::UIMainPageCrownFly> uIMainPageCrownFly;
+  engine::Ref<Pelorin::Match3::Views::UIHomeBottomView> uIHomeBottomView;
+  /// The popup queue of this scene: made by the Init routine, released at teardown.
+  engine::Ref<Pelorin::Match3::Managers::PopupWindowManager> WindowManager;
+  /// The main UI layer, hidden while a view is open.
+  engine::Ref<engine::SceneObject> MainUI;
+  /// The bottom layer that views which hide the bottom bar hide.
+  engine::Ref<engine::SceneObject> BottomUI;
+  /// Parent of every view the controller opens; its live children count as open views.
+  engine::Ref<engine::Transform> MainPageTsfm;
+  engine::Ref<engine::SceneObject> _engryMask;
+  /// A second canvas layer, for the scripts.
+  engine::Ref<engine::Transform> CanvasOrder5Tsfm;
+
+  /// The view the exit key closes first; the scripts register the view they open.
+  engine::Ref<Pelorin::Match3::Views::MonoBase> GetMonoBase() const;
+  void SetMonoBase(engine::Ref<Pelorin::Match3::Views::MonoBase> view) { _monoBase = view; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  /// Starts the late-start routine; the scripts call it when the page was entered from loading.
+  void LateStart();
+  /// The start-up routine (one stage a frame; the tab pages one routine each).
+  engine::Routine Init();
+  /// The popup chain: the home gift offer, pending prize boxes, the next queued popup.
+  void OpenWindow();
+  /// The home gift offer, once after each arrival.
+  void ShouldOpenGiftWindow();
+  void CheckedBoxPrize();
+  void CheckBattleMonthCardPrize();
+  /// The rate-us popup, pushed at most once while its stored state lasts.
+  void ShowPraise();
+  /// Applies the stored music and sound switches and starts the home music.
+  void SoundState();
+  void HandleFacebookData();
+  /// The exit key: closes the registered view, else the top popup, else asks to quit.
+  void CheckExit();
+
+  // ---- Views and the main UI (main_page_controller_views.cpp).
+  /// A copy of the home layout `name` under `parent`, inactive, or null when the layout
+  /// cannot be had. The view shows itself from its own Init or Open.
+  engine::Ref<engine::SceneObject> CreateWindow(const std::string& name,
+                                                const engine::Ref<engine::Transform>& parent);
+  template <class T>
+  ZIN_HIDDEN engine::Ref<T> CreateWindowOf(const std::string& name,
+                                           const engine::Ref<engine::Transform>& parent) {
+    auto object = CreateWindow(name, parent);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  /// Hides the main UI (and, for `HideBottom`, the bottom bar) while a view is open.
+  void CheckHasUIOpen(Pelorin::Match3::Types::HideType hideMainType);
+  /// Puts every active object of `t`'s subtree, `t` included, on render layer `layer`.
+  void ChangeLayer(const engine::Ref<engine::Transform>& t, std::int32_t layer);
+  void SetWideScreen(bool isShow);
+  void CloseHighLadder(bool isCollected);
+  void OpenQuitView();
+  engine::Ref<engine::Transform> GetMainUICanvas();
+  void JumpScene(const std::string& targetSceneName, const std::string& surSceneName);
+
+  void OpenSetting(bool isPositive);
+  void OpenSpin(bool isPositive);
+  void OpenDailyInfoView();
+
+  /// Whether the start-up routine has run its last step.
+  bool IsInitFinish() const noexcept { return _isInitFinish; }
+
+ private:
+  engine::Routine IELateStart();
+  void FindParts();
+  void AttachOpeners();
+  void DetachOpeners();
+  /// The join of the two home animations: the second call opens the popup chain.
+  std::function<void()> MakeAnimationJoin();
+  void PushAfterBattlePopups();
+  bool IsAnyViewOpen() const;
+  void OnKey(const engine::InputEvent& event);
+
+  engine::Ref<Pelorin::Match3::Services::HttpService> _httpService;
+  bool _isInitFinish = false;
+  engine::Weak<Pelorin::Match3::Views::MonoBase> _monoBase;
+  /// Set by a key-down of Escape or Q; the next frame's exit check takes it.
+  bool _exitPressed = false;
+};

@@ -1,0 +1,124 @@
+// The home controller's views: the layout factory, the openers the hub's events
+// reach, the main UI's hiding while a view is open, the quit dialog and the scene change.
+#include "config/config_resource_loader.h"
+#include "core/game_layers.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/scene/layers.h"
+#include "home/home_parts.h"
+#include "home/main_page_controller.h"
+
+namespace {
+using engine::Ref;
+using Pelorin::Match3::Services::ConfigResourceLoader;
+using Pelorin::Match3::Tools::SignalBus;
+using Pelorin::Match3::Types::HideType;
+using Pelorin::Match3::Views::MonoBase;
+using Pelorin::Tools::PLDebug;
+namespace HomeParts = Pelorin::Match3::Views::HomeParts;
+
+std::string NameOf(const Ref<engine::SceneObject>& object) { return object ? object->Name() : "null"; }
+std::string NameOf(const Ref<engine::Transform>& t) { return t ? t->Owner().Name() : "null"; }
+}  // namespace
+
+Ref<engine::SceneObject> MainPageController::CreateWindow(const std::string& name,
+                                                          const Ref<engine::Transform>& parent) {
+  auto layout = ConfigResourceLoader::Instance()->GetHomeUIPrefab(name);
+  if (!layout) return nullptr;
+  auto object = layout->Instantiate(parent);
+  if (object) object->SetActive(false);
+  return object;
+}
+
+void MainPageController::AttachOpeners() {
+  SignalBus::OnSettingOpen.Add(this, &MainPageController::OpenSetting);
+  SignalBus::OnSpinOpen.Add(this, &MainPageController::OpenSpin);
+  SignalBus::OnOpenDailInfo.Add(this, &MainPageController::OpenDailyInfoView);
+  SignalBus::OnCloseHighLadder.Add(this, &MainPageController::CloseHighLadder);
+  SignalBus::OnWideScreen.Add(this, &MainPageController::SetWideScreen);
+  SignalBus::OpenWindow.Add(this, &MainPageController::OpenWindow);
+  SignalBus::CheckMainUIShow.Add(this, &MainPageController::CheckHasUIOpen);
+}
+
+void MainPageController::DetachOpeners() {
+  SignalBus::OnSettingOpen.Remove(this, &MainPageController::OpenSetting);
+  SignalBus::OnSpinOpen.Remove(this, &MainPageController::OpenSpin);
+  SignalBus::OnOpenDailInfo.Remove(this, &MainPageController::OpenDailyInfoView);
+  SignalBus::OnCloseHighLadder.Remove(this, &MainPageController::CloseHighLadder);
+  SignalBus::OnWideScreen.Remove(this, &MainPageController::SetWideScreen);
+  SignalBus::OpenWindow.Remove(this, &MainPageController::OpenWindow);
+  SignalBus::CheckMainUIShow.Remove(this, &MainPageController::CheckHasUIOpen);
+}
+
+void MainPageController::OpenSetting(bool isPositive) {
+  auto view = CreateWindowOf<MonoBase>("SettingView", MainPageTsfm);
+  if (!view) return;
+  view->CallLua("Init");
+  view->CallLua("Open", isPositive);
+}
+
+void MainPageController::OpenSpin(bool isPositive) {
+  if (SignalBus::OnPushWindowFromLua) SignalBus::OnPushWindowFromLua("UISpinsView", -1, isPositive, nullptr);
+}
+
+void MainPageController::OpenDailyInfoView() {
+  if (auto view = CreateWindowOf<MonoBase>("DailyModleInfoView", MainPageTsfm)) view->Init();
+}
+
+void MainPageController::CloseHighLadder(bool) { OpenWindow(); }
+
+void MainPageController::SetWideScreen(bool isShow) { HomeParts::SetActive(_engryMask, isShow); }
+
+bool MainPageController::IsAnyViewOpen() const {
+  if (CardSelectPresenter && CardSelectPresenter->IsActiveAndEnabled()) return true;
+  if (!MainPageTsfm) return false;
+  for (int i = 0; i < MainPageTsfm->ChildCount(); ++i) {
+    auto& child = MainPageTsfm->GetChild(i)->Owner();
+    if (!child.ActiveSelf()) continue;
+    if (auto view = child.GetComponent<MonoBase>(); view && view->IsAlive()) return true;
+  }
+  return false;
+}
+
+void MainPageController::CheckHasUIOpen(HideType hideMainType) {
+  if (!_isInitFinish || !IsActiveAndEnabled()) return;
+  PLDebug::LogFormat("CheckHasUIOpen MainPageTsfm {0}", {NameOf(MainPageTsfm)});
+  const bool open = IsAnyViewOpen();
+  PLDebug::LogFormat("CheckHasUIOpen MainUI {0}", {NameOf(MainUI)});
+  if (MainUI) {
+    auto parent = MainUI->GetTransform()->Parent();
+    if (parent && parent->Owner().ActiveInHierarchy())
+      ChangeLayer(MainUI->GetTransform(), engine::Layers::NameToLayer(open ? "HideUI" : "UI"));
+  }
+  if (hideMainType == HideType::HideBottom && BottomUI) {
+    auto parent = BottomUI->GetTransform()->Parent();
+    if (parent && parent->Owner().ActiveInHierarchy()) BottomUI->SetActive(!open);
+  }
+}
+
+void MainPageController::ChangeLayer(const Ref<engine::Transform>& t, std::int32_t layer) {
+  if (!t || layer < 0) return;
+  auto& object = t->Owner();
+  if (!object.ActiveSelf()) return;
+  object.SetLayer(layer);
+  for (int i = 0; i < t->ChildCount(); ++i) ChangeLayer(t->GetChild(i), layer);
+}
+
+void MainPageController::OpenQuitView() {
+  auto layout = ConfigResourceLoader::Instance()->GetHomeUIPrefab("QuitView");
+  if (!layout) return;
+  auto object = layout->Instantiate(MainPageTsfm);
+  auto dialog = object ? object->GetComponent<QuitView>() : nullptr;
+  if (!dialog) return;
+  dialog->Init();
+  _monoBase = dialog.Get();
+}
+
+Ref<engine::Transform> MainPageController::GetMainUICanvas() {
+  auto canvas = GetTransform()->Find("Canvas");
+  return canvas;
+}
+
+void MainPageController::JumpScene(const std::string& targetSceneName, const std::string& surSceneName) {
+  ConfigResourceLoader::Instance()->LoadScene(targetSceneName, surSceneName);
+}

@@ -1,0 +1,22 @@
+// The home scene, "MainPage": the home layout under one controller, built whole
+// before it wakes, so the controller finds every part of the page on waking.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene.h"
+
+namespace Pelorin::Match3::Controllers {
+
+class MainPageScene {
+ public:
+  MainPageScene() = delete;
+
+  static inline const std::string kName = "MainPage";
+
+  /// Registers the scene with the scene manager.
+  static void Register();
+  ZIN_HIDDEN static bool Build(engine::Scene& scene);
+};
+
+}  // namespace Pelorin::Match3::Controllers

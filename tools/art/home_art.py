@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the home page's pictures into content/art/home/: the tab icons, the
+player bar's coin, cup and avatar, the settings gear, the tab bar and its
+highlight, badges, the card backs of the five grades and the hero portraits.
+Each picture is a small SVG built from the tables below: change a table, run
+this, commit the pictures."""
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "art" / "home"
+
+GLOSS = """<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#fff" stop-opacity="0.7"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+</linearGradient>"""
+
+
+def svg(size, body, defs=""):
+    w, h = size
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f"<defs>{GLOSS}{defs}</defs>\n{body}\n</svg>\n")
+
+
+def gradient(name, top, bottom):
+    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+OUTLINE = 'stroke="#2a1f5c" stroke-width="6" stroke-linejoin="round"'
+
+# Tab icons on a 128 canvas: (file, gradient top, bottom, shape).
+ICONS = {
+    "tab_shop": ("#ffd86b", "#ff9f1c",
+                 f'<path d="M26 50 h76 l-8 58 h-60 z" fill="url(#g)" {OUTLINE}/>'
+                 f'<path d="M44 50 v-12 a20 20 0 0 1 40 0 v12" fill="none" {OUTLINE}/>'
+                 '<path d="M34 58 h60 l-2 14 h-56 z" fill="url(#gloss)"/>'),
+    "tab_team": ("#8ee6ff", "#3c8dff",
+                 f'<path d="M64 14 l42 14 v30 c0 30 -20 48 -42 58 c-22 -10 -42 -28 -42 -58 v-30 z" fill="url(#g)" {OUTLINE}/>'
+                 '<circle cx="64" cy="56" r="14" fill="#fff"/><path d="M40 94 c4 -18 44 -18 48 0 z" fill="#fff"/>'
+                 '<path d="M30 34 l34 -12 l34 12 v10 h-68 z" fill="url(#gloss)"/>'),
+    "tab_home": ("#b1ff8a", "#2ec27e",
+                 f'<path d="M16 64 l48 -44 l48 44 h-14 v46 h-68 v-46 z" fill="url(#g)" {OUTLINE}/>'
+                 f'<rect x="52" y="76" width="24" height="34" rx="6" fill="#fff7d6" {OUTLINE}/>'
+                 '<path d="M34 58 l30 -28 l30 28 z" fill="url(#gloss)"/>'),
+    "tab_tournament": ("#ffe98a", "#f5a300",
+                       f'<path d="M36 18 h56 v26 c0 22 -12 36 -28 40 c-16 -4 -28 -18 -28 -40 z" fill="url(#g)" {OUTLINE}/>'
+                       f'<path d="M36 28 h-16 c0 18 8 26 20 28 M92 28 h16 c0 18 -8 26 -20 28" fill="none" {OUTLINE}/>'
+                       f'<rect x="52" y="84" width="24" height="14" fill="url(#g)" {OUTLINE}/>'
+                       f'<rect x="38" y="98" width="52" height="14" rx="5" fill="url(#g)" {OUTLINE}/>'
+                       '<path d="M44 24 h40 v12 h-40 z" fill="url(#gloss)"/>'),
+    "tab_album": ("#ffa6d8", "#e0408f",
+                  f'<rect x="22" y="18" width="84" height="94" rx="10" fill="url(#g)" {OUTLINE}/>'
+                  f'<rect x="36" y="32" width="56" height="40" rx="8" fill="#fff" {OUTLINE}/>'
+                  '<path d="M50 62 l10 -14 l8 10 l6 -6 l10 10 z" fill="#ff9f1c"/>'
+                  '<path d="M30 24 h68 v14 h-68 z" fill="url(#gloss)"/>'),
+    "coin": ("#ffe66b", "#f0a000",
+             f'<circle cx="64" cy="64" r="50" fill="url(#g)" {OUTLINE}/>'
+             '<circle cx="64" cy="64" r="34" fill="none" stroke="#fff3b0" stroke-width="6"/>'
+             '<path d="M58 44 h12 v40 h-12 z" fill="#fff3b0"/><ellipse cx="52" cy="40" rx="26" ry="14" fill="url(#gloss)"/>'),
+    "cup": ("#fff08a", "#ffb000",
+            f'<path d="M18 96 l8 -58 l22 24 l16 -36 l16 36 l22 -24 l8 58 z" fill="url(#g)" {OUTLINE}/>'
+            '<circle cx="64" cy="78" r="8" fill="#ff4f6d"/><path d="M30 50 l18 20 l16 -30 l16 30 l18 -20 l2 18 h-72 z" fill="url(#gloss)"/>'),
+    "gear": ("#dfe6ff", "#8d98c8",
+             f'<path d="M56 10 h16 l4 16 l14 6 l14 -8 l12 12 l-8 14 l6 14 l16 4 v16 l-16 4 l-6 14 l8 14 l-12 12 l-14 -8 l-14 6 l-4 16 h-16 l-4 -16 l-14 -6 l-14 8 l-12 -12 l8 -14 l-6 -14 l-16 -4 v-16 l16 -4 l6 -14 l-8 -14 l12 -12 l14 8 l14 -6 z" fill="url(#g)" {OUTLINE}/>'
+             f'<circle cx="64" cy="64" r="18" fill="#4f5aa0" {OUTLINE}/>'),
+    "play": ("#ffffff", "#ffe7b0", f'<path d="M40 24 l64 40 l-64 40 z" fill="url(#g)" {OUTLINE}/>'),
+    "arrow": ("#ffffff", "#c9d6ff",
+              f'<path d="M84 16 l-44 48 l44 48 l12 -12 l-32 -36 l32 -36 z" fill="url(#g)" {OUTLINE}/>'),
+    "close": ("#ff8a9c", "#e8203f",
+              f'<circle cx="64" cy="64" r="50" fill="url(#g)" {OUTLINE}/>'
+              '<path d="M44 44 l40 40 M84 44 l-40 40" stroke="#fff" stroke-width="14" stroke-linecap="round"/>'
+              '<ellipse cx="54" cy="36" rx="24" ry="12" fill="url(#gloss)"/>'),
+    "arrow_right": ("#ffffff", "#c9d6ff",
+                    f'<path d="M44 16 l44 48 l-44 48 l-12 -12 l32 -36 l-32 -36 z" fill="url(#g)" {OUTLINE}/>'),
+    "lock": ("#c9d3f0", "#7580a8",
+             f'<path d="M42 58 v-14 a22 22 0 0 1 44 0 v14" fill="none" {OUTLINE}/>'
+             f'<rect x="30" y="56" width="68" height="56" rx="12" fill="url(#g)" {OUTLINE}/>'
+             '<circle cx="64" cy="82" r="8" fill="#2a1f5c"/>'),
+}
+
+# Card backs by grade (0 Copper .. 3 Diamonds, 6 Legend): top and bottom colours.
+GRADES = {0: ("#f2b47a", "#a55a2a"), 1: ("#e9f0ff", "#8fa1c4"), 2: ("#ffe680", "#d99a00"),
+          3: ("#8df0ff", "#3d6dff"), 6: ("#ff9de2", "#8a2be2")}
+
+# Hero portraits: (id, skin, hair, outfit, eye colour, accessory).
+HEROES = [
+    (101, "#ffd9b8", "#6b3e1e", "#ff6b3d", "#2a1f5c", "cap"),
+    (102, "#f7c9a3", "#ffd23f", "#7b5cff", "#1c6dd0", "star"),
+    (103, "#e7b58e", "#2e8b57", "#3ccf7a", "#14532d", "leaf"),
+    (104, "#ffe0c4", "#ff7bb3", "#ffb020", "#7a1f5c", "bow"),
+    (105, "#d9a57c", "#2b2b55", "#8a2be2", "#ff4f6d", "crown"),
+]
+
+ACCESSORIES = {
+    "cap": f'<path d="M58 66 c6 -34 86 -34 92 0 z" fill="#ff4f6d" {OUTLINE}/><path d="M140 62 h34 l-6 10 h-28 z" fill="#ff4f6d" {OUTLINE}/>',
+    "star": f'<path d="M104 20 l9 20 l22 2 l-17 14 l6 22 l-20 -12 l-20 12 l6 -22 l-17 -14 l22 -2 z" fill="#ffd23f" {OUTLINE}/>',
+    "leaf": f'<path d="M104 30 c20 -10 40 0 44 20 c-22 6 -40 0 -44 -20 z" fill="#7ee081" {OUTLINE}/>',
+    "bow": f'<path d="M104 46 l-26 -16 v32 z M104 46 l26 -16 v32 z" fill="#ff4f9d" {OUTLINE}/><circle cx="104" cy="46" r="8" fill="#ff4f9d" {OUTLINE}/>',
+    "crown": f'<path d="M72 56 l6 -30 l14 14 l12 -22 l12 22 l14 -14 l6 30 z" fill="#ffd23f" {OUTLINE}/>',
+}
+
+
+def hero(hid, skin, hair, outfit, eyes, accessory):
+    defs = gradient("bg", "#ffffff00", "#ffffff00") + gradient("outfit", outfit, "#2a1f5c")
+    body = (f'<path d="M30 256 c0 -60 34 -88 74 -88 c40 0 74 28 74 88 z" fill="url(#outfit)" {OUTLINE}/>'
+            f'<ellipse cx="104" cy="112" rx="54" ry="60" fill="{skin}" {OUTLINE}/>'
+            f'<path d="M50 104 c0 -44 30 -60 54 -60 c24 0 54 16 54 60 c-14 -18 -34 -24 -54 -24 c-20 0 -40 6 -54 24 z" fill="{hair}" {OUTLINE}/>'
+            f'<ellipse cx="84" cy="118" rx="9" ry="12" fill="{eyes}"/><ellipse cx="124" cy="118" rx="9" ry="12" fill="{eyes}"/>'
+            '<circle cx="87" cy="113" r="3.5" fill="#fff"/><circle cx="127" cy="113" r="3.5" fill="#fff"/>'
+            '<path d="M88 146 c10 10 22 10 32 0" fill="none" stroke="#2a1f5c" stroke-width="5" stroke-linecap="round"/>'
+            '<ellipse cx="70" cy="138" rx="10" ry="6" fill="#ff8fa3" opacity="0.6"/><ellipse cx="138" cy="138" rx="10" ry="6" fill="#ff8fa3" opacity="0.6"/>'
+            + ACCESSORIES[accessory])
+    return svg((208, 256), body, defs)
+
+
+def silhouette():
+    body = (f'<path d="M30 256 c0 -60 34 -88 74 -88 c40 0 74 28 74 88 z" fill="#30285e" {OUTLINE}/>'
+            f'<ellipse cx="104" cy="112" rx="54" ry="60" fill="#30285e" {OUTLINE}/>'
+            '<text x="104" y="132" font-size="64" font-weight="bold" text-anchor="middle" fill="#8d88c8">?</text>')
+    return svg((208, 256), body)
+
+
+def card_back(top, bottom):
+    defs = gradient("g", top, bottom) + (
+        '<radialGradient id="shine" cx="50%" cy="30%" r="60%"><stop offset="0" stop-color="#fff" stop-opacity="0.55"/>'
+        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
+    body = (f'<rect x="4" y="4" width="240" height="312" rx="30" fill="url(#g)" {OUTLINE}/>'
+            '<rect x="16" y="16" width="216" height="288" rx="22" fill="url(#shine)"/>'
+            '<rect x="16" y="16" width="216" height="288" rx="22" fill="none" stroke="#ffffff" stroke-opacity="0.6" stroke-width="4"/>')
+    return svg((248, 320), body, defs)
+
+
+def flat(size, body, defs=""):
+    return svg(size, body, defs)
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    pictures = {}
+    for name, (top, bottom, shape) in ICONS.items():
+        pictures[name] = svg((128, 128), shape, gradient("g", top, bottom))
+    for grade, (top, bottom) in GRADES.items():
+        pictures[f"GradeBack_{grade}"] = card_back(top, bottom)
+    for row in HEROES:
+        pictures[f"card_{row[0]}"] = hero(*row)
+        pictures[f"card_{row[0]}_lock"] = silhouette()
+    pictures["avatar"] = hero(*HEROES[0])
+    pictures["tab_bar"] = flat((128, 128), (
+        '<rect x="0" y="8" width="128" height="120" rx="36" fill="url(#g)"/>'
+        '<rect x="0" y="8" width="128" height="10" rx="5" fill="#ffffff" opacity="0.35"/>'), gradient("g", "#3b3a9e", "#1d1b4b"))
+    pictures["tab_highlight"] = flat((128, 128), (
+        '<rect x="4" y="4" width="120" height="120" rx="36" fill="url(#g)" stroke="#fff6d0" stroke-width="6"/>'
+        '<rect x="16" y="12" width="96" height="40" rx="20" fill="url(#gloss)"/>'), gradient("g", "#ffcf4a", "#ff7a1c"))
+    pictures["red_dot"] = flat((64, 64), (
+        '<circle cx="32" cy="32" r="26" fill="url(#g)" stroke="#fff" stroke-width="6"/>'
+        '<ellipse cx="26" cy="22" rx="12" ry="7" fill="url(#gloss)"/>'), gradient("g", "#ff8a9c", "#e8203f"))
+    pictures["pill"] = flat((128, 64), (
+        '<rect x="2" y="2" width="124" height="60" rx="30" fill="#160f3d" fill-opacity="0.72" stroke="#8f86ff" stroke-opacity="0.7" stroke-width="3"/>'))
+    for name, text in pictures.items():
+        (OUT / f"{name}.svg").write_text(text)
+
+
+if __name__ == "__main__":
+    main()
