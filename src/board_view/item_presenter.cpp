@@ -102,6 +102,15 @@ void ItemPresenter::Init() {
   _levelPresenter = controller ? controller->LevelPresenter : nullptr;
 }
 
+void ItemPresenter::OnDestroy() {
+  for (const auto& item : Items) {
+    item->RelatedCells = nullptr;
+    item->TriggerItem = nullptr;
+  }
+  Items.Clear();
+  MonoBase::OnDestroy();
+}
+
 // ---- Start colours
 
 ItemPresenter::ColorGrid ItemPresenter::DealStartColors(const Datas::BattleLevel& level,

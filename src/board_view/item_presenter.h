@@ -53,6 +53,10 @@ class ItemPresenter : public Views::MonoBase {
   static engine::Ref<ItemPresenter> Current();
 
   void Init() override;
+  /// Items still in play let go of the cells and items they point at: a blast's area
+  /// holds the item's own cell and a bat merged on its own cell aims at itself, so
+  /// without this a board left in mid-chain would keep itself alive.
+  void OnDestroy() override;
   /// Deals the level's start colours into the driver's colour queues, column by column
   /// from the bottom row up. `cells` is not read.
   void CreateItems(const CellList& cells, const Datas::BattleLevel& battleLevel);

@@ -146,6 +146,30 @@ TEST_F(ChainTest, TwoButterfliesGoOneIntervalApartAndTheLastOneReleasesTheCells)
   EXPECT_TRUE(done);
 }
 
+TEST_F(ChainTest, ABoardEndedMidChainLetsItsItemsGo) {
+  // A rocket caught by a bomb holds its row, its own cell among them, and a bat merged
+  // on its own cell aims at itself: both still in play when the battle scene goes.
+  Put(2, 2, ItemType::Bomb);
+  engine::Weak<Views::ItemView> rocket(Put(2, 4, ItemType::HRocket));
+  cells->PreExplodeCells(CellList({At(2, 2)}), [](CellList) {});
+  Seconds(0.6);
+  ASSERT_TRUE(rocket && rocket->RelatedCells.Contains(At(2, 4))) << "the rocket's pass is under way";
+  auto bat = Put(0, 0, ItemType::Bat);
+  cells->ExplodeMergeItem(At(1, 0)->MatchItem, bat, nullptr);
+  ASSERT_EQ(bat->TriggerItem, bat);
+  engine::Weak<Views::ItemView> batView(bat);
+  bat = nullptr;
+
+  grid = nullptr, driver->GridPresenter = nullptr;
+  cells = nullptr, drops = nullptr, items = nullptr, driver = nullptr, controller = nullptr;
+  Services::BattleResourceLoader::ResetSingleton();
+  engine::Pools::DestroyAll();
+  engine::SceneManager::Shutdown();
+  Steps(1);  // the routines of the objects that went end on the next step
+  EXPECT_FALSE(rocket.Raw());
+  EXPECT_FALSE(batView.Raw());
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Presenters
 

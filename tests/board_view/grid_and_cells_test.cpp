@@ -6,6 +6,7 @@
 #include "board_view/simple_grid.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace Pelorin::Match3::Presenters {
 namespace {
@@ -117,6 +118,7 @@ TEST(SimpleGrid, CopiesTheLayoutWithEmptyItems) {
 /// A grid whose cells carry nine border renderers (slot 0 unused), all inactive.
 class BorderBuilderTest : public ::testing::Test {
  protected:
+  void TearDown() override { engine::SceneManager::Shutdown(); }
   void Dress(const engine::Ref<GridPresenter>& grid) {
     for (const auto& cell : grid->TotalCells) {
       cell->Borders = engine::List<engine::Ref<engine::SpriteRenderer>>::New();

@@ -14,6 +14,8 @@
 #include "engine/net/http_client.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/main_thread.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene.h"
 #include "net/lib_http_util.h"
 #include "scripted_http_server.h"
 
@@ -44,6 +46,9 @@ class LibHttpPostTaskTest : public ::testing::Test {
     engine::RemoveLogSink(_sink);
     LibHttpUtil::Reset();
     LibHttpPostTask::TimeoutMs = 5000;
+    // The timer service and the tips that answers open live on scene objects.
+    engine::RoutineScheduler::Main().StopAll();
+    engine::SceneManager::Shutdown();
   }
 
   engine::Ref<IPostTask> Post(const ScriptedHttpServer& server, PostRetryType retry, Outcome& outcome,
