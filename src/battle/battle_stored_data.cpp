@@ -31,22 +31,64 @@ constexpr Parts kParts[] = {
     {ItemType::BombLightning, ItemType::Bomb, ItemType::Lightning},
 };
 
-void CountInto(BattleStoredData::ExplodeDict& dict, ItemType type) {
-  if (!dict) dict = BattleStoredData::ExplodeDict::New();
-  if (auto* count = dict.Find(type))
+template <class Dict, class Key>
+void CountInto(Dict& dict, Key key) {
+  if (!dict) dict = Dict::New();
+  if (auto* count = dict.Find(key))
     ++*count;
   else
-    dict.Set(type, 1);
+    dict.Set(key, 1);
 }
 
+bool IsSelfTurn() { return Services::NetService::Instance()->IsSelfTurn(); }
+
 }  // namespace
+
+BattleStoredData::BattleStoredData() : BattleStartTime(Pelorin::Tools::DateTime::Now()) {}
+
+void BattleStoredData::AddSpecialCreate(Types::MatchType matchType) {
+  PATCHABLE(AddSpecialCreate, matchType);
+  CountInto(IsSelfTurn() ? UserSpecialCreateDict : OtherSpecialCreateDict, matchType);
+}
+
+void BattleStoredData::AddEvaluate(Types::FXType fxType) {
+  PATCHABLE(AddEvaluate, fxType);
+  CountInto(IsSelfTurn() ? UserEvaluateDict : OtherEvaluateDict, fxType);
+}
+
+void BattleStoredData::AddUserExpression(std::int32_t expId) {
+  PATCHABLE(AddUserExpression, expId);
+  CountInto(UserExpressionDict, expId);
+}
+
+void BattleStoredData::AddColorIndependentlyCount(Types::ColorType colorType) {
+  PATCHABLE(AddColorIndependentlyCount, colorType);
+  auto session = Services::NetService::Instance();
+  if (!session->IsSelfTurn()) return;
+  if (!session->IsLeader()) {
+    if (colorType == Types::ColorType::Color1)
+      colorType = Types::ColorType::Color2;
+    else if (colorType == Types::ColorType::Color2)
+      colorType = Types::ColorType::Color1;
+  }
+  CountInto(ColorIndependentlyDict, colorType);
+}
+
+void BattleStoredData::AddSpecialIndependentlyCount(ItemType itemType) {
+  PATCHABLE(AddSpecialIndependentlyCount, itemType);
+  if (IsSelfTurn()) CountInto(SpecialIndependentlyDict, itemType);
+}
+
+void BattleStoredData::AddAvailableMove() {
+  PATCHABLE(AddAvailableMove);
+  ++(IsSelfTurn() ? UserAvailableMove : OtherAvailableMove);
+}
 
 void BattleStoredData::AddSpecialExplode(ItemType itemType) {
   PATCHABLE(AddSpecialExplode, itemType);
   for (const auto& p : kParts) {
     if (p.kind != itemType) continue;
-    auto& dict =
-        Services::NetService::Instance()->IsSelfTurn() ? UserSpecialExplodeDict : OtherSpecialExplodeDict;
+    auto& dict = IsSelfTurn() ? UserSpecialExplodeDict : OtherSpecialExplodeDict;
     CountInto(dict, p.first);
     if (p.second != ItemType::None) CountInto(dict, p.second);
     return;

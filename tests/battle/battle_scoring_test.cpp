@@ -65,6 +65,46 @@ TEST_F(BattleRecordsTest, CombinedSpecialsCountBothPartsForTheMover) {
   EXPECT_EQ(*stats.OtherSpecialExplodeDict.Find(ItemType::Bomb), 1);
 }
 
+TEST_F(BattleRecordsTest, OwnTurnCountsNameColoursAsTheLeaderSeesThem) {
+  using Types::ColorType;
+  struct Case {
+    bool ownTurn, leader;
+    ColorType counted, stored;
+    int count;
+  };
+  const Case cases[] = {{true, true, ColorType::Color1, ColorType::Color1, 1},
+                        {true, false, ColorType::Color1, ColorType::Color2, 1},
+                        {true, false, ColorType::Color2, ColorType::Color1, 1},
+                        {true, false, ColorType::Color4, ColorType::Color4, 1},
+                        {false, true, ColorType::Color1, ColorType::Color1, 0}};
+  for (const auto& c : cases) {
+    Start(c.ownTurn);
+    BattleInfo::GenInfo->IsFirst = c.leader;
+    BattleStoredData stats;
+    stats.AddColorIndependentlyCount(c.counted);
+    stats.AddSpecialIndependentlyCount(ItemType::HVRocket);
+    const int* got = stats.ColorIndependentlyDict ? stats.ColorIndependentlyDict.Find(c.stored) : nullptr;
+    EXPECT_EQ(got ? *got : 0, c.count) << static_cast<int>(c.counted) << " leader " << c.leader;
+    const int* special =
+        stats.SpecialIndependentlyDict ? stats.SpecialIndependentlyDict.Find(ItemType::HVRocket) : nullptr;
+    EXPECT_EQ(special ? *special : 0, c.count) << "a special counts as given, on the own turn only";
+  }
+}
+
+TEST_F(BattleRecordsTest, ExpressionsCountOnEitherTurnAndMovesForTheMover) {
+  Start(false);
+  BattleStoredData stats;
+  stats.AddUserExpression(4);
+  stats.AddUserExpression(4);
+  stats.AddAvailableMove();
+  stats.AddSpecialCreate(Types::MatchType::Line5);
+  EXPECT_EQ(*stats.UserExpressionDict.Find(4), 2);
+  EXPECT_EQ(stats.OtherAvailableMove, 1);
+  EXPECT_EQ(stats.UserAvailableMove, 0);
+  EXPECT_EQ(*stats.OtherSpecialCreateDict.Find(Types::MatchType::Line5), 1);
+  EXPECT_FALSE(stats.UserSpecialCreateDict);
+}
+
 TEST_F(BattleRecordsTest, LeaderAndTurnComeFromTheTurnRecord) {
   auto net = Services::NetService::Instance();
   EXPECT_FALSE(net->IsSelfTurn()) << "no turn record yet";
