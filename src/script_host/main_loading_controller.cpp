@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/content/custom_catalog_utility.h"
 #include "core/defines.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
@@ -62,10 +63,6 @@ void MainLoadingController::Update() {
                     engine::DeviceInfo::ScreenWidth(), engine::DeviceInfo::ScreenHeight()));
     Log(LogLevel::Info, "MainLoadingController Start");
     if (Defines::HttpVal::isLogin) StartLoading();
-  }
-  if (_catalogueWait > 0 && --_catalogueWait == 0) {
-    _catalogueWait = -1;
-    OnAddressablesFinished(engine::Assets::IsInitialised());
   }
 }
 
@@ -196,13 +193,19 @@ void MainLoadingController::StartLoading() {
     if (!keep) {
       Log(LogLevel::Info, "Remove ResourceFile");
       Convert("MLCAddressableClearCache");
+      Services::CustomCatalogUtility::RemoveCachedCatalog();
       RemoveLocalResourceFile();
     }
   } else {
     Log(LogLevel::Info, "local res vesion is null RemoveCachedCatalog");
+    Services::CustomCatalogUtility::RemoveCachedCatalog();
   }
-  // The pack is opened before the first scene; its initialisation reports on the next frame.
-  _catalogueWait = 1;
+  // The asset system starts from the catalogue kept by an earlier update, else the shipped one.
+  engine::Weak<MainLoadingController> self(this);
+  Services::CustomCatalogUtility::InitAssetSystem(engine::Ref<engine::Component>(this), [self](bool success) {
+    if (auto controller = self.Lock(); controller && controller->IsAlive())
+      controller->OnAddressablesFinished(success);
+  });
 }
 
 void MainLoadingController::OnAddressablesFinished(bool success) {
@@ -235,6 +238,8 @@ void MainLoadingController::StartLuaUpdate() {
 }
 
 void MainLoadingController::OnUpdateComplete(const std::string& configJson) {
+  // A catalogue fetched during this run becomes the next launch's start catalogue.
+  Services::CustomCatalogUtility::SetUpdateSucceed();
   Log(LogLevel::Info, "CustomAddressableUtility LaunchGameLua");
   LaunchGameLua(configJson);
 }

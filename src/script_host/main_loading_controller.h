@@ -61,8 +61,7 @@ class MainLoadingController : public engine::Component {
   void RemoveLocalResourceFile() const;
   static void SetShown(const engine::Ref<engine::SceneObject>& panel, bool shown);
 
-  int _startStep = 0;       // the start routine's next step
-  int _catalogueWait = -1;  // frames until the catalogue initialisation reports
+  int _startStep = 0;  // the start routine's next step
   bool _loadingStarted = false;
 };
 
