@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/tween/motion_systems.h"
 #include "platform/android_bridge.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
@@ -45,6 +46,7 @@ class StartUp : public engine::testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::Application::Reset();
+    engine::InstallMotionSystems();  // the asset system's start-up runs as a routine
     auto script = [](std::string address, const char* text) {
       return std::pair{engine::testing::Entry(std::move(address), "script", {"LuaScripts"}, text),
                        std::string(text)};
