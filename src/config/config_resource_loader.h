@@ -16,12 +16,14 @@
 #include "config/pop_window_config.h"
 #include "core/coroutine_helper.h"
 #include "core/singleton.h"
+#include "engine/assets/asset_handle.h"
 #include "engine/assets/layout_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/routine/routine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
 
 namespace OrlamEngine::Lua {
@@ -29,6 +31,19 @@ class LuaEnvManager;
 }
 
 namespace Pelorin::Match3::Services {
+
+/// The kinds of image `LoadAssetAsync` loads.
+enum class AssetType : std::int32_t {
+  ConfigImage = 0,
+  PapaImage = 1,
+  LoadLogo = 2,
+  StickerSprite = 3,
+  CardImage = 4,
+  RoleSprite = 5,
+  RoleBackSprite = 6,
+  HighLadderSprite = 7,
+  SpriteFullPath = 8,
+};
 
 class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoader> {
  public:
@@ -87,6 +102,58 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// grade sprites and the three overlay layouts, side by side. Every later call (one
   /// made while the first is still loading too) calls back at once.
   void LoadResource(std::function<void()> onComplete);
+
+  // ---- Images and layouts on demand (config_resource_loader_sprites.cpp).
+  /// Told a sprite (possibly none) and the handle that holds it.
+  using SpriteLoaded = std::function<void(engine::Ref<engine::Sprite>, engine::Ref<engine::AssetHandle>)>;
+  /// The page's title sprites ("InforDes_<grade>"), the box animation and the sticker
+  /// books; emptied by the page release.
+  engine::Map<std::string, engine::Ref<engine::Sprite>> CardSelectSprites =
+      engine::Map<std::string, engine::Ref<engine::Sprite>>::New();
+  engine::Ref<engine::LayoutAsset> BoxSpine;
+  engine::Map<std::string, engine::Ref<engine::LayoutAsset>> StickerBooksDict =
+      engine::Map<std::string, engine::Ref<engine::LayoutAsset>>::New();
+  /// Default images and team flags taken from the launch atlases, by name; a name
+  /// asked for once stays cached, a missing sprite included.
+  engine::Map<std::string, engine::Ref<engine::Sprite>> DefaultSprites =
+      engine::Map<std::string, engine::Ref<engine::Sprite>>::New();
+
+  /// Loads a sprite of `type` for `owner`: its handle lives until `owner` is gone, and
+  /// `onComplete` hears the sprite only while `owner` still exists.
+  void LoadAssetAsync(const engine::Ref<engine::SceneObject>& owner, AssetType type,
+                      const std::string& assetName,
+                      std::function<void(engine::Ref<engine::Sprite>)> onComplete);
+  /// "ConfigImages/<name>.png", else "PageConfig/en/<name>.png"; an empty name never calls back.
+  void GetConfigImage(const std::string& imgName, SpriteLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IEGetConfigImage(std::string imgName, SpriteLoaded onComplete);
+  void GetStickerSprite(const std::string& stickerSprite, SpriteLoaded onComplete);
+  void GetRoleSprite(const std::string& roleSprite, SpriteLoaded onComplete);
+  void GetRoleBackSprite(const std::string& roleBack, SpriteLoaded onComplete);
+  void GetHighLadderSprite(const std::string& imgName, SpriteLoaded onComplete);
+  /// A card's image, else the locked card's; always calls back.
+  void GetCardImage(const std::string& imgName, SpriteLoaded onComplete);
+  /// "PapaLadderImages/<name>.png" ("PapaEmpty" for no name); calls back with or without a sprite.
+  void GetPapaImage(const std::string& imgName, SpriteLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IEGetPapaImage(std::string imgName, SpriteLoaded onComplete);
+  /// The sprite at a whole address; calls back only when one came.
+  void GetSpriteAssetWithPath(const std::string& imgFullPath, SpriteLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IEGetSpriteAssetWithPath(std::string imgFullPath, SpriteLoaded onComplete);
+
+  /// Grade frames of a card (`grade` a card grade, Legend 4; `star` its stars).
+  engine::Ref<engine::Sprite> GetGradeImage(std::int32_t grade, std::int32_t star);
+  engine::Ref<engine::Sprite> GetGradeSkinImage(std::int32_t grade, std::int32_t star);
+  engine::Ref<engine::Sprite> GetGradeSkinIconImage(std::int32_t grade, std::int32_t star);
+  engine::Ref<engine::Sprite> GetCardTitleImage(std::int32_t grade);
+  /// A sprite of the launch atlas "SpriteAtlas"; none (not cached) before that atlas is loaded.
+  engine::Ref<engine::Sprite> GetDefaultSprite(const std::string& targetName);
+  engine::Ref<engine::Sprite> GetDefaultImage(const std::string& imgName);
+  /// A team flag ("flag-3" is looked up as "flag3", no name as "flag1"); none, logged,
+  /// when the launch atlases lack "TeamFlagsAtlas".
+  engine::Ref<engine::Sprite> GetTeamIconImage(const std::string& spriteName);
+  engine::Ref<engine::SpriteAtlas> GetSpriteAtlas(const std::string& atlasName);
+  engine::Ref<engine::LayoutAsset> GetBoxSpine();
+  /// A sticker book's layout, from the cache or loaded now; none (logged) when missing.
+  engine::Ref<engine::LayoutAsset> GetStickerBook(const std::string& bookName);
 
   /// The table-copying step of the start-up task `taskId`; it reports the step done at its end.
   ZIN_HIDDEN engine::Routine LoadConfigFromLua(int taskId);
@@ -171,6 +238,17 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   engine::Routine LoadConfigResDefualtGrades(int taskId);
   engine::Routine LoadConfigResLoadingView(int taskId);
   void FinishStep(int taskId);
+  /// The routine host of on-demand loads, which may come before the start-up load.
+  engine::Ref<Pelorin::Tools::CoroutineHelper> Host();
+  engine::Routine IEGetDefaultCardSprite(SpriteLoaded onComplete);
+  void GetDefaultCardSprite(SpriteLoaded onComplete);
+  engine::Ref<engine::Sprite> Grade(const char* prefix, std::int32_t grade, std::int32_t star);
+  engine::Ref<engine::Sprite> FromDefaultAtlas(const char* atlasName, const std::string& name,
+                                               bool logMissingAtlas);
+  /// What `LoadAssetAsync` does once a sprite arrived (the default: call back while the owner lives).
+  std::function<void(const engine::Ref<engine::SceneObject>&, engine::Ref<engine::Sprite>,
+                     const std::function<void(engine::Ref<engine::Sprite>)>&)>
+      handler;
   bool _isInit = false;
   bool _isPageInit = false;
 };

@@ -42,6 +42,9 @@ void ConfigResourceLoader::ReleasePageResource() {
   _isPageInit = false;
   HomeUIPrefabDict.Clear();
   HomepageAudios.Clear();
+  CardSelectSprites.Clear();
+  StickerBooksDict.Clear();
+  BoxSpine = nullptr;
 }
 
 engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std::string& prefabName) {
