@@ -173,6 +173,7 @@ void UIHomeBottomView::OnEnable() {
 void UIHomeBottomView::OnDestroy() {
   if (_TWTopView) _TWTopView->Kill();
   DetachHandlers();
+  uiPageView = nullptr;  // the pager points back at the bar
   MonoBase::OnDestroy();
 }
 

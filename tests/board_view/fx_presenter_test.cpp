@@ -200,6 +200,18 @@ TEST_F(FXPresenterTest, SlotNinetyOneIsThePresentersAloneAndEmptiedWithIt) {
   EXPECT_EQ(before, 0);
 }
 
+TEST_F(FXPresenterTest, AnEndedPresenterLetsItsBattleGo) {
+  level->FXPresenter = presenter;  // as the battle scene links them
+  presenter->Init();
+  const engine::Weak<FXPresenter> presenterLeft(presenter);
+  const engine::Weak<LevelPresenter> levelLeft(level);
+  presenter->Owner().DestroyNow();
+  controllerObject->DestroyNow();
+  presenter = nullptr, level = nullptr, controller = nullptr;
+  EXPECT_FALSE(presenterLeft.Raw());
+  EXPECT_FALSE(levelLeft.Raw());
+}
+
 TEST_F(FXPresenterTest, WithoutTheSoloActionsExplosionsScoreNothingButLightningStillShows) {
   presenter->RemoveSoloReplaceAction();
   SignalBus::OnExplodeItem(Item(2, 2, ItemType::NormalColor, ColorType::Color3));

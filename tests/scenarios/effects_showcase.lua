@@ -8,10 +8,11 @@ drive.waitFor(function()
   return false
 end, 5)
 drive.tap("AgreeButton")
+-- After the login the game opens the home page; the showcase replaces it once it stands.
 drive.waitFor(function()
-  local launcher = package.loaded["Game/Launcher"]
-  return launcher ~= nil and launcher.started
-end, 10)
+  local home = Native.MainPageController.Instance()
+  return home ~= nil and home:IsInitFinish()
+end, 20)
 assert(Native.FXShowcase.Open(), "the showcase opens with the pack's effects")
 drive.wait(0.2)
 

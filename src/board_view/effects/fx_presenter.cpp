@@ -133,6 +133,9 @@ void FXPresenter::OnDestroy() {
   if (_isWired) UnwireHub();
   // Slot 91 is this presenter's alone: a later battle's presenter assigns it again.
   SignalBus::OnCrushDownExplode = nullptr;
+  // The driver holds this presenter: keeping it and its controller would keep the battle alive.
+  _match3Controller = nullptr;
+  _levelPresenter = nullptr;
   MonoBase::OnDestroy();
 }
 
