@@ -15,6 +15,7 @@ void BattleInfo::Reset() {
   GenInfo = nullptr;
   UserInfo = nullptr;
   OpInfo = nullptr;
+  EndInfo = nullptr;
 }
 
 engine::Ref<PlayerSavedData> BattleInfo::GetSavedInfo(const std::string& userId) {

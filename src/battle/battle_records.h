@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/link/battle_link_records.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
@@ -20,7 +21,7 @@ class WPerksItem : public engine::Object {
 };
 
 /// The battle's start record, whichever path brought it.
-class WInitBattleInfoResult : public engine::Object {
+class WInitBattleInfoResult : public WInfoResult {
  public:
   std::int16_t time = 0;  ///< seconds of one turn
   std::int16_t rounds = 0;
@@ -120,6 +121,8 @@ class BattleInfo {
   static inline engine::Ref<PlayerData> OpInfo;
   static inline engine::Ref<PlayerSavedData> UserSavedInfo;
   static inline engine::Ref<PlayerSavedData> OpSavedInfo;
+  /// The battle-over result; null until the battle ends.
+  static inline engine::Ref<WBattleOverResult> EndInfo;
   static inline bool IsInBattle = false;
 
   /// Forgets the start, turn and player records; the running values stay.

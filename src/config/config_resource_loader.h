@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,20 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// `originalSceneName` as the scene left; false when the target is unknown.
   bool LoadScene(const std::string& targetSceneName, const std::string& originalSceneName);
 
+  // ---- Players' pictures (config_resource_loader_images.cpp).
+  /// The flag of a country code (upper-cased, cached per code); the empty flag for an
+  /// empty code; none, with an error log, for a code without a flag.
+  engine::Ref<engine::Sprite> GetCountryFlagSprite(const std::string& code);
+  /// The player's own flag (`HttpService.FlagName`), "US" when it has none.
+  engine::Ref<engine::Sprite> GetFlagSprite();
+  /// A uniformly drawn entry of the country list (the general generator).
+  std::string GetRandomCountryCode();
+  engine::Ref<engine::Sprite> GetRandomCountryFlagSprite();
+  engine::Ref<engine::Sprite> GetDefaultOtherIconImage();
+  engine::Ref<engine::Sprite> GetDefaultUserIconImage();
+  /// A built-in avatar picture by name.
+  engine::Ref<engine::Sprite> GetUserLocalIconImage(const std::string& name);
+
  private:
   void BuildStickerPrizeDict();
   std::string ConfigFilePath(const std::string& name) const;
@@ -251,6 +266,10 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
       handler;
   bool _isInit = false;
   bool _isPageInit = false;
+  std::vector<std::string> _countryCodes;
+  // Pictures by address, a missing one kept as null so it is reported once.
+  std::map<std::string, engine::Ref<engine::Sprite>> _pictureCache;
+  engine::Ref<engine::Sprite> Picture(const std::string& address);
 };
 
 }  // namespace Pelorin::Match3::Services

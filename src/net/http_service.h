@@ -15,6 +15,7 @@
 
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
+#include "engine/render/sprite.h"
 #include "engine/script/json_record.h"
 #include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
@@ -66,7 +67,16 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// (a failed refresh is logged and releases the waiter too).
   void UpdateUserBasicInfo(std::function<void()> onSuccess);
 
-  // ---- The robot battle's calls (http_service_battle.cpp).
+  // ---- Matchmaking and the robot battle's calls (http_service_battle.cpp).
+  using SignupSuccess = std::function<void(engine::Ref<Datas::SBattleSignupResult>)>;
+  /// Enters matchmaking with the sign-up; the failure gets the server's code.
+  engine::Ref<::Pelorin::Tools::IPostTask> BattleSignup(const engine::Ref<Datas::SBattleSignupParam>& param,
+                                                        SignupSuccess onSuccess, CodeFailure onFailure,
+                                                        Datas::PostRetryType postRetryType);
+  /// Leaves matchmaking, retried with the tip.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestCancelSearch(std::function<void()> onSuccess,
+                                                               CodeFailure onFail);
+
   using InitInfoSuccess = std::function<void(engine::Ref<Datas::SLocalInitInfoResult>)>;
   using EndInfoSuccess = std::function<void(engine::Ref<Datas::SLocalEndInfoResult>)>;
   /// The start record of a robot battle for the sign-up; the task can be stopped.
@@ -77,6 +87,13 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
                                  EndInfoSuccess onSuccess, CodeFailure onFail);
 
+  // ---- Pictures (http_service_icons.cpp).
+  using IconSuccess = std::function<void(engine::Ref<engine::Sprite>, const std::string&)>;
+  /// Downloads a player's picture (http or https only, at most `kMaxIconBytes`) and
+  /// hands it over with its address; anything else fails.
+  void RequestUserIcon(const std::string& address, IconSuccess onSuccess, CodeFailure onFail);
+  static constexpr std::size_t kMaxIconBytes = 2 * 1024 * 1024;
+
   /// A view of the scripts' user table that the last login handed over (never copied).
   // ---- Configuration (http_service_config.cpp).
   using TextSuccess = std::function<void(const std::string&)>;
@@ -85,6 +102,14 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
                          CodeFailure onFail);
 
   engine::Ref<LuaDatas::SLoginResult> LoginResult;
+  /// The player's user id, from the last login.
+  std::string Uid;
+  /// The player's current picture (the scripts set it when it changes).
+  engine::Ref<engine::Sprite> UserIcon;
+  /// The player's flag country code; the scripts write it.
+  std::string FlagName;
+  /// The next sign-up is for a win-streak run.
+  bool isWinStreak = false;
   engine::Ref<LoginSyncData> LuaLoginSyncData;
   bool IsLateUser = true;
   bool Is1DayUser = false;

@@ -45,6 +45,28 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
   return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), retry);
 }
 
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::BattleSignup(
+    const engine::Ref<Datas::SBattleSignupParam>& param, SignupSuccess onSuccess, CodeFailure onFailure,
+    PostRetryType postRetryType) {
+  PATCHABLE(BattleSignup, param, onSuccess, onFailure, postRetryType);
+  return PostRecord<Datas::SBattleSignupResult>("BattleSignup", Datas::Defines::HttpVal::S_MatchService,
+                                                Datas::Defines::HttpVal::M_applyMatch, param,
+                                                std::move(onSuccess), std::move(onFailure), postRetryType);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestCancelSearch(std::function<void()> onSuccess,
+                                                                          CodeFailure onFail) {
+  PATCHABLE(RequestCancelSearch, onSuccess, onFail);
+  auto param = engine::MakeRef<Datas::SCommonParam>();
+  return PostRecord<Datas::SBaseResult>(
+      "RequestCancelSearch", Datas::Defines::HttpVal::S_UserService, Datas::Defines::HttpVal::M_cancelMatch,
+      param,
+      [onSuccess](engine::Ref<Datas::SBaseResult>) {
+        if (onSuccess) onSuccess();
+      },
+      std::move(onFail), PostRetryType::TipRetry);
+}
+
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestLocalBattleInitInfo(
     const engine::Ref<Datas::SBattleSignupParam>& param, InitInfoSuccess onSuccess, CodeFailure onFail,
     PostRetryType postRetryType) {

@@ -151,6 +151,7 @@ void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
   LoginResult = LoadLuaData<LuaDatas::SLoginResult>("GetUserInfoData");
   if (LoginResult) {
     PayLevel = LoginResult->payLevel();
+    Uid = LoginResult->uid().value_or("");
     ApplyAccountAge();
   }
   if (onSuccess) onSuccess(LoginResult);

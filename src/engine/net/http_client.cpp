@@ -62,7 +62,10 @@ double SecondsSince(Clock::time_point start) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  auto& body = static_cast<Transfer*>(user)->result.body;
+  auto& transfer = *static_cast<Transfer*>(user);
+  auto& body = transfer.result.body;
+  const std::size_t cap = transfer.request.maxBodyBytes;
+  if (cap > 0 && body.size() + size * count > cap) return 0;  // curl ends the transfer with a write error
   body.insert(body.end(), data, data + size * count);
   return size * count;
 }

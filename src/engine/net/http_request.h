@@ -24,6 +24,7 @@ struct HttpRequest {
   int totalTimeoutMs = 0;      // 0: no limit on the whole exchange
   bool expectContinue = true;  // allow the 100-continue handshake on large bodies
   bool keepAlive = true;
+  std::size_t maxBodyBytes = 0;  // 0: no cap; a longer answer ends as a transport error
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string_view body, std::string contentType);

@@ -1,0 +1,93 @@
+// ConfigResourceLoader: the players' pictures: flags, default icons, built-in avatars.
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "config/config_resource_loader.h"
+#include "core/pl_debug.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/random.h"
+#include "engine/script/patch.h"
+#include "net/http_service.h"
+
+namespace Pelorin::Match3::Services {
+
+namespace {
+
+// The countries a made-up or robot opponent may come from.
+const std::vector<std::string> kCountryCodes = {"US", "CA", "BR", "CH", "SG", "MY", "BE", "CZ", "FR", "DE",
+                                                "GB", "GR", "IN", "IL", "IT", "JP", "KR", "NL", "NZ", "NO",
+                                                "PL", "PT", "RO", "RU", "SK", "ES", "SE", "TR", "UA"};
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// Codes become file names: only letters reach the address.
+bool IsCountryCode(const std::string& code) {
+  return !code.empty() && code.size() <= 3 &&
+         std::ranges::all_of(code, [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+}  // namespace
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::Picture(const std::string& address) {
+  if (const auto it = _pictureCache.find(address); it != _pictureCache.end()) return it->second;
+  engine::Ref<engine::Sprite> sprite;
+  const auto handle = engine::Assets::Load<engine::Sprite>(address);
+  if (handle->Succeeded()) sprite = handle->ResultAs<engine::Sprite>();
+  _pictureCache.emplace(address, sprite);
+  return sprite;
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite(const std::string& code) {
+  PATCHABLE(GetCountryFlagSprite, code);
+  if (code.empty()) return Picture("art/ui/flags/empty.svg");
+  const std::string upper = Upper(code);
+  auto sprite = IsCountryCode(upper) ? Picture("art/ui/flags/" + upper + ".svg") : nullptr;
+  if (!sprite) Pelorin::Tools::PLDebug::LogErrorFormat("GetCountryFlagSprite---->{0}", {code});
+  return sprite;
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetFlagSprite() {
+  PATCHABLE(GetFlagSprite);
+  const auto& name = HttpService::Instance()->FlagName;
+  return GetCountryFlagSprite(name.empty() ? "US" : name);
+}
+
+std::string ConfigResourceLoader::GetRandomCountryCode() {
+  PATCHABLE(GetRandomCountryCode);
+  if (_countryCodes.empty()) _countryCodes = kCountryCodes;
+  return _countryCodes[static_cast<std::size_t>(
+      engine::Random::Range(0, static_cast<int>(_countryCodes.size())))];
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetRandomCountryFlagSprite() {
+  PATCHABLE(GetRandomCountryFlagSprite);
+  return GetCountryFlagSprite(kCountryCodes[static_cast<std::size_t>(
+      engine::Random::Range(0, static_cast<int>(kCountryCodes.size())))]);
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetDefaultOtherIconImage() {
+  PATCHABLE(GetDefaultOtherIconImage);
+  return Picture("art/ui/avatars/DefaultOtherIcon.svg");
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetDefaultUserIconImage() {
+  PATCHABLE(GetDefaultUserIconImage);
+  return Picture("art/ui/avatars/DefaultUserIcon.svg");
+}
+
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetUserLocalIconImage(const std::string& name) {
+  PATCHABLE(GetUserLocalIconImage, name);
+  // Avatar names come from the server: keep them to plain file names.
+  const bool plain = !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == '_' || c == '-';
+  });
+  return plain ? Picture("art/ui/avatars/" + name + ".svg") : nullptr;
+}
+
+}  // namespace Pelorin::Match3::Services
