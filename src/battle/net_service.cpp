@@ -1,6 +1,7 @@
 #include "battle/net_service.h"
 
 #include "battle/battle_records.h"
+#include "battle/config_state_manager.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
@@ -50,6 +51,30 @@ bool NetService::IsSelfTurn() const {
     return false;
   }
   return BattleInfo::GenInfo->SidePlayer == BattleInfo::UserInfo->UserId;
+}
+
+Types::WebSocketState NetService::WSState() const {
+  PATCHABLE(WSState);
+  return IsNetwork() ? Types::WebSocketState::Open : Types::WebSocketState::Closed;
+}
+
+bool NetService::IsSelf(const std::string& userId) const {
+  PATCHABLE(IsSelf, userId);
+  return userId == BattleInfo::UserInfo->UserId;
+}
+
+bool NetService::IsNextRound() const {
+  PATCHABLE(IsNextRound);
+  const bool tournament =
+      Managers::ConfigStateManager::Instance()->BattleType == Managers::BattleType::TournamentMode;
+  if (!IsNetwork() && !tournament) return true;
+  return RoundReady->IsUserReady && RoundReady->IsServerReady && RoundReady->IsAnimReady;
+}
+
+// Milliseconds since 1 January of year 1, as the server's clock counts them.
+std::int64_t NetService::GetUtcMilliSeconds() const {
+  PATCHABLE(GetUtcMilliSeconds);
+  return Pelorin::Tools::DateTime::UtcNow().Ticks / Pelorin::Tools::DateTime::kTicksPerMs;
 }
 
 engine::Ref<NetService> NetService::Instance() {

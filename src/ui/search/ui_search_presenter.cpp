@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/battle_records.h"
+#include "battle/battle_scene.h"
 #include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
 #include "config/config_resource_loader.h"
@@ -10,11 +11,15 @@
 #include "core/lurvik_tools.h"
 #include "core/match3_util.h"
 #include "core/pl_debug.h"
+#include "core/random_tool.h"
 #include "core/signal_bus.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/layout_asset.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
 #include "net/http_service.h"
 #include "platform/local_data_manager.h"
 #include "records/battle_request_records.h"
@@ -64,9 +69,13 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
 constexpr std::int32_t kLastLoadingScreen = 14;
 constexpr std::int32_t kSeasonedCups = 800;
 
-const std::string kFailedTitle = Defines::LocalLizedKey::MatchErrorTitle;
-const std::string kFailedDoc = Defines::LocalLizedKey::MatchErrorContent;
-const std::string kFailedBtn = Defines::LocalLizedKey::MatchErrorBtn;
+// Seconds the loading screen stays over the battle scene as it builds.
+constexpr float kLoadingSeconds = 1.5f;
+const std::string kScreenLayout = "search/SearchScreen.lua";
+
+const std::string& kFailedTitle = Defines::LocalLizedKey::MatchErrorTitle;
+const std::string& kFailedDoc = Defines::LocalLizedKey::MatchErrorContent;
+const std::string& kFailedBtn = Defines::LocalLizedKey::MatchErrorBtn;
 
 }  // namespace
 
@@ -89,10 +98,10 @@ void UISearchPresenter::FindParts() {
   };
   find(_cancelBtn, "Panel/CancelButton");
   find(_tipText, "Panel/Title");
-  find(_userIconImg, "Panel/User/Icon");
-  find(_userFlagImg, "Panel/User/Flag");
-  find(_userScoreText, "Panel/User/Cups/Value");
-  find(_userNameText, "Panel/User/Name");
+  find(_userIconImg, "Panel/User/Body/Icon");
+  find(_userFlagImg, "Panel/User/Body/Flag");
+  find(_userScoreText, "Panel/User/Body/Cups/Value");
+  find(_userNameText, "Panel/User/Body/Name");
   find(_otherNameText, "Panel/Other/Name");
   find(_otherFlagImg, "Panel/Other/Flag");
   find(_otherScoreText, "Panel/Other/Cups/Value");
@@ -100,6 +109,63 @@ void UISearchPresenter::FindParts() {
   find(_elapsedTimeText, "Panel/Clocks/Elapsed");
   if (!_rollPollingPlayerView)
     _rollPollingPlayerView = Owner().GetComponentInChildren<UIRollPollingPlayerView>(true);
+  if (_cancelBtn && !_cancelHooked) {
+    _cancelBtn->onClick.Add(this, &UISearchPresenter::OnCancelClicked);
+    _cancelHooked = true;
+  }
+}
+
+// The script decides what a cancel does (it asks the server first).
+void UISearchPresenter::OnCancelClicked() {
+  if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("AL_Normal_Click");
+  CallScript("OnCancel");
+}
+
+void UISearchPresenter::StartRoll() {
+  PATCHABLE(StartRoll);
+  FindParts();
+  if (!_rollPollingPlayerView) return;
+  _rollPollingPlayerView->InitRolling(nullptr, _otherFlagImg, _otherNameText, _otherScoreText);
+  engine::Weak<UISearchPresenter> weak(this);
+  _rollPollingPlayerView->OnRollingEnded = [weak] {
+    if (auto self = weak.Lock()) self->HandleRollingEnded();
+  };
+  _rollPollingPlayerView->StartRolling();
+}
+
+void UISearchPresenter::SetCancelInteractable(bool interactable) {
+  PATCHABLE(SetCancelInteractable, interactable);
+  FindParts();
+  SetInteractable(_cancelBtn, interactable);
+}
+
+engine::Ref<UISearchPresenter> UISearchPresenter::Create(const engine::Ref<engine::Transform>& parent) {
+  PATCHABLE_STATIC(UISearchPresenter, Create, parent);
+  engine::PackedLayoutAsset::RegisterLoader();
+  const auto handle = engine::Assets::Load<engine::LayoutAsset>(kScreenLayout);
+  if (!handle->Succeeded()) {
+    PLDebug::LogError(std::string("No search screen layout: ") + handle->Error());
+    return nullptr;
+  }
+  const auto screen = handle->ResultAs<engine::LayoutAsset>()->Instantiate(parent);
+  auto presenter = screen ? screen->GetComponent<UISearchPresenter>() : nullptr;
+  if (presenter) presenter->FindParts();
+  return presenter;
+}
+
+void UISearchPresenter::GoToBattle() {
+  PATCHABLE(GoToBattle);
+  auto loader = Services::BattleResourceLoader::Instance();
+  engine::Ref<engine::SceneObject> loading;
+  if (loader->LoadingPrefab) loading = loader->LoadingPrefab->Instantiate(nullptr);
+  if (loading) loading->DontDestroyOnLoad();
+  Controllers::BattleScene::Open(Match3::Tools::RandomTool::GetSeed());
+  if (!loading) return;
+  // The board fills under it; the screen goes once the battle has had time to show.
+  engine::Weak<engine::SceneObject> weak(loading.Get());
+  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kLoadingSeconds, [weak] {
+    if (auto screen = weak.Lock()) screen->DestroyLater();
+  });
 }
 
 // ---- Script entry points ---------------------------------------------------------
@@ -180,6 +246,8 @@ void UISearchPresenter::SetUIView() {
   if (_userIconImg) _userIconImg->sprite = http->UserIcon;
   if (_userFlagImg) _userFlagImg->sprite = Services::ConfigResourceLoader::Instance()->GetFlagSprite();
   SetText(_userScoreText, std::to_string(TeamValue(&LuaDatas::UserTeamData::g_cup)));
+  if (http->LoginResult && http->LoginResult->IsValid())
+    SetText(_userNameText, http->LoginResult->nickName().value_or(""));
 
   auto lurvik = Pelorin::Tools::LurvikTools::Instance();
   _searchStartTime = Pelorin::Tools::DateTime::Now();

@@ -17,11 +17,11 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "net/i_post_task.h"
 #include "script_host/views/mono_base.h"
 
 namespace Pelorin::Tools {
 class LurvikTools;
-class IPostTask;
 }  // namespace Pelorin::Tools
 
 namespace Pelorin::Match3::Services {
@@ -101,6 +101,17 @@ class UISearchPresenter : public MonoBase {
   void Close() override;
   /// Hides the screen (the view base's close); the script's "Close" ends with it.
   void CloseView();
+  /// Hands the opponent label to the roll, sends its end to `HandleRollingEnded` and
+  /// starts it.
+  void StartRoll();
+  /// Whether the cancel button takes a press.
+  void SetCancelInteractable(bool interactable);
+  /// Shows the chosen loading screen over the change and opens the battle scene on
+  /// the seed the battle records installed.
+  void GoToBattle();
+  /// A new search screen under `parent` (its own canvas without one), hidden until
+  /// `StartMatching`. The home page's play button makes it.
+  static engine::Ref<UISearchPresenter> Create(const engine::Ref<engine::Transform>& parent);
   void LogBattleStart();
   void HandleSearchConnected();
 
@@ -138,6 +149,8 @@ class UISearchPresenter : public MonoBase {
 
  private:
   void FindParts();
+  void OnCancelClicked();
+  bool _cancelHooked = false;
   void ChooseLoadingScreen();
   void CountDefaultPerks();
   void ShowFailureTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey);

@@ -1,0 +1,2 @@
+-- Loading screen 12 of the battle's fourteen looks.
+return require("layouts.search.loading_screen")(12)

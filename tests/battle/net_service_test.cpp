@@ -1,0 +1,226 @@
+// The battle session: relayed operations queued or applied in order, only from the
+// opponent and only on the board; injected operations; the round switch's turn check
+// and timing; the robot battle's start set-up; the reset between battles.
+#include "battle/net_service.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/battle_records.h"
+#include "config/battle_resource_loader.h"
+#include "core/random_tool.h"
+#include "engine/core/time.h"
+#include "records/battle_request_records.h"
+
+namespace Pelorin::Match3::Services {
+namespace {
+
+using Datas::BattleInfo;
+using Datas::CustomDataType;
+using Datas::CustomNetData;
+
+engine::Ref<Datas::WCustomDataResult> Relay(const std::string& sender, CustomDataType type,
+                                            const std::string& content) {
+  auto envelope = engine::MakeRef<CustomNetData>();
+  envelope->Sender = sender;
+  envelope->DataType = type;
+  envelope->Content = content;
+  auto frame = engine::MakeRef<Datas::WCustomDataResult>();
+  frame->CustomData = envelope->ToJson();
+  return frame;
+}
+
+class NetServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    net = NetService::Instance();
+    net->Reset();
+    BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::UserInfo->UserId = "me";
+    BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::OpInfo->UserId = "op";
+    auto& level = BattleResourceLoader::Instance()->CurBattleLevel;
+    level.Width = 7;
+    level.Height = 7;
+  }
+  void TearDown() override { net->Reset(); }
+
+  engine::Ref<NetService> net;
+};
+
+TEST_F(NetServiceTest, BoardOperationsWaitAndReplayInArrivalOrder) {
+  std::vector<int> moves;
+  std::vector<int> expressions;
+  net->OnMove.Add([&](auto move) { moves.push_back(move->ToY); });
+  net->OnExpression.Add([&](int id) { expressions.push_back(id); });
+
+  net->HandleCustomData(Relay("op", CustomDataType::Move, R"({"FromX":3,"FromY":4,"ToX":3,"ToY":5})"));
+  net->HandleCustomData(
+      Relay("op", CustomDataType::Move, R"({"fromx":1,"fromy":1,"tox":1,"toy":2,"extra":9})"));
+  net->HandleCustomData(Relay("op", CustomDataType::Expression, R"({"ExpressionId":7})"));
+  EXPECT_TRUE(moves.empty()) << "moves wait for the state graph";
+  EXPECT_EQ(expressions, std::vector<int>{7}) << "an emote shows at once";
+  EXPECT_EQ(net->OperationCount(), 2);
+
+  EXPECT_TRUE(net->HandleNextOperationData());
+  EXPECT_TRUE(net->HandleNextOperationData());
+  EXPECT_FALSE(net->HandleNextOperationData());
+  EXPECT_EQ(moves, (std::vector<int>{5, 2}));
+}
+
+TEST_F(NetServiceTest, DropsWhatTheOpponentCannotHaveSent) {
+  int applied = 0;
+  net->OnCardClicked.Add([&](const std::string&) { ++applied; });
+  net->OnCancelCard.Add([&](const std::string&) { ++applied; });
+  net->OnMove.Add([&](auto) { ++applied; });
+  net->OnCellClick.Add([&](auto) { ++applied; });
+
+  const struct {
+    const char* sender;
+    CustomDataType type;
+    const char* content;
+  } hostile[] = {
+      {"me", CustomDataType::Card, ""},        // fires the receiver's own hero
+      {"me", CustomDataType::CancelCard, ""},  // cancels it
+      {"", CustomDataType::Card, ""},
+      {"op", CustomDataType::Move, R"({"FromX":6,"FromY":6,"ToX":7,"ToY":6})"},
+      {"op", CustomDataType::Move, R"({"FromX":-1,"FromY":0,"ToX":0,"ToY":0})"},
+      {"op", CustomDataType::Click, R"({"X":3,"Y":70})"},
+      {"op", CustomDataType::None, ""},
+  };
+  for (const auto& h : hostile) net->HandleCustomData(Relay(h.sender, h.type, h.content));
+  auto garbage = engine::MakeRef<Datas::WCustomDataResult>();
+  garbage->CustomData = "{not json";
+  net->HandleCustomData(garbage);
+  while (net->HandleNextOperationData()) {
+  }
+  EXPECT_EQ(applied, 0);
+
+  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
+  net->HandleCustomData(Relay("op", CustomDataType::Click, R"({"X":6,"Y":0})"));
+  while (net->HandleNextOperationData()) {
+  }
+  EXPECT_EQ(applied, 2);
+}
+
+TEST_F(NetServiceTest, AFailingOperationLeavesTheQueue) {
+  int timeups = 0;
+  net->OnTimeup.Add([&] {
+    if (++timeups == 1) throw std::runtime_error("the battle was not ready");
+  });
+  net->HandleCustomData(Relay("op", CustomDataType::Timeup, ""));
+  net->HandleCustomData(Relay("op", CustomDataType::Timeup, ""));
+  EXPECT_TRUE(net->HandleNextOperationData());
+  EXPECT_EQ(net->OperationCount(), 1) << "the failed one is gone, not replayed for ever";
+  EXPECT_TRUE(net->HandleNextOperationData());
+  EXPECT_EQ(timeups, 2);
+}
+
+TEST_F(NetServiceTest, InjectedOperationsComeFromTheOpponent) {
+  engine::Ref<Datas::CellClickData> click;
+  int perks = 0;
+  net->OnCellClick.Add([&](auto c) { click = c; });
+  net->OnCancelPerks.Add([&](int id) { perks = id; });
+  net->HandlePreCustomData(3, 4, 5, 0, 0);
+  net->HandlePreCustomData(1, 4, 5, 0, 0);
+  net->HandlePreCustomData(5, 203, 0, 0, 0);
+  EXPECT_EQ(perks, 203) << "a perk cancel applies at once";
+  EXPECT_EQ(net->OperationCount(), 1) << "type 1 injects nothing";
+  ASSERT_TRUE(net->HandleNextOperationData());
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->X, 4);
+  EXPECT_EQ(click->Y, 5);
+}
+
+TEST_F(NetServiceTest, RoundSwitchEndsOnlyTheRunningTurnAndKeepsTheFirstTiming) {
+  BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+  BattleInfo::GenInfo->Round = 2;
+  BattleInfo::GenInfo->Side = 2;
+  net->PrepareConnection();
+  int switches = 0;
+  net->OnSwitchRound.Add([&] { ++switches; });
+  auto request = engine::MakeRef<Datas::RoundDateTime>();
+  request->Round = 2;
+  request->Turn = 2;
+  request->SendDt = engine::Time::NowMs() - 1500;
+  net->_roundDateTimes.Add(request);
+
+  auto frame = engine::MakeRef<Datas::WRoundSwitchResult>();
+  frame->rounds = 2;
+  frame->side = 1;
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  EXPECT_EQ(switches, 0) << "another turn's switch is ignored";
+  frame->side = 2;
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  const float first = net->RoundDurationDict["22"];
+  request->SendDt -= 5000;
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  EXPECT_EQ(switches, 2);
+  EXPECT_NEAR(first, 1.5f, 0.1f);
+  EXPECT_EQ(net->RoundDurationDict["22"], first);
+
+  net->StopBattleWS(false);
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  EXPECT_EQ(switches, 2) << "stopped, the session no longer hears the codec";
+}
+
+TEST_F(NetServiceTest, RobotBattleStartFillsTheRecordsAndSeeds) {
+  auto s = engine::MakeRef<Datas::SLocalInitInfoResult>();
+  s->leader = "robot";
+  s->random = -2;
+  s->uid = "robot";
+  s->nickName = "null";
+  s->countryCode = "ZZ";
+  s->cup = 40;
+  s->cardId = 105;
+  s->selfCardId = 101;
+  s->selfCharge = 30;
+  auto perk = engine::MakeRef<Datas::SPerksItem>();
+  perk->id = 201;
+  perk->unlock = true;
+  s->selfItemList = {perk};
+  s->modeDescList = R"([{"id":402,"ratio":5,"max":2,"min":1}])";
+  s->elementDesc = "{broken";
+  Tools::RandomTool::count = 9;
+
+  net->InitLocalBattleInfo(s);
+  const auto& user = *BattleInfo::UserInfo;
+  const auto& op = *BattleInfo::OpInfo;
+  EXPECT_EQ(user.CardId, 101);
+  EXPECT_EQ(user.MaxEnergy, 30);
+  EXPECT_EQ(user.Perks1Id, 201);
+  EXPECT_EQ(user.Perks2Id, 0) << "one perk item sets the first slot only";
+  EXPECT_EQ(op.NickName, "用户robot") << "a \"null\" name becomes the default of the id";
+  EXPECT_NE(op.CountryCode, "ZZ") << "a robot's country is always drawn";
+  EXPECT_FALSE(op.CountryCode.empty());
+  EXPECT_EQ(op.Cup, 40);
+  const auto& gen = *BattleInfo::GenInfo;
+  EXPECT_EQ(gen.Round, 1);
+  EXPECT_EQ(gen.Side, 1);
+  EXPECT_EQ(gen.SidePlayer, "robot");
+  EXPECT_FALSE(gen.IsFirst);
+  EXPECT_EQ(Tools::RandomTool::count, 0);
+  EXPECT_EQ(Tools::RandomTool::GetSeed(), 4294967294u);
+  EXPECT_EQ(net->UnusualData.UnusualType, Types::UnusualType::None) << "unreadable element text";
+  ASSERT_EQ(net->ModeDatas.Count(), 1);
+  EXPECT_EQ(net->ModeDatas[0]->id, 402);
+  EXPECT_EQ(BattleInfo::InitInfo->robot, "robot");
+}
+
+TEST_F(NetServiceTest, ResetReturnsToIdleButKeepsTheClocksOwnHandlers) {
+  net->PlayType = Types::PlayType::NetPlayer;
+  int timeLeft = 0;
+  net->OnTimeLeft.Add([&](float) { ++timeLeft; });
+  net->OnMove.Add([](auto) {});
+  net->HandleCustomData(Relay("op", CustomDataType::Move, R"({"ToX":1})"));
+  net->Reset();
+  EXPECT_FALSE(net->IsNetwork());
+  EXPECT_EQ(net->OperationCount(), 0);
+  EXPECT_TRUE(net->OnMove.IsEmpty());
+  EXPECT_FALSE(net->OnTimeLeft.IsEmpty());
+  EXPECT_EQ(net->UserTimeoutCount, 45);
+  EXPECT_FALSE(BattleInfo::UserInfo);
+  net->StopBattleWS(false);  // no codec: nothing to do
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Services
