@@ -45,9 +45,9 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::Picture(const std::string& add
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite(const std::string& code) {
   PATCHABLE(GetCountryFlagSprite, code);
-  if (code.empty()) return Picture("art/ui/flags/empty.svg");
+  if (code.empty()) return Picture("ui/flags/empty.svg");
   const std::string upper = Upper(code);
-  auto sprite = IsCountryCode(upper) ? Picture("art/ui/flags/" + upper + ".svg") : nullptr;
+  auto sprite = IsCountryCode(upper) ? Picture("ui/flags/" + upper + ".svg") : nullptr;
   if (!sprite) Pelorin::Tools::PLDebug::LogErrorFormat("GetCountryFlagSprite---->{0}", {code});
   return sprite;
 }
@@ -73,12 +73,12 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::GetRandomCountryFlagSprite() {
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetDefaultOtherIconImage() {
   PATCHABLE(GetDefaultOtherIconImage);
-  return Picture("art/ui/avatars/DefaultOtherIcon.svg");
+  return Picture("ui/avatars/DefaultOtherIcon.svg");
 }
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetDefaultUserIconImage() {
   PATCHABLE(GetDefaultUserIconImage);
-  return Picture("art/ui/avatars/DefaultUserIcon.svg");
+  return Picture("ui/avatars/DefaultUserIcon.svg");
 }
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetUserLocalIconImage(const std::string& name) {
@@ -87,7 +87,7 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::GetUserLocalIconImage(const st
   const bool plain = !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
     return std::isalnum(c) != 0 || c == '_' || c == '-';
   });
-  return plain ? Picture("art/ui/avatars/" + name + ".svg") : nullptr;
+  return plain ? Picture("ui/avatars/" + name + ".svg") : nullptr;
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -1,12 +1,19 @@
--- A battle is requested and found: the search screen opens with the player's card and
+-- From the home page a battle is requested and found: the search screen opens with the player's card and
 -- a running clock, no opponent answers, the robot fallback asks the server for a robot
 -- battle, the battle records are filled from its start record, the roll settles on the
 -- robot, and the battle scene opens. Pictures of the search and of the settled roll.
-local drive = drive
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
+if pressable("AgreeButton") then drive.tap("AgreeButton") end
 drive.waitFor(function()
-  local login = package.loaded["Game/Login"]
-  return login ~= nil and login.result ~= nil
-end, 15)
+  local controller = Native.MainPageController.Instance()
+  return controller ~= nil and controller:IsInitFinish()
+end, 20)
 
 -- The starting hero and the two free perks, as the home page's loadout leaves them.
 local net = Native.NetService.Instance()
@@ -19,7 +26,8 @@ assert(presenter, "the search screen is made")
 presenter:StartMatching(Native.BattleType.NormalMode)
 drive.waitFor(function() return presenter._isLocalAvailable end, 5)
 assert(presenter._signupParam.cardId == 101, "the sign-up names the hero")
-assert(presenter._signupParam.itemList.Count == 2, "and both perks")
+local perks = presenter._signupParam.itemList
+assert((type(perks) == "table" and #perks or perks.Count) == 2, "and both perks")
 drive.wait(2.2)
 assert(presenter._timeStart >= 2, "the elapsed clock runs")
 drive.screenshot("search_searching.png")

@@ -35,7 +35,7 @@ void UILoadingGame::Start() {
   const auto& info = Datas::BattleInfo::InitInfo;
   const std::string key = "icon_" + std::to_string(ElementId(info ? info->elementDesc : std::string()));
   if (_itemIcon) {
-    const auto handle = engine::Assets::Load<engine::Sprite>("art/ui/elements/" + key + ".svg");
+    const auto handle = engine::Assets::Load<engine::Sprite>("ui/elements/" + key + ".svg");
     if (handle->Succeeded()) _itemIcon->sprite = handle->ResultAs<engine::Sprite>();
   }
   if (_docTxt) _docTxt->SetText(Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key));

@@ -24,7 +24,6 @@
 #include "platform/local_data_manager.h"
 #include "records/battle_request_records.h"
 #include "ui/search/ui_roll_polling_player_view.h"
-#include "ui/search/view_script.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -83,8 +82,7 @@ UISearchPresenter::UISearchPresenter() { PATCHABLE_CONSTRUCTOR(); }
 
 template <class... A>
 void UISearchPresenter::CallScript(const char* function, const A&... args) {
-  if (auto script = ViewScript(*this))
-    script->CallAction(function, engine::Ref<UISearchPresenter>(this), args...);
+  CallLua(function, engine::Ref<UISearchPresenter>(this), args...);
 }
 
 std::string UISearchPresenter::Localized(const std::string& key) {
