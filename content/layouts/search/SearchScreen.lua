@@ -6,34 +6,45 @@ local roll = require("layouts.search.roll")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
-local function cups(name, at)
+local function cups(name, rect, color)
   return {
     name = name,
-    rect = kit.rect({ 0.5, 0.5 }, at, { 300, 70 }),
+    rect = rect,
     children = {
-      kit.label({ name = "Cup", text = "🏆", size = font.body, rect = kit.rect({ 0, 0.5 }, { 40, 0 }, { 70, 70 }) }),
-      kit.label({ name = "Value", text = "0", size = font.heading, bold = true, color = palette.gold, align = "left",
-        outline = 4, outlineColor = palette.night, rect = kit.rect({ 0, 0.5 }, { 190, 0 }, { 220, 70 }) }),
+      kit.label({ name = "Cup", text = "🏆", size = font.body,
+        rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 64, 64 }, { 0, 0.5 }) }),
+      kit.label({ name = "Value", text = "0", size = font.heading, bold = true, color = color or palette.gold,
+        align = "left", outline = 4, outlineColor = palette.night,
+        rect = kit.rect({ 0, 0.5 }, { 76, 0 }, { 240, 70 }, { 0, 0.5 }) }),
     },
   }
 end
 
-local function flag(name, at)
-  return kit.picture({ name = name, rect = kit.rect({ 0.5, 0.5 }, at, { 84, 60 }) })
+local function flag(name, rect)
+  return kit.picture({ name = name, rect = rect })
 end
 
+-- The player's card: portrait on the left; flag, name and cups beside it.
 local userCard = kit.panel({
   name = "User",
   rect = kit.rect({ 0.5, 0 }, { 0, 470 }, { 900, 300 }, { 0.5, 0 }),
   color = palette.surface,
   children = {
-    kit.picture({ name = "Icon", rect = kit.rect({ 0, 0.5 }, { 150, 0 }, { 200, 200 }) }),
-    flag("Flag", { -10, 60 }),
+    kit.panel({ name = "Ring", rect = kit.rect({ 0, 0.5 }, { 40, 0 }, { 224, 224 }, { 0, 0.5 }),
+      color = palette.secondary, shadow = false }),
+    kit.picture({ name = "Icon", rect = kit.rect({ 0, 0.5 }, { 52, 0 }, { 200, 200 }, { 0, 0.5 }) }),
+    flag("Flag", kit.rect({ 0, 0.5 }, { 300, 55 }, { 84, 56 }, { 0, 0.5 })),
     kit.label({ name = "Name", text = "", size = font.heading, bold = true, align = "left",
-      rect = kit.rect({ 0.5, 0.5 }, { 140, 60 }, { 420, 70 }) }),
-    cups("Cups", { 120, -40 }),
+      rect = kit.rect({ 0, 0.5 }, { 400, 55 }, { 470, 70 }, { 0, 0.5 }) }),
+    kit.label({ name = "You", text = "YOU", size = font.small, bold = true, color = palette.secondary, align = "left",
+      rect = kit.rect({ 0, 0.5 }, { 300, -10 }, { 200, 40 }, { 0, 0.5 }) }),
+    cups("Cups", kit.rect({ 0, 0.5 }, { 300, -70 }, { 400, 70 }, { 0, 0.5 }), palette.primary),
   },
 })
+
+-- A soft light behind the roll, so the window glows out of the night sky.
+local glow = { name = "Glow", rect = kit.rect({ 0.5, 0.5 }, { 0, 330 }, { 540, 540 }),
+  image = { sprite = theme.sprites.shadow, type = "sliced", color = "#ffd23f26", raycast = false } }
 
 return {
   name = "SearchScreen",
@@ -52,19 +63,20 @@ return {
       children = {
         kit.label({ name = "Title", text = "", size = font.title, bold = true, color = palette.gold, outline = 6,
           outlineColor = "#5a2a00", rect = kit.rect({ 0.5, 1 }, { 0, -140 }, { 1000, 120 }, { 0.5, 1 }) }),
+        glow,
         roll.window({ rect = kit.rect({ 0.5, 0.5 }, { 0, 330 }, { 300, 300 }) }),
         {
           name = "Other",
-          rect = kit.rect({ 0.5, 0.5 }, { 0, 100 }, { 800, 140 }),
+          rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 800, 200 }),
           children = {
-            flag("Flag", { -300, 0 }),
+            flag("Flag", kit.rect({ 0.5, 1 }, { 0, 0 }, { 84, 56 }, { 0.5, 1 })),
             kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.onColor,
-              outline = 4, outlineColor = palette.night, rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 480, 70 }) }),
-            cups("Cups", { 0, -40 }),
+              outline = 4, outlineColor = palette.night, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 700, 70 }) }),
+            cups("Cups", kit.rect({ 0.5, 0 }, { 40, 0 }, { 260, 70 }, { 0.5, 0 })),
           },
         },
-        kit.label({ name = "Versus", text = "VS", size = font.title + 16, bold = true, color = palette.primary,
-          outline = 6, outlineColor = palette.night, rect = kit.rect({ 0.5, 0.5 }, { 0, -90 }, { 300, 120 }) }),
+        kit.label({ name = "Versus", text = "VS", size = font.title + 40, bold = true, color = palette.primary,
+          outline = 8, outlineColor = palette.night, rect = kit.rect({ 0.5, 0.5 }, { 0, -130 }, { 300, 140 }) }),
         userCard,
         {
           name = "Clocks",

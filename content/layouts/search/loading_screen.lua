@@ -4,6 +4,9 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
+-- The plain board's badge until the element's own picture arrives.
+local ELEMENT = { address = "art/ui/elements/icon_501.svg", size = { 180, 180 } }
+
 local LOOKS = {
   { "#ff9f1c", "⚔️", "Line up four for a rocket!" },
   { "#4f7cff", "💎", "Five in a row makes a rainbow gem." },
@@ -41,9 +44,10 @@ return function(index)
         rect = kit.rect({ 0.5, 0.5 }, { 0, -200 }, { 860, 260 }),
         color = "#ffffffe6",
         children = {
-          kit.picture({ name = "Icon", rect = kit.rect({ 0, 0.5 }, { 130, 0 }, { 170, 170 }) }),
+          kit.picture({ name = "Icon", sprite = ELEMENT,
+            rect = kit.rect({ 0, 0.5 }, { 40, 0 }, { 180, 180 }, { 0, 0.5 }) }),
           kit.label({ name = "Doc", text = "", size = font.small, color = palette.ink, align = "left",
-            rect = kit.rect({ 0, 0.5 }, { 540, 0 }, { 580, 220 }) }),
+            rect = kit.rect({ 0, 0.5 }, { 250, 0 }, { 570, 220 }, { 0, 0.5 }) }),
         },
       }),
       kit.label({ name = "Hint", text = hint, size = font.body, color = palette.onColor, outline = 4,

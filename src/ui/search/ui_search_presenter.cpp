@@ -20,6 +20,8 @@
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
+#include "home/main_page_controller.h"
+#include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
 #include "platform/local_data_manager.h"
 #include "records/battle_request_records.h"
@@ -241,7 +243,11 @@ void UISearchPresenter::SetUIView() {
   FindParts();
   auto http = HttpService::Instance();
   SetText(_tipText, Localized(Defines::LocalLizedKey::SearchMatch));
-  if (_userIconImg) _userIconImg->sprite = http->UserIcon;
+  // A player who never chose a picture shows the default portrait, not a blank.
+  if (_userIconImg)
+    _userIconImg->sprite = http->UserIcon
+                               ? http->UserIcon
+                               : Services::ConfigResourceLoader::Instance()->GetDefaultUserIconImage();
   if (_userFlagImg) _userFlagImg->sprite = Services::ConfigResourceLoader::Instance()->GetFlagSprite();
   SetText(_userScoreText, std::to_string(TeamValue(&LuaDatas::UserTeamData::g_cup)));
   if (http->LoginResult && http->LoginResult->IsValid())
@@ -366,7 +372,11 @@ void UISearchPresenter::SetInitInfo() {
   _endRollTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(1.5f, [weak] {
     auto self = weak.Lock();
     if (!self) return;
-    if (self->_rollPollingPlayerView) self->_rollPollingPlayerView->EndRolling();
+    if (const auto& roll = self->_rollPollingPlayerView) {
+      // The column's last portrait is the opponent's: it drops in with the end.
+      if (const auto& op = Datas::BattleInfo::OpInfo; op && op->Icon) roll->SetOpponentIcon(op->Icon);
+      roll->EndRolling();
+    }
     Kill(self->_timePassedTweener);
     self->_timeStart = 0;
   });
@@ -512,6 +522,11 @@ void UISearchPresenter::ShowFailureTip(const std::string& titleKey, const std::s
   Pelorin::Tools::LurvikTools::Instance()->OpenTip(
       titleKey, contentKey, btnKey,
       [weak] {
+        // Back on the home page the hero cards show what the failed search may have changed.
+        if (auto home = ::MainPageController::Instance(); home && home->CardSelectPresenter) {
+          home->CardSelectPresenter->RefreshCardDisplayViews();
+          home->CardSelectPresenter->UpdateCardEnableLayout();
+        }
         if (auto self = weak.Lock()) self->Close();
       },
       "");
