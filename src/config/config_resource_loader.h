@@ -26,6 +26,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
+#include "engine/text/font_library.h"
+#include "engine/text/localization.h"
 
 namespace OrlamEngine::Lua {
 class LuaEnvManager;
@@ -228,9 +230,38 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The home layout `prefabName` ("QuitView", ...), from the cache or loaded now; null
   /// (with a warning) when it cannot be loaded.
   engine::Ref<engine::LayoutAsset> GetHomeUIPrefab(const std::string& prefabName);
-  /// Loads `targetSceneName` in place of the current scene, remembering
-  /// `originalSceneName` as the scene left; false when the target is unknown.
+
+  // ---- Scenes and language (config_resource_loader_scenes.cpp).
+  /// Loads `targetSceneName` in place of every open scene, remembering
+  /// `originalSceneName` as the scene left, then cleans up memory; false (logged) when
+  /// the target could not be loaded, the open scenes then staying.
   bool LoadScene(const std::string& targetSceneName, const std::string& originalSceneName);
+  /// The same as a routine that then calls `onComplete`; the mode is ignored (always single).
+  ZIN_HIDDEN engine::Routine LoadScene(std::string sceneName, std::int32_t loadSceneMode,
+                                       std::function<void()> onComplete);
+  /// Adds a scene beside the open ones; `onComplete` runs when the load has ended, and
+  /// only a scene that loaded is remembered.
+  void LoadAASceneAsync(const std::string& targetSceneName, std::function<void()> onComplete);
+  void UnloadAASceneAsync(const std::string& targetSceneName);
+  void UnloadSceneAsync(const std::string& targetSceneName);
+  /// Unloads nothing; calls `onComplete`.
+  void UnloadScene(const std::string& sceneName, std::function<void()> onComplete);
+  /// The clean-up after a scene change: a full collection of the scripts' memory.
+  void ForceGC();
+  /// Whether `sceneName` was loaded beside the others and not yet left in a scene change.
+  bool HasAdditiveScene(const std::string& sceneName) const { return _aaScenes.ContainsKey(sceneName); }
+  bool IsLoadingScene = false;
+  bool IsUnloadingScene = false;
+
+  /// Chooses the interface language: the stored one ("PLLanguage"), else
+  /// `GetLanguageCode()`; `onLocaleComplete` runs once it is in effect.
+  void InitLocale(std::function<void()> onLocaleComplete);
+  /// The language used when none is stored.
+  std::string GetLanguageCode();
+  void OnSelectedLocaleChanged(const engine::Locale& locale);
+  /// Adds the system's "msyhbd.ttc" as a fallback face of `defaultFontAsset`; without
+  /// that font nothing is added.
+  void SetFontFallback(const engine::Ref<engine::FontLibrary>& defaultFontAsset);
 
   // ---- Players' pictures (config_resource_loader_images.cpp).
   /// The flag of a country code (upper-cased, cached per code); the empty flag for an
@@ -256,6 +287,14 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The routine host of on-demand loads, which may come before the start-up load.
   engine::Ref<Pelorin::Tools::CoroutineHelper> Host();
   engine::Routine IEGetDefaultCardSprite(SpriteLoaded onComplete);
+  engine::Routine IELoadAASceneAsync(std::string targetSceneName, std::function<void()> onComplete);
+  engine::Routine IEUnloadAASceneAsync(std::string targetSceneName);
+  engine::Routine IEUnloadSceneAsync(std::string targetSceneName);
+  engine::Routine IEInitLocale(std::function<void()> onLocaleComplete);
+  /// The scenes loaded beside the others, by name (the value only marks presence).
+  engine::Map<std::string, bool> _aaScenes = engine::Map<std::string, bool>::New();
+  /// The start-up's callback while a language change is pending.
+  std::function<void()> _onLocalComplete;
   void GetDefaultCardSprite(SpriteLoaded onComplete);
   engine::Ref<engine::Sprite> Grade(const char* prefix, std::int32_t grade, std::int32_t star);
   engine::Ref<engine::Sprite> FromDefaultAtlas(const char* atlasName, const std::string& name,

@@ -5,7 +5,6 @@
 #include "config/config_resource_loader.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
-#include "engine/scene/scene.h"
 #include "engine/script/patch.h"
 #include "engine/text/localization.h"
 #include "engine/text/localization_loader.h"
@@ -65,13 +64,6 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std
   }
   Pelorin::Tools::PLDebug::LogWarning("HomeUIPrefab:" + address + " is null");
   return nullptr;
-}
-
-bool ConfigResourceLoader::LoadScene(const std::string& targetSceneName,
-                                     const std::string& originalSceneName) {
-  PATCHABLE(LoadScene, targetSceneName, originalSceneName);
-  PreSceneName = originalSceneName;
-  return engine::SceneManager::LoadScene(targetSceneName);
 }
 
 }  // namespace Pelorin::Match3::Services

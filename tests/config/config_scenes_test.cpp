@@ -1,0 +1,118 @@
+// Scene changes through the configuration service and the start-up language choice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/config_fixture.h"
+#include "config/config_resource_loader.h"
+#include "core/frame_fixture.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/text/localization.h"
+
+namespace Pelorin::Match3::Services {
+namespace {
+
+using zintaro::testing::LogCapture;
+
+class ConfigScenesTest : public Pelorin::Tools::testing::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    engine::Preferences::UseFile(_dir.Path() / "prefs.json");
+    engine::Preferences::DeleteAll();
+    for (const char* name : {"MainPage", "Overlay", "Match3"})
+      engine::SceneManager::RegisterScene(name, [](engine::Scene&) { return true; });
+    ConfigResourceLoader::ResetSingleton();
+    _loader = ConfigResourceLoader::Instance();
+    _loader->Init();
+  }
+  void TearDown() override {
+    engine::Localization::Shared()->SelectLocale("en");  // the tables are shared by every test
+    ConfigResourceLoader::ResetSingleton();
+    FrameTest::TearDown();
+  }
+  /// A fresh locale list with `selected` chosen.
+  static void UseLocales(const std::string& selected) {
+    auto texts = engine::Localization::Shared();
+    ASSERT_TRUE(texts->LoadLocales(
+        R"({"fallback":"en","locales":[{"code":"en","name":"English"},{"code":"zh-CN","name":"中文"},)"
+        R"({"code":"ja","name":"日本語"}]})"));
+    texts->SelectLocale(selected);
+  }
+
+  engine::testing::TempDir _dir;
+  engine::Ref<ConfigResourceLoader> _loader;
+};
+
+TEST_F(ConfigScenesTest, AdditiveScenesAreRememberedOnlyWhenTheyLoaded) {
+  int done = 0;
+  _loader->LoadAASceneAsync("Overlay", [&] { ++done; });
+  _loader->LoadAASceneAsync("Overlay", [&] { ++done; });
+  LogCapture log;
+  _loader->LoadAASceneAsync("NoSuchScene", [&] { ++done; });
+  Steps(5);
+  EXPECT_EQ(done, 3) << "a failed load still tells its caller";
+  EXPECT_FALSE(_loader->IsLoadingScene);
+  EXPECT_TRUE(_loader->HasAdditiveScene("Overlay"));
+  EXPECT_FALSE(_loader->HasAdditiveScene("NoSuchScene"));
+  EXPECT_TRUE(log.Has("NoSuchScene"));
+
+  EXPECT_TRUE(_loader->LoadScene("Match3", "MainPage"));
+  EXPECT_TRUE(_loader->HasAdditiveScene("Overlay")) << "only the scene left is forgotten";
+  EXPECT_TRUE(_loader->LoadScene("MainPage", "Overlay"));
+  EXPECT_FALSE(_loader->HasAdditiveScene("Overlay"));
+  EXPECT_EQ(_loader->PreSceneName, "Overlay");
+  EXPECT_FALSE(_loader->IsLoadingScene || _loader->IsUnloadingScene);
+
+  int unloaded = 0;
+  _loader->UnloadScene("MainPage", [&] { ++unloaded; });
+  EXPECT_EQ(unloaded, 1);
+  EXPECT_TRUE(engine::SceneManager::FindScene("MainPage")) << "UnloadScene unloads nothing";
+}
+
+TEST_F(ConfigScenesTest, TheStartLanguageIsStoredAndTheCallerAlwaysHearsBack) {
+  struct Case {
+    const char* name;
+    const char* stored;  // "" for none
+    const char* selected;
+    const char* code;
+    bool atOnce;
+  };
+  const Case cases[] = {
+      {"first start selects the default language", "", "en", "zh-CN", false},
+      {"the stored language is already selected", "ja", "ja", "ja", true},
+      {"an unknown stored language changes nothing", "xx", "en", "xx", true},
+  };
+  for (const Case& c : cases) {
+    engine::Preferences::DeleteAll();
+    if (*c.stored) engine::Preferences::SetString("PLLanguage", c.stored);
+    UseLocales(c.selected);
+    int done = 0;
+    _loader->InitLocale([&] { ++done; });
+    Steps(3);
+    EXPECT_EQ(done, 1) << c.name;
+    EXPECT_EQ(_loader->LocaleCode, c.code) << c.name;
+    EXPECT_EQ(engine::Preferences::GetString("PLLanguage", ""), c.code) << c.name;
+  }
+  EXPECT_EQ(engine::Localization::Shared()->SelectedLocale()->code, "en");
+}
+
+TEST_F(ConfigScenesTest, AChangeToAnotherLanguageIsLoggedAndStillCompletes) {
+  UseLocales("en");
+  int done = 0;
+  auto texts = engine::Localization::Shared();
+  // Another listener moves the selection on before the start-up hears its own change.
+  texts->SelectedLocaleChanged.Add([texts](const engine::Locale& l) {
+    if (l.code == "zh-CN") texts->SelectLocale("ja");
+  });
+  LogCapture log;
+  _loader->InitLocale([&] { ++done; });
+  Steps(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(log.Has("Localization Init - Changed Failure "));
+  texts->SelectedLocaleChanged.Clear();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Services
