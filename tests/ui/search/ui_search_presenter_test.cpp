@@ -10,6 +10,7 @@
 #include "core/frame_fixture.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
+#include "net/i_post_task.h"
 #include "records/battle_request_records.h"
 
 namespace Pelorin::Match3::Views {
@@ -131,6 +132,38 @@ TEST_F(UISearchPresenterTest, DefaultPerkRunCountsFromUnlockCupsOnly) {
   record->selfItemArray = {perk(201), perk(202)};
   presenter->SetWSInitInfo(record);
   EXPECT_EQ(engine::Preferences::GetInt("UseDefPerkesCount", 0), 3);
+}
+
+// Stands for a pending request: the failure path must stop it.
+class CountingPost : public Pelorin::Tools::IPostTask {
+ public:
+  void Execute() override {}
+  void ClearCallbacks() override {}
+  void Stop() override { ++stops; }
+  int stops = 0;
+};
+
+TEST_F(UISearchPresenterTest, AFailedSearchStopsEverythingItStarted) {
+  presenter->_battleType = BattleType::NormalMode;
+  presenter->SetUIView();
+  presenter->StartLocalAICountdown();
+  presenter->StartMatchCountdown();
+  presenter->_isMatchTimeoutAvailable = true;
+  presenter->_isInitInfoReceived = true;
+  auto signup = engine::MakeRef<CountingPost>();
+  auto robot = engine::MakeRef<CountingPost>();
+  presenter->_signupPost = signup;
+  presenter->_localAIPost = robot;
+  presenter->HandleSearchError(4000);
+  EXPECT_EQ(signup->stops, 1);
+  EXPECT_EQ(robot->stops, 1);
+  EXPECT_FALSE(presenter->_isInitInfoReceived);
+  EXPECT_FALSE(presenter->_isLocalAvailable);
+  EXPECT_FALSE(presenter->_isMatchTimeoutAvailable);
+  const int shown = presenter->_timeStart;
+  Seconds(61);
+  EXPECT_EQ(presenter->_timeStart, shown) << "no clock runs on";
+  EXPECT_EQ(presenter->_localAIPost.Get(), robot.Get()) << "and no robot request went out";
 }
 
 }  // namespace
