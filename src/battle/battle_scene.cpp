@@ -41,6 +41,10 @@ void StartLevel() {
     return;
   }
   loader->CreatePools();
+  // The HUD stands over the board's camera; the battle's scripts initialise it.
+  if (!controller->UIBattlePresenter)
+    controller->UIBattlePresenter =
+        Presenters::UIBattlePresenter::CreateHud(engine::SceneObject::FindObjectOfType<engine::Camera>());
   auto driver = controller->LevelPresenter;
   driver->Init();
   driver->CreateLevel();

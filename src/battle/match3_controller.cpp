@@ -2,6 +2,7 @@
 
 #include "battle/level_presenter.h"
 
+#include "core/input_manager.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 
@@ -116,6 +117,18 @@ void Match3Controller::PauseFSM() {
 void Match3Controller::ContinueFSM() {
   PATCHABLE(ContinueFSM);
   if (FsmOwner) FsmOwner->Resume();
+}
+
+void Match3Controller::StartCheckInput() {
+  PATCHABLE(StartCheckInput);
+  if (auto input = InputManager::Instance()) input->StartCheckInput();
+  if (UIBattlePresenter) UIBattlePresenter->StartUIInput();
+}
+
+void Match3Controller::StopCheckInput() {
+  PATCHABLE(StopCheckInput);
+  if (auto input = InputManager::Instance()) input->StopCheckInput();
+  if (UIBattlePresenter) UIBattlePresenter->StopUIInput();
 }
 
 bool Match3Controller::IsEndState() {

@@ -46,6 +46,10 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   void EndCurAction();
   void PauseFSM();
   void ContinueFSM();
+  /// Board touch input and the HUD's overlay together: on lets the player's taps
+  /// reach the board, off gives them to the HUD's overlay.
+  void StartCheckInput();
+  void StopCheckInput();
   /// The current state is one of the two end states.
   bool IsEndState();
 };

@@ -1,0 +1,150 @@
+-- A player panel in battle: name and avatar initial, the score, the pending-score
+-- bubble, the step marks and the energy bar. The compiled panel calls these
+-- functions; the parts are found under the panel by name.
+local UIPlayerView = {}
+UIPlayerView.__index = UIPlayerView
+
+local Parts = Native.UIParts
+local MAX_STEP_MARKS = 3
+
+function UIPlayerView.new()
+  return setmetatable({ full = false }, UIPlayerView)
+end
+
+local function steps(self)
+  self.steps = self.steps or Parts.StepView(self.gameObject, "Steps")
+  return self.steps
+end
+
+local function bubble(self)
+  self.bubble = self.bubble or Parts.PreScoreView(self.gameObject, "PreScore")
+  return self.bubble
+end
+
+local function energyBar(self)
+  self.bar = self.bar or Parts.ProgressView(self.gameObject, "Energy")
+  return self.bar
+end
+
+local function showScore(self, score)
+  Parts.SetText(self.gameObject, "Score", tostring(score))
+end
+
+function UIPlayerView:Init(playerData)
+  self.data = playerData
+  self.full = false
+  local name = playerData and playerData.NickName or ""
+  if name == "" then name = "Player" end
+  Parts.SetText(self.gameObject, "Name", name)
+  Parts.SetText(self.gameObject, "Avatar/Initial", string.upper(string.sub(name, 1, 1)))
+  local marks = steps(self)
+  if marks then
+    marks:Init(MAX_STEP_MARKS)
+    marks:UpdateStep(playerData and playerData.Step or 0)
+  end
+  local bar = energyBar(self)
+  if bar then bar:Init(0) end
+  local pending = bubble(self)
+  if pending then pending:Init() end
+  showScore(self, playerData and playerData:GetScore() or 0)
+end
+
+function UIPlayerView:UpdateStep(stepLeft)
+  local marks = steps(self)
+  if marks then marks:UpdateStep(stepLeft) end
+end
+
+function UIPlayerView:AddScore(score)
+  local pending = bubble(self)
+  if pending then pending:CollectScore(score) end
+end
+
+function UIPlayerView:GetPreScore()
+  local pending = bubble(self)
+  return pending and pending:GetScore() or 0
+end
+
+function UIPlayerView:ApplyScore()
+  local pending = bubble(self)
+  if pending then pending:ApplyScore() end
+  if self.data then showScore(self, self.data:GetScore()) end
+end
+
+function UIPlayerView:SetScore(score)
+  showScore(self, score)
+end
+
+--- True when the bar has just become full.
+function UIPlayerView:UpdateEnergy(energy)
+  local max = self.data and self.data.MaxEnergy or 0
+  local bar = energyBar(self)
+  if bar and max > 0 then bar:SetProgress(energy / max, false) end
+  local full = max > 0 and energy >= max
+  local becameFull = full and not self.full
+  self.full = full
+  Parts.SetActive(self.gameObject, "Energy/Full", full)
+  return becameFull
+end
+
+function UIPlayerView:EnergyFull()
+  Parts.SetActive(self.gameObject, "Energy/Full", true)
+end
+
+function UIPlayerView:EnergyStoring()
+  Parts.SetActive(self.gameObject, "Energy/Full", false)
+end
+
+function UIPlayerView:EnergySkilling()
+  self.full = false
+  Parts.SetActive(self.gameObject, "Energy/Full", false)
+end
+
+function UIPlayerView:SetFront()
+  Parts.SetActive(self.gameObject, "Glow", true)
+  Parts.SetDark(self.gameObject, "Avatar", false)
+  local marks = steps(self)
+  if marks then marks:SetImgColorBright() end
+end
+
+function UIPlayerView:SetBack()
+  Parts.SetActive(self.gameObject, "Glow", false)
+  Parts.SetDark(self.gameObject, "Avatar", true)
+  local marks = steps(self)
+  if marks then marks:SetImgColorDark() end
+end
+
+function UIPlayerView:SetEnergyBright()
+  Parts.SetDark(self.gameObject, "Energy", false)
+end
+
+function UIPlayerView:SetEnergyDark()
+  Parts.SetDark(self.gameObject, "Energy", true)
+end
+
+function UIPlayerView:GetPreScoreViewPos()
+  return Parts.WorldPos(self.gameObject, "PreScore")
+end
+
+function UIPlayerView:GetEnergyPos()
+  return Parts.WorldPos(self.gameObject, "Energy")
+end
+
+function UIPlayerView:GetSkillBtnPos()
+  return Parts.WorldPos(self.gameObject, "Avatar")
+end
+
+function UIPlayerView:GetMultiplePos()
+  return Parts.WorldPos(self.gameObject, "Score")
+end
+
+function UIPlayerView:GetIconPos()
+  return Parts.WorldPos(self.gameObject, "Avatar")
+end
+
+function UIPlayerView:GetStepPos(stepIndex)
+  local marks = steps(self)
+  if marks then return marks:GetStepPos(stepIndex) end
+  return Parts.WorldPos(self.gameObject, "Steps")
+end
+
+return UIPlayerView

@@ -1,0 +1,300 @@
+// The HUD presenter's battle flow: banners, clocks, the round board, heroes, the
+// loading overlay and dark mask, disconnect counts, the battle's end and result.
+#include <fmt/format.h>
+
+#include "battle/battle_records.h"
+#include "battle/match3_controller.h"
+#include "battle/net_service.h"
+#include "config/battle_resource_loader.h"
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/script/patch.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "platform/persistent_service.h"
+#include "ui/battle_hud/ui_battle_presenter.h"
+#include "ui/battle_hud/ui_countdownboard_view.h"
+#include "ui/battle_hud/ui_expression_view.h"
+#include "ui/battle_hud/ui_player_view.h"
+#include "ui/battle_hud/ui_result_view.h"
+#include "ui/battle_hud/ui_round_tip_view.h"
+#include "ui/battle_hud/ui_roundboard_view.h"
+#include "ui/battle_hud/ui_timeout_count_view.h"
+
+namespace Pelorin::Match3::Presenters {
+
+using Datas::BattleInfo;
+using engine::Ref;
+using Pelorin::Tools::PLDebug;
+using Tools::SignalBus;
+
+namespace {
+constexpr float kLoadingFadeSeconds = 0.2f;
+constexpr float kMaskAlpha = 0.8f;
+}  // namespace
+
+// ---- Banners, clocks and the round board
+
+void UIBattlePresenter::ShowUserRoundTip(std::int32_t roundIndex, std::int32_t sideIndex,
+                                         std::int32_t totalRound, Callback onComplete) {
+  PATCHABLE(ShowUserRoundTip, roundIndex, sideIndex, totalRound, onComplete);
+  if (_otherRoundTip) _otherRoundTip->Owner().GetTransform()->SetLocalScale(glm::vec3(0.0f));
+  if (SignalBus::OnShowRoundTip) SignalBus::OnShowRoundTip();
+  if (_roundTipView) _roundTipView->ShowTip(true, roundIndex, sideIndex, totalRound, std::move(onComplete));
+}
+
+void UIBattlePresenter::ShowOpRoundTip(std::int32_t roundIndex, std::int32_t sideIndex,
+                                       std::int32_t totalRound, Callback onComplete) {
+  PATCHABLE(ShowOpRoundTip, roundIndex, sideIndex, totalRound, onComplete);
+  if (SignalBus::OnShowRoundTip) SignalBus::OnShowRoundTip();
+  if (_roundTipView) _roundTipView->ShowTip(false, roundIndex, sideIndex, totalRound, std::move(onComplete));
+}
+
+void UIBattlePresenter::EndRoundTip(Callback onComplete) {
+  PATCHABLE(EndRoundTip, onComplete);
+  if (_roundTipView) _roundTipView->HideTip(std::move(onComplete));
+}
+
+void UIBattlePresenter::ShowRoundTipWaiting() {
+  PATCHABLE(ShowRoundTipWaiting);
+  if (_roundTipView) _roundTipView->ShowWaiting();
+}
+
+void UIBattlePresenter::SetCountdown(float timeLeft) {
+  PATCHABLE(SetCountdown, timeLeft);
+  if (!_countdownboardView) return;
+  if (IsSelfTurn())
+    _countdownboardView->SetUserCountdown(timeLeft);
+  else
+    _countdownboardView->SetOtherCountdown(timeLeft);
+}
+
+void UIBattlePresenter::ShowUserCountdown() {
+  PATCHABLE(ShowUserCountdown);
+  if (_countdownboardView) _countdownboardView->ShowUserCountdown();
+}
+
+void UIBattlePresenter::ShowOtherCountdown() {
+  PATCHABLE(ShowOtherCountdown);
+  if (_countdownboardView) _countdownboardView->ShowOtherCountdown();
+}
+
+float UIBattlePresenter::GetRoundTimeLeft() {
+  PATCHABLE(GetRoundTimeLeft);
+  return _countdownboardView ? _countdownboardView->TimeLeft : -1.0f;
+}
+
+void UIBattlePresenter::SetBattleRoundCount(std::int32_t count) {
+  PATCHABLE(SetBattleRoundCount, count);
+  if (_roundboardView) _roundboardView->SetRoundCount(count);
+}
+
+void UIBattlePresenter::ShowBattleRound() {
+  PATCHABLE(ShowBattleRound);
+  if (_roundboardView && BattleInfo::GenInfo) _roundboardView->SetRound(BattleInfo::GenInfo->Round);
+}
+
+// ---- Heroes
+
+void UIBattlePresenter::CreateRoleViews() {
+  PATCHABLE(CreateRoleViews);
+  auto loader = Services::BattleResourceLoader::Instance();
+  auto make = [&](const Ref<Views::UIPlayerView>& panel, const Ref<Datas::PlayerData>& data) {
+    if (!panel || !data) return;
+    auto figure = loader->CreateRole(data->CardId, data->SkinId, panel->RoleParent());
+    auto role = figure ? figure->GetComponentInChildren<engine::SkeletalPlayer>(true) : nullptr;
+    panel->CreateRole(role);
+    ResetRoleSorting(panel->Role);
+  };
+  make(_userView, BattleInfo::UserInfo);
+  make(_otherView, BattleInfo::OpInfo);
+}
+
+void UIBattlePresenter::SetExpressionBtnPos() {
+  PATCHABLE(SetExpressionBtnPos);
+  if (!_uIExpressionView || !_userView || !_userView->RoleParent()) return;
+  _uIExpressionView->SetExpressionBtnRtsfm(_userView->RoleParent()->Position());
+}
+
+// ---- Loading overlay and dark mask
+
+void UIBattlePresenter::OpenLoading() {
+  PATCHABLE(OpenLoading);
+  IsLoadingOpened = true;
+  if (!_loading) return;
+  auto loader = Services::BattleResourceLoader::Instance();
+  if (loader->LoadingPrefab)
+    _loadingCopy = loader->LoadingPrefab->Instantiate(_loading->Owner().GetTransform());
+  if (_loadingTweener) _loadingTweener->Kill(false);
+  _loading->Owner().SetActive(true);
+  _loading->alpha = 1.0f;
+}
+
+void UIBattlePresenter::CloseLoading(Callback onComplete) {
+  PATCHABLE(CloseLoading, onComplete);
+  IsLoadingOpened = false;
+  if (!_loading) {
+    if (onComplete) onComplete();
+    return;
+  }
+  engine::Weak<engine::CanvasGroup> group(_loading);
+  if (_loadingTweener) _loadingTweener->Kill(false);
+  _loadingTweener = engine::tweens::To([group] { return group ? group.Lock()->alpha : 0.0f; },
+                                       [group](float a) {
+                                         if (auto g = group.Lock()) g->alpha = a;
+                                       },
+                                       0.0f, kLoadingFadeSeconds);
+  _loadingTweener->SetEase(engine::Ease::Linear);
+  _loadingTweener->OnComplete([group, onComplete = std::move(onComplete)] {
+    if (auto g = group.Lock()) g->Owner().SetActive(false);
+    if (onComplete) onComplete();
+  });
+}
+
+void UIBattlePresenter::ShowWholeMask() {
+  PATCHABLE(ShowWholeMask);
+  if (!_frontBlackMask) return;
+  if (_maskTweener) _maskTweener->Kill(false);
+  _frontBlackMask->color = glm::vec4(0.0f, 0.0f, 0.0f, kMaskAlpha);
+  _frontBlackMask->raycastTarget = true;
+  _frontBlackMask->Owner().SetActive(true);
+}
+
+void UIBattlePresenter::HideWholeMask(float duration, Callback onComplete) {
+  PATCHABLE(HideWholeMask, duration, onComplete);
+  engine::Weak<UIBattlePresenter> weak(this);
+  auto finish = [weak, onComplete = std::move(onComplete)] {
+    if (auto self = weak.Lock()) {
+      self->StopUIInput();
+      if (self->_frontBlackMask) {
+        self->_frontBlackMask->raycastTarget = false;
+        self->_frontBlackMask->Owner().SetActive(false);
+      }
+    }
+    if (onComplete) onComplete();
+  };
+  if (!_frontBlackMask) {
+    finish();
+    return;
+  }
+  engine::Weak<engine::UiImage> mask(_frontBlackMask);
+  if (_maskTweener) _maskTweener->Kill(false);
+  _maskTweener = engine::tweens::To([mask] { return mask ? mask.Lock()->color.a : 0.0f; },
+                                    [mask](float a) {
+                                      if (auto m = mask.Lock()) m->color.a = a;
+                                    },
+                                    0.0f, duration);
+  _maskTweener->OnComplete(std::move(finish));
+}
+
+// ---- Disconnect counts
+
+void UIBattlePresenter::LogTimeLeft(bool isSelf) {
+  PATCHABLE(LogTimeLeft, isSelf);
+  auto fields = engine::Map<std::string, std::string>::New();
+  fields.Set("page_show_name", isSelf ? "player_disconnect" : "oppo_disconnect");
+  const auto& info = BattleInfo::InitInfo;
+  fields.Set("page_show_source", info && !info->roomNo.empty() ? info->roomNo : std::string("no_roomNo"));
+  if (SignalBus::OnLogEvents) SignalBus::OnLogEvents("page_show", fields);
+}
+
+void UIBattlePresenter::ShowOpTimeoutCountdown(std::int32_t timeLeft) {
+  PATCHABLE(ShowOpTimeoutCountdown, timeLeft);
+  LogTimeLeft(false);
+  if (_timeoutCountView) _timeoutCountView->ShowOtherTimeoutCount(timeLeft);
+}
+
+void UIBattlePresenter::ShowUserTimeoutCountdown(std::int32_t timeLeft) {
+  PATCHABLE(ShowUserTimeoutCountdown, timeLeft);
+  LogTimeLeft(true);
+  if (_timeoutCountView) _timeoutCountView->ShowUserTimeoutCount(timeLeft);
+}
+
+void UIBattlePresenter::StopUserTimeoutCountdown() {
+  PATCHABLE(StopUserTimeoutCountdown);
+  if (_timeoutCountView) _timeoutCountView->HideUserTimeoutCount();
+}
+
+void UIBattlePresenter::StopOpTimeoutCountdown() {
+  PATCHABLE(StopOpTimeoutCountdown);
+  if (_timeoutCountView) _timeoutCountView->HideOtherTimeoutCount();
+}
+
+// ---- The battle's end
+
+void UIBattlePresenter::ShowMatchOverAni() {
+  PATCHABLE(ShowMatchOverAni);
+  isJump = true;
+  HideUserActivate();
+  HideOpActivate();
+  const float delay =
+      _match3Controller && _match3Controller->BattleConfig ? _match3Controller->BattleConfig->OverAni : 0.0f;
+  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(delay, GetSceneObject(), [] {
+    if (SignalBus::OnOpenResult) SignalBus::OnOpenResult();
+  });
+}
+
+void UIBattlePresenter::ShowBattleResult() {
+  PATCHABLE(ShowBattleResult);
+  // The result opens at most once: the match-over banner and the delay both raise it.
+  SignalBus::OnOpenResult.Remove(this, &UIBattlePresenter::ShowBattleResult);
+  _resultSubscribed = false;
+  PLDebug::Log("ShowBattleResult");
+  if (!BattleInfo::UserInfo) {
+    PLDebug::LogWarning("Skip Settle Animation....");
+    return;
+  }
+  if (SignalBus::OnBattleNetEnd) SignalBus::OnBattleNetEnd();
+  if (_resultView) {
+    if (BattleInfo::UserInfo->IsWin)
+      _resultView->ShowWin();
+    else
+      _resultView->ShowLose();
+  }
+  StartUIInput();
+}
+
+// ---- Tutorial skip
+
+void UIBattlePresenter::CloseSkipTutorial() {
+  PATCHABLE(CloseSkipTutorial);
+  if (_tutorialBtn) _tutorialBtn->Owner().SetActive(false);
+}
+
+}  // namespace Pelorin::Match3::Presenters
+
+namespace Pelorin::Match3::Presenters {
+
+void UIBattlePresenter::OpenSkipTutorial() {
+  PATCHABLE(OpenSkipTutorial);
+  const std::int32_t level = Services::PersistentService::Instance()->LoadTutorialLevel();
+  // Finished tutorials offer no skip. The skip's settle request is not served by this
+  // game's server yet, so the button is not offered at all rather than shown dead.
+  if (level < 3)
+    PLDebug::LogWarning("The tutorial skip is not offered: the server has no tutorial settlement");
+  CloseSkipTutorial();
+}
+
+engine::Ref<UIBattlePresenter> UIBattlePresenter::CreateHud(const engine::Ref<engine::Camera>& camera) {
+  PATCHABLE_STATIC(UIBattlePresenter, CreateHud, camera);
+  auto root = engine::SceneObject::CreateWith<engine::RectTransform>("BattleHudCanvas");
+  auto canvas = root->AddComponent<engine::Canvas>();
+  if (camera) {
+    const glm::vec3 at = camera->Owner().GetTransform()->Position();
+    canvas->SetCameraView(glm::vec2(at.x, at.y), camera->OrthographicSize());
+  }
+  root->AddComponent<engine::CanvasScaler>();
+  auto hud = Services::BattleResourceLoader::Instance()->CreateUI(kHudLayout, root->GetTransform());
+  auto presenter = hud ? hud->GetComponent<UIBattlePresenter>() : nullptr;
+  if (!presenter) {
+    PLDebug::LogError(fmt::format("The battle HUD layout {} is missing or has no presenter", kHudLayout));
+    root->DestroyLater();
+    return nullptr;
+  }
+  presenter->_mainCamera = camera;
+  return presenter;
+}
+
+}  // namespace Pelorin::Match3::Presenters

@@ -1,0 +1,167 @@
+#include "ui/battle_hud/ui_match_over_tip.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "battle/match3_controller.h"
+#include "config/battle_resource_loader.h"
+#include "config/config_resource_loader.h"
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/script/patch.h"
+#include "engine/ui/canvas.h"
+
+namespace Pelorin::Match3::Views {
+
+using Pelorin::Tools::PLDebug;
+using Tools::SignalBus;
+
+namespace {
+constexpr float kTapAfter = 1.0f;
+constexpr float kGlowAfter = 1.2f;
+constexpr float kOutcomeAfter = 2.0f;
+constexpr float kLoserAfter = 0.8f;
+constexpr int kOverCanvasOrder = 1000;
+
+void SetGlow(const engine::List<engine::Ref<engine::SceneObject>>& glows, std::int32_t grade, bool on) {
+  if (glows && grade >= 0 && grade < glows.Count() && glows[grade]) glows[grade]->SetActive(on);
+}
+
+void SetPicture(const engine::Ref<engine::UiImage>& image, const engine::Ref<engine::Sprite>& sprite) {
+  if (image && sprite) image->sprite = sprite;
+}
+
+float OverAni() {
+  auto controller = Controllers::Match3Controller::Instance();
+  return controller && controller->BattleConfig ? controller->BattleConfig->OverAni : 2.0f;
+}
+}  // namespace
+
+void UIMatchOverTip::Init() {
+  PATCHABLE(Init);
+  Close();
+}
+
+void UIMatchOverTip::Open() {
+  PATCHABLE(Open);
+  if (auto canvas = Owner().GetComponentInParent<engine::Canvas>(true))
+    canvas->SetSortingOrder(kOverCanvasOrder);
+  MonoBase::Open();
+  if (_continue) _continue->onClick.Clear();
+  engine::Weak<UIMatchOverTip> weak(this);
+  // Not tied to the banner: the tap is armed a second after opening whatever happens.
+  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kTapAfter, [weak] {
+    auto view = weak.Lock();
+    if (!view || !view->_continue) return;
+    view->_continue->onClick.Add([weak] {
+      if (auto v = weak.Lock()) v->OnContinueClick();
+    });
+  });
+}
+
+void UIMatchOverTip::Close() {
+  PATCHABLE(Close);
+  MonoBase::Close();
+}
+
+void UIMatchOverTip::OnContinueClick() {
+  PLDebug::Log("Match Over --> Tap To Continue");
+  if (!_continue) return;
+  _continue->onClick.Clear();
+  if (!Owner().ActiveInHierarchy()) return;
+  _continue->Owner().SetActive(false);
+  if (SignalBus::OnOpenResult) SignalBus::OnOpenResult();
+}
+
+void UIMatchOverTip::Later(float seconds, std::function<void()> action) {
+  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(seconds, GetSceneObject(), std::move(action));
+}
+
+void UIMatchOverTip::InitCardView(std::int32_t userCardId, std::int32_t userSkinId, std::int32_t otherCardId,
+                                  std::int32_t otherSkinId) {
+  PATCHABLE(InitCardView, userCardId, userSkinId, otherCardId, otherSkinId);
+  auto config = Services::ConfigResourceLoader::Instance();
+  auto battle = Services::BattleResourceLoader::Instance();
+  auto picture = [&](std::int32_t cardId, std::int32_t skinId) -> engine::Ref<engine::Sprite> {
+    std::string name;
+    if (skinId > 0) {
+      if (auto skin = config->GetSkinConfig(skinId); skin && skin->skin_icon) name = *skin->skin_icon;
+    } else if (auto card = config->GetCardConfig(cardId); card && card->icon) {
+      name = *card->icon;
+    }
+    return name.empty() ? nullptr : battle->GetCardSprite(name);
+  };
+  const auto self = picture(userCardId, userSkinId);
+  const auto other = picture(otherCardId, otherSkinId);
+  SetPicture(_selfCardIcon_1, self);
+  SetPicture(_selfCardIcon_2, self);
+  SetPicture(_optCardIcon_1, other);
+  SetPicture(_optCardIcon_2, other);
+}
+
+void UIMatchOverTip::ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId, std::int32_t OpetCardID,
+                                      std::int32_t OpetSkinId, bool isWin) {
+  PATCHABLE(ShowMatchOverTip, SCardID, SSkinId, OpetCardID, OpetSkinId, isWin);
+  Open();
+  auto config = Services::ConfigResourceLoader::Instance();
+  auto selfCard = config->GetCardConfig(SCardID);
+  auto optCard = config->GetCardConfig(OpetCardID);
+  InitCardView(SCardID, SSkinId, OpetCardID, OpetSkinId);
+  if (_selfCardAnimation) _selfCardAnimation->Play("Idle");
+  if (_optCardAnimation) _optCardAnimation->Play("Idle");
+  if (_cardFly) _cardFly->Play("Default");
+  SelfGrade = selfCard ? selfCard->grade : 0;
+  OptGrade = optCard ? optCard->grade : 0;
+  engine::Weak<UIMatchOverTip> weak(this);
+  Later(kGlowAfter, [weak] {
+    auto view = weak.Lock();
+    if (!view) return;
+    SetGlow(view->_selfColorPartical, view->SelfGrade, true);
+    SetGlow(view->_optColorPartical, view->OptGrade, true);
+  });
+  Later(kOutcomeAfter, [weak, isWin] {
+    auto view = weak.Lock();
+    if (!view) return;
+    if (isWin)
+      view->ShowWin();
+    else
+      view->ShowFail();
+    view->Later(OverAni(), [weak] {
+      auto v = weak.Lock();
+      if (!v || !v->_continue) return;
+      v->_continue->Owner().SetActive(false);
+      if (SignalBus::OnOpenResult) SignalBus::OnOpenResult();
+    });
+  });
+}
+
+void UIMatchOverTip::Outcome(const engine::Ref<engine::ClipPlayer>& winner,
+                             const engine::Ref<engine::ClipPlayer>& loser,
+                             engine::List<engine::Ref<engine::SceneObject>> loserGlows,
+                             std::int32_t loserGrade, const char* what) {
+  if (winner) winner->Play("Win");
+  engine::Weak<engine::ClipPlayer> weakLoser(loser);
+  const std::string label = what;
+  Later(kLoserAfter, [weakLoser, loserGlows, loserGrade, label] {
+    try {
+      SetGlow(loserGlows, loserGrade, false);
+      if (auto l = weakLoser.Lock()) l->Play("Death");
+    } catch (const std::exception& e) {
+      PLDebug::LogWarning(fmt::format("----UIMatchOverTip----{0} Error->{1}\n ", label, e.what()));
+    }
+  });
+}
+
+void UIMatchOverTip::ShowWin() {
+  PATCHABLE(ShowWin);
+  Outcome(_selfCardAnimation, _optCardAnimation, _optColorPartical, OptGrade, "ShowWin");
+}
+
+void UIMatchOverTip::ShowFail() {
+  PATCHABLE(ShowFail);
+  Outcome(_optCardAnimation, _selfCardAnimation, _selfColorPartical, SelfGrade, "ShowFail");
+}
+
+}  // namespace Pelorin::Match3::Views

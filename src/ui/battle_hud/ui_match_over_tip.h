@@ -1,0 +1,57 @@
+// The match-over banner: the two heroes' cards fly in, the winner's cheers and the
+// loser's falls; a tap (after a second) or the end of the show asks for the result.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/anim/clip_player.h"
+#include "engine/core/list.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "script_host/views/mono_base.h"
+
+namespace Pelorin::Match3::Views {
+
+class UIMatchOverTip : public MonoBase {
+ public:
+  ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _cardFly;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _selfCardBg_1;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _selfCardBg_2;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _selfCardIcon_1;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _selfCardIcon_2;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _rawImage;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _optCardBg_1;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _optCardBg_2;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _optCardIcon_1;
+  ZIN_SERIALIZED engine::Ref<engine::UiImage> _optCardIcon_2;
+  ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _selfCardAnimation;
+  ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _optCardAnimation;
+  /// One glow per card grade, by grade value.
+  engine::List<engine::Ref<engine::SceneObject>> _selfColorPartical =
+      engine::List<engine::Ref<engine::SceneObject>>::New();
+  engine::List<engine::Ref<engine::SceneObject>> _optColorPartical =
+      engine::List<engine::Ref<engine::SceneObject>>::New();
+  ZIN_SERIALIZED engine::Ref<engine::Button> _continue;
+  std::int32_t SelfGrade = 0;
+  std::int32_t OptGrade = 0;
+
+  void Init() override;
+  void Open() override;
+  void Close() override;
+  void ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId, std::int32_t OpetCardID,
+                        std::int32_t OpetSkinId, bool isWin);
+  void InitCardView(std::int32_t userCardId, std::int32_t userSkinId, std::int32_t otherCardId,
+                    std::int32_t otherSkinId);
+  void ShowWin();
+  void ShowFail();
+
+ private:
+  void OnContinueClick();
+  void Later(float seconds, std::function<void()> action);
+  void Outcome(const engine::Ref<engine::ClipPlayer>& winner, const engine::Ref<engine::ClipPlayer>& loser,
+               engine::List<engine::Ref<engine::SceneObject>> loserGlows, std::int32_t loserGrade,
+               const char* what);
+};
+
+}  // namespace Pelorin::Match3::Views

@@ -1,0 +1,80 @@
+-- luacheck: ignore 122 (the scenario fills the battle records and hub slots the flow would)
+-- The battle HUD around the board on a fixed seed: both panels, the turn clock and
+-- the round board, the turn banner sliding in, points collecting in the score
+-- bubble, the match-over delay and the result screen. Pictures of each stage.
+local Controllers = Native.Pelorin.Match3.Controllers
+local BattleInfo = Native.BattleInfo
+local SignalBus = Native.SignalBus
+
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+
+-- The records a started robot battle holds.
+local function player(id, name, step)
+  local data = Native.PlayerData()
+  data.UserId = id
+  data.NickName = name
+  data.Step = step
+  data.MaxEnergy = 10
+  return data
+end
+BattleInfo.UserInfo = player("me", "Alice", 3)
+BattleInfo.OpInfo = player("robot", "Robo Rex", 3)
+local start = Native.WInitBattleInfoResult()
+start.rounds = 4
+start.time = 20
+start.step = 3
+BattleInfo.InitInfo = start
+local turn = Native.BattleGenInfo()
+turn.SidePlayer = "me"
+turn.Round = 1
+BattleInfo.GenInfo = turn
+Native.PersistentService.Instance():SaveTutorialLevel(3)
+
+assert(Controllers.BattleScene.Open(20261228), "the battle scene opens")
+local function controller() return Controllers.Match3Controller.Instance() end
+drive.waitFor(function()
+  local c = controller()
+  local cells = c and c.LevelPresenter and c.LevelPresenter.CellPresenter
+  return cells ~= nil and cells.CellRoutes.Count > 0 and not cells:IsDropping()
+end, 20)
+local loading = Native.engine.SceneObject.Find("UIRoot")
+if loading then loading:SetActive(false) end
+
+local hud = controller().UIBattlePresenter
+assert(hud ~= nil, "the battle scene has its HUD")
+hud:Init()
+hud:SetBattleRoundCount(4)
+hud:ShowBattleRound()
+hud:BrightenRolesBySide()
+hud:ShowUserCountdown()
+drive.wait(1.5)
+drive.screenshot("battle_hud_turn.png")
+
+hud:ShowUserRoundTip(1, 1, 4, nil)
+drive.wait(0.5)
+drive.screenshot("battle_hud_banner.png")
+local hidden = false
+hud:EndRoundTip(function() hidden = true end)
+drive.waitFor(function() return hidden end, 3)
+
+SignalBus.OnAddScore(true, 120)
+SignalBus.OnAddScore(true, 45)
+drive.wait(0.4)
+drive.screenshot("battle_hud_score.png")
+BattleInfo.UserInfo:SetScore(165)
+hud:CheckApplyScore()
+drive.wait(1.5)
+
+BattleInfo.OpInfo:SetScore(90)
+BattleInfo.UserInfo.IsWin = true
+local home = 0
+SignalBus.OnResult = function() home = home + 1 end
+hud:ShowMatchOverAni()
+drive.wait(controller().BattleConfig.OverAni + 0.6)
+drive.screenshot("battle_hud_result.png")
+assert(home == 0, "the result waits for its button")
+drive.tap("Ok")
+assert(home == 1, "the result's button leads home")

@@ -1,0 +1,115 @@
+// The HUD presenter's battle duties: steps after a swap, the result opening once,
+// and a result panel that cannot be made still leading home.
+#include <gtest/gtest.h>
+
+#include "battle/battle_records.h"
+#include "battle/match3_controller.h"
+#include "battle/net_service.h"
+#include "config/battle_resource_loader.h"
+#include "core/frame_fixture.h"
+#include "core/lurvik_tools.h"
+#include "core/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "ui/battle_hud/ui_battle_presenter.h"
+#include "ui/battle_hud/ui_solo_presenter.h"
+
+namespace Pelorin::Match3::Presenters {
+namespace {
+
+using Datas::BattleInfo;
+using engine::MakeRef;
+using engine::Ref;
+using Tools::SignalBus;
+
+class UIBattlePresenterTest : public Pelorin::Tools::testing::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    Pelorin::Tools::LurvikTools::Instance();
+    BattleInfo::UserInfo = MakeRef<Datas::PlayerData>();
+    BattleInfo::UserInfo->UserId = "me";
+    BattleInfo::UserInfo->Step = 3;
+    BattleInfo::OpInfo = MakeRef<Datas::PlayerData>();
+    BattleInfo::OpInfo->UserId = "robot";
+    BattleInfo::OpInfo->Step = 3;
+    BattleInfo::GenInfo = MakeRef<Datas::BattleGenInfo>();
+    BattleInfo::GenInfo->SidePlayer = "me";
+    auto root = engine::SceneObject::Create("Match3Controller");
+    controller = root->AddComponent<Controllers::Match3Controller>();
+    hud = engine::SceneObject::Create("Hud", root->GetTransform())->AddComponent<UIBattlePresenter>();
+    controller->UIBattlePresenter = hud;
+    hud->Init();
+  }
+  void TearDown() override {
+    SignalBus::OnStepDecrease.Clear();
+    SignalBus::OnBattleNetEnd.Clear();
+    SignalBus::OnResult.Clear();
+    Services::NetService::Instance()->IsStepLocked = false;
+    BattleInfo::Reset();
+    FrameTest::TearDown();
+  }
+
+  Ref<Controllers::Match3Controller> controller;
+  Ref<UIBattlePresenter> hud;
+};
+
+TEST_F(UIBattlePresenterTest, ASwapCostsTheSideToMoveOneStep) {
+  SignalBus::OnSwipeSuccess();
+  EXPECT_EQ(BattleInfo::UserInfo->Step, 2);
+  BattleInfo::GenInfo->SidePlayer = "robot";
+  SignalBus::OnSwipeSuccess();
+  EXPECT_EQ(BattleInfo::OpInfo->Step, 2);
+  EXPECT_EQ(BattleInfo::UserInfo->Step, 2);
+}
+
+TEST_F(UIBattlePresenterTest, FreeMovesAndLockedStepsCostNothing) {
+  int freeMoves = 0;
+  SignalBus::OnStepDecrease.Add([&] { ++freeMoves; });
+  SignalBus::OnSwipeSuccess();
+  EXPECT_EQ(freeMoves, 1);
+  SignalBus::OnStepDecrease.Clear();
+  Services::NetService::Instance()->IsStepLocked = true;
+  SignalBus::OnSwipeSuccess();
+  EXPECT_EQ(BattleInfo::UserInfo->Step, 3);
+}
+
+TEST_F(UIBattlePresenterTest, TheResultOpensOnceAndNeedsThePlayersRecord) {
+  int ended = 0;
+  SignalBus::OnBattleNetEnd.Add([&] { ++ended; });
+  SignalBus::OnOpenResult();
+  SignalBus::OnOpenResult();  // the match-over banner and the delay both ask
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(UIBattlePresenterTest, WithoutThePlayersRecordTheResultIsSkipped) {
+  int ended = 0;
+  SignalBus::OnBattleNetEnd.Add([&] { ++ended; });
+  BattleInfo::UserInfo = nullptr;
+  SignalBus::OnOpenResult();
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(UIBattlePresenterTest, AResultPanelThatCannotBeMadeStillLeadsHome) {
+  auto result = engine::SceneObject::Create("Result")->AddComponent<Views::UIResultView>();
+  int home = 0;
+  SignalBus::OnResult.Add([&] { ++home; });
+  // No result layout is loaded, so neither panel can be made.
+  result->ShowScoreResult(true, 0);
+  result->ShowScoreResult(false, 0);
+  EXPECT_EQ(home, 2);
+}
+
+TEST_F(UIBattlePresenterTest, ASoloHudWithoutItsScriptAnswersZeroes) {
+  auto solo = engine::SceneObject::Create("Solo")->AddComponent<UISoloPresenter>();
+  Ref<UIBattlePresenter> asHud = solo;
+  asHud->Init();  // forwarded: the battle HUD's own set-up does not run
+  EXPECT_EQ(asHud->GetUserScoreWorldPos(), glm::vec3(0.0f));
+  EXPECT_EQ(asHud->GetOpStepWorldPos(1), glm::vec3(0.0f));
+  EXPECT_FALSE(asHud->UserView());
+  EXPECT_EQ(asHud->GetRoundTimeLeft(), 0.0f);  // not the -1 of a stopped clock
+  EXPECT_EQ(asHud->RoleScaleFactor, 1.0f);
+  EXPECT_EQ(solo->GetRoleScaleFactor(), 0.0f);
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Presenters
