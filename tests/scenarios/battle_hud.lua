@@ -11,6 +11,16 @@ for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-Battle
   drive.expectError(missing)
 end
 
+assert(Controllers.BattleScene.Open(20261228), "the battle scene opens")
+local function controller() return Controllers.Match3Controller.Instance() end
+drive.waitFor(function()
+  local c = controller()
+  local cells = c and c.LevelPresenter and c.LevelPresenter.CellPresenter
+  return cells ~= nil and cells.CellRoutes.Count > 0 and not cells:IsDropping()
+end, 20)
+local loading = Native.engine.SceneObject.Find("UIRoot")
+if loading then loading:SetActive(false) end
+
 -- The records a started robot battle holds.
 local function player(id, name, step)
   local data = Native.PlayerData()
@@ -31,17 +41,6 @@ local turn = Native.BattleGenInfo()
 turn.SidePlayer = "me"
 turn.Round = 1
 BattleInfo.GenInfo = turn
-Native.PersistentService.Instance():SaveTutorialLevel(3)
-
-assert(Controllers.BattleScene.Open(20261228), "the battle scene opens")
-local function controller() return Controllers.Match3Controller.Instance() end
-drive.waitFor(function()
-  local c = controller()
-  local cells = c and c.LevelPresenter and c.LevelPresenter.CellPresenter
-  return cells ~= nil and cells.CellRoutes.Count > 0 and not cells:IsDropping()
-end, 20)
-local loading = Native.engine.SceneObject.Find("UIRoot")
-if loading then loading:SetActive(false) end
 
 local hud = controller().UIBattlePresenter
 assert(hud ~= nil, "the battle scene has its HUD")

@@ -80,21 +80,19 @@ local function panel(name, s)
     components = scripted("UIPlayerView", "UIPlayerView"),
     children = {
       kit.panel({ name = "Plate", rect = kit.rect("fill"), color = "#ffffff1c", shadow = false }),
-      image("Glow", kit.rect({ 0, 0.5 }, { 120, 0 }, { 330, 330 }), glow, s.light, { active = false }),
-      image("Avatar", kit.rect({ 0, 0.5 }, { 120, 0 }, { 200, 200 }), disc, s.color, {
+      image("Glow", kit.rect({ 0, 0.5 }, { 125, 0 }, { 340, 340 }, { 0.5, 0.5 }), glow, s.light, { active = false }),
+      image("Avatar", kit.rect({ 0, 0.5 }, { 125, 0 }, { 200, 200 }, { 0.5, 0.5 }), disc, s.color, {
         children = {
           kit.label({ name = "Initial", text = "?", size = 110, bold = true, color = palette.onColor,
             outline = 3, outlineColor = "#00000060" }),
         },
       }),
-      { name = "RoleParent", rect = kit.rect({ 0, 0.5 }, { 120, 0 }, { 10, 10 }) },
+      { name = "RoleParent", rect = kit.rect({ 0, 0.5 }, { 125, 0 }, { 10, 10 }, { 0.5, 0.5 }) },
       kit.label({ name = "Name", text = "", size = font.body, bold = true, color = palette.onColor, align = "left",
         outline = 2, outlineColor = "#00000080",
         rect = kit.rect({ 0, s.anchor }, { 250, s.sign * 80 }, { 470, 60 }, { 0, 0.5 }) }),
       steps(s),
       energy(s),
-      kit.label({ name = "ScoreCaption", text = "SCORE", size = font.small, bold = true, color = s.light,
-        align = "right", rect = kit.rect({ 1, s.anchor }, { -40, s.sign * 70 }, { 300, 40 }, { 1, 0.5 }) }),
       kit.label({ name = "Score", text = "0", size = 96, bold = true, color = palette.gold, align = "right",
         outline = 4, outlineColor = "#5a2a00",
         rect = kit.rect({ 1, 0.5 }, { -40, -s.sign * 22 }, { 360, 120 }, { 1, 0.5 }) }),
@@ -106,7 +104,7 @@ end
 local function clock(name, s, y)
   return {
     name = name,
-    rect = kit.rect({ 0.5, s.anchor }, { -110, s.sign * y }, { 700, 52 }),
+    rect = kit.rect({ 0.5, s.anchor }, { 0, s.sign * y }, { 520, 52 }),
     image = { sprite = theme.sprites.row, type = "sliced", color = "#0e0c34e0", raycast = false },
     components = { { type = "UICountdownView" } },
     children = {
@@ -138,7 +136,7 @@ local function roundBoard()
   end
   return {
     name = "RoundBoard",
-    rect = kit.rect({ 1, 1 }, { -30, -BAND + 2 }, { 262, 52 }, { 1, 0.5 }),
+    rect = kit.rect({ 1, 1 }, { -20, -(BAND - 62) }, { 262, 52 }, { 1, 0.5 }),
     components = scripted("UIRoundboardView", "UIRoundboardView"),
     children = cells,
   }
@@ -207,6 +205,14 @@ local function otherRoundTip()
   return tip
 end
 
+-- Offered only in the first tutorial battles.
+local function skipTutorial()
+  local button = kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
+    rect = kit.rect({ 1, 1 }, { -40, -BAND - 60 }, { 200, 90 }, { 1, 0.5 }) })
+  button.active = false
+  return button
+end
+
 local hud = {
   name = "BattleHud",
   rect = kit.rect("fill"),
@@ -232,7 +238,7 @@ local hud = {
           name = "Countdown",
           rect = kit.rect("fill"),
           components = { { type = "UICountdownboardView" } },
-          children = { clock("Other", side.other, BAND - 26), clock("User", side.user, BAND - 26) },
+          children = { clock("Other", side.other, BAND - 62), clock("User", side.user, BAND - 62) },
         },
         roundBoard(),
         {
@@ -241,7 +247,7 @@ local hud = {
           components = scripted("UISystemBtnView", "UISystemBtnView"),
           children = {
             kit.button({ name = "Exit", text = "II", color = palette.secondary, size = font.body,
-              rect = kit.rect({ 0, 0 }, { 40, BAND - 26 }, { 110, 70 }, { 0, 0.5 }) }),
+              rect = kit.rect({ 0, 1 }, { 40, -(BAND - 62) }, { 110, 70 }, { 0, 0.5 }) }),
             kit.popup({ name = "ExitConfirm", title = "Leave the battle?", width = 820, height = 520, order = 600,
               active = false,
               children = {
@@ -258,8 +264,7 @@ local hud = {
         { name = "InputOverlay", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1080, 1080 }),
           image = { color = "#00000000" }, button = {} },
         fullImage("InputCover", "#00000000", { active = false }),
-        kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary, active = false,
-          rect = kit.rect({ 1, 1 }, { -40, -BAND - 60 }, { 200, 90 }, { 1, 0.5 }) }),
+        skipTutorial(),
         {
           name = "FrontCanvas",
           rect = kit.rect("fill"),

@@ -254,7 +254,11 @@ void UICountdownboardView::SetCountdownTip(std::int32_t& timeCount, float curTim
   if (!IsSelfTurn()) return;
   auto tools = Pelorin::Tools::LurvikTools::Instance();
   const auto secondsText = [&](std::int32_t c) {
-    return fmt::format(fmt::runtime(tools->GetLocalizedString("shop.item.prop.time")), c);
+    try {
+      return fmt::format(fmt::runtime(tools->GetLocalizedString("shop.item.prop.time")), c);
+    } catch (const fmt::format_error&) {
+      return std::to_string(c);  // a broken translation must not stop the clock
+    }
   };
   if (curTime > 0.0f && curTime <= static_cast<float>(timeCount)) {
     static const char* kVoices[] = {"VS_countdown_1", "VS_countdown_2", "VS_countdown_3"};

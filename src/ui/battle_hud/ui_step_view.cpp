@@ -89,8 +89,9 @@ glm::vec3 UIStepView::GetStepPos(std::int32_t stepIndex) {
 }
 
 void UIStepView::TintImages(glm::vec4 color) {
+  // Through the tint, so the slots and marks keep the colours the layout gave them.
   for (const auto& image : _imgs)
-    if (image) image->color = color;
+    if (image) image->tint = color;
 }
 
 void UIStepView::SetImgColorDark() {

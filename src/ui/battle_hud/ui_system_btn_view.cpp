@@ -14,6 +14,22 @@ namespace Pelorin::Match3::Views {
 using Tools::SignalBus;
 
 namespace {
+// The usual names of the view's parts, for a layout that did not link them.
+void FindParts(UISystemBtnView& view) {
+  const auto& root = *view.Owner().GetTransform();
+  auto button = [&](std::string_view path) -> engine::Ref<engine::Button> {
+    auto t = root.Find(path);
+    return t ? t->Owner().GetComponent<engine::Button>() : nullptr;
+  };
+  if (!view._exitConfirmPnl)
+    if (auto panel = root.Find("ExitConfirm"))
+      view._exitConfirmPnl = engine::Ref<engine::SceneObject>(&panel->Owner());
+  if (!view._exitBtn) view._exitBtn = button("Exit");
+  if (!view._leaveBtn) view._leaveBtn = button("ExitConfirm/Window/Body/Leave");
+  if (!view._cancelBtn) view._cancelBtn = button("ExitConfirm/Window/Body/Cancel");
+  if (!view._settingBtn) view._settingBtn = button("Settings");
+}
+
 void StopBoardInput() {
   if (auto input = InputManager::Instance()) input->StopCheckInput();
 }
@@ -31,6 +47,7 @@ bool Bind(const engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour>& scrip
 
 void UISystemBtnView::Init() {
   PATCHABLE(Init);
+  FindParts(*this);
   // The script gives the view its parts and binds them: it reaches the view as "view".
   if (auto table = ScriptTable()) table->Set("view", engine::Ref<UISystemBtnView>(this));
   CallLua("Init");

@@ -13,8 +13,6 @@ function UISystemBtnView:Init()
   local view = self.view
   if not view then return end
   local go = self.gameObject
-  view._exitConfirmPnl = Parts.Object(go, "ExitConfirm")
-  view._leaveBtn = Parts.Button(go, "ExitConfirm/Window/Body/Leave")
   view._match3Controller = Native.Match3Controller.Instance()
   view._netService = Native.NetService.Instance()
   Parts.OnClick(go, "Exit", function() view:ShowExitPnl() end)
