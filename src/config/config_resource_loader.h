@@ -106,6 +106,21 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// made while the first is still loading too) calls back at once.
   void LoadResource(std::function<void()> onComplete);
 
+  // ---- The launch logo and the home background (config_resource_loader_launch.cpp).
+  /// The logo of the selected language, once loaded.
+  engine::Ref<engine::Sprite> LogoSprite;
+  /// The home page's background, inactive until the page shows it.
+  engine::Ref<engine::SceneObject> HomeBackGo;
+  /// Loads "Logo_Localization/Logo-<language>.png" for the selected language.
+  void LoadLogo(
+      std::function<void(engine::Ref<engine::Sprite>, engine::Ref<engine::AssetHandle>)> onComplete);
+  /// Replaces the home background with the layout "HomeBackPrefabs/<name>" under
+  /// `parent`; `onComplete` always runs, with no object when the layout did not load.
+  void LoadHomeBack(const std::string& homebackName, const engine::Ref<engine::Transform>& parent,
+                    std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
+  ZIN_HIDDEN engine::Routine IELoadHomeBack(std::string homebackName, engine::Ref<engine::Transform> parent,
+                                            std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
+
   // ---- Images and layouts on demand (config_resource_loader_sprites.cpp).
   /// Told a sprite (possibly none) and the handle that holds it.
   using SpriteLoaded = std::function<void(engine::Ref<engine::Sprite>, engine::Ref<engine::AssetHandle>)>;
@@ -287,6 +302,7 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The routine host of on-demand loads, which may come before the start-up load.
   engine::Ref<Pelorin::Tools::CoroutineHelper> Host();
   engine::Routine IEGetDefaultCardSprite(SpriteLoaded onComplete);
+  engine::Routine IELoadLogo(SpriteLoaded onComplete);
   engine::Routine IELoadAASceneAsync(std::string targetSceneName, std::function<void()> onComplete);
   engine::Routine IEUnloadAASceneAsync(std::string targetSceneName);
   engine::Routine IEUnloadSceneAsync(std::string targetSceneName);

@@ -85,9 +85,7 @@ void ConfigResourceLoader::LoadAssetAsync(const Ref<engine::SceneObject>& owner,
     return;
   }
   if (type == AssetType::LoadLogo) {
-    // The logo follows the selected language, not the asset name.
-    return GetSpriteAssetWithPath(fmt::format("Logo_Localization/Logo-{}.png", LocaleCode),
-                                  std::move(arrived));
+    return LoadLogo(std::move(arrived));  // the selected language's logo, not the asset name
   }
   (this->*kGetters[index])(assetName, std::move(arrived));
 }
