@@ -1,13 +1,21 @@
 #include "battle/battle_scene.h"
 
+#include <fmt/format.h>
+
+#include "battle/fsm/script_states.h"
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "board_view/cover_presenter.h"
+#include "board_view/effects/small_effect_views.h"
 #include "config/battle_resource_loader.h"
 #include "config/tuning_assets.h"
 #include "core/coroutine_helper.h"
+#include "core/input_manager.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
+#include "engine/ai/graph_description.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
@@ -31,24 +39,53 @@ void MakeCamera() {
   camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
 }
 
-/// The driver sets up and builds the level once the battle's content is in.
-void StartLevel() {
-  auto controller = Match3Controller::Instance();
-  if (!controller || !controller->LevelPresenter) return;
+/// The battle's content is in: the pools are filled. False without a level to play.
+bool PrepareContent() {
   auto loader = Services::BattleResourceLoader::Instance();
   if (loader->BattleLevels.empty()) {
     Pelorin::Tools::PLDebug::LogError("Match3: no battle level is loaded");
-    return;
+    return false;
   }
   loader->CreatePools();
   // The HUD stands over the board's camera; the battle's scripts initialise it.
-  if (!controller->UIBattlePresenter)
+  auto controller = Match3Controller::Instance();
+  if (controller && !controller->UIBattlePresenter)
     controller->UIBattlePresenter =
         Presenters::UIBattlePresenter::CreateHud(engine::SceneObject::FindObjectOfType<engine::Camera>());
+  return true;
+}
+
+/// The board alone: the driver sets up and builds the level, no flow runs it.
+void StartLevel() {
+  auto controller = Match3Controller::Instance();
+  if (!controller || !controller->LevelPresenter || !PrepareContent()) return;
   auto driver = controller->LevelPresenter;
   driver->Init();
+  if (driver->FXPresenter) driver->FXPresenter->PreCreateFX();
   driver->CreateLevel();
   driver->CreatePreCreatedColors();
+}
+
+/// The battle's state graph from its shipped description; its scripts set the
+/// driver up and build the level.
+void StartFlow() {
+  auto controller = Match3Controller::Instance();
+  if (!controller || !PrepareContent()) return;
+  auto handle = engine::Assets::Load<engine::TextAsset>(BattleScene::kGraphAddress);
+  auto text = handle ? handle->ResultAs<engine::TextAsset>() : nullptr;
+  if (!text) {
+    Pelorin::Tools::PLDebug::LogError(
+        fmt::format("Match3: the battle graph {} is missing", BattleScene::kGraphAddress));
+    return;
+  }
+  std::string error;
+  auto graph = engine::BuildBehaviourGraph(text->Text(), &FSM::CreateStateTask, &error);
+  if (!graph) {
+    Pelorin::Tools::PLDebug::LogError("Match3: the battle graph is malformed: " + error);
+    return;
+  }
+  controller->FsmOwner = graph;
+  graph->Start();
 }
 }  // namespace
 
@@ -73,7 +110,10 @@ bool BattleScene::Build(engine::Scene&) {
   driver->ItemPresenter = Child<Presenters::ItemPresenter>(driverObject, "ItemPresenter");
   driver->CoverPresenter = Child<Presenters::CoverPresenter>(driverObject, "CoverPresenter");
   driver->DropManager = Child<Managers::DropManager>(driverObject, "DropManager");
+  driver->FXPresenter = Child<Presenters::FXPresenter>(driverObject, "FXPresenter");
+  driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
   controller->LevelPresenter = driver;
+  SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
   MakeCamera();
   root->SetActive(true);
   return true;
@@ -82,13 +122,13 @@ bool BattleScene::Build(engine::Scene&) {
 namespace {
 /// The scene's components wake on the step after the load: the battle's content is
 /// asked for then, and the level is built once it is in.
-engine::Routine IEStartBattle() {
+engine::Routine IEStartBattle(void (*start)()) {
   co_await engine::NextFrame();
   auto loader = Services::BattleResourceLoader::Instance();
   if (loader->BattleLevels.empty())
-    loader->LoadResource(&StartLevel);  // loads once, on the following steps
+    loader->LoadResource(start);  // loads once, on the following steps
   else
-    StartLevel();
+    start();
 }
 }  // namespace
 
@@ -96,7 +136,14 @@ bool BattleScene::Open(std::uint32_t seed) {
   PATCHABLE_STATIC(BattleScene, Open, seed);
   Tools::RandomTool::SetSeed(seed);
   if (!engine::SceneManager::LoadScene(kName)) return false;
-  engine::RoutineScheduler::Main().Start(IEStartBattle());
+  engine::RoutineScheduler::Main().Start(IEStartBattle(&StartLevel));
+  return true;
+}
+
+bool BattleScene::StartBattle() {
+  PATCHABLE_STATIC(BattleScene, StartBattle);
+  if (!engine::SceneManager::LoadScene(kName)) return false;
+  engine::RoutineScheduler::Main().Start(IEStartBattle(&StartFlow));
   return true;
 }
 

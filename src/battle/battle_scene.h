@@ -1,6 +1,7 @@
 // The battle scene, "Match3": the controller with its tuning, the battle driver with
-// the board's presenters under it, the drop manager and the board camera. The
-// presenters of the HUD, heroes and effects join the same tree.
+// the board's presenters, effects and hint finger under it, the drop manager, the
+// board's touch input and the board camera. The HUD's and heroes' presenters join
+// the same tree. A battle runs its state graph; the board can also open alone.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +24,16 @@ class BattleScene {
   static void Register();
   ZIN_HIDDEN static bool Build(engine::Scene& scene);
 
+  /// The battle's state graph, shipped as a description.
+  ZIN_HIDDEN static constexpr const char* kGraphAddress = "BattleFSM.json";
+
   /// Seeds the battle generator, opens the scene, and lets the driver set up and
-  /// create the level: the board fills from its drop routes. False when the scene
-  /// could not be built.
+  /// create the level: the board fills from its drop routes, and no battle flow runs
+  /// it. False when the scene could not be built.
   static bool Open(std::uint32_t seed);
+  /// Opens the scene for the battle the battle records describe (seeded by their
+  /// start set-up) and runs its state graph. False when the scene could not be built.
+  static bool StartBattle();
 };
 
 }  // namespace Pelorin::Match3::Controllers

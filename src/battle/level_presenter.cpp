@@ -4,26 +4,45 @@
 
 #include <fmt/format.h>
 
+#include "battle/battle_records.h"
+#include "battle/config_state_manager.h"
 #include "battle/match3_controller.h"
+#include "battle/net_service.h"
 #include "board/detect_util.h"
+#include "board/modes/base_mode_element.h"
+#include "board/modes/base_unusual_element.h"
+#include "board/modes/mode_registry.h"
+#include "board_view/effects/small_effect_views.h"
 #include "config/battle_resource_loader.h"
+#include "core/input_manager.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
+#include "core/signal_bus.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
 #include "platform/persistent_service.h"
+#include "script_host/lua_env_manager.h"
+#include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Presenters {
 
+using Tools::SignalBus;
 using Types::ColorType;
 
 namespace {
 constexpr int kColorBatchSize = 1000;
+// The robot's level when no start record names one.
+constexpr int kDefaultRobotLevel = 10;
+constexpr const char* kBattleManagerModule = "Game/Battle/BattleManager";
 // The tutorial's second level starts every column with two first-colour items.
 constexpr int kTutorialLevelWithFixedStart = 2;
 
 int TutorialLevel() { return Services::PersistentService::Instance()->LoadTutorialLevel(); }
 }  // namespace
+
+LevelPresenter::LevelPresenter() = default;
+LevelPresenter::~LevelPresenter() = default;
 
 void LevelPresenter::SetIsExtraMoveAvailable(bool value) {
   PATCHABLE(SetIsExtraMoveAvailable, value);
@@ -38,18 +57,139 @@ void LevelPresenter::Init() {
   _match3Controller = controller;
   if (controller) {
     _battleConfig = controller->BattleConfig;
+    _uiBattlePresenter = controller->UIBattlePresenter;
   }
   GridPresenter = engine::MakeRef<Presenters::GridPresenter>();
   GridPresenter->Init();
   if (CellPresenter) CellPresenter->Init();
   if (ItemPresenter) ItemPresenter->Init();
   if (CoverPresenter) CoverPresenter->Init();
+  if (FXPresenter) FXPresenter->Init();
+  _netService = Services::NetService::Instance();
+  _httpService = Services::HttpService::Instance();
+  _inputManager = InputManager::Instance();
+  InitInputActions();
+  InitCallbacks();
   InitStates();
   _preRound = _preSide = _preRoundUserScore = _preRoundOpScore = -9999;
   GameStartTime = Pelorin::Tools::DateTime::Now();
+  BattleStoredData = engine::MakeRef<Datas::BattleStoredData>();
   IsUserTimeoutCountdown = false;
   IsOpTimeoutCountdown = false;
   isDebugOver = false;
+}
+
+void LevelPresenter::InitInputActions() {
+  PATCHABLE(InitInputActions);
+  if (!_inputManager) return;
+  _inputManager->OnDown.Add(this, &LevelPresenter::HandleClick);
+  _inputManager->OnSwipe.Add(
+      this, static_cast<void (LevelPresenter::*)(TransformRef, TransformRef)>(&LevelPresenter::HandleSwipe));
+  _inputManager->OnSwipeDir.Add(this, static_cast<void (LevelPresenter::*)(TransformRef, Types::Direction)>(
+                                          &LevelPresenter::HandleSwipe));
+}
+
+void LevelPresenter::ClearInputActions() {
+  PATCHABLE(ClearInputActions);
+  if (!_inputManager) return;
+  _inputManager->OnDown.Remove(this, &LevelPresenter::HandleClick);
+  _inputManager->OnSwipe.Remove(
+      this, static_cast<void (LevelPresenter::*)(TransformRef, TransformRef)>(&LevelPresenter::HandleSwipe));
+  _inputManager->OnSwipeDir.Remove(
+      this,
+      static_cast<void (LevelPresenter::*)(TransformRef, Types::Direction)>(&LevelPresenter::HandleSwipe));
+}
+
+void LevelPresenter::BindInputDown() {
+  PATCHABLE(BindInputDown);
+  if (_inputManager) _inputManager->OnDown.Assign(this, &LevelPresenter::HandleClick);
+}
+
+void LevelPresenter::BindInputSwipe() {
+  PATCHABLE(BindInputSwipe);
+  if (_inputManager)
+    _inputManager->OnSwipe.Assign(this, static_cast<void (LevelPresenter::*)(TransformRef, TransformRef)>(
+                                            &LevelPresenter::HandleSwipe));
+}
+
+void LevelPresenter::BindInputSwipeDir() {
+  PATCHABLE(BindInputSwipeDir);
+  if (_inputManager)
+    _inputManager->OnSwipeDir.Assign(
+        this,
+        static_cast<void (LevelPresenter::*)(TransformRef, Types::Direction)>(&LevelPresenter::HandleSwipe));
+}
+
+void LevelPresenter::BindNetCellClick() {
+  PATCHABLE(BindNetCellClick);
+  if (_netService) _netService->OnCellClick.Assign(this, &LevelPresenter::HandleNetClick);
+}
+
+void LevelPresenter::InitCallbacks() {
+  PATCHABLE(InitCallbacks);
+  if (_netService) {
+    _netService->OnMove.Assign(this, &LevelPresenter::HandleNetMove);
+    _netService->OnCellClick.Assign(this, &LevelPresenter::HandleNetClick);
+    _netService->OnCardClicked.Assign(this, &LevelPresenter::Card);
+    _netService->OnCancelCard.Assign(this, &LevelPresenter::CancelCard);
+    _netService->OnTimeup.Assign(this, &LevelPresenter::HandleReceivedTimeup);
+    _netService->OnEndBattle.Assign(this, &LevelPresenter::HandleEndBattle);
+  }
+  engine::Weak<LevelPresenter> self(this);
+  SignalBus::OnOpCardNeedOperation.Assign(engine::HandlerKey::Of(this, 1), [self](bool value) {
+    if (auto driver = self.Lock()) driver->IsCardUpdateAvailable = value;
+  });
+  SignalBus::OnOpPerksNeedOperation.Assign(engine::HandlerKey::Of(this, 2), [self](bool value) {
+    if (auto driver = self.Lock()) driver->IsPerksUpdateAvailable = value;
+  });
+  SignalBus::OnCardClicked.Assign(this, &LevelPresenter::Card);
+  SignalBus::OnCancelCard.Assign(this, &LevelPresenter::CancelCard);
+  SignalBus::OnShowTimeup.Assign(this, &LevelPresenter::ShowTimeup);
+  SignalBus::OnTrueTimeup.Assign(this, &LevelPresenter::TrueTimeup);
+  SignalBus::OnResult.Assign(this, &LevelPresenter::Back2Main);
+  SignalBus::OnLeaveBattle.Assign(this, &LevelPresenter::HandleSettlement);
+  SignalBus::OnPressSurrender.Assign(this, &LevelPresenter::HandleSurrender);
+  // The explosions' points are counted into the round by the score flights, as many
+  // as they deliver (an item's extra score included); counting them here as well
+  // would leave the round's tally forever ahead of what lands.
+  SignalBus::OnAddScore1.Add(this, static_cast<void (LevelPresenter::*)(bool)>(&LevelPresenter::AddFXScore));
+  SignalBus::OnAddScore.Add(
+      this, static_cast<void (LevelPresenter::*)(bool, std::int32_t)>(&LevelPresenter::AddFXScore));
+  SignalBus::OnExplodeSkull.Add(this, &LevelPresenter::HandleExplodeSkull);
+}
+
+void LevelPresenter::ClearCallbacks() {
+  PATCHABLE(ClearCallbacks);
+  if (_netService) {
+    _netService->OnMove = nullptr;
+    _netService->OnCellClick = nullptr;
+    _netService->OnCardClicked = nullptr;
+    _netService->OnCancelCard = nullptr;
+    _netService->OnTimeup = nullptr;
+    _netService->OnEndBattle = nullptr;
+    _netService->OnError = nullptr;
+  }
+  SignalBus::OnOpCardNeedOperation.Clear();
+  SignalBus::OnOpPerksNeedOperation.Clear();
+  SignalBus::OnCardClicked.Clear();
+  SignalBus::OnCancelCard.Clear();
+  SignalBus::OnShowTimeup.Clear();
+  SignalBus::OnTrueTimeup.Clear();
+  SignalBus::OnResult.Clear();
+  SignalBus::OnLeaveBattle.Clear();
+  SignalBus::OnPressSurrender.Clear();
+  SignalBus::OnAddScore1.Remove(this,
+                                static_cast<void (LevelPresenter::*)(bool)>(&LevelPresenter::AddFXScore));
+  SignalBus::OnAddScore.Remove(
+      this, static_cast<void (LevelPresenter::*)(bool, std::int32_t)>(&LevelPresenter::AddFXScore));
+  SignalBus::OnExplodeSkull.Remove(this, &LevelPresenter::HandleExplodeSkull);
+}
+
+void LevelPresenter::OnDestroy() {
+  Managers::ConfigStateManager::Instance()->FinishPerks();
+  ClearInputActions();
+  ClearCallbacks();
+  if (_netService) _netService->StopBattleWS(false);
 }
 
 void LevelPresenter::CreateLevel() {
@@ -60,14 +200,61 @@ void LevelPresenter::CreateLevel() {
   }
   SelectLevel();
   GridPresenter->CreateGrid(CellPresenter->CreateCells());
+  CheckUnusual();
+  CheckMode();
   CellPresenter->SetNearbys(GridPresenter->ExistingCells);
   ItemPresenter->CreateItems(GridPresenter->ExistingCells,
                              Services::BattleResourceLoader::Instance()->CurBattleLevel);
-  // The newer swap detection is the battle scripts' choice; without them the board
-  // keeps the classic one.
-  Utilities::DetectUtil::Init(GridPresenter, false);
+  Utilities::DetectUtil::Init(GridPresenter, ReadDetectFlag());
   CellPresenter->AddAllStartCellCounts();
+  RobotDetect = engine::MakeRef<Utilities::RobotDetect>(
+      _netService ? _netService : Services::NetService::Instance(), _match3Controller.Lock());
+  const auto& start = Datas::BattleInfo::InitInfo;
+  SetRobotLevel(start ? static_cast<std::int32_t>(start->robotLevel) : kDefaultRobotLevel, "");
   CellPresenter->OpenDropAndCreate(true);
+}
+
+bool LevelPresenter::ReadDetectFlag() {
+  // The battle scripts choose the newer swap detection; without them the classic one.
+  auto manager = OrlamEngine::Lua::LuaEnvManager::GetInstance();
+  if (!manager || !manager->IsValid()) return false;
+  auto module = manager->RequireAndGetLocalTable(kBattleManagerModule);
+  if (!module || !module->HasFunction("GetInstance")) return false;
+  auto instance = module->CallStaticFor<engine::Ref<engine::LuaTable>>("GetInstance");
+  if (!instance || !instance->HasFunction("GetDetectFlag")) return false;
+  return instance->CallMethodFor<bool>("GetDetectFlag");
+}
+
+void LevelPresenter::CheckUnusual() {
+  PATCHABLE(CheckUnusual);
+  auto session = _netService ? _netService : Services::NetService::Instance();
+  const auto type = session->UnusualData.UnusualType;
+  if (type == Types::UnusualType::None) return;
+  // The elements' own classes are not part of this client yet: with none made the
+  // board has no special element, alike on both clients.
+  Pelorin::Tools::PLDebug::LogWarning(
+      fmt::format("the special element {} has no class; the battle runs without it", static_cast<int>(type)));
+}
+
+void LevelPresenter::CheckMode() {
+  PATCHABLE(CheckMode);
+  ModeElements.Clear();
+  auto session = _netService ? _netService : Services::NetService::Instance();
+  if (!session->ModeDatas) return;
+  for (const auto& entry : session->ModeDatas) {
+    if (!entry) continue;
+    entry->ModeType = static_cast<Types::ModeType>(entry->id);
+    auto mode = Tools::ModeRegistry::Create(entry->ModeType);
+    if (!mode) continue;
+    ModeElements.Add(mode);
+    mode->Init(entry);
+  }
+}
+
+void LevelPresenter::SetRobotLevel(std::int32_t level, const std::string& text) {
+  PATCHABLE(SetRobotLevel, level, text);
+  if (RobotDetect) RobotDetect->RobotLevel = level;
+  Pelorin::Tools::PLDebug::Log(fmt::format("机器人对手等级:{}", level));
 }
 
 void LevelPresenter::SelectLevel() {

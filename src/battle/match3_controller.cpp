@@ -71,7 +71,12 @@ void Match3Controller::Start() {
   InitFSMSignals();
 }
 
+void Match3Controller::Update() {
+  if (FsmOwner && FsmOwner->IsRunning() && !FsmOwner->IsPaused()) FsmOwner->Update();
+}
+
 void Match3Controller::OnDestroy() {
+  if (FsmOwner) FsmOwner->Stop();
   SceneSingleton::OnDestroy();
   ClearFSMSignalbs();
 }

@@ -34,6 +34,8 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   static engine::Ref<Match3Controller> Instance();
 
   void Start() override;
+  /// One step of the battle's state graph while it runs.
+  void Update() override;
   void OnDestroy() override;
 
   /// Takes over the hub's single-handler flow slots, replacing what they held.

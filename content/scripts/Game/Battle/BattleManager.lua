@@ -1,0 +1,44 @@
+-- The battle's script-side manager: one per battle scene. It answers the compiled
+-- driver's questions (which swap detection to use, refresh the players' status) and
+-- keeps what the flow states share across a battle: whether the first round began.
+local BattleManager = {}
+BattleManager.__index = BattleManager
+
+local instance
+
+function BattleManager.GetInstance()
+  if not instance then instance = setmetatable({}, BattleManager):Reset() end
+  return instance
+end
+
+--- Forgets the last battle; the flow's first state calls it.
+function BattleManager:Reset()
+  self.roundsBegun = false
+  self.settling = false
+  return self
+end
+
+--- Both clients must answer alike: the classic swap detection.
+function BattleManager.GetDetectFlag()
+  return false
+end
+
+--- A network battle's players' status comes over the battle link; a robot battle has
+--- none to refresh.
+function BattleManager.RefreshPlayerStatus()
+  local net = Native.NetService.Instance()
+  if not net:IsNetwork() then return false end
+  Native.PLDebug.LogWarning("RefreshPlayerStatus: the battle link reports the players' status")
+  return true
+end
+
+function BattleManager.ForceDisconnectGateway()
+  Native.NetService.Instance():StopBattleWS(false)
+end
+
+function BattleManager.ReconnectGateway()
+  local net = Native.NetService.Instance()
+  if net:IsNetwork() then net:PrepareConnection() end
+end
+
+return BattleManager

@@ -1,0 +1,48 @@
+-- Waiting for the mover: the own player's input goes on; the robot picks its swap
+-- after a thinking pause and it is replayed as the opponent's move; a network
+-- opponent's operations are replayed as they arrive. A time-up ends the turn.
+local BaseState = require("Game/Battle/FSMStates/BaseState")
+local CheckInputState = BaseState.extend()
+
+-- Seconds the robot thinks before it moves.
+local ROBOT_THINK_SECONDS = 1.2
+
+function CheckInputState:Enter()
+  local driver = self:Driver()
+  driver.IsExChange = false
+  driver:SetIsExtraMoveAvailable(true)
+  self.timedOut = false
+  local net = self:Net()
+  net.IsEnergyAvailable = true
+  BaseState.Raise("OnContinueTime")
+  if net:IsSelfTurn() then
+    self:Controller():StartCheckInput()
+    BaseState.Raise("OnCheckInput")
+  elseif net:IsLocalAI() and net:OperationCount() == 0 then
+    self:After(ROBOT_THINK_SECONDS, function() self:RobotMove() end)
+  end
+end
+
+--- The robot's swap enters the opponent's queue like a relayed one.
+function CheckInputState:RobotMove()
+  local driver = self:Driver()
+  if not driver.RobotDetect or driver.IsTimeup then return end
+  local combo = driver.RobotDetect:DetectSwap(nil, nil, 0)
+  if not combo or not combo.NativeCell or not combo.MovedCell then return end
+  local from, to = combo.MovedCell, combo.NativeCell
+  self:Net():HandlePreCustomData(2, from.X, from.Y, to.X, to.Y)
+end
+
+function CheckInputState:Tick()
+  local net = self:Net()
+  if self:Driver().IsTimeup and not self.timedOut then
+    self.timedOut = true
+    self:Controller():StopCheckInput()
+    self:Send("Timeup")
+    return
+  end
+  -- The opponent's next operation, once the board has settled.
+  if not net:IsSelfTurn() and net:OperationCount() > 0 and self:IsQuiet() then net:HandleNextOperationData() end
+end
+
+return CheckInputState

@@ -1,0 +1,21 @@
+-- The match explodes with the chain of specials it sets off; the shapes' specials
+-- are made on their emptied cells.
+local BaseState = require("Game/Battle/FSMStates/BaseState")
+local MatchPlan = require("Game/Battle/FSMStates/MatchPlan")
+local ExecMatchState = BaseState.extend()
+
+function ExecMatchState:Enter()
+  local driver = self:Driver()
+  local cells = MatchPlan.cells or {}
+  MatchPlan.cells = nil
+  if #cells == 0 then
+    self:Send("Next")
+    return
+  end
+  self:Cells():ExplodeCells(cells, function()
+    MatchPlan.MakeSpecials(driver)
+    self:Send("Next")
+  end, true)
+end
+
+return ExecMatchState

@@ -1,0 +1,16 @@
+-- The battle begins: the driver, its effects and the HUD set up.
+local BaseState = require("Game/Battle/FSMStates/BaseState")
+local BattleManager = require("Game/Battle/BattleManager")
+local InitState = BaseState.extend()
+
+function InitState:Enter()
+  BattleManager.GetInstance():Reset()
+  local driver = self:Driver()
+  driver:Init()
+  if driver.FXPresenter then driver.FXPresenter:PreCreateFX() end
+  local hud = self:Hud()
+  if hud then hud:Init() end
+  self:Send("Next")
+end
+
+return InitState

@@ -1,0 +1,16 @@
+-- The swap matched nothing: its items go back and the mover tries again.
+local BaseState = require("Game/Battle/FSMStates/BaseState")
+local NoneMatchedState = BaseState.extend()
+
+function NoneMatchedState:Enter()
+  local driver = self:Driver()
+  if driver.IsFreelyMove then
+    -- The free-move mode keeps a swap that matched nothing; the board drops as usual.
+    self:Cells():ResetMovedCells()
+    self:Send("Exchange")
+    return
+  end
+  self:Cells():RecoverSwapCells() -- raises "Next" once the items are back
+end
+
+return NoneMatchedState

@@ -1,0 +1,29 @@
+-- Both players come in. A network battle waits for the server's start; a robot
+-- battle starts at once.
+local BaseState = require("Game/Battle/FSMStates/BaseState")
+local PlayerEnterState = BaseState.extend()
+
+function PlayerEnterState:Enter()
+  BaseState.Raise("OnRolesCreated")
+  local net = self:Net()
+  if net:IsNetwork() then
+    self.started = false
+    self.handler = function() self.started = true end
+    Native.add(net, "OnStartReceived", self.handler)
+    self:WaitUntil(function() return self.started end, function() self:Begin() end)
+  else
+    self:Begin()
+  end
+end
+
+function PlayerEnterState:Begin()
+  BaseState.Raise("OnBattleNetStart")
+  self:Send("Next")
+end
+
+function PlayerEnterState:Leave()
+  if self.handler then Native.remove(self:Net(), "OnStartReceived", self.handler) end
+  self.handler = nil
+end
+
+return PlayerEnterState

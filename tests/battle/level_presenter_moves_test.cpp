@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "battle/battle_records.h"
+#include "battle/link/custom_net_data.h"
+#include "battle/net_service.h"
+#include "board_view/cell_board_fixture.h"
+#include "core/signal_bus.h"
+
+namespace Pelorin::Match3::Presenters {
+namespace {
+
+using Datas::BattleInfo;
+using Tools::SignalBus;
+using Types::Direction;
+
+// A 4 x 4 board without a match, the own player to move in a robot battle.
+class DriverMovesTest : public Testing::CellBoardTest {
+ protected:
+  void SetUp() override {
+    CellBoardTest::SetUp();
+    Board({"abcd", "bcda", "cdab", "dabc"});
+    BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::UserInfo->UserId = "me";
+    BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::OpInfo->UserId = "robot";
+    BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+    BattleInfo::GenInfo->SidePlayer = "me";
+    Services::NetService::Instance()->PlayType = Types::PlayType::LocalAI;
+    driver->_netService = Services::NetService::Instance();
+    SignalBus::OnNext.Add([this] { ++nexts; });
+  }
+  void TearDown() override {
+    SignalBus::OnNext.Clear();
+    SignalBus::OnCardUsed.Clear();
+    SignalBus::OnCardCancel.Clear();
+    BattleInfo::Reset();
+    Services::NetService::Instance()->PlayType = Types::PlayType::None;
+    CellBoardTest::TearDown();
+  }
+  /// The swap the cell presenter recorded, as "x0,y0>x1,y1", or "none".
+  std::string Recorded() const {
+    auto a = cells->GetMovedCell0(), b = cells->GetMovedCell1();
+    if (!a || !b) return "none";
+    return std::to_string(a->X) + "," + std::to_string(a->Y) + ">" + std::to_string(b->X) + "," +
+           std::to_string(b->Y);
+  }
+  static engine::Ref<Datas::MoveData> Move(int fromX, int fromY, int toX, int toY) {
+    auto move = engine::MakeRef<Datas::MoveData>();
+    move->FromX = fromX, move->FromY = fromY, move->ToX = toX, move->ToY = toY;
+    return move;
+  }
+  int nexts = 0;
+};
+
+TEST_F(DriverMovesTest, ADirectionalSwipeTakesTheNeighbourOnScreenAndNothingOffTheBoard) {
+  // Rows count from the top; the input calls a finger moving up the screen Down.
+  struct Case {
+    int x, y;
+    Direction direction;
+    const char* recorded;
+  };
+  const Case cases[] = {{1, 1, Direction::Up, "1,1>1,2"},   {1, 1, Direction::Down, "1,1>1,0"},
+                        {1, 1, Direction::Left, "1,1>0,1"}, {1, 1, Direction::Right, "1,1>2,1"},
+                        {0, 0, Direction::Left, "none"},    {3, 3, Direction::Up, "none"},
+                        {1, 1, Direction::None, "none"}};
+  for (const auto& c : cases) {
+    cells->ResetMovedCells();
+    nexts = 0;
+    driver->HandleSwipe(At(c.x, c.y)->transform, c.direction);
+    EXPECT_EQ(Recorded(), c.recorded) << c.x << "," << c.y << " " << static_cast<int>(c.direction);
+    EXPECT_EQ(nexts, std::string(c.recorded) == "none" ? 0 : 1);
+  }
+}
+
+TEST_F(DriverMovesTest, ATwoCellSwipeMovesOnlyBetweenNeighboursThatAreFree) {
+  driver->HandleSwipe(At(0, 0)->transform, At(2, 0)->transform);
+  EXPECT_EQ(Recorded(), "none") << "not neighbours";
+  At(1, 0)->LockCount = 1;
+  driver->HandleSwipe(At(0, 0)->transform, At(1, 0)->transform);
+  EXPECT_EQ(Recorded(), "none") << "a locked cell refuses the swap here";
+  At(1, 0)->LockCount = 0;
+  At(1, 0)->IsMoving = true;
+  driver->ExecSwipe(At(0, 0), At(1, 0));
+  EXPECT_EQ(Recorded(), "none") << "so does a moving one";
+  At(1, 0)->IsMoving = false;
+  driver->HandleSwipe(At(0, 0)->transform, At(1, 0)->transform);
+  EXPECT_EQ(Recorded(), "0,0>1,0");
+  EXPECT_EQ(nexts, 1);
+}
+
+TEST_F(DriverMovesTest, TheOpponentsMoveRunsBehindTheFingerAndAMoveOffTheBoardIsDropped) {
+  driver->HandleNetMove(Move(2, 2, 2, 3));
+  EXPECT_EQ(Recorded(), "none") << "the finger leads the move";
+  Seconds(0.25);
+  EXPECT_EQ(Recorded(), "2,2>2,3");
+  cells->ResetMovedCells();
+  for (auto move : {Move(3, 0, 4, 0), Move(-1, 0, 0, 0), Move(0, 0, 2, 0), Move(0, 9, 0, 8)}) {
+    driver->HandleNetMove(move);
+    Seconds(0.25);
+    EXPECT_EQ(Recorded(), "none") << move->FromX << "," << move->FromY << ">" << move->ToX << ","
+                                  << move->ToY;
+  }
+  auto click = engine::MakeRef<Datas::CellClickData>();
+  click->X = 7;
+  driver->HandleNetClick(click);  // off the board: nothing to press
+  Seconds(0.4);
+  EXPECT_EQ(nexts, 1);
+}
+
+TEST_F(DriverMovesTest, ACardFiresOnlyOnAnExactlyFullCharge) {
+  std::map<bool, int> used, cancelled;
+  SignalBus::OnCardUsed.Add([&used](bool isSelf) { ++used[isSelf]; });
+  SignalBus::OnCardCancel.Add([&cancelled](bool isSelf) { ++cancelled[isSelf]; });
+  BattleInfo::UserInfo->MaxEnergy = 10;
+  BattleInfo::OpInfo->MaxEnergy = 8;
+  struct Case {
+    const char* userId;
+    int energy;
+    bool fires;
+  };
+  for (const Case& c : {Case{"me", 9, false}, Case{"me", 11, false}, Case{"me", 10, true},
+                        Case{"robot", 7, false}, Case{"robot", 8, true}}) {
+    const bool self = std::string(c.userId) == "me";
+    (self ? BattleInfo::UserInfo : BattleInfo::OpInfo)->SetEnergy(c.energy);
+    const int before = used[self];
+    driver->Card(c.userId);
+    EXPECT_EQ(used[self] - before, c.fires ? 1 : 0) << c.userId << " " << c.energy;
+  }
+  driver->CancelCard("robot");
+  EXPECT_EQ(cancelled[false], 1);
+  EXPECT_EQ(cancelled[true], 0);
+}
+
+TEST_F(DriverMovesTest, AnImmediateShuffleRelinksEveryItemAtOnceAndKeepsTheColours) {
+  BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+  BattleInfo::InitInfo->colorNum = 4;
+  std::map<int, int> before, after;
+  for (const auto& cell : grid->ExistingCells) ++before[static_cast<int>(cell->MatchItem->ColorType)];
+  const auto firstItem = At(0, 0)->MatchItem;
+  const auto firstPos = firstItem->transform->Position();
+  EXPECT_FLOAT_EQ(driver->ShuffleItems(true), 0.85f);
+  for (const auto& cell : grid->ExistingCells) {
+    ASSERT_TRUE(cell->MatchItem);
+    EXPECT_EQ(cell->MatchItem->Cell.Lock(), cell);
+    ++after[static_cast<int>(cell->MatchItem->ColorType)];
+  }
+  EXPECT_EQ(before, after) << "items move; none is made or recoloured";
+  Seconds(1.0);
+  EXPECT_EQ(firstItem->transform->Position(), firstPos) << "no movement when immediate";
+}
+
+TEST_F(DriverMovesTest, NoWaitingSkullFliesNothingAndPlaysNothing) {
+  int sounds = 0;
+  SignalBus::OnPlayAudioOnce.Add([&sounds](std::string, float) { ++sounds; });
+  EXPECT_FALSE(driver->FlySkulls());
+  EXPECT_EQ(sounds, 0);
+  SignalBus::OnPlayAudioOnce.Clear();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Presenters

@@ -1,0 +1,108 @@
+-- A whole battle against the robot on a fixed seed: the start record comes from the
+-- local server, the player's moves are real swipes on the board, the robot moves on
+-- its own turns, the turns and rounds switch, the battle settles with the server and
+-- the game goes back home. Pictures of the board mid-battle.
+local SEED = 20261229
+
+drive.waitFor(function()
+  for _, name in ipairs(drive.buttons()) do
+    if name == "AgreeButton" then return true end
+  end
+  return package.loaded["Game/Login"] ~= nil
+end, 5)
+for _, name in ipairs(drive.buttons()) do
+  if name == "AgreeButton" then drive.tap("AgreeButton") end
+end
+drive.waitFor(function()
+  local login = package.loaded["Game/Login"]
+  local loading = package.loaded["Game/Config/ConfigLoading"]
+  return login ~= nil and login.result ~= nil and loading ~= nil and loading.done
+end, 15)
+
+-- The battle's pictures are not all drawn yet: the loader names what it misses.
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas" }) do
+  drive.expectError(missing)
+end
+
+-- The robot battle's start record, installed as the matchmaking does it.
+local net = Native.NetService.Instance()
+local started = false
+local signup = Native.SBattleSignupParam()
+Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
+  info.random = SEED
+  net.PlayType = Native.PlayType.LocalAI
+  net:InitLocalBattleInfo(info)
+  started = Native.BattleScene.StartBattle()
+end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
+drive.waitFor(function() return started end, 10)
+
+local function controller() return Native.Match3Controller.Instance() end
+local function state()
+  local c = controller()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+
+-- The board sits under the camera at 100 canvas pixels a scene unit, its centre on
+-- the canvas's centre (1080 x 1920, y down).
+drive.cellToScreen = function(x, y)
+  local cell = controller().LevelPresenter:GetGrid(x, y)
+  local p = cell:Position()
+  return 540 + p.x * 100, 960 - p.y * 100
+end
+
+drive.waitFor(function() return state() == "CheckInputState" end, 20)
+local loading = Native.engine.SceneObject.Find("UIRoot")
+if loading then loading:SetActive(false) end
+drive.screenshot("robot_battle_start.png")
+
+local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
+local info = Native.BattleInfo
+local function ownTurn() return net:IsSelfTurn() end
+
+local ownMoves, robotTurns, pictures = 0, 0, 0
+local sawRobotTurn = false
+local deadline = drive.seconds() + 600
+while state() ~= "SurrenderEndState" and state() ~= "BattleEndState" do
+  assert(drive.seconds() < deadline, "the battle ends in time; stuck in " .. state())
+  if state() == "CheckInputState" and ownTurn() and Native.InputManager.Instance():IsInputAvailable() then
+    local swaps = DetectUtil.DetectPossibleSwaps()
+    assert(swaps.Count > 0, "a settled board offers a move")
+    local swap = swaps[0]
+    local before = info.UserInfo.Step
+    drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+    drive.waitFor(function() return state() ~= "CheckInputState" end, 3)
+    ownMoves = ownMoves + 1
+    if ownMoves == 2 and pictures == 0 then
+      drive.wait(0.15)
+      drive.screenshot("robot_battle_own_move.png")
+      pictures = pictures + 1
+    end
+    drive.waitFor(function()
+      return state() == "CheckInputState" or state() == "NextTurnState" or state() == "NextRoundState"
+        or state():find("End") ~= nil
+    end, 20)
+    assert(info.UserInfo.Step < before or not ownTurn(), "a matching swipe costs a move")
+  elseif not ownTurn() and state() == "CheckInputState" then
+    if not sawRobotTurn then
+      sawRobotTurn = true
+      robotTurns = robotTurns + 1
+      drive.wait(1.3)
+      drive.screenshot("robot_battle_robot_turn.png")
+    end
+    drive.wait(0.1)
+  else
+    if ownTurn() then sawRobotTurn = false end
+    drive.wait(0.1)
+  end
+end
+
+assert(ownMoves >= 3, "the player moved on each own turn: " .. ownMoves)
+assert(robotTurns >= 1, "the robot had its turns")
+assert(info.GenInfo.Round == info.InitInfo.rounds, "every round was played")
+assert(info.EndInfo ~= nil, "the settlement's result is kept")
+drive.wait(0.5)
+drive.screenshot("robot_battle_over.png")
+Native.PLDebug.Log(("robot battle: %d to %d"):format(info.UserInfo.Score, info.OpInfo.Score))
+
+-- The result leads home: the battle scene goes.
+drive.waitFor(function() return controller() == nil end, 30)
