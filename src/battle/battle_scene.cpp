@@ -32,11 +32,16 @@ Ref<T> Child(const Ref<SceneObject>& parent, const std::string& name) {
   return SceneObject::Create(name, parent->GetTransform())->AddComponent<T>();
 }
 
-void MakeCamera() {
-  auto camera = SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+engine::Ref<engine::Camera> MakeCamera() {
+  auto cameraObject = SceneObject::Create("Main Camera");
+  // The board's touches are read through the main camera, whatever other cameras the
+  // kept scene holds.
+  cameraObject->SetTag("MainCamera");
+  auto camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(BattleScene::kCameraHalfHeight);
   camera->SetBackgroundColor(engine::Color{0.10f, 0.07f, 0.22f, 1.0f});
   camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
+  return camera;
 }
 
 /// The battle's content is in: the pools are filled. False without a level to play.
@@ -114,7 +119,7 @@ bool BattleScene::Build(engine::Scene&) {
   driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
   controller->LevelPresenter = driver;
   SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
-  MakeCamera();
+  driver->_mainCamera = MakeCamera();
   root->SetActive(true);
   return true;
 }

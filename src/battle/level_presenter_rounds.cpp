@@ -19,7 +19,6 @@
 #include "engine/tween/tween_engine.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
-#include "script_host/first_scene.h"
 #include "script_host/lua_env_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
@@ -32,9 +31,8 @@ using Tools::SignalBus;
 namespace {
 constexpr const char* kBattleScene = "Match3";
 constexpr const char* kBattleManagerModule = "Game/Battle/BattleManager";
-// The scenes that lead home, the first one the game has wins: the home page's
-// preloader, the home page itself, and the start-up scene the game shows after login.
-constexpr const char* kHomeScenes[] = {"PreloadMainPage", "MainPage"};
+// The home page's scene; the client has no separate preloading scene for it.
+constexpr const char* kHomeScene = "MainPage";
 constexpr float kRoundTipWaitingDelay = 1.0f;
 
 std::int32_t ScoreOf(const engine::Ref<Datas::PlayerData>& player) { return player ? player->GetScore() : 0; }
@@ -328,10 +326,7 @@ void LevelPresenter::IELoadMainPage() {
   ModeElements.Clear();
   if (_httpService) _httpService->LastScene = kBattleScene;
   engine::TweenEngine::Main().KillAll(false);
-  for (const char* scene : kHomeScenes)
-    if (engine::SceneManager::LoadScene(scene)) return;
-  PLDebug::LogWarning("no home page scene: back to the start-up scene");
-  engine::SceneManager::LoadScene(Controllers::FirstScene::kName);
+  engine::SceneManager::LoadScene(kHomeScene);
 }
 
 }  // namespace Pelorin::Match3::Presenters

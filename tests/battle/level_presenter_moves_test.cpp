@@ -6,6 +6,7 @@
 #include "battle/battle_records.h"
 #include "battle/link/custom_net_data.h"
 #include "battle/net_service.h"
+#include "battle/sent_operations.h"
 #include "board_view/cell_board_fixture.h"
 #include "core/signal_bus.h"
 
@@ -53,6 +54,7 @@ class DriverMovesTest : public Testing::CellBoardTest {
     return move;
   }
   int nexts = 0;
+  Testing::SentOperations sent;
 };
 
 TEST_F(DriverMovesTest, ADirectionalSwipeTakesTheNeighbourOnScreenAndNothingOffTheBoard) {
@@ -73,14 +75,17 @@ TEST_F(DriverMovesTest, ADirectionalSwipeTakesTheNeighbourOnScreenAndNothingOffT
     EXPECT_EQ(Recorded(), c.recorded) << c.x << "," << c.y << " " << static_cast<int>(c.direction);
     EXPECT_EQ(nexts, std::string(c.recorded) == "none" ? 0 : 1);
   }
+  EXPECT_EQ(sent.Count("SyncMove"), 4) << "a swipe off the board sends nothing";
 }
 
 TEST_F(DriverMovesTest, ATwoCellSwipeMovesOnlyBetweenNeighboursThatAreFree) {
   driver->HandleSwipe(At(0, 0)->transform, At(2, 0)->transform);
   EXPECT_EQ(Recorded(), "none") << "not neighbours";
+  EXPECT_EQ(sent.Count("SyncMove"), 0);
   At(1, 0)->LockCount = 1;
   driver->HandleSwipe(At(0, 0)->transform, At(1, 0)->transform);
   EXPECT_EQ(Recorded(), "none") << "a locked cell refuses the swap here";
+  EXPECT_EQ(sent.Count("SyncMove"), 1) << "but it is sent: the opponent's equal board refuses it too";
   At(1, 0)->LockCount = 0;
   At(1, 0)->IsMoving = true;
   driver->ExecSwipe(At(0, 0), At(1, 0));
@@ -129,9 +134,11 @@ TEST_F(DriverMovesTest, ACardFiresOnlyOnAnExactlyFullCharge) {
     driver->Card(c.userId);
     EXPECT_EQ(used[self] - before, c.fires ? 1 : 0) << c.userId << " " << c.energy;
   }
+  EXPECT_EQ(sent.Count("SyncCard"), 1) << "only the own card is sent";
   driver->CancelCard("robot");
   EXPECT_EQ(cancelled[false], 1);
   EXPECT_EQ(cancelled[true], 0);
+  EXPECT_EQ(sent.Count("SyncCancelCard"), 0);
 }
 
 TEST_F(DriverMovesTest, AnImmediateShuffleRelinksEveryItemAtOnceAndKeepsTheColours) {

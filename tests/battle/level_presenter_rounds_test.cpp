@@ -6,6 +6,7 @@
 #include "battle/battle_records.h"
 #include "battle/link/battle_link_records.h"
 #include "battle/net_service.h"
+#include "battle/sent_operations.h"
 #include "board_view/battle_fixture.h"
 #include "board_view/cover_views.h"
 #include "core/signal_bus.h"
@@ -57,6 +58,7 @@ class DriverRoundsTest : public Testing::BattleTest {
   engine::Ref<Services::NetService> net;
   int sink = 0;
   int switchLogs = 0;
+  Testing::SentOperations sent;
 };
 
 TEST_F(DriverRoundsTest, ARepeatedRoundSwitchRequestIsLoggedOnce) {
@@ -108,6 +110,7 @@ TEST_F(DriverRoundsTest, ATimeUpCountsOnlyWhenMovesWereLeft) {
   BattleInfo::UserInfo->Step = 2;
   driver->TrueTimeup();
   EXPECT_EQ(driver->BattleStoredData->TimeupCount, 1);
+  EXPECT_EQ(sent.Count("SyncTimeup"), 2);
 }
 
 TEST_F(DriverRoundsTest, TheBattleEndsOnceAndOnlyARobotBattleKeepsItsResult) {

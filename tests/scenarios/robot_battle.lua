@@ -13,14 +13,17 @@ end, 5)
 for _, name in ipairs(drive.buttons()) do
   if name == "AgreeButton" then drive.tap("AgreeButton") end
 end
+-- The game goes home after login; the battle starts from there.
+local function home() return Native.MainPageController.Instance() end
 drive.waitFor(function()
-  local login = package.loaded["Game/Login"]
-  local loading = package.loaded["Game/Config/ConfigLoading"]
-  return login ~= nil and login.result ~= nil and loading ~= nil and loading.done
-end, 15)
+  local controller = home()
+  return controller ~= nil and controller:IsInitFinish()
+end, 20)
 
 -- The battle's pictures are not all drawn yet: the loader names what it misses.
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas" }) do
+-- A robot's country may have no flag drawn yet.
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite" }) do
   drive.expectError(missing)
 end
 
@@ -28,6 +31,7 @@ end
 local net = Native.NetService.Instance()
 local started = false
 local signup = Native.SBattleSignupParam()
+signup.cardId = 101 -- the hero every new account starts with
 Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
   info.random = SEED
   net.PlayType = Native.PlayType.LocalAI
@@ -55,6 +59,9 @@ local loading = Native.engine.SceneObject.Find("UIRoot")
 if loading then loading:SetActive(false) end
 drive.screenshot("robot_battle_start.png")
 
+-- The home page keeps the pointer off while its start-up runs; the battle starts here
+-- without the play button, so the pointer is given back as that press would find it.
+Native.LurvikTools.Instance():SetEventSystemEnable(true)
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 local info = Native.BattleInfo
 local function ownTurn() return net:IsSelfTurn() end
@@ -64,7 +71,7 @@ local sawRobotTurn = false
 local deadline = drive.seconds() + 600
 while state() ~= "SurrenderEndState" and state() ~= "BattleEndState" do
   assert(drive.seconds() < deadline, "the battle ends in time; stuck in " .. state())
-  if state() == "CheckInputState" and ownTurn() and Native.InputManager.Instance():IsInputAvailable() then
+  if state() == "CheckInputState" and ownTurn() and controller().LevelPresenter._inputManager:IsInputAvailable() then
     local swaps = DetectUtil.DetectPossibleSwaps()
     assert(swaps.Count > 0, "a settled board offers a move")
     local swap = swaps[0]
@@ -104,5 +111,7 @@ drive.wait(0.5)
 drive.screenshot("robot_battle_over.png")
 Native.PLDebug.Log(("robot battle: %d to %d"):format(info.UserInfo.Score, info.OpInfo.Score))
 
--- The result leads home: the battle scene goes.
-drive.waitFor(function() return controller() == nil end, 30)
+-- The result leads home: the battle scene goes and the home page comes back.
+drive.waitFor(function() return controller() == nil and home() ~= nil end, 30)
+drive.wait(1)
+drive.screenshot("robot_battle_home_again.png")

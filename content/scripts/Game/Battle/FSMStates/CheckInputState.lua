@@ -26,9 +26,12 @@ end
 --- The robot's swap enters the opponent's queue like a relayed one.
 function CheckInputState:RobotMove()
   local driver = self:Driver()
-  if not driver.RobotDetect or driver.IsTimeup then return end
-  local combo = driver.RobotDetect:DetectSwap(nil, nil, 0)
-  if not combo or not combo.NativeCell or not combo.MovedCell then return end
+  local robot = driver.RobotDetect
+  -- Level 0 is a robot that never moves: its clock runs out.
+  if not robot or robot.RobotLevel == 0 or driver.IsTimeup then return end
+  local combos = robot:DetectScoredCombos()
+  if not combos or combos.Count == 0 then return end
+  local combo = combos[robot:GetComboIndex(combos.Count)]
   local from, to = combo.MovedCell, combo.NativeCell
   self:Net():HandlePreCustomData(2, from.X, from.Y, to.X, to.Y)
 end
