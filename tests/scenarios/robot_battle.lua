@@ -1,3 +1,4 @@
+-- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
 -- A whole battle against the robot on a fixed seed: the start record comes from the
 -- local server, the player's moves are real swipes on the board, the robot moves on
 -- its own turns, the turns and rounds switch, the battle settles with the server and
