@@ -2,15 +2,16 @@
 
 #include "engine/script/patch.h"
 #include "script_host/lua_env_manager.h"
+#include "script_host/lua_table_extension.h"
 
 namespace OrlamEngine::Lua {
 
 engine::Ref<engine::LuaTable> LuaBinder::GetInstance() {
   PATCHABLE(GetInstance);
   auto manager = LuaEnvManager::GetInstance();
-  if (!manager || !manager->IsValid() || scriptPath.empty()) return nullptr;
+  if (!manager || scriptPath.empty()) return nullptr;
   if (paramValues.empty()) return manager->RequireAndInstanceLocalTable(scriptPath);
-  return manager->RequireAndInstanceLocalTable(scriptPath, paramValues);
+  return manager->RequireAndInstanceLocalTable(scriptPath, LuaTableExtension::ValuesOf(paramValues));
 }
 
 }  // namespace OrlamEngine::Lua

@@ -125,7 +125,8 @@ Ref<LuaTable> LuaEnvManager::RequireAndGetGlobalTable(const std::string& scriptP
   return _env->Globals()->GetTable(name);
 }
 
-Ref<LuaTable> LuaEnvManager::CallNew(const std::string& scriptPath, const std::vector<std::string>& values) {
+Ref<LuaTable> LuaEnvManager::CallNew(const std::string& scriptPath,
+                                     const std::vector<engine::ScriptValue>& values) {
   auto luaClass = RequireAndGetLocalTable(scriptPath);
   if (!luaClass) {
     Log(LogLevel::Error, "LuaEnvManager::RequireAndInstanceLocalTable->luaClass is null");
@@ -134,11 +135,15 @@ Ref<LuaTable> LuaEnvManager::CallNew(const std::string& scriptPath, const std::v
   auto make = luaClass->GetFunction("new");
   if (!make) return nullptr;
   int results = 0;
+  const auto& v = values;
   switch (values.size()) {  // the values go as separate arguments
     case 0: return make->CallForTable(results);
-    case 1: return make->CallForTable(results, values[0]);
-    case 2: return make->CallForTable(results, values[0], values[1]);
-    default: return make->CallForTable(results, values[0], values[1], values[2]);
+    case 1: return make->CallForTable(results, v[0]);
+    case 2: return make->CallForTable(results, v[0], v[1]);
+    case 3: return make->CallForTable(results, v[0], v[1], v[2]);
+    case 4: return make->CallForTable(results, v[0], v[1], v[2], v[3]);
+    case 5: return make->CallForTable(results, v[0], v[1], v[2], v[3], v[4]);
+    default: return make->CallForTable(results, v[0], v[1], v[2], v[3], v[4], v[5]);
   }
 }
 
@@ -151,6 +156,13 @@ Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scr
                                                           const std::vector<std::string>& values) {
   PATCHABLE(RequireAndInstanceLocalTable, scriptPath, values);
   if (values.size() > 3) throw std::invalid_argument("at most three values go to a script's new");
+  return CallNew(scriptPath, std::vector<engine::ScriptValue>(values.begin(), values.end()));
+}
+
+Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scriptPath,
+                                                          const std::vector<engine::ScriptValue>& values) {
+  PATCHABLE(RequireAndInstanceLocalTable, scriptPath, values);
+  if (values.size() > 6) throw std::invalid_argument("at most six values go to a script's new");
   return CallNew(scriptPath, values);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/script_value.h"
 #include "script_host/lua_script_loader.h"
 
 namespace OrlamEngine::Lua {
@@ -58,6 +59,9 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath);
   engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath,
                                                              const std::vector<std::string>& values);
+  /// The same with values of any kind (a binder's parameters), at most six.
+  engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath,
+                                                             const std::vector<engine::ScriptValue>& values);
 
   engine::Ref<engine::LuaTable> CreateScriptInstanceByLuaManager(const std::string& managerName,
                                                                  const std::string& scriptPath);
@@ -86,7 +90,7 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaTable> RequireFirst(const std::string& scriptPath, bool& hadValue);
   engine::Ref<engine::LuaFunction> GlobalFunction(std::string_view name) const;
   engine::Ref<engine::LuaTable> CallNew(const std::string& scriptPath,
-                                        const std::vector<std::string>& values);
+                                        const std::vector<engine::ScriptValue>& values);
   void DoUpdate(float deltaTime, float unscaledDeltaTime);
   void DoLateUpdate(float deltaTime, float unscaledDeltaTime);
 

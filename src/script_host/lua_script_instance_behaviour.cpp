@@ -3,7 +3,7 @@
 namespace OrlamEngine::Lua {
 
 void LuaScriptInstanceBehaviour::Awake() {
-  _helper->Init(this, LuaScriptPath, LuaManager);
+  _helper->Init(this, LuaScriptPath, LuaParamValues, LuaManager, LuaConfig, true, _excludedSerializedFields);
   CallAction("DoAwake");
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "script_host/lua_param.h"
 #include "script_host/lua_script_instance_helper.h"
 
 namespace OrlamEngine::Lua {
@@ -15,6 +17,9 @@ class LuaScriptInstanceBehaviour : public engine::Component {
  public:
   ZIN_SERIALIZED std::string LuaManager;
   ZIN_SERIALIZED std::string LuaScriptPath;
+  /// Written by name into the instance table.
+  ZIN_SERIALIZED std::vector<LuaParam> LuaParamValues;
+  ZIN_SERIALIZED LuaConfigParam LuaConfig;
 
   void Awake() override;
   void Start() override;
@@ -45,6 +50,9 @@ class LuaScriptInstanceBehaviour : public engine::Component {
 
  private:
   engine::Ref<LuaScriptInstanceHelper> _helper = engine::MakeRef<LuaScriptInstanceHelper>();
+  /// The binding's own settings; "LuaConfig" is copied like any other editor-set field.
+  static inline const std::vector<std::string> _excludedSerializedFields{"LuaManager", "LuaScriptPath",
+                                                                         "LuaParamValues"};
 };
 
 }  // namespace OrlamEngine::Lua

@@ -1,8 +1,11 @@
 #include "script_host/lua_script_instance_helper.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_value.h"
 #include "engine/script/patch.h"
 #include "script_host/lua_env_manager.h"
 
@@ -14,8 +17,13 @@ engine::Ref<LuaEnvManager> LuaScriptInstanceHelper::LuaMgr() {
 }
 
 bool LuaScriptInstanceHelper::Init(engine::Component* behaviour, const std::string& luaScriptPath,
-                                   const std::string& luaManagerName) {
-  PATCHABLE(Init, behaviour, luaScriptPath, luaManagerName);
+                                   const std::vector<LuaParam>& luaParamValues,
+                                   const std::string& luaManagerName,
+                                   const std::optional<LuaConfigParam>& luaConfigParam,
+                                   bool serializeFieldsToLua,
+                                   const std::vector<std::string>& excludedSerializedFields) {
+  PATCHABLE(Init, behaviour, luaScriptPath, luaParamValues, luaManagerName, luaConfigParam,
+            serializeFieldsToLua, excludedSerializedFields);
   if (_isInited) return static_cast<bool>(_table);
   _isInited = true;
   if (luaScriptPath.empty()) {
@@ -44,7 +52,51 @@ bool LuaScriptInstanceHelper::Init(engine::Component* behaviour, const std::stri
     _table->Set("gameObject", owner);
     _table->Set("transform", owner ? owner->GetTransform() : engine::Ref<engine::Transform>());
   }
+  for (const auto& param : luaParamValues)
+    _table->Set(param.name, param.GetValue());  // nothing clears the key
+  if (luaConfigParam) WriteConfig(*luaConfigParam);
+  if (serializeFieldsToLua && behaviour)
+    CopySerializeFieldsToLua(engine::Ref<engine::Component>(behaviour), excludedSerializedFields);
   if (!luaManagerName.empty()) manager->OnPostCreateScriptInstanceByLuaManager(luaManagerName, _table);
+  return true;
+}
+
+void LuaScriptInstanceHelper::WriteConfig(const LuaConfigParam& config) {
+  // A configuration always carries its id record; an id without a key name still gives its value.
+  if (!config.IDInfo.name.empty()) _table->Set("configIDName", config.IDInfo.name);
+  _table->Set("configID", config.IDInfo.GetValue());
+  if (!config.Path.empty()) _table->Set("configPath", config.Path);
+}
+
+void LuaScriptInstanceHelper::CopySerializeFieldsToLua(const engine::Ref<engine::Component>& obj,
+                                                       const std::vector<std::string>& excludedParams) {
+  PATCHABLE(CopySerializeFieldsToLua, obj, excludedParams);
+  if (!IsValid() || !obj) return;
+  CheckMainThread();
+  const engine::TypeInfo* componentBase = engine::TypeInfo::Of(typeid(engine::Component));
+  // Most derived first: on a name clash the base class's value is the one that stays.
+  for (const auto* type = engine::TypeInfo::OfObject(*obj); type && type != componentBase;
+       type = type->base) {
+    for (const auto& field : type->fields) {
+      if (!field.serialized || !field.get ||
+          std::ranges::find(excludedParams, field.name) != excludedParams.end())
+        continue;
+      _table->SetFromField(field.name, field, static_cast<const engine::Object*>(obj.Get()));
+    }
+  }
+}
+
+bool LuaScriptInstanceHelper::CallAction(const std::string& funcName,
+                                         const std::vector<engine::ScriptValue>& values) {
+  PATCHABLE(CallAction, funcName, values);
+  auto fn = FindLuaFunc(funcName, true);
+  if (!fn) return false;
+  CheckMainThread();
+  lua_State* L = _table->Live();
+  fn->Push(L);
+  _table->Push(L);
+  for (const auto& v : values) engine::lua::Push(L, &v, engine::ValueTypeOf<engine::ScriptValue>());
+  _table->State()->Call(static_cast<int>(values.size()) + 1, 0);
   return true;
 }
 

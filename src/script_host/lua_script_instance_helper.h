@@ -6,12 +6,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/script/lua_ref.h"
+#include "engine/script/script_value.h"
+#include "script_host/lua_param.h"
 
 namespace OrlamEngine::Lua {
 
@@ -24,14 +28,27 @@ class LuaScriptInstanceHelper : public engine::Object {
   const engine::Ref<engine::LuaTable>& Table() const noexcept { return _table; }
 
   /// Binds once: true when an instance table is bound. A failed binding is final.
+  /// The table gets the component, its object and transform, each parameter by name,
+  /// the configuration's id and path, and (when asked) the component's editor-set fields.
+  /// A direct or managed instance with nothing more written into it.
   ZIN_HIDDEN bool Init(engine::Component* behaviour, const std::string& luaScriptPath,
-                       const std::string& luaManagerName);
+                       const std::string& luaManagerName) {
+    return Init(behaviour, luaScriptPath, {}, luaManagerName, std::nullopt, false, {});
+  }
+  bool Init(engine::Component* behaviour, const std::string& luaScriptPath,
+            const std::vector<LuaParam>& luaParamValues, const std::string& luaManagerName,
+            const std::optional<LuaConfigParam>& luaConfigParam, bool serializeFieldsToLua,
+            const std::vector<std::string>& excludedSerializedFields);
   void Uninit();
   bool IsValid() const;
   /// Every table access passes here: a point a patch can fill (all callers are on the main thread).
   void CheckMainThread() const;
 
   engine::Ref<engine::LuaFunction> FindLuaFunc(const std::string& funcName, bool cached);
+  /// Writes the editor-set fields of `obj` that are not in `excludedParams` and not nil,
+  /// from its own class up to (not including) the engine's component base.
+  void CopySerializeFieldsToLua(const engine::Ref<engine::Component>& obj,
+                                const std::vector<std::string>& excludedParams);
 
   /// Calls the instance function with (table, values...); false when there is none.
   template <class... A>
@@ -42,6 +59,8 @@ class LuaScriptInstanceHelper : public engine::Object {
     fn->Call(_table, values...);
     return true;
   }
+  /// The same with values whose kinds are known only at run time.
+  bool CallAction(const std::string& funcName, const std::vector<engine::ScriptValue>& values);
   /// Calls the instance function (looked up afresh) and converts its first result; R{} without one.
   template <class R, class... A>
   ZIN_HIDDEN R CallFunc(const std::string& funcName, const A&... values) {
@@ -67,6 +86,8 @@ class LuaScriptInstanceHelper : public engine::Object {
   engine::Ref<engine::LuaTable> _table;
   bool _isInited = false;
   std::map<std::string, engine::Ref<engine::LuaFunction>, std::less<>> _luaFuncs;
+
+  void WriteConfig(const LuaConfigParam& config);
 };
 
 }  // namespace OrlamEngine::Lua

@@ -124,6 +124,8 @@ class Generator:
             pointee = c.get_pointee()
             pdecl = pointee.get_canonical().get_declaration()
             if pointee.get_canonical().kind == T.RECORD and derives_from(pdecl.get_definition() or pdecl, "engine::Object"):
+                if role == "arg":
+                    raise Problem("an object reference in a callback (pass a Ref)")
                 return "objref"
             if pointee.is_const_qualified():
                 inner = self.classify(pointee, "field" if role == "arg" else role)

@@ -20,7 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "platform/persistent_service.h"
-#include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -139,9 +139,9 @@ void FXPresenter::OnDestroy() {
   MonoBase::OnDestroy();
 }
 
-Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> FXPresenter::LuaPresenter() {
+Ref<OrlamEngine::Lua::LuaObjectBehaviour> FXPresenter::LuaPresenter() {
   PATCHABLE(LuaPresenter);
-  if (!_luaPresenter) _luaPresenter = Owner().GetComponent<OrlamEngine::Lua::LuaScriptInstanceBehaviour>();
+  if (!_luaPresenter) _luaPresenter = Owner().GetComponent<OrlamEngine::Lua::LuaObjectBehaviour>();
   return _luaPresenter;
 }
 

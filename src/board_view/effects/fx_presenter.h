@@ -41,7 +41,7 @@ namespace Pelorin::Tools {
 class LurvikTools;
 }
 namespace OrlamEngine::Lua {
-class LuaScriptInstanceBehaviour;
+class LuaObjectBehaviour;
 }
 
 namespace Pelorin::Match3::Presenters {
@@ -70,7 +70,7 @@ class FXPresenter : public Views::MonoBase {
   void PreCreateFX();
   void OnDestroy() override;
   /// The presenter's script, found on its own object on first use; none without one.
-  ZIN_HIDDEN engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> LuaPresenter();
+  ZIN_HIDDEN engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> LuaPresenter();
 
   // ---- Effect primitives (their later steps run as delayed calls).
   /// A pooled effect at `pos`, returned `duration` seconds later; plays `soundName` when given.
@@ -165,7 +165,7 @@ class FXPresenter : public Views::MonoBase {
   ZIN_HIDDEN engine::Ref<Pelorin::Tools::LurvikTools> _lurvikTools;
   ZIN_HIDDEN engine::Ref<Services::NetService> _netService;
   ZIN_HIDDEN std::int32_t _tutorialLevel = 0;
-  ZIN_HIDDEN engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> _luaPresenter;
+  ZIN_HIDDEN engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> _luaPresenter;
   bool _isWired = false;
 };
 

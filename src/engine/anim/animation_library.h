@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ struct AnimatorTransition {
   std::string from;  // a state, or "*" for any
   std::string to;
   std::string trigger;
-  std::vector<std::pair<std::string, bool>> bools;
+  ZIN_HIDDEN std::vector<std::pair<std::string, bool>> bools;
   float exitTime = -1;  // below 0: none
 };
 
@@ -57,7 +58,7 @@ class AnimationLibrary final : public Object {
   void AddClip(Ref<AnimationClip> clip);
 
   const std::vector<AnimatorState>& States() const noexcept { return _states; }
-  const AnimatorState* FindState(std::string_view name) const;
+  ZIN_HIDDEN const AnimatorState* FindState(std::string_view name) const;
   const std::vector<AnimatorParameter>& Parameters() const noexcept { return _parameters; }
   const std::vector<AnimatorTransition>& Transitions() const noexcept { return _transitions; }
   /// The state an animator enters first: the one named, else the first.

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 class SceneObject;
 
-class AnimationProperties {
+class ZIN_HIDDEN AnimationProperties {
  public:
   using Setter = std::function<void(SceneObject& node, float value)>;
 

@@ -4,8 +4,6 @@
 // description of `T`; the generator emits a call to it for every field and argument.
 #pragma once
 
-#include "engine/core/script_marks.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "engine/core/event.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/core/type_info.h"
 
 struct lua_State;
@@ -87,6 +86,8 @@ struct ZIN_HIDDEN ValueType {
   bool (*eventEmpty)(const void* v) = nullptr;
   /// Overrides how the value reaches scripts (a routine starts and scripts get its handle).
   void (*push)(lua_State* L, const void* v) = nullptr;
+  /// Overrides how the value comes from scripts; such a type takes any Lua value.
+  void (*read)(lua_State* L, int index, void* v) = nullptr;
 };
 
 template <class T, class = void>

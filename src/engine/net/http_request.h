@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -18,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
-  HttpHeaders headers;  // sent in this order; a later equal name is sent as well
+  ZIN_HIDDEN HttpHeaders headers;  // sent in this order; a later equal name is sent as well
   Bytes body;
   int connectTimeoutMs = 0;    // 0: the client's default (30 s)
   int totalTimeoutMs = 0;      // 0: no limit on the whole exchange
@@ -29,7 +31,7 @@ struct HttpRequest {
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string_view body, std::string contentType);
   /// Fields as application/x-www-form-urlencoded, in the given order.
-  static std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+  ZIN_HIDDEN static std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 };
 
 enum class HttpOutcome {
@@ -46,7 +48,7 @@ struct HttpResult {
   HttpOutcome outcome = HttpOutcome::TransportError;
   int status = 0;  // 0 without an answer
   Bytes body;
-  HttpHeaders headers;
+  ZIN_HIDDEN HttpHeaders headers;
   std::string error;   // empty for an answer
   double seconds = 0;  // from sending to completion
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 struct MailMessage {
@@ -18,7 +20,7 @@ struct MailMessage {
   std::vector<std::string> to;  // the first is the main recipient
   std::string subject;
   std::string body;  // plain UTF-8 text
-  std::vector<std::filesystem::path> attachments;
+  ZIN_HIDDEN std::vector<std::filesystem::path> attachments;
 };
 
 struct SmtpAccount {

@@ -5,13 +5,15 @@
 
 #include <filesystem>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 class NetSettings {
  public:
   /// A PEM file of further trusted authorities; empty for the system's alone.
-  static void SetExtraCaFile(const std::filesystem::path& pemFile);
-  static const std::filesystem::path& ExtraCaFile();
+  ZIN_HIDDEN static void SetExtraCaFile(const std::filesystem::path& pemFile);
+  ZIN_HIDDEN static const std::filesystem::path& ExtraCaFile();
 };
 
 }  // namespace engine

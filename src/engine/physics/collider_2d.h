@@ -16,7 +16,7 @@ namespace engine {
 class Collider2D;
 
 /// Components that hear about trigger overlaps of colliders on their object.
-struct ITriggerHandler2D {
+struct ZIN_HIDDEN ITriggerHandler2D {
   virtual void OnTriggerEnter2D(Collider2D& other) {}
   virtual void OnTriggerExit2D(Collider2D& other) {}
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 /// Thrown by `CancellationToken::ThrowIfCancellationRequested`; a pool task that
@@ -35,7 +37,7 @@ class CancellationToken {
   bool IsCancellationRequested() const;
   void ThrowIfCancellationRequested() const;
   /// Sleeps up to `duration`; true when cancellation was requested (before or meanwhile).
-  bool WaitFor(std::chrono::milliseconds duration) const;
+  ZIN_HIDDEN bool WaitFor(std::chrono::milliseconds duration) const;
   bool CanBeCancelled() const noexcept { return _state != nullptr; }
 
  private:

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 /// A cipher step that failed: a wrong key or IV length, a cipher text that is not
@@ -26,17 +28,17 @@ class Crypto {
   using ByteSpan = std::span<const std::uint8_t>;
 
   /// The key picks AES-128, -192 or -256 (16, 24 or 32 bytes); the IV has 16 bytes.
-  static std::vector<std::uint8_t> AesCbcEncrypt(ByteSpan plain, ByteSpan key, ByteSpan iv);
-  static std::vector<std::uint8_t> AesCbcDecrypt(ByteSpan cipher, ByteSpan key, ByteSpan iv);
+  ZIN_HIDDEN static std::vector<std::uint8_t> AesCbcEncrypt(ByteSpan plain, ByteSpan key, ByteSpan iv);
+  ZIN_HIDDEN static std::vector<std::uint8_t> AesCbcDecrypt(ByteSpan cipher, ByteSpan key, ByteSpan iv);
 
-  static std::string Base64Encode(ByteSpan bytes);
+  ZIN_HIDDEN static std::string Base64Encode(ByteSpan bytes);
   /// Empty for text that is not standard Base64 with its "=" padding.
   static std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text);
 
   /// 32 lower-case hexadecimal digits.
-  static std::string Md5Hex(ByteSpan bytes);
+  ZIN_HIDDEN static std::string Md5Hex(ByteSpan bytes);
 
-  static ByteSpan BytesOf(std::string_view text) {
+  ZIN_HIDDEN static ByteSpan BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
   }
 };

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 class DataFolder {
  public:
   /// The folder, created when missing.
-  static std::filesystem::path Path();
+  ZIN_HIDDEN static std::filesystem::path Path();
 };
 
 }  // namespace engine

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 class Guid {
  public:
   Guid() = default;  // all zero
-  explicit Guid(const std::array<std::uint8_t, 16>& bytes) : _bytes(bytes) {}
+  ZIN_HIDDEN explicit Guid(const std::array<std::uint8_t, 16>& bytes) : _bytes(bytes) {}
 
   static Guid NewRandom();
   /// Reads exactly the given format ('N', 'D', 'B' or 'P', either case of digits);
@@ -24,7 +26,7 @@ class Guid {
 
   std::string ToString(char format = 'D') const;
   bool IsEmpty() const noexcept;
-  const std::array<std::uint8_t, 16>& Bytes() const noexcept { return _bytes; }
+  ZIN_HIDDEN const std::array<std::uint8_t, 16>& Bytes() const noexcept { return _bytes; }
   friend bool operator==(const Guid&, const Guid&) = default;
 
  private:

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 class Preferences {
@@ -35,9 +37,9 @@ class Preferences {
 
   /// The file behind the store: "preferences.json" in the data folder unless
   /// `UseFile` chose another. The store loads it on first use.
-  static std::filesystem::path FilePath();
+  ZIN_HIDDEN static std::filesystem::path FilePath();
   /// Switches to `path` and loads it, dropping unsaved changes (tests, tools).
-  static void UseFile(const std::filesystem::path& path);
+  ZIN_HIDDEN static void UseFile(const std::filesystem::path& path);
 };
 
 }  // namespace engine

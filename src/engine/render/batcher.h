@@ -12,6 +12,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -32,10 +33,10 @@ class Batcher {
 
   /// Sets the view for what follows (flushes first). `viewport` is in target
   /// pixels from the top left; the whole target when zero.
-  void SetView(const glm::mat4& viewProjection, glm::ivec4 viewport = glm::ivec4(0));
+  ZIN_HIDDEN void SetView(const glm::mat4& viewProjection, glm::ivec4 viewport = glm::ivec4(0));
   /// A view in canvas pixels: origin top left, y down (what the UI draws in).
   void SetCanvasView();
-  const glm::mat4& ViewProjection() const noexcept { return _view; }
+  ZIN_HIDDEN const glm::mat4& ViewProjection() const noexcept { return _view; }
   glm::ivec4 Viewport() const noexcept { return _viewport; }
 
   /// The stencil state for what follows (flushes when it changes).
@@ -44,11 +45,11 @@ class Batcher {
 
   /// Four corners in order lower left, upper left, upper right, lower right (any
   /// winding draws). A null texture draws white, a null material the default.
-  void DrawQuad(const std::array<Vertex, 4>& corners, const Ref<Texture>& texture,
-                const Ref<Material>& material = nullptr);
+  ZIN_HIDDEN void DrawQuad(const std::array<Vertex, 4>& corners, const Ref<Texture>& texture,
+                           const Ref<Material>& material = nullptr);
   /// Triangles of `vertices`; `indices` count from 0 within them.
-  void DrawMesh(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                const Ref<Texture>& texture, const Ref<Material>& material = nullptr);
+  ZIN_HIDDEN void DrawMesh(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                           const Ref<Texture>& texture, const Ref<Material>& material = nullptr);
 
   /// Clears colour and stencil of the current viewport (flushes first).
   void Clear(std::optional<Color> color, bool stencil = true);

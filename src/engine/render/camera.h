@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -41,9 +42,9 @@ class Camera : public Component {
   float Aspect() const;
   /// Canvas pixels of its viewport: x, y from the top left, width, height.
   glm::ivec4 PixelViewport() const;
-  glm::mat4 View() const;
-  glm::mat4 Projection() const;
-  glm::mat4 ViewProjection() const { return Projection() * View(); }
+  ZIN_HIDDEN glm::mat4 View() const;
+  ZIN_HIDDEN glm::mat4 Projection() const;
+  ZIN_HIDDEN glm::mat4 ViewProjection() const { return Projection() * View(); }
   /// World point to canvas pixels; z is the distance in front of the camera.
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
   /// Canvas pixels to the world point `screen.z` in front of the camera.

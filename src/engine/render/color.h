@@ -9,6 +9,8 @@
 #include <glm/gtc/type_precision.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 /// Four bytes, straight alpha: vertex colours and pixels (the text module's too).
@@ -27,7 +29,7 @@ struct Color {
   static Color FromHex(std::string_view hex);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  Color32 ToColor32() const {
+  ZIN_HIDDEN Color32 ToColor32() const {
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return Color32(byte(r), byte(g), byte(b), byte(a));
   }

@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/input/input_event.h"
 #include "engine/render/batcher.h"
 #include "engine/render/canvas_fit.h"
@@ -34,7 +35,7 @@ class Display {
   /// Opens the display. On failure (no display, no GL) returns false with one clear
   /// message in `error` and leaves nothing open; the caller may then open Null.
   /// A window asked for while SDL's offscreen driver is chosen by name opens offscreen.
-  static bool Open(const DisplayOptions& options, std::string* error = nullptr);
+  ZIN_HIDDEN static bool Open(const DisplayOptions& options, std::string* error = nullptr);
   /// Opens `preferred`, or the null display when that fails (logging why once).
   static DisplayMode OpenOrFallBack(const DisplayOptions& preferred);
   static void Close();
@@ -60,7 +61,7 @@ class Display {
   /// The canvas as last drawn (1080 x 1920), or empty on failure.
   static std::optional<Image> Capture();
   /// Saves the canvas as a PNG file; false with the reason in `error`.
-  static bool Screenshot(const std::string& path, std::string* error = nullptr);
+  ZIN_HIDDEN static bool Screenshot(const std::string& path, std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/script_marks.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class DisplayLoop {
   static bool IsConnected() noexcept;
 
   /// Draws a fresh picture now and saves it as PNG; false with the reason in `error`.
-  static bool TakeScreenshot(const std::string& path, std::string* error = nullptr);
+  ZIN_HIDDEN static bool TakeScreenshot(const std::string& path, std::string* error = nullptr);
 
   /// Every input event of the window, after the UI has seen it (board touch, tools).
   static inline Event<void(const InputEvent&)> InputReceived;

@@ -25,6 +25,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/render/color.h"
 
 namespace engine {
@@ -56,8 +57,10 @@ class Material : public Object {
   void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
   Color GetColor(std::string_view name, Color fallback = Color::White()) const;
 
-  const std::map<std::string, float, std::less<>>& Floats() const noexcept { return _floats; }
-  const std::map<std::string, glm::vec4, std::less<>>& Vectors() const noexcept { return _vectors; }
+  ZIN_HIDDEN const std::map<std::string, float, std::less<>>& Floats() const noexcept { return _floats; }
+  ZIN_HIDDEN const std::map<std::string, glm::vec4, std::less<>>& Vectors() const noexcept {
+    return _vectors;
+  }
 
   /// A copy with the same shader and properties (a renderer's own material).
   Ref<Material> Clone() const;

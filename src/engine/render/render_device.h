@@ -15,6 +15,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/platform/device_info.h"
 #include "engine/render/color.h"
 #include "engine/render/image.h"
@@ -30,16 +31,16 @@ struct DrawBatch {
   Ref<Texture> texture;
   Ref<Material> material;
   StencilState stencil;
-  glm::mat4 viewProjection{1.0f};
+  ZIN_HIDDEN glm::mat4 viewProjection{1.0f};
   glm::ivec4 viewport{0};  // x, y (from the target's top left), width, height in target pixels
-  std::span<const Vertex> vertices;
-  std::span<const std::uint16_t> indices;
+  ZIN_HIDDEN std::span<const Vertex> vertices;
+  ZIN_HIDDEN std::span<const std::uint16_t> indices;
 };
 
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
-  virtual std::string_view Name() const = 0;
+  ZIN_HIDDEN virtual std::string_view Name() const = 0;
   /// Size of the canvas target in pixels.
   virtual glm::ivec2 TargetSize() const = 0;
   /// Clears colour and/or stencil inside `viewport` (target pixels, from the top left).
@@ -66,7 +67,7 @@ class NullDevice final : public RenderDevice {
     std::vector<Vertex> vertices;
   };
   explicit NullDevice(glm::ivec2 targetSize = {1080, 1920}) : _size(targetSize) {}
-  std::string_view Name() const override { return "null"; }
+  ZIN_HIDDEN std::string_view Name() const override { return "null"; }
   glm::ivec2 TargetSize() const override { return _size; }
   void Clear(glm::ivec4, std::optional<Color> color, bool) override;
   void Draw(const DrawBatch& batch) override;

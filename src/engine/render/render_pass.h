@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/render/batcher.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class RenderPass {
 
   /// Adds a drawing step after the cameras; lower `order` draws first (ties: added
   /// first). Returns an id for `RemoveOverlay`.
-  static int AddOverlay(int order, std::string name, Overlay draw);
+  ZIN_HIDDEN static int AddOverlay(int order, std::string name, Overlay draw);
   static void RemoveOverlay(int id);
 
   /// Draws every camera and overlay into the batcher's device, then flushes.

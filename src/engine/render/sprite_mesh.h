@@ -8,6 +8,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/render/sprite.h"
 #include "engine/render/vertex.h"
 
@@ -41,7 +42,7 @@ struct SpriteMesh {
     indices.clear();
   }
   /// Applies `m` to every position (local to world).
-  void Transform(const glm::mat4& m);
+  ZIN_HIDDEN void Transform(const glm::mat4& m);
 };
 
 /// Appends the sprite's triangles to `out`. A null sprite draws the white texture.

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/render/color.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 struct Vertex {
   glm::vec2 position{0.0f};
   glm::vec2 uv{0.0f};
-  Color32 color{};
+  ZIN_HIDDEN Color32 color{};
   glm::vec2 local{0.0f};
 };
 

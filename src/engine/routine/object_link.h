@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class ObjectLink {
 
   ObjectLink() = default;
   /// Alive while `object` is alive and, when given, `isActive(object)` holds.
-  ObjectLink(const Object& object, ActiveQuery isActive) : _object(&object), _isActive(isActive) {}
+  ZIN_HIDDEN ObjectLink(const Object& object, ActiveQuery isActive) : _object(&object), _isActive(isActive) {}
 
   /// Alive while the object is active in the hierarchy.
   static ObjectLink To(const SceneObject& object);

@@ -72,7 +72,7 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   /// The awaiter behind every `co_await` inside a routine.
-  struct Awaiter {
+  struct ZIN_HIDDEN Awaiter {
     promise_type* promise;
     Wait wait;
     bool await_ready();
@@ -80,7 +80,7 @@ class Routine {
     void await_resume() const noexcept {}
   };
 
-  struct promise_type {
+  struct ZIN_HIDDEN promise_type {
     promise_type() = default;
     /// A member routine of an engine object: keep the object for the routine's life.
     template <class Self, class... A>

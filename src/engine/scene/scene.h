@@ -12,6 +12,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -64,8 +65,8 @@ class SceneManager {
   /// Finds the builder for a scene name; empty when there is no such scene.
   using BuilderLookup = std::function<Builder(std::string_view name)>;
 
-  static void SetBuilderLookup(BuilderLookup lookup);
-  static void RegisterScene(std::string name, Builder builder);
+  ZIN_HIDDEN static void SetBuilderLookup(BuilderLookup lookup);
+  ZIN_HIDDEN static void RegisterScene(std::string name, Builder builder);
 
   /// Loads at once. Single mode destroys every object of the loaded scenes but the
   /// kept ones first. May be called by a component of the scene it replaces: that
@@ -78,9 +79,9 @@ class SceneManager {
 
   static Scene& ActiveScene();
   static void SetActiveScene(Scene& scene);
-  static Scene* FindScene(std::string_view name);
+  ZIN_HIDDEN static Scene* FindScene(std::string_view name);
   /// Loaded scenes, the active one included, in load order; the kept objects' scene first.
-  static std::vector<Scene*> LoadedScenes();
+  ZIN_HIDDEN static std::vector<Scene*> LoadedScenes();
   /// The scene that holds objects kept across loads.
   static Scene& KeptScene();
 

@@ -76,6 +76,28 @@ Ref<Component> SceneObject::GetComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
+Ref<Component> SceneObject::AddComponentOfType(std::string_view typeName) {
+  const TypeInfo* type = TypeInfo::Find(typeName);
+  return type ? AddComponent(*type) : nullptr;
+}
+
+Ref<Component> SceneObject::GetComponentOfType(std::string_view typeName) const {
+  const TypeInfo* type = TypeInfo::Find(typeName);
+  return type ? GetComponent(*type) : nullptr;
+}
+
+Ref<Component> SceneObject::GetComponentInChildrenOfType(std::string_view typeName,
+                                                         bool includeInactive) const {
+  const TypeInfo* type = TypeInfo::Find(typeName);
+  if (!type) return nullptr;
+  Ref<Component> found;
+  Walk<Component>(*this, includeInactive, [&](const SceneObject& o) {
+    found = o.GetComponent(*type);
+    return !found;
+  });
+  return found;
+}
+
 void SceneObject::DestroyLater() { SceneCore::DestroyLater(*this); }
 
 void SceneObject::DestroyNow() { SceneCore::DestroyTree(*this); }

@@ -10,6 +10,7 @@
 
 #include "engine/core/list.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/core/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
@@ -41,7 +42,7 @@ class SceneObject final : public Object {
   void SetLayer(int layer);
 
   const Ref<Transform>& GetTransform() const noexcept { return _transform; }
-  Scene* GetScene() const noexcept { return _scene; }
+  ZIN_HIDDEN Scene* GetScene() const noexcept { return _scene; }
 
   bool ActiveSelf() const noexcept { return _activeSelf; }
   /// Active and every parent active.
@@ -57,7 +58,7 @@ class SceneObject final : public Object {
     return c;
   }
   /// By type description, for layouts and scripts; empty when the type cannot be created.
-  Ref<Component> AddComponent(const TypeInfo& type);
+  ZIN_HIDDEN Ref<Component> AddComponent(const TypeInfo& type);
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& c : _components)
@@ -79,7 +80,16 @@ class SceneObject final : public Object {
   /// This object and then its parents.
   template <class T>
   Ref<T> GetComponentInParent(bool includeInactive = false) const;
-  Ref<Component> GetComponent(const TypeInfo& type) const;
+  ZIN_HIDDEN Ref<Component> GetComponent(const TypeInfo& type) const;
+  // The same by class name (short where unique, else dotted), for scripts: empty when the
+  // name is unknown or no such component is there.
+  Ref<Component> AddComponentOfType(std::string_view typeName);
+  Ref<Component> GetComponentOfType(std::string_view typeName) const;
+  /// Depth first, this object included; inactive objects only when asked.
+  Ref<Component> GetComponentInChildrenOfType(std::string_view typeName, bool includeInactive) const;
+  Ref<Component> GetComponentInChildrenOfType(std::string_view typeName) const {
+    return GetComponentInChildrenOfType(typeName, false);
+  }
   const std::vector<Ref<Component>>& Components() const noexcept { return _components; }
 
   /// Destroys the object and its subtree at the end of the step, or at once.
@@ -103,7 +113,7 @@ class SceneObject final : public Object {
 
   /// Called for each object of a subtree that the scene finds inactive (or destroyed) as it
   /// updates activity: the routine scheduler and the tween engine end what is tied to it.
-  static inline void (*deactivatedHook)(SceneObject&) = nullptr;
+  ZIN_HIDDEN static inline void (*deactivatedHook)(SceneObject&) = nullptr;
 
   /// A deep copy of `original` (its subtree and components), references inside the
   /// template pointing to their copies; parented under `parent` when given.

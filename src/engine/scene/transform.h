@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/script_marks.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -42,8 +43,8 @@ class Transform : public Component {
   glm::vec3 EulerAngles() const;
   void SetEulerAngles(glm::vec3 degrees);
   glm::vec3 LossyScale() const;
-  const glm::mat4& LocalToWorld() const;
-  glm::mat4 WorldToLocal() const;
+  ZIN_HIDDEN const glm::mat4& LocalToWorld() const;
+  ZIN_HIDDEN glm::mat4 WorldToLocal() const;
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 

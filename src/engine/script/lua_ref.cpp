@@ -138,6 +138,17 @@ void LuaTable::Remove(std::string_view key) {
   PopIntoField(key);
 }
 
+bool LuaTable::SetFromField(std::string_view key, const FieldInfo& field, const void* object) {
+  lua_State* L = Live();
+  field.get(L, object);
+  if (lua_isnil(L, -1)) {
+    lua_pop(L, 1);
+    return false;
+  }
+  PopIntoField(key);
+  return true;
+}
+
 bool LuaTable::HasFunction(std::string_view key) const {
   lua_State* L = PushField(key);
   const bool is = lua_isfunction(L, -1);

@@ -78,6 +78,9 @@ class LuaTable : public LuaRef {
   ZIN_HIDDEN Ref<Object> GetViewAt(std::int64_t index, const std::type_info& type) const;
   /// table[key] = nil.
   void Remove(std::string_view key);
+  /// table[key] = the value of `field` in `object` (as its accessors take it), unless
+  /// that value is nil; true when written.
+  ZIN_HIDDEN bool SetFromField(std::string_view key, const FieldInfo& field, const void* object);
   /// Whether table[key] is a function.
   bool HasFunction(std::string_view key) const;
   /// Length of the array part (`#t`).

@@ -146,6 +146,14 @@ Ref<LuaTable> LuaState::Globals() {
   return table;
 }
 
+Ref<LuaTable> LuaState::NewTable() {
+  if (!_L) return nullptr;
+  lua_newtable(_L);
+  auto table = MakeRef<LuaTable>(lua::NewReference(_L, -1), Ref<LuaState>(this));
+  lua_pop(_L, 1);
+  return table;
+}
+
 void LuaState::AddLoader(Loader loader) { _loaders.push_back(std::move(loader)); }
 
 void LuaState::FullGc() {

@@ -81,6 +81,8 @@ class LuaState : public Object {
 
   /// The global table.
   Ref<LuaTable> Globals();
+  /// A new empty table.
+  Ref<LuaTable> NewTable();
   /// Adds a searcher that `require` consults before the standard ones.
   ZIN_HIDDEN void AddLoader(Loader loader);
   /// A full garbage collection.

@@ -231,6 +231,10 @@ void Push(lua_State* L, const void* v, const ValueType& vt) {
 }
 
 void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
+  if (vt.read) {
+    vt.read(L, index, v);
+    return;
+  }
   switch (vt.kind) {
     case ValueKind::Bool:
       if (lua_type(L, index) != LUA_TBOOLEAN) RaiseError(L, Expected(L, index, what, "boolean"));
@@ -327,6 +331,7 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
 }
 
 int FitScore(lua_State* L, int index, const ValueType& vt) {
+  if (vt.read) return 1;  // takes anything, so any typed overload is a better fit
   const int type = lua_type(L, index);
   switch (vt.kind) {
     case ValueKind::Bool: return type == LUA_TBOOLEAN ? 3 : 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -68,8 +69,8 @@ class FontLibrary : public Object {
   const std::string& FaceName(int face) const;
   /// Index of the first face that has `codepoint`, or 0 when none has it (it then
   /// draws as that face's missing-glyph box).
-  int FaceFor(char32_t codepoint) const;
-  bool HasGlyph(int face, char32_t codepoint) const;
+  ZIN_HIDDEN int FaceFor(char32_t codepoint) const;
+  ZIN_HIDDEN bool HasGlyph(int face, char32_t codepoint) const;
   bool IsColorFace(int face) const;
 
   FontMetrics Metrics(int face, float pixelSize) const;
@@ -83,7 +84,8 @@ class FontLibrary : public Object {
 
   /// Shapes `text` (all of it drawn with `face`) at `pixelSize`; glyph indices are
   /// the face's own, clusters index into `text`.
-  std::vector<ShapedGlyph> Shape(int face, bool bold, std::u32string_view text, float pixelSize) const;
+  ZIN_HIDDEN std::vector<ShapedGlyph> Shape(int face, bool bold, std::u32string_view text,
+                                            float pixelSize) const;
 
  private:
   struct Face;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class GlyphAtlas : public Object {
   /// Copies an RGBA bitmap (`width * height * 4` bytes, top row first) into a page,
   /// opening a new page when the open ones are full. Bitmaps larger than a page
   /// are refused (page -1).
-  AtlasSlot Add(int width, int height, const std::uint8_t* rgba);
+  ZIN_HIDDEN AtlasSlot Add(int width, int height, const std::uint8_t* rgba);
 
   const std::vector<AtlasPage>& Pages() const noexcept { return _pages; }
   int PageSize() const noexcept { return _pageSize; }

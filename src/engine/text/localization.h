@@ -21,6 +21,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -39,15 +40,15 @@ class Localization : public Object {
   /// Reads the locale list; the fallback locale becomes the selected one when none
   /// is selected yet, and the tables are then ready. False (with `error`) when the
   /// text is not a locale list; nothing changes then.
-  bool LoadLocales(std::string_view json, std::string* error = nullptr);
+  ZIN_HIDDEN bool LoadLocales(std::string_view json, std::string* error = nullptr);
   /// Reads one table file. False (with `error`) when it is malformed; nothing changes then.
-  bool LoadTable(std::string_view json, std::string* error = nullptr);
+  ZIN_HIDDEN bool LoadTable(std::string_view json, std::string* error = nullptr);
 
   /// True once a locale list has been read.
   bool IsReady() const noexcept { return !_locales.empty(); }
   const std::vector<Locale>& AvailableLocales() const noexcept { return _locales; }
   /// The selected locale; none before the locale list is read.
-  const Locale* SelectedLocale() const noexcept;
+  ZIN_HIDDEN const Locale* SelectedLocale() const noexcept;
   const std::string& FallbackCode() const noexcept { return _fallback; }
 
   /// Selects the locale with exactly this code and raises `SelectedLocaleChanged`.

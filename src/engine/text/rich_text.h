@@ -12,19 +12,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/script_marks.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
 
 struct TextStyle {
-  Color32 color{255, 255, 255, 255};
+  ZIN_HIDDEN Color32 color{255, 255, 255, 255};
   float size = 36.f;
   bool bold = false;
   int link = -1;  // index into `RichText::links`
 };
 
 struct StyledRun {
-  std::u32string text;
+  ZIN_HIDDEN std::u32string text;
   std::vector<int> sourceIndex;  // byte offset in the source of each character
   TextStyle style;
 };

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/script_marks.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
@@ -26,13 +27,13 @@ enum class TextEffectMix { Multiply, Replace, Add };
 
 struct GradientKey {
   float time = 0.f;  // 0..1
-  Color32 color{255, 255, 255, 255};
+  ZIN_HIDDEN Color32 color{255, 255, 255, 255};
 };
 
 /// Colour keys over 0..1; an empty gradient is white, so it changes nothing when multiplied.
 struct TextGradient {
   std::vector<GradientKey> keys;
-  Color32 Evaluate(float t) const;
+  ZIN_HIDDEN Color32 Evaluate(float t) const;
 };
 
 struct TextEffectSettings {

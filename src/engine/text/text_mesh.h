@@ -17,6 +17,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/script_marks.h"
+
 namespace engine {
 
 /// 8-bit-per-channel colour, straight (not premultiplied) alpha.
@@ -25,7 +27,7 @@ using Color32 = glm::u8vec4;
 struct GlyphVertex {
   glm::vec3 position{0.f};
   glm::vec2 uv{0.f};  // 0..1 across the atlas page, v = 0 at its top row
-  Color32 color{255, 255, 255, 255};
+  ZIN_HIDDEN Color32 color{255, 255, 255, 255};
 };
 
 /// The quads drawn from one atlas page. `vertices` holds four per glyph.
@@ -37,7 +39,7 @@ struct TextMesh {
 
 /// One character of the laid-out text (markup removed), in text order.
 struct CharacterInfo {
-  char32_t codepoint = 0;
+  ZIN_HIDDEN char32_t codepoint = 0;
   int sourceIndex = 0;   // byte offset in the source text
   bool visible = false;  // has a quad; spaces, line breaks and clipped glyphs do not
   int mesh = -1;         // index into `TextLayout::meshes`, -1 when not visible
@@ -50,7 +52,7 @@ struct CharacterInfo {
   float fontSize = 0.f;                          // pixels
   float baseline = 0.f;                          // y of its line's baseline
   float xAdvanceStart = 0.f, xAdvanceEnd = 0.f;  // pen x before and after it
-  Color32 color{255, 255, 255, 255};
+  ZIN_HIDDEN Color32 color{255, 255, 255, 255};
 };
 
 struct LineInfo {

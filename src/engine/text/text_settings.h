@@ -4,6 +4,7 @@
 // `LayoutText` whenever the text or a setting changed.
 #pragma once
 
+#include "engine/core/script_marks.h"
 #include "engine/text/text_mesh.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct TextSettings {
   TextRect rect{{0.f, -100.f}, {400.f, 0.f}};  // local space, y up
   float fontSize = 36.f;                       // pixels; `<size=..>` overrides per span
   float minFontSize = 12.f;                    // BestFit only
-  Color32 color{255, 255, 255, 255};
+  ZIN_HIDDEN Color32 color{255, 255, 255, 255};
   bool bold = false;
   bool richText = true;  // false: tags are drawn as text
   bool wrap = true;      // false: only line breaks in the text start new lines
@@ -31,7 +32,7 @@ struct TextSettings {
   float characterSpacing = 0;  // extra pixels after every character
   TextOverflow overflow = TextOverflow::Overflow;
   float outlineWidth = 0.f;  // pixels; 0 draws no outline
-  Color32 outlineColor{0, 0, 0, 255};
+  ZIN_HIDDEN Color32 outlineColor{0, 0, 0, 255};
 
   friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };

@@ -13,6 +13,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/pointer_event_data.h"
 
@@ -37,7 +38,7 @@ class EventSystem {
   static bool PointerInputEnabled() noexcept { return _pointerEnabled; }
 
   /// The topmost graphic that catches a pointer at `screen` (canvas pixels), or empty.
-  static Ref<Graphic> RaycastTop(glm::vec2 screen, glm::vec3* world = nullptr);
+  ZIN_HIDDEN static Ref<Graphic> RaycastTop(glm::vec2 screen, glm::vec3* world = nullptr);
   /// The record of a pointer that is down or hovering, or empty.
   static Ref<PointerEventData> Pointer(int pointerId);
   /// Whether any pointer is over a UI graphic that catches it (board input yields to the UI).

@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/rect.h"
+#include "engine/core/script_marks.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -51,8 +52,8 @@ class RectTransform : public Transform {
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   /// Lower left, upper left, upper right, lower right.
-  std::array<glm::vec3, 4> GetLocalCorners() const;
-  std::array<glm::vec3, 4> GetWorldCorners() const;
+  ZIN_HIDDEN std::array<glm::vec3, 4> GetLocalCorners() const;
+  ZIN_HIDDEN std::array<glm::vec3, 4> GetWorldCorners() const;
   /// Whether a world point, projected onto this rectangle's plane, lies inside it.
   bool ContainsWorldPoint(glm::vec3 world) const;
   glm::vec2 WorldToLocalPoint(glm::vec3 world) const;

@@ -31,6 +31,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 
 struct lua_State;
 
@@ -61,31 +62,35 @@ struct LayoutOptions {
 /// Reads field values in hand-written field tables' setters; a wrong type raises a
 /// Lua error, which the loader reports with the node and field.
 struct LayoutValue {
-  static double Number(lua_State* L, int index);
-  static bool Bool(lua_State* L, int index);
-  static std::string String(lua_State* L, int index);
+  ZIN_HIDDEN static double Number(lua_State* L, int index);
+  ZIN_HIDDEN static bool Bool(lua_State* L, int index);
+  ZIN_HIDDEN static std::string String(lua_State* L, int index);
 };
 
 class LayoutLoader {
  public:
   /// Builds the tree of the table at `index` under `parent`. Throws LayoutError.
-  static Ref<SceneObject> Build(lua_State* L, int index, const Ref<Transform>& parent,
-                                const LayoutOptions& options = {});
+  ZIN_HIDDEN static Ref<SceneObject> Build(lua_State* L, int index, const Ref<Transform>& parent,
+                                           const LayoutOptions& options = {});
   /// Runs a layout chunk (`require` finds the kit as the caller set it up) and builds what it returns.
-  static Ref<SceneObject> BuildChunk(lua_State* L, std::string_view code, const std::string& chunkName,
-                                     const Ref<Transform>& parent, const LayoutOptions& options = {});
+  ZIN_HIDDEN static Ref<SceneObject> BuildChunk(lua_State* L, std::string_view code,
+                                                const std::string& chunkName, const Ref<Transform>& parent,
+                                                const LayoutOptions& options = {});
 
   /// Runs layout source in a fresh interpreter whose `require` finds modules under
   /// `contentRoot` ("layouts.kit" is contentRoot/layouts/kit/init.lua), and builds it.
-  static Ref<SceneObject> BuildSource(std::string_view code, const std::string& chunkName,
-                                      const std::filesystem::path& contentRoot, const Ref<Transform>& parent,
-                                      const LayoutOptions& options = {});
+  ZIN_HIDDEN static Ref<SceneObject> BuildSource(std::string_view code, const std::string& chunkName,
+                                                 const std::filesystem::path& contentRoot,
+                                                 const Ref<Transform>& parent,
+                                                 const LayoutOptions& options = {});
   /// The same for a file under `contentRoot`, named by its path there ("layouts/home.lua").
-  static Ref<SceneObject> BuildFile(const std::string& file, const std::filesystem::path& contentRoot,
-                                    const Ref<Transform>& parent, const LayoutOptions& options = {});
+  ZIN_HIDDEN static Ref<SceneObject> BuildFile(const std::string& file,
+                                               const std::filesystem::path& contentRoot,
+                                               const Ref<Transform>& parent,
+                                               const LayoutOptions& options = {});
   /// Sprites read from files under `contentRoot`, SVGs drawn at the size asked for;
   /// one sprite per address and size. A missing or broken file logs and gives none.
-  static std::function<Ref<Sprite>(const SpriteRequest&)> FileSprites(
+  ZIN_HIDDEN static std::function<Ref<Sprite>(const SpriteRequest&)> FileSprites(
       const std::filesystem::path& contentRoot);
 
   /// "#rgb", "#rrggbb" or "#rrggbbaa"; throws LayoutError on anything else.
