@@ -65,14 +65,14 @@ class Binders : public engine::testing::SceneTest {
 TEST_F(Binders, NoCallBindsFirstAndAwakeComesOnceLater) {
   auto view = Make("Popup");
   EXPECT_FALSE(view->CallAction("Ping"));
-  EXPECT_FALSE(view->Table());
+  EXPECT_FALSE(view->GetTable());
   EXPECT_TRUE(view->InitBinder());
   view->CallAction("Ping", 4);
-  EXPECT_EQ(view->Table()->Get<int>("pinged"), 4);
-  EXPECT_EQ(view->Table()->Get<int>("awakes"), 0);
+  EXPECT_EQ(view->GetTable()->Get<int>("pinged"), 4);
+  EXPECT_EQ(view->GetTable()->Get<int>("awakes"), 0);
   view->GetSceneObject()->SetActive(true);
   view->InitBinder();
-  EXPECT_EQ(view->Table()->Get<int>("awakes"), 1);
+  EXPECT_EQ(view->GetTable()->Get<int>("awakes"), 1);
 }
 
 TEST_F(Binders, RegisteredValuesTurnOtherViewsIntoTheirTables) {
@@ -83,9 +83,9 @@ TEST_F(Binders, RegisteredValuesTurnOtherViewsIntoTheirTables) {
   view->registParams = {Object("other", other), Object("plain", plain), Object("keep", gone), Int("n", 5)};
   gone->DestroyNow();
   view->InitBinder();
-  const auto& t = view->Table();
-  ASSERT_TRUE(other->Table()) << "the referred view was bound at once";
-  EXPECT_TRUE(t->GetTable("other")->SameAs(*other->Table()));
+  const auto& t = view->GetTable();
+  ASSERT_TRUE(other->GetTable()) << "the referred view was bound at once";
+  EXPECT_TRUE(t->GetTable("other")->SameAs(*other->GetTable()));
   EXPECT_EQ(t->Get<Ref<LuaBinderBehaviour>>("plain"), plain) << "a plain binder stays a component";
   EXPECT_EQ(t->Get<std::string>("keep"), "from new") << "a value-less parameter leaves the key alone";
   EXPECT_EQ(t->Get<int>("n"), 5);
@@ -99,7 +99,7 @@ TEST_F(Binders, GroupsBecomeArraysWithHolesKept) {
   const auto errors = engine::ErrorLogCount();
   view->InitBinder();
   EXPECT_EQ(engine::ErrorLogCount(), errors + 1) << "the nameless group is reported";
-  auto items = view->Table()->GetTable("items");
+  auto items = view->GetTable()->GetTable("items");
   ASSERT_TRUE(items) << "the group replaced the parameter of its name";
   _env->Env()->Globals()->Set("items", items);
   _env->Env()->Run("assert(items[1] == 10 and items[2] == nil and items[3] == 30)", "holes");
@@ -110,9 +110,9 @@ TEST_F(Binders, BinderParamsAreFieldsButGetInstanceGivesThemToNew) {
   auto view = Make("Main");
   view->m_Binder->paramValues = {Object("peer", other), Int("n", 2)};
   view->InitBinder();
-  EXPECT_EQ(view->Table()->Get<Ref<LuaObjectBehaviour>>("peer"), other)
+  EXPECT_EQ(view->GetTable()->Get<Ref<LuaObjectBehaviour>>("peer"), other)
       << "only registered values become tables";
-  EXPECT_FALSE(other->Table());
+  EXPECT_FALSE(other->GetTable());
   EXPECT_EQ(view->CallFunc<int>("ArgCount"), 0);
 
   LuaBinder binder("View");

@@ -281,7 +281,7 @@ end
 function kit.scripted(viewType, path, fields)
   local view = { type = viewType }
   for k, v in pairs(fields or {}) do view[k] = v end
-  return { view, { type = "LuaScriptInstanceBehaviour", LuaScriptPath = path } }
+  return { view, { type = "LuaObjectBehaviour", LuaScriptPath = path } }
 end
 
 return kit

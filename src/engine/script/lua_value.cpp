@@ -363,7 +363,15 @@ int FitScore(lua_State* L, int index, const ValueType& vt) {
       if (auto* box = ToBox(L, index); box && box->collection)
         return box->collection->element == vt.element ? 3 : 0;
       return type == LUA_TTABLE ? 2 : 0;
-    case ValueKind::Array: return type == LUA_TTABLE ? 2 : 0;
+    case ValueKind::Array: {
+      if (type != LUA_TTABLE) return 0;
+      // The first element tells overloads over different element types apart.
+      if (lua_rawlen(L, index) == 0) return 2;
+      lua_rawgeti(L, index, 1);
+      const int element = FitScore(L, -1, *vt.element);
+      lua_pop(L, 1);
+      return element > 0 ? 2 : 0;
+    }
     case ValueKind::Function: return type == LUA_TFUNCTION ? 3 : (type == LUA_TNIL ? 1 : 0);
     case ValueKind::Vector: return type == LUA_TTABLE ? 2 : 0;
     case ValueKind::Event:

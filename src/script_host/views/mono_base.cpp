@@ -51,34 +51,44 @@ void MonoBase::OnRemovePopupOpenedRecord() {
 }
 
 engine::Routine MonoBase::IEInit() {
-  auto script = Script();
-  if (!script) {
+  auto view = LuaView();
+  if (!view) {
     Pelorin::Tools::PLDebug::LogError("IEInit:can not found LuaObjectBehaviour");
     co_await engine::NextFrame();
     co_return;
   }
-  auto step = script->CallFunc<engine::Ref<engine::LuaFunction>>("GetIE");
+  view->InitBinder();
+  auto step = view->CallFunc<engine::Ref<engine::LuaFunction>>("GetIE");
   if (!step) {
     co_await engine::NextFrame();
     co_return;
   }
   // The script's table is the step's first argument, as for every instance call.
-  auto table = script->Helper()->Table();
+  auto table = view->GetTable();
   while (!step->CallFor<bool>(table)) co_await engine::NextFrame();
 }
 
-engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> MonoBase::Script() const {
-  auto script = Owner().GetComponent<OrlamEngine::Lua::LuaScriptInstanceBehaviour>();
-  if (!script) return nullptr;
-  // A view made inactive has not woken yet: bind its script first (binding is once only).
-  if (!script->Helper()->IsValid())
-    script->Helper()->Init(script.Get(), script->LuaScriptPath, script->LuaManager);
-  return script->Helper()->IsValid() ? script : nullptr;
+void MonoBase::CallLuaWith(const std::string& funcName,
+                           const std::vector<OrlamEngine::Lua::LuaParam>& values) {
+  PATCHABLE(CallLuaWith, funcName, values);
+  if (auto view = LuaView()) view->CallActionWith(funcName, values);
+}
+
+void MonoBase::CallLuaWith(const std::string& funcName, const std::vector<engine::ScriptValue>& values) {
+  PATCHABLE(CallLuaWith, funcName, values);
+  auto view = LuaView();
+  if (!view) return;
+  view->InitBinder();
+  view->CallActionWith(funcName, values);
+}
+
+engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> MonoBase::LuaView() const {
+  return Owner().GetComponent<OrlamEngine::Lua::LuaObjectBehaviour>();
 }
 
 engine::Ref<engine::LuaTable> MonoBase::ScriptTable() const {
-  auto script = Script();
-  return script ? script->Helper()->Table() : nullptr;
+  auto view = LuaView();
+  return view && view->InitBinder() ? view->GetTable() : nullptr;
 }
 
 void MonoBase::OnRecordDestroy() {

@@ -7,10 +7,11 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
-#include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/lua_binder_behaviour.h"
 #include "script_host/views/ipopup_base.h"
 
 namespace Pelorin::Match3::Types {
@@ -42,19 +43,33 @@ class MonoBase : public engine::Component, public IPopupBase {
   /// routine costs one frame; a missing script is logged.
   virtual engine::Routine IEInit();
 
-  /// Calls the view's script function `funcName` with (instance, values...); nothing
-  /// when the view carries no script or the script lacks the function. With a result
-  /// type, answers the function's first result (R{} without one).
+  /// Calls the view's script (the `LuaObjectBehaviour` on its own object) with
+  /// (instance table, values...); nothing, or R{}, for a view without one. The forms
+  /// with up to three values and every result form bind the script first; the forms
+  /// with four or more values reach it only once it is bound.
   template <class R = void, class... A>
   ZIN_HIDDEN R CallLua(const std::string& funcName, const A&... values) {
-    auto script = Script();
+    auto view = LuaView();
     if constexpr (std::is_void_v<R>) {
-      if (script) script->CallAction(funcName, values...);
+      if (!view) return;
+      if constexpr (sizeof...(A) <= 3) view->InitBinder();
+      if constexpr (sizeof...(A) >= 7)
+        view->CallActionWith(funcName, std::vector<engine::ScriptValue>{engine::ScriptValue(values)...});
+      else
+        view->CallAction(funcName, values...);
     } else {
-      return script ? script->template CallFunc<R>(funcName, values...) : R{};
+      if (!view) return R{};
+      view->InitBinder();
+      return view->template CallFunc<R>(funcName, values...);
     }
   }
-  /// The instance table of the view's script, or null when it carries none.
+  /// The whole array as one argument; the script is not bound first.
+  void CallLuaWith(const std::string& funcName, const std::vector<OrlamEngine::Lua::LuaParam>& values);
+  /// Each value its own argument, after binding the script.
+  void CallLuaWith(const std::string& funcName, const std::vector<engine::ScriptValue>& values);
+  /// The view's script binder on its own scene object; none when it carries none.
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> LuaView() const;
+  /// The instance table of the view's script (bound first), or null when it carries none.
   engine::Ref<engine::LuaTable> ScriptTable() const;
   void OnRecordDestroy() final;
 
@@ -72,8 +87,6 @@ class MonoBase : public engine::Component, public IPopupBase {
 
  private:
   void SetCovering(bool alive);
-  /// The script component on the view's object, bound; null without one.
-  engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> Script() const;
 
   std::function<void()> _onDismiss;
   bool _isAlive = false;

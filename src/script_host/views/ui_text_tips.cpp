@@ -3,7 +3,7 @@
 #include "core/lurvik_tools.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
-#include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -14,8 +14,8 @@ void UITextTips::FindParts() {
 }
 
 bool UITextTips::CallScript(const std::string& funcName, const std::string* txt) {
-  auto script = Owner().GetComponent<OrlamEngine::Lua::LuaScriptInstanceBehaviour>();
-  if (!script || !script->Helper()->IsValid()) return false;
+  auto script = Owner().GetComponent<OrlamEngine::Lua::LuaObjectBehaviour>();
+  if (!script || !script->InitBinder()) return false;
   if (txt)
     script->CallAction(funcName, *txt);
   else

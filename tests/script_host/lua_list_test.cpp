@@ -1,0 +1,91 @@
+#include "script_host/lua_list.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content_fixture.h"
+#include "engine/scene/scene_fixture.h"
+#include "script_host/lua_env_manager.h"
+
+namespace OrlamEngine::Lua {
+namespace {
+
+std::string UtilityScript() {
+  std::ifstream in(std::string(ZIN_CONTENT_DIR) + "/scripts/OrlamLua/Utility/TableUtility.lua");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ListViews : public engine::testing::SceneTest {
+ protected:
+  void Pack(bool withUtility) {
+    std::vector<std::pair<engine::CatalogueEntry, std::string>> files;
+    if (withUtility) {
+      const auto text = UtilityScript();
+      files.push_back(
+          {engine::testing::Entry("OrlamLua/Utility/TableUtility.txt", "script", {"LuaScripts"}, text),
+           text});
+    }
+    engine::testing::WritePack(_dir.Path() / "pack", "1.0.0", files);
+    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
+    _env = LuaEnvManager::CreateInstance();
+  }
+  void TearDown() override {
+    LuaEnvManager::DestroyInstance();
+    engine::Assets::Shutdown();
+    SceneTest::TearDown();
+  }
+  engine::Ref<engine::LuaTable> Table(const char* code) { return _env->Env()->RunForTable(code); }
+  std::string Joined(const engine::Ref<engine::LuaTable>& t) {
+    _env->Env()->Globals()->Set("t", t);
+    return _env->Env()
+        ->RunForTable(
+            "local out = {} for i, v in ipairs(t) do out[i] = tostring(v) end "
+            "return { s = table.concat(out, ',') }")
+        ->Get<std::string>("s");
+  }
+  engine::testing::TempDir _dir;
+  engine::Ref<LuaEnvManager> _env;
+};
+
+TEST_F(ListViews, ElementsAreTheTablesShiftedByOne) {
+  Pack(true);
+  auto t = Table("return {10, 20, 30}");
+  auto list = engine::MakeRef<LuaList<int>>(t, _env->Env());
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ((*list)[0], 10);
+  list->Add(40);
+  list->Insert(0, 5);
+  EXPECT_EQ(Joined(t), "5,10,20,30,40");
+  list->RemoveAt(0);
+  list->SetItem(1, 21);
+  EXPECT_EQ(Joined(t), "10,21,30,40");
+  EXPECT_EQ(list->IndexOf(30), 2);
+  EXPECT_EQ(list->IndexOf(99), -1);
+  EXPECT_TRUE(list->Contains(40));
+  EXPECT_TRUE(list->Remove(21));
+  EXPECT_FALSE(list->Remove(21));
+  EXPECT_EQ(Joined(t), "10,30,40");
+  list->Clear();
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_THROW(list->CopyTo(nullptr, 0), std::logic_error);
+}
+
+TEST_F(ListViews, AFailedFetchIsTriedAgainByTheNextList) {
+  Pack(false);
+  LuaTableUtility::m_IsInit = false;
+  auto t = Table("return {1}");
+  EXPECT_ANY_THROW(engine::MakeRef<LuaList<int>>(t, _env->Env()));
+  EXPECT_FALSE(LuaTableUtility::m_IsInit) << "a failure must not pass for a fetch";
+  _env->Env()->Run(
+      "package.preload['OrlamLua/Utility/TableUtility'] = function() return {"
+      " Clear = function() end, ContainsValue = function() return true end,"
+      " IndexOf = function() return 0 end, RemoveValue = function() return false end } end");
+  auto list = engine::MakeRef<LuaList<int>>(t, _env->Env());
+  EXPECT_TRUE(LuaTableUtility::m_IsInit);
+  EXPECT_TRUE(list->Contains(1));
+}
+
+}  // namespace
+}  // namespace OrlamEngine::Lua
