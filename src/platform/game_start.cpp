@@ -18,6 +18,7 @@
 #include "platform/android_bridge.h"
 #include "script_host/first_scene.h"
 #include "script_host/lua_env_manager.h"
+#include "script_host/preload_main_page_controller.h"
 
 namespace zintaro {
 
@@ -44,6 +45,7 @@ bool OpenFirstScene() {
   Pelorin::Match3::Controllers::FirstScene::Register();
   Pelorin::Match3::Controllers::BattleScene::Register();
   Pelorin::Match3::Controllers::MainPageScene::Register();
+  Pelorin::Match3::Controllers::PreloadMainPageController::Register();
   if (!SceneManager::LoadScene(Pelorin::Match3::Controllers::FirstScene::kName)) return false;
   Pelorin::Tools::AndroidBridge::Instance()->AnnounceDesktopLogin();  // the phone reports its login unasked
   return true;

@@ -179,7 +179,7 @@ engine::Ref<engine::Object> LC::LoadAsync(const std::string& assetPath,
   auto handle = StartLoad(assetPath, loadId, isSprite, isAdditive);
   if (!handle) return nullptr;
   // The shared runner lives across scenes, so a scene change does not lose the callback.
-  if (auto helper = Pelorin::Tools::CoroutineHelper::GetInstance())
+  if (auto helper = Pelorin::Tools::CoroutineHelper::GetInstance(); helper && helper->IsActiveAndEnabled())
     helper->StartExec(NotifyWhenDone(handle, action));
   else
     engine::RoutineScheduler::Main().Start(NotifyWhenDone(handle, action));

@@ -126,7 +126,7 @@ Ref<LuaTable> LuaEnvManager::RequireAndGetGlobalTable(const std::string& scriptP
 }
 
 Ref<LuaTable> LuaEnvManager::CallNew(const std::string& scriptPath,
-                                     const std::vector<engine::ScriptValue>& values) {
+                                     std::span<const engine::ScriptValue> values) {
   auto luaClass = RequireAndGetLocalTable(scriptPath);
   if (!luaClass) {
     Log(LogLevel::Error, "LuaEnvManager::RequireAndInstanceLocalTable->luaClass is null");
@@ -156,12 +156,12 @@ Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scr
                                                           const std::vector<std::string>& values) {
   PATCHABLE(RequireAndInstanceLocalTable, scriptPath, values);
   if (values.size() > 3) throw std::invalid_argument("at most three values go to a script's new");
-  return CallNew(scriptPath, std::vector<engine::ScriptValue>(values.begin(), values.end()));
+  const std::vector<engine::ScriptValue> texts(values.begin(), values.end());
+  return CallNew(scriptPath, texts);
 }
 
 Ref<LuaTable> LuaEnvManager::RequireAndInstanceLocalTable(const std::string& scriptPath,
-                                                          const std::vector<engine::ScriptValue>& values) {
-  PATCHABLE(RequireAndInstanceLocalTable, scriptPath, values);
+                                                          std::span<const engine::ScriptValue> values) {
   if (values.size() > 6) throw std::invalid_argument("at most six values go to a script's new");
   return CallNew(scriptPath, values);
 }

@@ -5,6 +5,7 @@
 // Every subsystem that calls a script module by path requires it through here.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,9 +60,10 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath);
   engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath,
                                                              const std::vector<std::string>& values);
-  /// The same with values of any kind (a binder's parameters), at most six.
-  engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(const std::string& scriptPath,
-                                                             const std::vector<engine::ScriptValue>& values);
+  /// The same with values of any kind (a binder's parameters), at most six. A span, so
+  /// that a braced list of texts still picks the overload above.
+  ZIN_HIDDEN engine::Ref<engine::LuaTable> RequireAndInstanceLocalTable(
+      const std::string& scriptPath, std::span<const engine::ScriptValue> values);
 
   engine::Ref<engine::LuaTable> CreateScriptInstanceByLuaManager(const std::string& managerName,
                                                                  const std::string& scriptPath);
@@ -90,7 +92,7 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaTable> RequireFirst(const std::string& scriptPath, bool& hadValue);
   engine::Ref<engine::LuaFunction> GlobalFunction(std::string_view name) const;
   engine::Ref<engine::LuaTable> CallNew(const std::string& scriptPath,
-                                        const std::vector<engine::ScriptValue>& values);
+                                        std::span<const engine::ScriptValue> values);
   void DoUpdate(float deltaTime, float unscaledDeltaTime);
   void DoLateUpdate(float deltaTime, float unscaledDeltaTime);
 

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_fixture.h"
+#include "engine/core/time.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -38,6 +39,8 @@ class ScriptGestures : public engine::testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    go = engine::SceneObject::Create("Button");
+    behaviour = engine::SceneObject::Create("View")->AddComponent<LuaBehaviour>();
     lua->Globals()->Set("go", go);
     lua->Globals()->Set("behaviour", behaviour);
   }
@@ -50,8 +53,8 @@ class ScriptGestures : public engine::testing::SceneTest {
   }
 
   Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
-  Ref<engine::SceneObject> go = engine::SceneObject::Create("Button");
-  Ref<LuaBehaviour> behaviour = engine::SceneObject::Create("View")->AddComponent<LuaBehaviour>();
+  Ref<engine::SceneObject> go;
+  Ref<LuaBehaviour> behaviour;
 };
 
 TEST_F(ScriptGestures, KeysRegisterOneCallbackEachAndOthersNothing) {
@@ -153,6 +156,7 @@ TEST_F(ScriptLoads, TheCallbackComesOnceTheLoadHasFinishedFailedOrNot) {
            "async");
   EXPECT_EQ(lua->RunForTable("return done")->Length(), 0) << "never inside the call";
   for (int i = 0; i < 3; ++i) {
+    engine::Time::BeginStep();
     engine::Assets::Step();
     engine::RoutineScheduler::Main().Tick();
   }

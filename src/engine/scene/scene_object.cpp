@@ -92,7 +92,7 @@ Ref<Component> SceneObject::GetComponentInChildrenOfType(std::string_view typeNa
   if (!type) return nullptr;
   Ref<Component> found;
   Walk<Component>(*this, includeInactive, [&](const SceneObject& o) {
-    found = o.GetComponent(*type);
+    if (!found) found = o.GetComponent(*type);  // later siblings are still visited: keep the first
     return !found;
   });
   return found;

@@ -66,11 +66,19 @@ void ReadInt(lua_State* L, int index, void* v, const ValueType& vt, std::string_
   }
 }
 
+/// Each width widens on its own: in one `?:` a signed and an unsigned 32-bit value
+/// meet as unsigned, which turned -4 into 4294967292.
+template <class S, class U>
+std::int64_t Widen(const void* v, bool isSigned) {
+  if (isSigned) return static_cast<std::int64_t>(*static_cast<const S*>(v));
+  return static_cast<std::int64_t>(*static_cast<const U*>(v));
+}
+
 std::int64_t LoadInt(const void* v, const ValueType& vt) {
   switch (vt.size) {
-    case 1: return vt.isSigned ? *static_cast<const std::int8_t*>(v) : *static_cast<const std::uint8_t*>(v);
-    case 2: return vt.isSigned ? *static_cast<const std::int16_t*>(v) : *static_cast<const std::uint16_t*>(v);
-    case 4: return vt.isSigned ? *static_cast<const std::int32_t*>(v) : *static_cast<const std::uint32_t*>(v);
+    case 1: return Widen<std::int8_t, std::uint8_t>(v, vt.isSigned);
+    case 2: return Widen<std::int16_t, std::uint16_t>(v, vt.isSigned);
+    case 4: return Widen<std::int32_t, std::uint32_t>(v, vt.isSigned);
     default: return *static_cast<const std::int64_t*>(v);
   }
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/lv_game_sdk/praise_view.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/json.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/patch.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Managers {
 namespace {
@@ -118,7 +120,37 @@ const std::vector<PopupWindowManager::LayoutRow>& PopupWindowManager::Layouts() 
   return rows;
 }
 
-PopupWindowManager::PopupWindowManager() : PopupWindowManager(engine::DataFolder::Path().string(), {}, {}) {}
+PopupWindowManager::PopupWindowManager() : PopupWindowManager(engine::DataFolder::Path().string(), {}, {}) {
+  // The home page's queue asks the scripts' UI manager for orders and script popups.
+  engine::Weak<PopupWindowManager> self(this);
+  _sources.getPopupOrder = [self](const std::string& popName, bool isLua) {
+    auto m = self.Lock();
+    auto ui = m ? m->GetUiMgr() : nullptr;
+    return ui ? ui->CallMethodFor<int>("GetPopupOrder", popName, isLua) : 0;
+  };
+  _sources.openPopupWindow = [self](const std::string& popName, bool isPositive,
+                                    const engine::Ref<WindowData>& wd) {
+    auto m = self.Lock();
+    if (auto ui = m ? m->GetUiMgr() : nullptr)
+      ui->CallMethod("OpenPopupWindow_CSharp", popName, isPositive, wd);
+  };
+}
+
+engine::Ref<engine::LuaTable> PopupWindowManager::GetUiMgr() {
+  PATCHABLE(GetUiMgr);
+  if (_uiMgr && _uiMgr->IsValid()) return _uiMgr;
+  auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
+  if (!env || !env->IsValid()) return nullptr;
+  try {
+    auto module = env->RequireAndGetLocalTable("Game/UI/Base/UIMgr");
+    _uiMgr = module ? module->CallStaticFor<engine::Ref<engine::LuaTable>>("GetInstance") : nullptr;
+  } catch (const std::exception& e) {
+    // Without the scripts' UI manager the queue still runs, in push order.
+    engine::LogException("PopupWindowManager::UiMgr", e);
+    _uiMgr = nullptr;
+  }
+  return _uiMgr;
+}
 
 PopupWindowManager::PopupWindowManager(std::string folder,
                                        std::vector<engine::Ref<Datas::PopWindowConfig>> configs,
@@ -252,6 +284,10 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
     if (_sources.openPopupWindow) _sources.openPopupWindow(wd->PopName, wd->IsPositive, wd);
     return;
   }
+  if (wd->WinType == PopupWindowType::Praise) {
+    OpenPraise();
+    return;
+  }
   const auto& rows = Layouts();
   auto row =
       std::find_if(rows.begin(), rows.end(), [&](const LayoutRow& r) { return r.type == wd->WinType; });
@@ -277,6 +313,20 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
   };
   popup->Init(wd->WinType, wd->IsPositive);
   popup->Open(wd->IsPositive);
+}
+
+void PopupWindowManager::OpenPraise() {
+  // The rate prompt makes, initialises and opens itself from the kit's own layout.
+  auto praise = LurvikGames::LvGameSDK::Rate::PraiseView::ShowView();
+  if (!praise) {
+    DropOpened();
+    return;
+  }
+  CurWindow = praise;
+  engine::Weak<PopupWindowManager> self(this);
+  praise->OnClosed = [self] {
+    if (auto m = self.Lock()) m->CloseAndCheckNext();
+  };
 }
 
 void PopupWindowManager::DropOpened() {

@@ -13,6 +13,7 @@
 #include "config/pop_window_config.h"
 #include "engine/core/object.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_ref.h"
 #include "script_host/popups/window_data.h"
 #include "script_host/views/popup_window.h"
 
@@ -53,6 +54,9 @@ class PopupWindowManager : public engine::Object {
   std::function<void()> CheckNextCB;
   /// The compiled popup shown now; the scripts set it for their own popups.
   engine::Ref<Views::PopupWindow> CurWindow;
+  /// The scripts' UI manager (the "GetInstance" of "Game/UI/Base/UIMgr"), fetched on
+  /// first use and kept; null without a script environment.
+  engine::Ref<engine::LuaTable> GetUiMgr();
 
   void PushWindow(Types::PopupWindowType type, bool isPositive, engine::Ref<engine::Object> param);
   void PushLuaWindow(std::string popName, int type, bool isPositive, engine::Ref<engine::Object> param);
@@ -83,6 +87,7 @@ class PopupWindowManager : public engine::Object {
   int CountGlobalAndEvict(const engine::Ref<Datas::WindowData>& wd, int shown, bool& changed);
   void OpenRequest(const engine::Ref<Datas::WindowData>& wd);
   void DropOpened();
+  void OpenPraise();
   void LogWindowQueue(const std::string& source) const;
   bool CurrentIs(const std::string& popName) const;
   void WriteFile() const;
@@ -92,6 +97,7 @@ class PopupWindowManager : public engine::Object {
   static inline std::map<Types::PopupWindowType, int> _orders;
   std::vector<engine::Ref<Datas::PopWindowConfig>> _popWindowConfigs;
   Sources _sources;
+  engine::Ref<engine::LuaTable> _uiMgr;
   bool _isOpening = false;
   Types::WindowQueueType _queueType = Types::WindowQueueType::None;
   /// The request being shown, so that its close drops exactly it.
