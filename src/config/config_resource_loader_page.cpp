@@ -5,6 +5,7 @@
 #include "config/config_resource_loader.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
+#include "engine/assets/assets.h"
 #include "engine/script/patch.h"
 #include "engine/text/localization.h"
 #include "engine/text/localization_loader.h"
@@ -32,7 +33,7 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   // The flag is what the home page and the battle's way back wait on.
   _isPageInit = true;
   auto texts = engine::Localization::Shared();
-  if (!texts->IsReady()) engine::LoadLocalizationContent(*texts);
+  if (!texts->IsReady() && engine::Assets::IsInitialised()) engine::LoadLocalizationContent(*texts);
   if (onComplete) onComplete();
 }
 

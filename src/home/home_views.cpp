@@ -98,8 +98,8 @@ engine::Routine UILoadingView::IESpin() {
   engine::Ref<UILoadingView> self(this);
   HomeParts::SetActive(LoadingImg, true);
   for (;;) {
-    if (!self->IsAlive() || !self->LoadingImg || !self->LoadingImg->IsAlive()) {
-      if (self->IsAlive()) self->CloseWait();
+    if (!self->engine::Object::IsAlive() || !self->LoadingImg || !self->LoadingImg->IsAlive()) {
+      if (self->engine::Object::IsAlive()) self->CloseWait();
       co_return;
     }
     auto t = self->LoadingImg->GetTransform();
@@ -115,7 +115,7 @@ engine::Routine UILoadingView::IEPrompt(std::string proText) {
   if (self->Prompttext) self->Prompttext->SetText(proText);
   HomeParts::SetActive(self->PrompImg, true);
   co_await engine::WaitSeconds(kPromptSeconds);
-  if (!self->IsAlive()) co_return;
+  if (!self->engine::Object::IsAlive()) co_return;
   HomeParts::SetActive(self->PrompImg, false);
   if (self->Prompttext) self->Prompttext->SetText("");
   self->Close();

@@ -155,6 +155,8 @@ engine::Routine MainPageController::Init() {
   if (self->TeamPagePresenter) co_await self->TeamPagePresenter->IEInit();
   if (self->TournamentPagePresenter) co_await self->TournamentPagePresenter->IEInit();
   if (self->CardSelectPresenter) co_await self->CardSelectPresenter->IEInit();
+  // Taken when the scene starts; a set-up begun before that takes it now.
+  if (!self->_httpService) self->_httpService = HttpService::Instance();
   auto http = self->_httpService;
   if (http->FriendReMatch && self->CardSelectPresenter)
     self->CardSelectPresenter->Open(BattleType::FriendBattleMode);
@@ -267,7 +269,7 @@ void MainPageController::Update() { CheckExit(); }
 void MainPageController::CheckExit() {
   if (!std::exchange(_exitPressed, false)) return;
   if (ConfigResourceLoader::Instance()->IsTutorial() || TutorialManager::Instance()->IsShowing) return;
-  if (auto view = _monoBase.Lock(); view && view->IsAlive()) {
+  if (auto view = _monoBase.Lock(); view && view->engine::Object::IsAlive()) {
     view->Close();
     return;
   }
@@ -277,7 +279,7 @@ void MainPageController::CheckExit() {
 void MainPageController::OnDestroy() {
   SceneSingleton::OnDestroy();
   engine::EventSystem::KeyEvent.Remove(this, &MainPageController::OnKey);
-  if (CardSelectPresenter && CardSelectPresenter->IsAlive()) CardSelectPresenter->Des();
+  if (CardSelectPresenter && CardSelectPresenter->engine::Object::IsAlive()) CardSelectPresenter->Des();
   DetachOpeners();
   SignalBus::OnHomePageOpenGiftWin.Remove(this, &MainPageController::ShouldOpenGiftWindow);
   if (WindowManager) WindowManager->Release();

@@ -28,7 +28,8 @@ void PageView::Start() {
 }
 
 void PageView::OnDestroy() {
-  if (uIHomeBottomView && uIHomeBottomView->IsAlive()) uIHomeBottomView->OnBtnMoving = nullptr;
+  if (uIHomeBottomView && uIHomeBottomView->engine::Object::IsAlive())
+    uIHomeBottomView->OnBtnMoving = nullptr;
 }
 
 void PageView::MeasurePages() {

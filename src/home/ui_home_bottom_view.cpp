@@ -269,7 +269,7 @@ engine::Routine UIHomeBottomView::IELateMove(std::int32_t page, bool move) {
   Ref<UIHomeBottomView> self(this);
   if (self->_lastBtnView) self->_lastBtnView->Select();
   co_await engine::NextFrame();
-  if (!self->IsAlive()) co_return;
+  if (!self->engine::Object::IsAlive()) co_return;
   self->LogShopVisit(page);
   self->SlideHighlight();
   self->ShowArrows(page);

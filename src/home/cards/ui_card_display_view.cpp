@@ -1,0 +1,276 @@
+#include "home/cards/ui_card_display_view.h"
+
+#include <fmt/format.h>
+
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/patch.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
+#include "home/card_pictures.h"
+#include "home/home_parts.h"
+
+namespace Pelorin::Match3::Views {
+
+namespace {
+using Types::PriceType;
+using Types::UnlockType;
+
+constexpr float kSizeSeconds = 0.3f;
+const glm::vec3 kLiftedPosition{0.0f, 30.0f, 0.0f};
+const glm::vec3 kLiftedScale{1.02f, 1.05f, 1.0f};
+const glm::vec3 kLiftedTurn{0.0f, 0.0f, 2.0f};
+
+/// The preference key that marks a card as new until the player has seen it.
+std::string NewCardKey(std::int32_t id) { return fmt::format("NewCard{}", id); }
+
+void Show(const engine::Ref<engine::SceneObject>& part, bool shown) { HomeParts::SetActive(part, shown); }
+template <class T>
+void Show(const engine::Ref<T>& part, bool shown) {
+  if (part) part->Owner().SetActive(shown);
+}
+}  // namespace
+
+void UICardDisplayView::Awake() {
+  _Cardbody = HomeParts::Find<engine::RectTransform>(*this, "Body");
+  cardSelectAnim = Owner().GetComponent<engine::ClipPlayer>();
+  _backImg = HomeParts::Find<engine::UiImage>(*this, "Body/Back");
+  _roleImg = HomeParts::Find<engine::UiImage>(*this, "Body/Role");
+  _roleLockmg = HomeParts::Find<engine::UiImage>(*this, "Body/RoleLock");
+  _cardStarView = HomeParts::Find<UICardStarView>(*this, "Body/Stars");
+  _nameText = HomeParts::Find<engine::UiText>(*this, "Body/Name");
+  cardMask = HomeParts::Object(*this, "Body/Mask");
+  _countGo = HomeParts::Object(*this, "Body/Count");
+  _countText = HomeParts::Find<engine::UiText>(*this, "Body/Count/Value");
+  _coinPnl = HomeParts::Object(*this, "Body/Price");
+  _coinText = HomeParts::Find<engine::UiText>(*this, "Body/Price/Value");
+  _TimeDownPnl = HomeParts::Object(*this, "Body/Cooldown");
+  _notePnl = HomeParts::Object(*this, "Body/Note");
+  _newCardSign = HomeParts::Object(*this, "Body/New");
+  _saleSign = HomeParts::Object(*this, "Body/Sale");
+  _ADSign = HomeParts::Object(*this, "Body/Ad");
+  _selectBtn = HomeParts::Find<engine::Button>(*this, "Body");
+  _playBtn = HomeParts::Find<engine::Button>(*this, "PlayButton");
+  _playProtectimg = HomeParts::Object(*this, "PlayButton/Protect");
+  _coinPlayBtn = HomeParts::Find<engine::Button>(*this, "CoinPlayButton");
+  _coinPlayText = HomeParts::Find<engine::UiText>(*this, "CoinPlayButton/Face/Caption");
+  _coinPlayProtectimg = HomeParts::Object(*this, "CoinPlayButton/Protect");
+  _addBtn = HomeParts::Find<engine::Button>(*this, "AddButton");
+}
+
+std::int32_t UICardDisplayView::Copies() const { return CardCommodity ? CardCommodity->count() : 0; }
+
+PriceType UICardDisplayView::Price() const {
+  return CardConfig ? static_cast<PriceType>(CardConfig->price_type) : PriceType::Coin;
+}
+
+void UICardDisplayView::WireButton(const engine::Ref<engine::Button>& button,
+                                   std::function<void(UICardDisplayView&)> action) {
+  if (!button) return;
+  engine::Weak<UICardDisplayView> weak(this);
+  button->onClick.Add([weak, action = std::move(action)] {
+    auto self = weak.Lock();
+    // A card the player does not own takes no presses.
+    if (!self || !self->IsOwned()) return;
+    if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("AL_Normal_Click");
+    action(*self);
+  });
+}
+
+void UICardDisplayView::Init() {
+  PATCHABLE(Init);
+  WireButton(_selectBtn, [](UICardDisplayView& v) {
+    if (v.OnSelect) v.OnSelect(true);
+  });
+  WireButton(_playBtn, [](UICardDisplayView& v) {
+    if (v.OnPlay) v.OnPlay();
+  });
+  WireButton(_addBtn, [](UICardDisplayView& v) {
+    if (v.OnAddCard) v.OnAddCard();
+  });
+  WireButton(_coinPlayBtn, [](UICardDisplayView& v) {
+    Show(v.cardMask, true);
+    if (v.OnCoinPlay) v.OnCoinPlay();
+  });
+  IsLocked = !IsOwned();
+  Show(cardMask, false);
+  if (!CardConfig) return;
+  const auto price = std::to_string(CardConfig->price);
+  if (_coinText) _coinText->SetText(price);
+  if (_coinPlayText) _coinPlayText->SetText(price);
+  if (_backImg) _backImg->sprite = Tools::CardPictures::GradeBack(CardConfig->grade);
+  if (_roleImg) ShowPicture(*_roleImg, CardConfig->icon.value_or(""));
+  if (_roleLockmg && CardConfig->grade <= static_cast<std::int32_t>(Types::CardGradeType::Gold))
+    ShowPicture(*_roleLockmg, CardConfig->icon_lock.value_or(""));
+  if (_nameText) _nameText->SetText(Tools::CardPictures::CardName(*CardConfig));
+  if (_cardStarView) _cardStarView->SetStar(CardConfig->star);
+  ApplyVisibility();
+}
+
+void UICardDisplayView::ShowPicture(engine::UiImage& image, const std::string& name) {
+  if (auto sprite = Tools::CardPictures::CardImage(name)) image.sprite = sprite;
+}
+
+void UICardDisplayView::ApplyVisibility() {
+  if (!CardConfig) return;
+  switch (static_cast<UnlockType>(CardConfig->unlock)) {
+    case UnlockType::UnlockVisible: IsOwned() ? SetUnlocked() : SetUnvisible(); break;
+    case UnlockType::UnlockShadow: IsOwned() ? SetUnlocked() : SetLocked(); break;
+    default: break;  // another value leaves the look as it is
+  }
+}
+
+void UICardDisplayView::ShowCopies() {
+  const bool many = IsOwned() && Copies() > 1;
+  Show(_countGo, many);
+  if (!many) return;
+  CurCardCount = Copies();
+  if (_countText) _countText->SetText(std::to_string(CurCardCount));
+}
+
+void UICardDisplayView::RefreshInfo() {
+  PATCHABLE(RefreshInfo);
+  if (IsOwned() && CardConfig) {
+    ShowNew();
+    _useSkin = false;
+    // Only this hero's own picture has a second look.
+    std::string icon = CardConfig->icon.value_or("");
+    if (icon == "icon_126") icon += "_1";
+    if (_roleImg) ShowPicture(*_roleImg, icon);
+  }
+  ShowCopies();
+  ApplyVisibility();
+}
+
+void UICardDisplayView::SetLocked() {
+  PATCHABLE(SetLocked);
+  Open();
+  for (const auto& part : {_countGo, _TimeDownPnl, _coinPnl}) Show(part, false);
+  Show(_addBtn, false);
+  Show(_roleImg, false);
+  Show(_playBtn, false);
+  Show(_coinPlayBtn, false);
+  Show(_roleLockmg, true);
+}
+
+void UICardDisplayView::SetUnlocked() {
+  PATCHABLE(SetUnlocked);
+  Open();
+  ShowCopies();
+  Show(_addBtn, false);
+  Show(_roleLockmg, false);
+  Show(_roleImg, true);
+  UnSelect();
+}
+
+void UICardDisplayView::SetUnvisible() {
+  PATCHABLE(SetUnvisible);
+  MonoBase::Close();
+}
+
+void UICardDisplayView::UnSelect() {
+  PATCHABLE(UnSelect);
+  if (Copies() == 0) {
+    switch (Price()) {
+      case PriceType::Cash: Show(_TimeDownPnl, false); break;
+      case PriceType::Coin: Show(_coinPnl, true); break;
+      case PriceType::PartCoin: Show(_TimeDownPnl, true); break;
+      default: break;
+    }
+  }
+  Show(_adAddBtn, false);
+  Show(_playBtn, false);
+  Show(_coinPlayBtn, false);
+  Show(_notePnl, false);
+  CardGetSmaller();
+}
+
+void UICardDisplayView::Select(bool isClick) {
+  PATCHABLE(Select, isClick);
+  CardGetBigger();
+  CheckIsProtect();
+  Pelorin::Tools::PLDebug::Log("SelectCard:" + std::to_string(CardId));
+}
+
+void UICardDisplayView::CheckIsProtect() {
+  PATCHABLE(CheckIsProtect);
+  // The protection card is not sold yet, so no card is protected.
+  SetProtectCardState(false);
+}
+
+void UICardDisplayView::SetProtectCardState(bool state) {
+  PATCHABLE(SetProtectCardState, state);
+  if (Price() == PriceType::Ad) state = false;
+  Show(_playProtectimg, state);
+  Show(_coinPlayProtectimg, state);
+}
+
+void UICardDisplayView::CardGetBigger() {
+  PATCHABLE(CardGetBigger);
+  if (cardSelectAnim) cardSelectAnim->Play("Idle");
+  isSlect = true;
+  if (!_Cardbody) return;
+  engine::tweens::LocalMove(_Cardbody, kLiftedPosition, kSizeSeconds);
+  engine::tweens::Scale(_Cardbody, kLiftedScale, kSizeSeconds);
+  engine::tweens::LocalRotate(_Cardbody, kLiftedTurn, kSizeSeconds);
+}
+
+void UICardDisplayView::CardGetSmaller() {
+  PATCHABLE(CardGetSmaller);
+  if (isSlect) {
+    isSlect = false;
+    if (cardSelectAnim) cardSelectAnim->Play("Default");
+  }
+  if (!_Cardbody) return;
+  engine::tweens::LocalMove(_Cardbody, glm::vec3(0.0f), kSizeSeconds);
+  engine::tweens::Scale(_Cardbody, glm::vec3(1.0f), kSizeSeconds);
+  engine::tweens::LocalRotate(_Cardbody, glm::vec3(0.0f), kSizeSeconds);
+}
+
+void UICardDisplayView::OpenNote(bool state) {
+  PATCHABLE(OpenNote, state);
+  auto shown = [this] { return _notePnl && _notePnl->ActiveSelf() ? "True" : "False"; };
+  Pelorin::Tools::PLDebug::Log(std::to_string(CardId) + shown());
+  Show(_notePnl, state);
+  Pelorin::Tools::PLDebug::Log(std::to_string(CardId) + shown());
+}
+
+void UICardDisplayView::ShowNew() {
+  PATCHABLE(ShowNew);
+  if (!IsOwned()) return;
+  if (engine::Preferences::HasKey(NewCardKey(CardId))) {
+    Show(_newCardSign, true);
+    Show(_ADSign, false);
+    if (IsSeasonSaleCard) Show(_saleSign, false);
+    return;
+  }
+  if (IsSeasonSaleCard) Show(_saleSign, true);
+  if (Price() == PriceType::Ad) Show(_ADSign, true);
+  Show(_newCardSign, false);
+}
+
+void UICardDisplayView::CloseNew() {
+  PATCHABLE(CloseNew);
+  if (!IsOwned()) return;
+  engine::Preferences::DeleteKey(NewCardKey(CardId));
+  Show(_newCardSign, false);
+  if (IsSeasonSaleCard) Show(_saleSign, true);
+  if (Price() == PriceType::Ad) Show(_ADSign, true);
+}
+
+void UICardDisplayView::CheckSeasonSale() {
+  PATCHABLE(CheckSeasonSale);
+  IsSeasonSaleCard = false;
+  if (!IsOwned()) return;
+  // The offers of copies and the league's sales arrive with the shop, which does not
+  // sell cards yet; only the marks follow the record.
+  ShowNew();
+}
+
+glm::vec3 UICardDisplayView::GetPlayBtnPos() const {
+  return _playBtn ? _playBtn->GetTransform()->Position() : glm::vec3(0.0f);
+}
+
+}  // namespace Pelorin::Match3::Views

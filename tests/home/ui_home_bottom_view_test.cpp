@@ -1,0 +1,147 @@
+#include "home/ui_home_bottom_view.h"
+#include "home/page_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/signal_bus.h"
+#include "engine/app/application.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/tween/motion_systems.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using engine::RectTransform;
+using engine::Ref;
+using engine::SceneObject;
+using Tools::SignalBus;
+
+Ref<SceneObject> Node(const std::string& name, const Ref<SceneObject>& parent) {
+  return SceneObject::CreateWith<RectTransform>(name, parent ? parent->GetTransform() : nullptr);
+}
+
+/// A bar as the home layout builds it: five buttons with badges, the highlight and the arrows.
+class BottomBar : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::Application::Reset();
+    engine::InstallMotionSystems();
+    auto root = Node("TabBar", nullptr);
+    root->SetActive(false);
+    auto buttons = Node("Buttons", root);
+    Node("Highlight", buttons);
+    for (const char* name : {"ShopButton", "TeamButton", "HomeButton", "TournamentButton", "BookButton"}) {
+      auto button = Node(name, buttons);
+      button->AddComponent<engine::Button>();
+      button->AddComponent<UIHomeBottomBtnView>();
+      Node("RedPoint", button)->AddComponent<engine::UiImage>();
+    }
+    Node("Title", root)->AddComponent<engine::UiText>();
+    auto arrows = Node("Arrows", root);
+    Node("Left", arrows);
+    Node("Right", arrows);
+    Node("BlackMask", root);
+    bar = root->AddComponent<UIHomeBottomView>();
+    root->SetActive(true);
+    SignalBus::OnSelectTabPage.Add([this](int page) { events.push_back("tab " + std::to_string(page)); });
+    SignalBus::OnSelectHomePage.Add([this] { events.emplace_back("home"); });
+    SignalBus::OnLogShop.Add([this](std::string type, std::string, std::string, std::string, std::string,
+                                    std::string) { events.push_back("shop " + type); });
+  }
+  void TearDown() override {
+    bar->Owner().DestroyNow();
+    for (auto* e : {&SignalBus::OnSelectTabPage}) e->Clear();
+    SignalBus::OnSelectHomePage.Clear();
+    SignalBus::OnLogShop.Clear();
+    engine::Application::Reset();
+    SceneTest::TearDown();
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine::Application::RunStep();
+  }
+  bool Shown(const char* path) { return bar->GetTransform()->Find(path)->Owner().ActiveSelf(); }
+
+  Ref<UIHomeBottomView> bar;
+  std::vector<std::string> events;
+};
+
+TEST_F(BottomBar, InitMovesToTheHomePageOnce) {
+  bar->Init();
+  EXPECT_EQ(bar->CurrentPage, UIHomeBottomView::kHome);
+  EXPECT_EQ(events, (std::vector<std::string>{"tab 2", "home"}));
+  events.clear();
+  bar->MoveController(UIHomeBottomView::kHome, true);
+  Steps(3);
+  EXPECT_TRUE(events.empty()) << "the current page again does nothing";
+  EXPECT_FALSE(Shown("BlackMask"));
+}
+
+TEST_F(BottomBar, ShopVisitsAreLoggedOnEntryAndExitOnly) {
+  bar->Init();
+  Steps(2);
+  events.clear();
+  bar->MoveController(UIHomeBottomView::kShop, true);
+  Steps(2);
+  bar->MoveController(UIHomeBottomView::kTeam, true);
+  Steps(2);
+  bar->MoveController(UIHomeBottomView::kBook, true);
+  Steps(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"tab 0", "shop 1", "tab 1", "shop 3", "tab 4"}));
+}
+
+TEST_F(BottomBar, ArrowsHideAtTheEnds) {
+  bar->Init();
+  const struct {
+    std::int32_t page;
+    bool left, right;
+  } cases[] = {{0, false, true}, {4, true, false}, {1, true, true}, {3, true, true}};
+  for (const auto& c : cases) {
+    bar->MoveController(c.page, false);
+    Steps(2);
+    EXPECT_EQ(Shown("Arrows/Left"), c.left) << "page " << c.page;
+    EXPECT_EQ(Shown("Arrows/Right"), c.right) << "page " << c.page;
+  }
+}
+
+TEST_F(BottomBar, ButtonsWaitForTheHighlightButOtherCallersDoNot) {
+  bar->Init();
+  Steps(30);
+  ASSERT_FALSE(bar->IsBtnMoving);
+  bar->_shopBtnView->OnClick();
+  EXPECT_TRUE(bar->IsBtnMoving);
+  bar->_teamBtnView->OnClick();
+  EXPECT_EQ(bar->CurrentPage, UIHomeBottomView::kShop) << "a press during a change is ignored";
+  bar->MoveController(UIHomeBottomView::kBook, false);
+  EXPECT_EQ(bar->CurrentPage, UIHomeBottomView::kBook) << "the pager and the hub are not held";
+  Steps(30);
+  EXPECT_FALSE(bar->IsBtnMoving) << "the highlight arrived";
+  bar->_teamBtnView->OnClick();
+  EXPECT_EQ(bar->CurrentPage, UIHomeBottomView::kTeam);
+}
+
+TEST_F(BottomBar, AlbumBadgeShowsWhileEitherSourceIsSet) {
+  bar->SetBookRedPoint(true);
+  bar->SetDailyTaskRedPoint(true);
+  bar->SetBookRedPoint(false);
+  EXPECT_TRUE(Shown("Buttons/BookButton/RedPoint"));
+  bar->SetDailyTaskRedPoint(false);
+  EXPECT_FALSE(Shown("Buttons/BookButton/RedPoint"));
+}
+
+TEST_F(BottomBar, DestroyedBarLeavesTheHub) {
+  bar->Init();
+  bar->Owner().DestroyNow();
+  SignalBus::OnNavigationBuyCoin();
+  SignalBus::MoveHallPresenterPageTo(0, true);
+  EXPECT_FALSE(static_cast<bool>(SignalBus::MoveHallPresenterPageTo));
+  bar = SceneObject::CreateWith<RectTransform>("Spare")->AddComponent<UIHomeBottomView>();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
