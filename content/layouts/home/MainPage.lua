@@ -44,6 +44,8 @@ local homePage = kit.page({
     {
       name = "Hero",
       rect = kit.rect({ 0.5, 0.5 }, { 0, 170 }, { 560, 720 }),
+      image = { color = "#ffffff00" },
+      button = { normalColor = "#ffffff", pressedColor = "#e0e0ee" },
       children = {
         kit.picture({ name = "Back", sprite = art("GradeBack_0", { 496, 640 }), rect = kit.rect("fill") }),
         kit.picture({ name = "Portrait", sprite = art("card_101", { 416, 512 }),
@@ -165,6 +167,145 @@ local tabBar = {
   },
 }
 
+
+-- A hero card cell of the card select page, in the look of its grade. The page
+-- script copies one template a hero; the cell class finds its parts by these names.
+local CELL = { 300, 400 }
+
+local function mark(name, text, color, pos)
+  return { name = name, active = false, rect = kit.rect({ 0, 1 }, pos, { 120, 48 }, { 0, 1 }),
+    image = { sprite = sprites.button, type = "sliced", color = color, raycast = false },
+    children = { kit.label({ name = "Label", text = text, size = 26, bold = true, color = palette.onColor }) } }
+end
+
+local function cardTemplate(name, viewType, grade)
+  return {
+    name = name,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, CELL),
+    element = { preferredWidth = CELL[1], preferredHeight = CELL[2] },
+    components = { { type = viewType } },
+    children = {
+      {
+        name = "Body",
+        rect = kit.rect("fill"),
+        image = { color = "#ffffff00" },
+        button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+        children = {
+          kit.picture({ name = "Back", sprite = art("GradeBack_" .. grade, { 248, 320 }), rect = kit.rect("fill") }),
+          kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
+            rect = kit.rect({ 0.5, 0.5 }, { 0, 24 }, { 236, 290 }) }),
+          kit.picture({ name = "RoleLock", sprite = art("card_101_lock", { 208, 256 }), active = false,
+            rect = kit.rect({ 0.5, 0.5 }, { 0, 24 }, { 236, 290 }) }),
+          {
+            name = "Stars",
+            rect = kit.rect({ 0.5, 1 }, { 0, -14 }, { 150, 44 }, { 0.5, 1 }),
+            components = { { type = "UICardStarView" } },
+            children = {
+              kit.icon({ name = "Star1", sprite = sprites.star,
+                rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 44, 44 }, { 0, 0.5 }) }),
+              kit.icon({ name = "Star2", sprite = sprites.star, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 44, 44 }) }),
+              kit.icon({ name = "Star3", sprite = sprites.star,
+                rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 44, 44 }, { 1, 0.5 }) }),
+            },
+          },
+          kit.label({ name = "Name", text = "", size = 34, bold = true, color = palette.onColor, outline = 4,
+            outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 16 }, { 280, 50 }, { 0.5, 0 }) }),
+          { name = "Count", active = false, rect = kit.rect({ 1, 1 }, { -8, -8 }, { 64, 64 }, { 1, 1 }),
+            image = { sprite = sprites.redDot, preserveAspect = true, raycast = false },
+            children = { kit.label({ name = "Value", text = "", size = 28, bold = true, color = palette.onColor }) } },
+          { name = "Price", active = false, rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 200, 56 }, { 0.5, 0 }),
+            image = { sprite = sprites.pill, type = "sliced", raycast = false },
+            children = {
+              kit.icon({ name = "Icon", sprite = art("coin", 64),
+                rect = kit.rect({ 0, 0.5 }, { 4, 0 }, { 48, 48 }, { 0, 0.5 }) }),
+              kit.label({ name = "Value", text = "", size = 30, bold = true, color = palette.gold,
+                rect = kit.rect("fill", { 20, 0 }, { -50, 0 }) }),
+            } },
+          { name = "Cooldown", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 200, 60 }),
+            image = { color = palette.dim, raycast = false } },
+          { name = "Note", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 120 }),
+            image = { color = palette.dim, raycast = false } },
+          mark("New", "NEW", palette.success, { 8, -8 }),
+          mark("Sale", "SALE", palette.danger, { 8, -60 }),
+          mark("Ad", "AD", palette.secondary, { 8, -112 }),
+          { name = "Mask", active = false, rect = kit.rect("fill"), image = { color = "#00000001" } },
+          kit.icon({ name = "Lock", sprite = art("lock", 96), active = false,
+            rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 96, 96 }) }),
+        },
+      },
+      kit.button({ name = "PlayButton", text = "Play", active = false, color = palette.primary, size = 30,
+        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
+      kit.button({ name = "CoinPlayButton", text = "", active = false, color = palette.gold, size = 30,
+        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
+      kit.button({ name = "AddButton", text = "+", active = false, color = palette.success, size = 30,
+        rect = kit.rect({ 1, 0 }, { 0, 0 }, { 76, 76 }, { 1, 0 }) }),
+    },
+  }
+end
+
+local cardSelect = {
+  name = "CardSelect",
+  active = false,
+  rect = kit.rect("fill"),
+  canvas = { sortingOrder = 200 },
+  components = kit.scripted("UICardSelectPresenter", "Game/Home/CardSelect"),
+  children = {
+    { name = "Background", rect = kit.rect("fill"), image = { sprite = sprites.background } },
+    {
+      name = "Top",
+      rect = kit.band("top", TOP_HEIGHT),
+      children = {
+        { name = "Band", rect = kit.rect("fill"), image = { color = palette.glass, raycast = false } },
+        kit.iconButton({ name = "BackButton", sprite = art("arrow", 96),
+          rect = kit.rect({ 0, 0.5 }, { spacing.l, -10 }, { 100, 100 }, { 0, 0.5 }) }),
+        kit.label({ name = "Title", text = "Choose your hero", size = font.heading, bold = true,
+          color = palette.onColor, outline = 4, outlineColor = palette.shadow,
+          rect = kit.rect({ 0.5, 0.5 }, { 0, -10 }, { 620, 90 }) }),
+        kit.counter({ name = "Coins", icon = art("coin", 96), value = "0",
+          rect = kit.rect({ 1, 0.5 }, { -spacing.l, -10 }, { 250, 76 }, { 1, 0.5 }) }),
+      },
+    },
+    {
+      name = "Cards",
+      rect = kit.rect("fill", { 0, 40 }, { -60, -TOP_HEIGHT - 520 }),
+      image = { color = "#ffffff01" },
+      mask = "rect",
+      scroll = { content = "Content", vertical = true, horizontal = false, movement = "elastic" },
+      children = {
+        {
+          name = "Content",
+          rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 0 } },
+          layout = { kind = "grid", cellSize = CELL, spacing = { 24, 90 }, padding = { 12, 12, 40, 40 },
+            align = "upper-center", columns = 3 },
+          fit = { vertical = "preferred" },
+        },
+      },
+    },
+    {
+      name = "Chosen",
+      rect = kit.band("bottom", 360, 40),
+      children = {
+        kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.gold,
+          outline = 4, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 900, 80 }, { 0.5, 1 }) }),
+        kit.button({ name = "PlayButton", text = "Battle!", color = palette.primary, size = font.title,
+          rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 600, 170 }, { 0.5, 0 }) }),
+      },
+    },
+    {
+      name = "Templates",
+      active = false,
+      rect = kit.rect("fill"),
+      children = {
+        cardTemplate("CardCopper", "UICardDisplayViewCopper", 0),
+        cardTemplate("CardSilver", "UICardDisplayViewSilver", 1),
+        cardTemplate("CardGold", "UICardDisplayViewGold", 2),
+        cardTemplate("CardDiamonds", "UICardDisplayViewDiamonds", 3),
+        cardTemplate("CardLegend", "UICardDisplayViewLegend", 6),
+      },
+    },
+  },
+}
+
 local loading = {
   name = "Loading",
   rect = kit.rect("fill"),
@@ -234,14 +375,7 @@ return {
       rect = kit.band("bottom", BOTTOM_HEIGHT),
       children = { tabBar },
     },
-    {
-      name = "CardSelect",
-      active = false,
-      rect = kit.rect("fill"),
-      canvas = { sortingOrder = 200 },
-      components = kit.scripted("UICardSelectPresenter", "Game/Home/CardSelect"),
-      children = {},
-    },
+    cardSelect,
     { name = "Windows", rect = kit.rect("fill"), canvas = { sortingOrder = 300 } },
     { name = "Order5", rect = kit.rect("fill"), canvas = { sortingOrder = 350 } },
     {

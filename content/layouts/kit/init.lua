@@ -109,6 +109,7 @@ function kit.button(opts)
   children[2] = face
   return {
     name = opts.name or "Button",
+    active = opts.active,
     rect = opts.rect or kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 420, 128 }),
     element = opts.element,
     -- The whole rectangle takes the finger; the face shows the press.
@@ -185,6 +186,7 @@ end
 function kit.picture(opts)
   return {
     name = opts.name or "Picture",
+    active = opts.active,
     rect = opts.rect or kit.rect(),
     element = opts.element,
     image = { sprite = opts.sprite, preserveAspect = true, color = opts.color, raycast = false },
@@ -195,6 +197,7 @@ end
 function kit.icon(opts)
   return {
     name = opts.name or "Icon",
+    active = opts.active,
     rect = opts.rect or kit.rect(),
     image = { sprite = opts.sprite, preserveAspect = true, color = opts.color, raycast = false },
   }

@@ -1,5 +1,7 @@
--- The cup-progress widget of the home tab: how far the player's best cups are along
--- the cup road, and how many of the road's prizes those cups have opened.
+-- The cup-progress widget of the home tab: the player's best cups against the next
+-- cup-road milestone, and how many of the road's prizes those cups have opened.
+local HomeUI = require("Game/Home/HomeUI")
+
 local CupProgress = {}
 CupProgress.__index = CupProgress
 
@@ -7,16 +9,31 @@ function CupProgress.new()
   return setmetatable({}, CupProgress)
 end
 
---- How many cup-road prizes `maxCup` makes available: the road's rows up to that count.
+--- The cup road's milestones in table order.
+local function milestones()
+  local rows = Native.ConfigResourceLoader.Instance().highLadderConfigs
+  local out = {}
+  for i = 0, (rows and rows.Count or 0) - 1 do out[#out + 1] = rows[i].crown end
+  return out
+end
+
+--- How many cup-road prizes `maxCup` makes available: the milestones up to that count.
 function CupProgress.GetPrizeItemsCountByCup(_, maxCup)
-  local loader = Native.ConfigResourceLoader.Instance()
-  local rows = loader.highLadderConfigs
-  if not rows then return 0 end
   local count = 0
-  for i = 0, rows.Count - 1 do
-    if rows[i].crown <= maxCup then count = count + 1 end
+  for _, crown in ipairs(milestones()) do
+    if crown <= maxCup then count = count + 1 end
   end
   return count
+end
+
+function CupProgress:Init()
+  local login = Native.HttpService.Instance().LoginResult
+  local best = login and login.team and login.team.max_cup or 0
+  local next = nil
+  for _, crown in ipairs(milestones()) do
+    if crown > best and (not next or crown < next) then next = crown end
+  end
+  HomeUI.SetText(self, "Value", next and (best .. " / " .. next) or tostring(best))
 end
 
 return CupProgress

@@ -1,15 +1,42 @@
--- The home tab: the hero going into the next battle, the play button and the hero
--- button. Play asks for a match with the chosen hero; the hero button opens the card
--- select page, where the player chooses another.
+-- The home tab: the hero going into the next battle on the card of its grade, the
+-- play button and the hero button. Play asks for a match with the chosen hero; the
+-- hero button opens the card select page, where the player chooses another.
+local HomeUI = require("Game/Home/HomeUI")
+local HomeData = require("Game/Home/HomeData")
+local Battle = require("Game/Home/Battle")
+
 local HomePage = {}
 HomePage.__index = HomePage
 
 function HomePage.new()
-  return setmetatable({}, HomePage)
+  return setmetatable({ wired = false }, HomePage)
 end
 
 function HomePage:Init()
-  self.controller = Native.MainPageController.Instance()
+  self:ShowHero()
+  local home = Native.MainPageController.Instance()
+  local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
+  if cups then cups:Init() end
+  if self.wired then return end
+  self.wired = true
+  HomeUI.OnClick(self, "PlayButton", function() Battle.Start() end)
+  HomeUI.OnClick(self, "Hero", function() self:OpenHeroes() end)
+  HomeUI.OnClick(self, "HeroButton", function() self:OpenHeroes() end)
+end
+
+function HomePage.OpenHeroes()
+  local home = Native.MainPageController.Instance()
+  if home and home.CardSelectPresenter then home.CardSelectPresenter:Open(Native.BattleType.NormalMode) end
+end
+
+--- Shows the chosen hero: its portrait, its grade's card and its name.
+function HomePage:ShowHero()
+  local row = HomeData.CardRow(HomeData.ChosenCard())
+  if not row then return end
+  local pictures = Native.CardPictures
+  HomeUI.SetSprite(self, "Hero/Back", pictures.GradeBack(row.grade))
+  HomeUI.SetSprite(self, "Hero/Portrait", pictures.CardImage(row.icon))
+  HomeUI.SetText(self, "Hero/Name", HomeUI.Text(row.name))
 end
 
 return HomePage

@@ -1,13 +1,35 @@
--- The player bar at the top of the home page: avatar, name, cups and coins.
+-- The player bar at the top of the home page: avatar, name, cups and coins; the gear
+-- opens the settings, the coins' plus goes to the shop.
+local HomeUI = require("Game/Home/HomeUI")
+
 local UserBar = {}
 UserBar.__index = UserBar
 
 function UserBar.new()
-  return setmetatable({}, UserBar)
+  return setmetatable({ wired = false }, UserBar)
+end
+
+function UserBar:Refresh()
+  local login = Native.HttpService.Instance().LoginResult
+  if not login then return end
+  local team = login.team or {}
+  HomeUI.SetText(self, "Nick", login.nickName or "")
+  HomeUI.SetText(self, "Cups/Value", team.g_cup or 0)
+  HomeUI.SetText(self, "Coins/Value", team.coin or 0)
 end
 
 function UserBar:Init()
-  self.info = Native.HttpService.Instance().LoginResult
+  self:Refresh()
+  if self.wired then return end
+  self.wired = true
+  HomeUI.OnClick(self, "SettingButton", function()
+    local open = Native.SignalBus.OnSettingOpen
+    if open then open(true) end
+  end)
+  HomeUI.OnClick(self, "Coins/Plus", function()
+    local buy = Native.SignalBus.OnNavigationBuyCoin
+    if buy then buy() end
+  end)
 end
 
 return UserBar

@@ -1,0 +1,30 @@
+-- The way from the home page to a battle: the chosen hero goes to the battle set-up,
+-- then the search screen opens over the home page and asks for a match.
+local HomeData = require("Game/Home/HomeData")
+
+local Battle = {}
+
+--- The search screen's class, or nil while the client has none.
+local function searchScreen()
+  local ok, class = pcall(function() return Native.UISearchPresenter end)
+  return ok and class or nil
+end
+
+--- Starts matchmaking for a normal battle with the chosen hero; false when it cannot.
+function Battle.Start()
+  local home = Native.MainPageController.Instance()
+  local http = Native.HttpService.Instance()
+  if not home or not http.CanMatch then return false end
+  HomeData.Choose(HomeData.ChosenCard())
+  local Search = searchScreen()
+  if not Search then
+    Native.PLDebug.LogWarning("Battle: no search screen to start from")
+    return false
+  end
+  local screen = Search.Create(home:GetMainUICanvas())
+  if not screen then return false end
+  screen:StartMatching(Native.BattleType.NormalMode)
+  return true
+end
+
+return Battle
