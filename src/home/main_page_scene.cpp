@@ -2,14 +2,29 @@
 
 #include "config/config_resource_loader.h"
 #include "core/coroutine_helper.h"
+#include "core/defines.h"
 #include "core/pl_debug.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/patch.h"
 #include "home/main_page_controller.h"
+#include "net/http_service.h"
 
 namespace Pelorin::Match3::Controllers {
 
 void MainPageScene::Register() { engine::SceneManager::RegisterScene(kName, &MainPageScene::Build); }
+
+void MainPageScene::BackFromBattle(bool isWin) {
+  PATCHABLE_STATIC(MainPageScene, BackFromBattle, isWin);
+  auto http = Services::HttpService::Instance();
+  http->IsPreWin = isWin;
+  http->LastScene = Datas::Defines::LastScene::Match3;
+  http->UpdateUserBasicInfo([] {
+    auto loader = Services::ConfigResourceLoader::Instance();
+    loader->LoadPageResource(nullptr);
+    loader->LoadScene(kName, Datas::Defines::LastScene::Match3);
+  });
+}
 
 bool MainPageScene::Build(engine::Scene&) {
   if (!Pelorin::Tools::CoroutineHelper::GetInstance())

@@ -16,6 +16,10 @@ class MainPageScene {
 
   /// Registers the scene with the scene manager.
   static void Register();
+  /// The way back after a battle: the player's cups and coins are read again, then the
+  /// home page replaces the battle and runs its after-battle popups (the rate-us gate
+  /// reads `isWin`). A failed refresh still goes home with what the client has.
+  static void BackFromBattle(bool isWin);
   ZIN_HIDDEN static bool Build(engine::Scene& scene);
 };
 

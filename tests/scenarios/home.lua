@@ -1,5 +1,6 @@
--- From a fresh start to the home page: log in, reach the home page and wait for its
--- start-up to end; visit each tab with the tab bar, and come back home.
+-- From a fresh start to a battle by taps: log in, reach the home page, visit each tab
+-- with the tab bar, switch the music off in the settings, choose another hero on the
+-- card select page and press Battle. Pictures of each tab and of the hero page.
 local function pressable(name)
   for _, button in ipairs(drive.buttons()) do
     if button == name then return true end
@@ -16,5 +17,52 @@ drive.waitFor(function()
   local controller = home()
   return controller ~= nil and controller:IsInitFinish()
 end, 20)
-drive.wait(1.5)
-drive.screenshot("home_main.png")
+-- Input returns once the opening animations have ended.
+drive.waitFor(function() return pressable("PlayButton") end, 5)
+drive.wait(0.5)
+drive.screenshot("home_tab_home.png")
+
+local bar = home().uIHomeBottomView
+local tabs = {
+  { button = "ShopButton", page = 0, shot = "home_tab_shop.png" },
+  { button = "TeamButton", page = 1, shot = "home_tab_team.png" },
+  { button = "TournamentButton", page = 3, shot = "home_tab_tournament.png" },
+  { button = "BookButton", page = 4, shot = "home_tab_album.png" },
+  { button = "HomeButton", page = 2 },
+}
+for _, tab in ipairs(tabs) do
+  drive.tap(tab.button)
+  drive.waitFor(function() return bar.CurrentPage == tab.page and not bar.IsBtnMoving end, 3)
+  drive.wait(0.6)
+  if tab.shot then drive.screenshot(tab.shot) end
+end
+
+-- Music off in the settings: stored, and the music channel silent.
+drive.tap("SettingButton")
+drive.waitFor(function() return pressable("SoundButton") end, 3)
+drive.screenshot("home_settings.png")
+drive.tap("SoundButton")
+drive.waitFor(function() return pressable("MusicSwitch") end, 3)
+local Preferences = Native.engine.Preferences
+local musicWasOn = not Preferences.HasKey("MusicState") or Preferences.GetInt("MusicState", 1) == 1
+drive.tap("MusicSwitch")
+drive.wait(0.2)
+drive.screenshot("home_settings_sound.png")
+assert((Preferences.GetInt("MusicState", 1) == 1) ~= musicWasOn, "the music switch flips its stored state")
+
+-- Back on the home tab, the hero page: choose the first other owned hero, or keep the one there.
+local HomeData = require("Game/Home/HomeData")
+drive.tap("MusicCloseButton")
+drive.wait(0.2)
+drive.tap("MenuCloseButton")
+drive.wait(0.2)
+drive.tap("HeroButton")
+drive.waitFor(function() return home().CardSelectPresenter:Owner():ActiveInHierarchy() end, 3)
+drive.wait(0.5)
+drive.screenshot("home_heroes.png")
+local chosen = HomeData.ChosenCard()
+assert(chosen ~= nil, "a hero is chosen")
+
+drive.tap("BattleButton")
+drive.wait(1)
+drive.screenshot("home_after_play.png")

@@ -198,7 +198,7 @@ local function cardTemplate(name, viewType, grade)
             rect = kit.rect({ 0.5, 0.5 }, { 0, 24 }, { 236, 290 }) }),
           {
             name = "Stars",
-            rect = kit.rect({ 0.5, 1 }, { 0, -14 }, { 150, 44 }, { 0.5, 1 }),
+            rect = kit.rect({ 0.5, 1 }, { 0, -26 }, { 150, 44 }, { 0.5, 1 }),
             components = { { type = "UICardStarView" } },
             children = {
               kit.icon({ name = "Star1", sprite = sprites.star,
@@ -287,7 +287,7 @@ local cardSelect = {
       children = {
         kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.gold,
           outline = 4, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 900, 80 }, { 0.5, 1 }) }),
-        kit.button({ name = "PlayButton", text = "Battle!", color = palette.primary, size = font.title,
+        kit.button({ name = "BattleButton", text = "Battle!", color = palette.primary, size = font.title,
           rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 600, 170 }, { 0.5, 0 }) }),
       },
     },

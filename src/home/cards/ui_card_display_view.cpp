@@ -33,7 +33,9 @@ void Show(const engine::Ref<T>& part, bool shown) {
 }
 }  // namespace
 
-void UICardDisplayView::Awake() {
+void UICardDisplayView::Awake() { FindParts(); }
+
+void UICardDisplayView::FindParts() {
   _Cardbody = HomeParts::Find<engine::RectTransform>(*this, "Body");
   cardSelectAnim = Owner().GetComponent<engine::ClipPlayer>();
   _backImg = HomeParts::Find<engine::UiImage>(*this, "Body/Back");
@@ -81,6 +83,8 @@ void UICardDisplayView::WireButton(const engine::Ref<engine::Button>& button,
 
 void UICardDisplayView::Init() {
   PATCHABLE(Init);
+  // The page makes its cells while it is hidden, before they wake.
+  if (!_Cardbody) FindParts();
   WireButton(_selectBtn, [](UICardDisplayView& v) {
     if (v.OnSelect) v.OnSelect(true);
   });

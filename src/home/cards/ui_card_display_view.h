@@ -122,6 +122,7 @@ class UICardDisplayView : public MonoBase {
   Types::PriceType Price() const;
 
  private:
+  void FindParts();
   void WireButton(const engine::Ref<engine::Button>& button, std::function<void(UICardDisplayView&)> action);
   void ApplyVisibility();
   void ShowCopies();

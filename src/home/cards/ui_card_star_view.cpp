@@ -22,6 +22,8 @@ void UICardStarView::Awake() {
 }
 
 void UICardStarView::Light(std::int32_t star) {
+  // A row in a page made while hidden is asked before it wakes.
+  if (!_star1) Awake();
   const std::array<engine::Ref<engine::UiImage>, 3> stars{_star1, _star2, _star3};
   for (std::int32_t i = 0; i < 3; ++i)
     if (stars[static_cast<std::size_t>(i)])

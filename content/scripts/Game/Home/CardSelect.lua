@@ -38,7 +38,7 @@ function CardSelect:MakeCell(row, owned, content)
   local template = TEMPLATES[row.grade] or TEMPLATES[0]
   local original = HomeUI.Find(self, template[1])
   if not original then return nil end
-  local object = Native.engine.SceneObject.Instantiate(original, content)
+  local object = Native.engine.SceneObject.Instantiate(original, content, false)
   object:SetActive(true)
   local cell = object:GetComponentOfType(template[2])
   cell.CardConfig = row
@@ -53,7 +53,7 @@ function CardSelect:Init()
   if self.wired then return end
   self.wired = true
   HomeUI.OnClick(self, "Top/BackButton", function() self:Close() end)
-  HomeUI.OnClick(self, "Chosen/PlayButton", function()
+  HomeUI.OnClick(self, "Chosen/BattleButton", function()
     self:Close()
     Battle.Start()
   end)

@@ -1,6 +1,9 @@
 -- The way from the login to the home page: once the player is logged in and the
--- game's tables are in, the home page's resources are asked for and the home scene
--- replaces the loading scene; one tick later the home page starts its set-up.
+-- game's tables are in, the player's init info is fetched, the home page's resources
+-- are asked for and the home scene replaces the loading scene; one tick later the
+-- home page starts its set-up.
+local HomeData = require("Game/Home/HomeData")
+
 local HomeEntry = { state = "waiting" }
 
 local LOADING_SCENE = "MainLoading"
@@ -10,26 +13,32 @@ local function ready(login, config)
   return login.result ~= nil and config.done
 end
 
+local function enter()
+  local loader = Native.ConfigResourceLoader.Instance()
+  loader:LoadPageResource(nil)
+  Native.HttpService.Instance().LastScene = LOADING_SCENE
+  HomeEntry.state = loader:LoadScene(HOME_SCENE, LOADING_SCENE) and "entered" or "failed"
+end
+
+local function start()
+  local home = Native.MainPageController.Instance()
+  if not home then return end
+  home:LateStart()
+  -- The loading screen is kept over every scene until the flow moves past it.
+  local loading = Native.engine.SceneObject.Find("UIRoot")
+  if loading then loading:SetActive(false) end
+  HomeEntry.state = "started"
+end
+
 --- Moves the flow on by at most one step; the launcher calls it every tick.
 function HomeEntry.Update(login, config)
   if HomeEntry.state == "waiting" and ready(login, config) then
-    local loader = Native.ConfigResourceLoader.Instance()
-    loader:LoadPageResource(nil)
-    Native.HttpService.Instance().LastScene = LOADING_SCENE
-    if loader:LoadScene(HOME_SCENE, LOADING_SCENE) then
-      HomeEntry.state = "entered"
-    else
-      HomeEntry.state = "failed"
-    end
+    HomeEntry.state = "fetching"
+    HomeData.Fetch(function() HomeEntry.state = "fetched" end)
+  elseif HomeEntry.state == "fetched" then
+    enter()
   elseif HomeEntry.state == "entered" then
-    local home = Native.MainPageController.Instance()
-    if home then
-      home:LateStart()
-      -- The loading screen is kept over every scene until the flow moves past it.
-      local loading = Native.engine.SceneObject.Find("UIRoot")
-      if loading then loading:SetActive(false) end
-      HomeEntry.state = "started"
-    end
+    start()
   end
 end
 

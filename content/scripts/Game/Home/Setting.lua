@@ -1,0 +1,41 @@
+-- The settings menu: its rows open the music and sound panel, the lucky spin and the
+-- rankings; the cross closes the menu for good.
+local HomeUI = require("Game/Home/HomeUI")
+
+local Setting = {}
+Setting.__index = Setting
+
+function Setting.new()
+  return setmetatable({ wired = false }, Setting)
+end
+
+local function raise(name, ...)
+  local slot = Native.SignalBus[name]
+  if slot then slot(...) end
+end
+
+function Setting:Init()
+  if self.wired then return end
+  self.wired = true
+  local panel = HomeUI.Find(self, "MusicPanel")
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/SoundButton", function()
+    panel:SetActive(true)
+    local script = panel:GetComponentOfType("UISettingMusicView"):ScriptTable()
+    if script then script:Open() end
+  end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/SpinButton", function() raise("OnSpinOpen", true) end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/RankButton", function() raise("OnRankViewOpen") end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/CommunityButton", function() raise("OnCommunityOpen") end)
+  HomeUI.OnClick(self, "Menu/Window/Body/MenuCloseButton", function() self:Close() end)
+end
+
+function Setting:Open(isPositive)
+  self.isPositive = isPositive
+  self.gameObject:SetActive(true)
+end
+
+function Setting:Close()
+  self.gameObject:DestroyLater()
+end
+
+return Setting

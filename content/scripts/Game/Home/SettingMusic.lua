@@ -1,0 +1,60 @@
+-- The music and sound panel: each switch stores its state ("MusicState",
+-- "SoundState": 1 on, 0 off), sets its channel's volume at once and shows ON or OFF.
+local HomeUI = require("Game/Home/HomeUI")
+
+local SettingMusic = {}
+SettingMusic.__index = SettingMusic
+
+-- Each switch: its row, its stored key and its sound channel.
+local SWITCHES = {
+  { row = "Window/Body/Music/MusicSwitch", key = "MusicState", channel = "Music" },
+  { row = "Window/Body/Sound/SoundSwitch", key = "SoundState", channel = "Sound" },
+}
+
+function SettingMusic.new()
+  return setmetatable({ wired = false }, SettingMusic)
+end
+
+local Preferences = Native.engine.Preferences
+
+--- A switch is on unless its key holds anything but 1.
+local function isOn(key)
+  return not Preferences.HasKey(key) or Preferences.GetInt(key, 1) == 1
+end
+
+function SettingMusic:Show(switch)
+  local on = isOn(switch.key)
+  HomeUI.Show(self, switch.row .. "/On", on)
+  HomeUI.Show(self, switch.row .. "/Off", not on)
+  Native.engine.Audio.SetGlobalVolume(Native.engine.AudioChannel[switch.channel], on and 1 or 0)
+end
+
+function SettingMusic:Flip(switch)
+  Preferences.SetInt(switch.key, isOn(switch.key) and 0 or 1)
+  Preferences.Save()
+  self:Show(switch)
+end
+
+function SettingMusic:Open()
+  if not self.wired then
+    self.wired = true
+    for _, switch in ipairs(SWITCHES) do
+      local toggle = HomeUI.Part(self, switch.row, "Toggle")
+      if toggle then Native.add(toggle, "onValueChanged", function() self:Flip(switch) end) end
+    end
+    HomeUI.OnClick(self, "Window/Body/MusicCloseButton", function() self.gameObject:SetActive(false) end)
+    HomeUI.OnClick(self, "Window/Body/CopyButton", function()
+      local login = Native.HttpService.Instance().LoginResult
+      if login then Native.LurvikTools.Instance():CopyString2Clipboard(tostring(login.uid)) end
+    end)
+  end
+  for _, switch in ipairs(SWITCHES) do self:Show(switch) end
+  local login = Native.HttpService.Instance().LoginResult
+  HomeUI.SetText(self, "Window/Body/UserId", "Player id: " .. tostring(login and login.uid or ""))
+  local launcher = package.loaded["Game/Launcher"]
+  local config = launcher and launcher.appConfig or {}
+  local version = config.app_version or config.resource_version or ""
+  HomeUI.SetText(self, "Window/Body/Version", "Version " .. tostring(version))
+end
+
+return SettingMusic

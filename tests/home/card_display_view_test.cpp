@@ -1,0 +1,154 @@
+#include "home/cards/ui_card_display_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/script/lua_state.h"
+#include "engine/tween/motion_systems.h"
+#include "records/lua_datas/data_auto_register.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using engine::RectTransform;
+using engine::Ref;
+using engine::SceneObject;
+
+Ref<SceneObject> Node(const std::string& path, const Ref<SceneObject>& root) {
+  auto parent = root;
+  std::string rest = path;
+  for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+    auto found = parent->GetTransform()->Find(rest.substr(0, slash));
+    parent = Ref<SceneObject>(&found->Owner());
+    rest = rest.substr(slash + 1);
+  }
+  return SceneObject::CreateWith<RectTransform>(rest, parent->GetTransform());
+}
+
+/// A cell as the card page's templates build it, for one card row.
+class CardCell : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::Application::Reset();
+    engine::InstallMotionSystems();
+    engine::Preferences::DeleteAll();
+    LuaDatas::DataAutoRegister::Init(lua);
+    auto root = SceneObject::CreateWith<RectTransform>("Cell");
+    root->SetActive(false);
+    Node("Body", root)->AddComponent<engine::Button>();
+    for (const char* part : {"Body/Back", "Body/Role", "Body/RoleLock"})
+      Node(part, root)->AddComponent<engine::UiImage>();
+    for (const char* part :
+         {"Body/Count", "Body/Price", "Body/Cooldown", "Body/Note", "Body/New", "Body/Sale", "Body/Ad",
+          "Body/Mask", "PlayButton", "CoinPlayButton", "AddButton"})
+      Node(part, root);
+    Node("Body/Count/Value", root)->AddComponent<engine::UiText>();
+    Node("Body/Price/Value", root)->AddComponent<engine::UiText>();
+    Node("Body/Name", root)->AddComponent<engine::UiText>();
+    cell = root->AddComponent<UICardDisplayView>();
+    root->SetActive(true);
+    cell->CardConfig = engine::MakeRef<Datas::CardConfig>();
+    cell->CardConfig->id = cell->CardId = 104;
+    cell->CardConfig->unlock = 1;
+    cell->CardConfig->price = 1200;
+    cell->CardConfig->price_type = 2;
+  }
+  void TearDown() override {
+    cell->Owner().DestroyNow();
+    engine::Application::Reset();
+    SceneTest::TearDown();
+  }
+  void Own(int count) {
+    lua->Run("card = { id = 104, count = " + std::to_string(count) + ", skinId = 0 }");
+    cell->CardCommodity =
+        engine::ReadTableValue<Ref<LuaDatas::CardCommodity>>(*lua->Globals(), std::string_view("card"));
+  }
+  bool Shown(const char* path) { return cell->GetTransform()->Find(path)->Owner().ActiveSelf(); }
+
+  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+  Ref<UICardDisplayView> cell;
+};
+
+TEST_F(CardCell, UnownedCardsShowAsTheirRowSays) {
+  cell->Init();
+  EXPECT_TRUE(cell->IsLocked);
+  EXPECT_TRUE(Shown("Body/RoleLock"));
+  EXPECT_FALSE(Shown("Body/Role"));
+  EXPECT_TRUE(cell->Owner().ActiveSelf()) << "a shadowed card stays on the page";
+  cell->CardConfig->unlock = 0;
+  cell->RefreshInfo();
+  EXPECT_FALSE(cell->Owner().ActiveSelf()) << "a card that shows only when owned hides";
+}
+
+TEST_F(CardCell, CopiesBadgeShowsFromTwoCopies) {
+  Own(1);
+  cell->Init();
+  EXPECT_FALSE(cell->IsLocked);
+  EXPECT_FALSE(Shown("Body/Count"));
+  Own(3);
+  cell->RefreshInfo();
+  EXPECT_TRUE(Shown("Body/Count"));
+  EXPECT_EQ(cell->CurCardCount, 3);
+  EXPECT_EQ(cell->_countText->Text(), "3");
+}
+
+TEST_F(CardCell, UnselectingAnEmptyCardShowsItsPricePanel) {
+  Own(0);
+  const struct {
+    int priceType;
+    bool cooldown, price;
+  } cases[] = {{1, true, false}, {2, false, true}, {3, false, false}};
+  for (const auto& c : cases) {
+    cell->_TimeDownPnl->SetActive(c.priceType == 3);  // a cash card hides a shown cooldown
+    cell->_coinPnl->SetActive(false);
+    cell->CardConfig->price_type = c.priceType;
+    cell->UnSelect();
+    EXPECT_EQ(Shown("Body/Cooldown"), c.cooldown) << "price type " << c.priceType;
+    EXPECT_EQ(Shown("Body/Price"), c.price) << "price type " << c.priceType;
+  }
+}
+
+TEST_F(CardCell, NewMarkHidesTheOthersUntilSeen) {
+  Own(1);
+  cell->CardConfig->price_type = 4;  // an advert card
+  engine::Preferences::SetInt("NewCard104", 1);
+  cell->ShowNew();
+  EXPECT_TRUE(Shown("Body/New"));
+  EXPECT_FALSE(Shown("Body/Ad"));
+  cell->CloseNew();
+  EXPECT_FALSE(engine::Preferences::HasKey("NewCard104"));
+  EXPECT_FALSE(Shown("Body/New"));
+  EXPECT_TRUE(Shown("Body/Ad"));
+}
+
+TEST_F(CardCell, PressesOnUnownedCardsDoNothing) {
+  int selects = 0;
+  cell->OnSelect = [&selects](bool) { ++selects; };
+  cell->Init();
+  cell->_selectBtn->onClick();
+  EXPECT_EQ(selects, 0);
+  Own(1);
+  cell->_selectBtn->onClick();
+  EXPECT_EQ(selects, 1);
+}
+
+TEST_F(CardCell, SelectLiftsTheCardAndUnselectPutsItBack) {
+  Own(1);
+  cell->Init();
+  cell->Select(true);
+  for (int i = 0; i < 30; ++i) engine::Application::RunStep();
+  EXPECT_TRUE(cell->isSlect);
+  EXPECT_NEAR(cell->_Cardbody->LocalPosition().y, 30.0f, 0.01f);
+  cell->UnSelect();
+  for (int i = 0; i < 30; ++i) engine::Application::RunStep();
+  EXPECT_FALSE(cell->isSlect);
+  EXPECT_NEAR(cell->_Cardbody->LocalPosition().y, 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
