@@ -9,13 +9,13 @@ local Battle = require("Game/Home/Battle")
 local CardSelect = {}
 CardSelect.__index = CardSelect
 
--- The template and cell class of each grade (0 Copper .. 4 Legend).
+-- The template of each grade (0 Copper .. 4 Legend).
 local TEMPLATES = {
-  [0] = { "Templates/CardCopper", "UICardDisplayViewCopper" },
-  [1] = { "Templates/CardSilver", "UICardDisplayViewSilver" },
-  [2] = { "Templates/CardGold", "UICardDisplayViewGold" },
-  [3] = { "Templates/CardDiamonds", "UICardDisplayViewDiamonds" },
-  [4] = { "Templates/CardLegend", "UICardDisplayViewLegend" },
+  [0] = { "Templates/CardCopper" },
+  [1] = { "Templates/CardSilver" },
+  [2] = { "Templates/CardGold" },
+  [3] = { "Templates/CardDiamonds" },
+  [4] = { "Templates/CardLegend" },
 }
 
 function CardSelect.new()
@@ -34,13 +34,10 @@ local function heroRows()
   return rows
 end
 
-function CardSelect:MakeCell(row, owned, content)
+function CardSelect:MakeCell(row, owned)
   local template = TEMPLATES[row.grade] or TEMPLATES[0]
-  local original = HomeUI.Find(self, template[1])
-  if not original then return nil end
-  local object = Native.engine.SceneObject.Instantiate(original, content, false)
-  object:SetActive(true)
-  local cell = object:GetComponentOfType(template[2])
+  local cell = HomeUI.CopyCell(self, template[1], "Cards/Content")
+  if not cell then return nil end
   cell.CardConfig = row
   cell.CardId = row.id
   cell.CardCommodity = owned[row.id]
@@ -57,10 +54,9 @@ function CardSelect:Init()
     self:Close()
     Battle.Start()
   end)
-  local content = HomeUI.Find(self, "Cards/Content")
   local owned = HomeData.OwnedCards()
   for _, row in ipairs(heroRows()) do
-    local cell = self:MakeCell(row, owned, content:GetTransform())
+    local cell = self:MakeCell(row, owned)
     if cell then self.cells[#self.cells + 1] = cell end
   end
 end

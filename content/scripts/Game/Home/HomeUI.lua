@@ -1,43 +1,38 @@
--- Small helpers the home screens' scripts share: finding a part under a view, setting
--- its text or picture, showing it, and wiring a button press.
+-- Small helpers the home screens' scripts share, over the compiled view tools: a
+-- part under a view is named by its path; texts, pictures, showing and button presses.
 local HomeUI = {}
 
---- The object at `path` under the view's object, or nil.
-function HomeUI.Find(view, path)
-  local found = view.transform:Find(path)
-  return found and found:Owner() or nil
-end
+local Tools = Native.HomeUITools
 
---- The component `typeName` of the part at `path`, or nil.
-function HomeUI.Part(view, path, typeName)
-  local object = HomeUI.Find(view, path)
-  return object and object:GetComponentOfType(typeName) or nil
+function HomeUI.Find(view, path)
+  return Tools.Find(view.gameObject, path)
 end
 
 function HomeUI.SetText(view, path, text)
-  local label = HomeUI.Part(view, path, "UiText")
-  if label then label:SetText(tostring(text)) end
+  return Tools.SetText(view.gameObject, path, tostring(text))
 end
 
 function HomeUI.SetSprite(view, path, sprite)
-  local image = HomeUI.Part(view, path, "UiImage")
-  if image and sprite then image.sprite = sprite end
+  if not sprite then return false end
+  return Tools.SetSprite(view.gameObject, path, sprite)
 end
 
 function HomeUI.Show(view, path, shown)
-  local object = HomeUI.Find(view, path)
-  if object then object:SetActive(shown) end
+  return Tools.Show(view.gameObject, path, shown)
 end
 
---- Runs `onClick` when the button at `path` is pressed, after the click sound.
+--- Runs `onClick` (after the click sound) when the button at `path` is pressed.
 function HomeUI.OnClick(view, path, onClick)
-  local button = HomeUI.Part(view, path, "Button")
-  if not button then return end
-  Native.add(button, "onClick", function()
-    local play = Native.SignalBus.OnPlayAudio
-    if play then play("AL_Normal_Click") end
-    onClick()
-  end)
+  return Tools.OnClick(view.gameObject, path, onClick)
+end
+
+function HomeUI.OnToggle(view, path, onChanged)
+  return Tools.OnToggle(view.gameObject, path, onChanged)
+end
+
+--- A hero cell copied from the template at `templatePath` under the object at `parentPath`.
+function HomeUI.CopyCell(view, templatePath, parentPath)
+  return Tools.CopyCell(view.gameObject, templatePath, HomeUI.Find(view, parentPath))
 end
 
 --- The text of a localisation key.

@@ -17,11 +17,10 @@ end
 function Setting:Init()
   if self.wired then return end
   self.wired = true
-  local panel = HomeUI.Find(self, "MusicPanel")
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/SoundButton", function()
-    panel:SetActive(true)
-    local script = panel:GetComponentOfType("UISettingMusicView"):ScriptTable()
-    if script then script:Open() end
+    HomeUI.Show(self, "MusicPanel", true)
+    local panel = Native.HomeUITools.ScriptOf(self.gameObject, "MusicPanel")
+    if panel then panel:Open() end
   end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/SpinButton", function() raise("OnSpinOpen", true) end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/RankButton", function() raise("OnRankViewOpen") end)

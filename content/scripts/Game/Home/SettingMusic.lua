@@ -5,10 +5,10 @@ local HomeUI = require("Game/Home/HomeUI")
 local SettingMusic = {}
 SettingMusic.__index = SettingMusic
 
--- Each switch: its row, its stored key and its sound channel.
+-- Each switch: its row and its stored key.
 local SWITCHES = {
-  { row = "Window/Body/Music/MusicSwitch", key = "MusicState", channel = "Music" },
-  { row = "Window/Body/Sound/SoundSwitch", key = "SoundState", channel = "Sound" },
+  { row = "Window/Body/Music/MusicSwitch", key = "MusicState" },
+  { row = "Window/Body/Sound/SoundSwitch", key = "SoundState" },
 }
 
 function SettingMusic.new()
@@ -26,21 +26,22 @@ function SettingMusic:Show(switch)
   local on = isOn(switch.key)
   HomeUI.Show(self, switch.row .. "/On", on)
   HomeUI.Show(self, switch.row .. "/Off", not on)
-  Native.engine.Audio.SetGlobalVolume(Native.engine.AudioChannel[switch.channel], on and 1 or 0)
 end
 
 function SettingMusic:Flip(switch)
   Preferences.SetInt(switch.key, isOn(switch.key) and 0 or 1)
   Preferences.Save()
   self:Show(switch)
+  -- The home page applies both stored switches to the sound channels.
+  local home = Native.MainPageController.Instance()
+  if home then home:SoundState() end
 end
 
 function SettingMusic:Open()
   if not self.wired then
     self.wired = true
     for _, switch in ipairs(SWITCHES) do
-      local toggle = HomeUI.Part(self, switch.row, "Toggle")
-      if toggle then Native.add(toggle, "onValueChanged", function() self:Flip(switch) end) end
+      HomeUI.OnToggle(self, switch.row, function() self:Flip(switch) end)
     end
     HomeUI.OnClick(self, "Window/Body/MusicCloseButton", function() self.gameObject:SetActive(false) end)
     HomeUI.OnClick(self, "Window/Body/CopyButton", function()
