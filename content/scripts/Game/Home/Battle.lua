@@ -4,6 +4,8 @@ local HomeData = require("Game/Home/HomeData")
 
 local Battle = {}
 
+local FREE_PERKS = { 201, 202 }
+
 --- The search screen's class, or nil while the client has none.
 local function searchScreen()
   local ok, class = pcall(function() return Native.UISearchPresenter end)
@@ -15,7 +17,15 @@ function Battle.Start()
   local home = Native.MainPageController.Instance()
   local http = Native.HttpService.Instance()
   if not home or not http.CanMatch then return false end
-  HomeData.Choose(HomeData.ChosenCard())
+  local hero = HomeData.ChosenCard()
+  HomeData.Choose(hero)
+  -- The battle set-up takes the hero and the two perk slots; a slot the loadout never
+  -- filled carries the free perk of its side (hammer, shuffle).
+  local net = Native.NetService.Instance()
+  local Preferences = Native.engine.Preferences
+  net.UserCardId = hero
+  net.Perks0Id = Preferences.GetInt("PropBt1", FREE_PERKS[1])
+  net.Perks1Id = Preferences.GetInt("PropBt2", FREE_PERKS[2])
   local Search = searchScreen()
   if not Search then
     Native.PLDebug.LogWarning("Battle: no search screen to start from")
