@@ -247,6 +247,13 @@ void UIBattlePresenter::ShowBattleResult() {
     return;
   }
   if (SignalBus::OnBattleNetEnd) SignalBus::OnBattleNetEnd();
+  if (_netService) _netService->StopBattleWS(false);
+  // A friend battle has a result screen of its own (3 is the friend battle kind).
+  if (BattleInfo::EndInfo && BattleInfo::EndInfo->modelType == 3) {
+    if (_resultView) _resultView->ShowFriendResult();
+    StartUIInput();
+    return;
+  }
   if (_resultView) {
     if (BattleInfo::UserInfo->IsWin)
       _resultView->ShowWin();
