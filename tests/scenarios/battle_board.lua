@@ -1,3 +1,4 @@
+-- luacheck: ignore 122 (the scenario fills the battle records the flow would)
 -- The battle board on the first level with a fixed seed: it fills along its drop
 -- routes, a swap that makes a match is exploded with its chain, and the board
 -- refills until it is full and still again. Pictures at rest and mid-chain.
@@ -29,6 +30,17 @@ if loading then loading:SetActive(false) end
 local _, driver = board()
 assert(driver.GridPresenter.ExistingCells.Count == 49, "a full seven by seven board")
 drive.screenshot("battle_board_rest.png")
+
+-- The score flights fly to the players' panels: the records a started battle holds.
+local function player(id, name)
+  local data = Native.PlayerData()
+  data.UserId = id
+  data.NickName = name
+  data.Step = 3
+  return data
+end
+Native.BattleInfo.UserInfo = player("me", "Alice")
+Native.BattleInfo.OpInfo = player("robot", "Robo Rex")
 
 -- The first move the board offers, made as the battle would make it.
 local swaps = DetectUtil.DetectPossibleSwaps()
