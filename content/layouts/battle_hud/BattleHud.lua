@@ -20,7 +20,7 @@ local ribbon = art("ribbon.svg", { 256, 128 })
 
 -- A view with its script.
 local function scripted(typeName, script)
-  return { { type = typeName }, { type = "LuaScriptInstanceBehaviour", LuaScriptPath = "Game/Battle/UI/" .. script } }
+  return { { type = typeName }, { type = "LuaObjectBehaviour", LuaScriptPath = "Game/Battle/UI/" .. script } }
 end
 
 local side = {

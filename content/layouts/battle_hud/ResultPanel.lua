@@ -57,7 +57,7 @@ return function(opts)
   local window = popup.children[1]
   table.insert(window.children, 1, { name = "Shine", rect = kit.rect({ 0.5, 1 }, { 0, 120 }, { 1100, 700 }),
     image = { sprite = glow, color = opts.glow, raycast = false } })
-  popup.components = { { type = opts.type }, { type = "LuaScriptInstanceBehaviour", LuaScriptPath = opts.script } }
+  popup.components = { { type = opts.type }, { type = "LuaObjectBehaviour", LuaScriptPath = opts.script } }
   popup.clips = { default = "Open", {
     name = "Open", length = 0.35,
     curves = {

@@ -53,7 +53,7 @@ return {
   active = false,
   image = { sprite = theme.sprites.background, raycast = true },
   components = {
-    { type = "LuaScriptInstanceBehaviour", LuaScriptPath = "Game/Search/UISearchPresenter" },
+    { type = "LuaObjectBehaviour", LuaScriptPath = "Game/Search/UISearchPresenter" },
     { type = "UISearchPresenter" },
   },
   children = {
