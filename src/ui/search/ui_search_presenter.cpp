@@ -159,7 +159,7 @@ void UISearchPresenter::GoToBattle() {
   engine::Ref<engine::SceneObject> loading;
   if (loader->LoadingPrefab) loading = loader->LoadingPrefab->Instantiate(nullptr);
   if (loading) loading->DontDestroyOnLoad();
-  Controllers::BattleScene::Open(Match3::Tools::RandomTool::GetSeed());
+  Controllers::BattleScene::StartBattle();
   if (!loading) return;
   // The board fills under it; the screen goes once the battle has had time to show.
   engine::Weak<engine::SceneObject> weak(loading.Get());

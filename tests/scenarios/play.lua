@@ -1,0 +1,57 @@
+-- From a fresh start to a robot battle by taps alone: log in, press Play on the home page,
+-- the search falls back to the robot, the battle opens and runs its flow, and three of
+-- the player's own moves are swiped on the board. Pictures of the search and the battle.
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
+if pressable("AgreeButton") then drive.tap("AgreeButton") end
+drive.waitFor(function() return pressable("PlayButton") end, 20)
+drive.wait(1)
+drive.tap("PlayButton")
+drive.wait(2)
+drive.screenshot("play_search.png")
+local function controller() return Native.Match3Controller.Instance() end
+local function state()
+  local c = controller()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+drive.waitFor(function() return state() == "CheckInputState" end, 40)
+drive.wait(2)
+drive.screenshot("play_battle.png")
+local net = Native.NetService.Instance()
+-- The board sits under the camera at 100 canvas pixels a scene unit, its centre on the
+-- canvas's centre (1080 x 1920, y down).
+drive.cellToScreen = function(x, y) -- luacheck: ignore 122
+  local cell = controller().LevelPresenter:GetGrid(x, y)
+  local p = cell:Position()
+  return 540 + p.x * 100, 960 - p.y * 100
+end
+local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
+local moves = 0
+local deadline = drive.seconds() + 120
+while moves < 3 and drive.seconds() < deadline do
+  local input = controller().LevelPresenter._inputManager
+  if state() == "CheckInputState" and net:IsSelfTurn() and input:IsInputAvailable() then
+    local swaps = DetectUtil.DetectPossibleSwaps()
+    assert(swaps.Count > 0, "a settled board offers a move")
+    local swap = swaps[0]
+    local before = Native.BattleInfo.UserInfo.Step
+    drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+    drive.wait(0.3)
+    Native.PLDebug.Log(("play: swipe, steps %d -> %d"):format(before, Native.BattleInfo.UserInfo.Step))
+    moves = moves + 1
+    if moves == 1 then drive.wait(0.5); drive.screenshot("play_move.png") end
+  else
+    drive.wait(0.2)
+  end
+end
+assert(moves == 3, "three own moves were swiped")
+drive.screenshot("play_later.png")
