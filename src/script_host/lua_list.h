@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
@@ -60,9 +62,14 @@ class ZIN_HIDDEN LuaList : public engine::LuaList<T> {
   void Insert(int i, const Element& item) { LuaTableUtility::InsertAction->Call(Self(), i + 1, item); }
   bool Remove(const Element& item) { return LuaTableUtility::RemoveValueFunc->CallFor<bool>(Self(), item); }
   void RemoveAt(int i) { LuaTableUtility::RemoveAtAction->Call(Self(), i + 1); }
-  /// Copies are what this view exists to avoid.
-  [[noreturn]] void CopyTo(Element*, int) const {
-    throw std::logic_error("LuaList.CopyTo is not implemented");
+  /// Copies the elements into `array` from `arrayIndex` on; the span's size is the
+  /// room there is, so a short array is refused before anything is written.
+  void CopyTo(std::span<Element> array, int arrayIndex) const {
+    const int count = this->Count();
+    if (arrayIndex < 0 ||
+        static_cast<std::size_t>(arrayIndex) + static_cast<std::size_t>(count) > array.size())
+      throw std::out_of_range("LuaList.CopyTo: the array has no room for the list at that index");
+    for (int i = 0; i < count; ++i) array[static_cast<std::size_t>(arrayIndex + i)] = this->Item(i);
   }
 
  private:

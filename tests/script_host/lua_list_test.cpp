@@ -67,9 +67,16 @@ TEST_F(ListViews, ElementsAreTheTablesShiftedByOne) {
   EXPECT_TRUE(list->Remove(21));
   EXPECT_FALSE(list->Remove(21));
   EXPECT_EQ(Joined(t), "10,30,40");
+  int copied[5] = {0, 0, 0, 0, 0};
+  list->CopyTo(copied, 1);
+  EXPECT_EQ(copied[0], 0);
+  EXPECT_EQ(copied[1], 10);
+  EXPECT_EQ(copied[3], 40);
+  EXPECT_THROW(list->CopyTo(copied, 3), std::out_of_range);
+  EXPECT_THROW(list->CopyTo(copied, -1), std::out_of_range);
+  EXPECT_EQ(copied[4], 0);
   list->Clear();
   EXPECT_EQ(list->Count(), 0);
-  EXPECT_THROW(list->CopyTo(nullptr, 0), std::logic_error);
 }
 
 TEST_F(ListViews, AFailedFetchIsTriedAgainByTheNextList) {
