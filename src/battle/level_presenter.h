@@ -205,6 +205,10 @@ class LevelPresenter : public engine::Component {
   void ExecSwipe(CellRef cell0, CellRef cell1);
   /// Swaps two items with no match check and sends nothing.
   void OnlySwipe(CellRef cell0, CellRef cell1);
+  /// Offers the swap's matches to the hero that asked for them (`OnSkillCarnation`):
+  /// the cells it hands back explode with the match and the matches it hands back
+  /// make no special. `onReady` runs once it answered, at once when none asked.
+  void HandSwapMatchesToSkill(std::function<void()> onReady);
   void HidePerksTip();
   /// The opponent's swap, shown by the finger and then executed; a move naming a cell
   /// off the board or two cells that are not neighbours is dropped.

@@ -110,6 +110,24 @@ void LevelPresenter::OnlySwipe(CellRef cell0, CellRef cell1) {
   CellPresenter->OnlySwapCells(cell0, cell1, nullptr);
 }
 
+void LevelPresenter::HandSwapMatchesToSkill(std::function<void()> onReady) {
+  PATCHABLE(HandSwapMatchesToSkill, onReady);
+  if (SignalBus::OnSkillCarnation.IsEmpty()) {
+    if (onReady) onReady();
+    return;
+  }
+  auto self = engine::Ref<LevelPresenter>(this);
+  SignalBus::OnSkillCarnation(
+      SwapMatchCombos,
+      [self, onReady](engine::List<CellRef> cells, engine::List<engine::Ref<Datas::MatchCombo>> excluded) {
+        if (cells)
+          for (const auto& cell : cells) self->ExplodeWithMatchCells.Add(cell);
+        if (excluded && self->MatchCombos)
+          for (const auto& combo : excluded) self->MatchCombos.Remove(combo);
+        if (onReady) onReady();
+      });
+}
+
 void LevelPresenter::HidePerksTip() {
   PATCHABLE(HidePerksTip);
   // Only the tutorial's perk tips are hidden by a move, and only on the own turn; this

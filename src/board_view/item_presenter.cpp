@@ -9,6 +9,7 @@
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
 #include "board_view/items/element_item_views.h"
+#include "board_view/items/hero_item_views.h"
 #include "board_view/items/special_item_views.h"
 #include "config/battle_resource_loader.h"
 #include "core/pl_debug.h"
@@ -42,8 +43,8 @@ engine::Ref<ItemView> Make() {
   return engine::MakeRef<V>();
 }
 
-// Mode items (MusicalNote, Butterfly, Diamond) and hero items (Mushroom, Skull, Bat,
-// Bomberman, Cuttlefish) explode as specials until their own views take these rows.
+// Mode items (MusicalNote, Butterfly, Diamond) explode as specials until their own
+// views take these rows.
 const ViewOfType kViews[] = {
     {ItemType::NormalColor, Make<Views::ColorItemView>},
     {ItemType::Bomb, Make<Views::BombItemView>},
@@ -56,16 +57,16 @@ const ViewOfType kViews[] = {
     {ItemType::Bean, Make<Views::BeanItemView>},
     {ItemType::Crystal, Make<Views::CrystalItemView>},
     {ItemType::Arrow, Make<Views::ArrowItemView>},
-    {ItemType::Skull, Make<Views::SpecialItemView>},
-    {ItemType::Mushroom, Make<Views::SpecialItemView>},
-    {ItemType::Bomberman, Make<Views::SpecialItemView>},
+    {ItemType::Skull, Make<Views::SkullItemView>},
+    {ItemType::Mushroom, Make<Views::MushroomItemView>},
+    {ItemType::Bomberman, Make<Views::BombermanItemView>},
     {ItemType::Butterfly, Make<Views::SpecialItemView>},
     {ItemType::MusicalNote, Make<Views::SpecialItemView>},
     {ItemType::Conch, Make<Views::ConchItemView>},
-    {ItemType::Cuttlefish, Make<Views::SpecialItemView>},
+    {ItemType::Cuttlefish, Make<Views::CuttlefishItemView>},
     {ItemType::Puffer, Make<Views::PufferItemView>},
     {ItemType::Diamond, Make<Views::SpecialItemView>},
-    {ItemType::Bat, Make<Views::SpecialItemView>},
+    {ItemType::Bat, Make<Views::BatItemView>},
 };
 
 /// Whether the board as it stands holds a match; a failed check finds none.

@@ -141,6 +141,73 @@ end
 shapes.Conch = animatedBody
 shapes.Puffer = animatedBody
 
+-- An animator that also answers the given triggers, each clip going back to "Default".
+local function withTriggers(base, extras)
+  for _, extra in ipairs(extras) do
+    local name = extra[1]
+    base.clips[#base.clips + 1] = clip(name, extra[2], extra[3])
+    base.triggers[#base.triggers + 1] = name
+    base.transitions[#base.transitions + 1] = { from = "*", to = name, trigger = name }
+    base.transitions[#base.transitions + 1] = { from = name, to = "Default", exitTime = 1 }
+  end
+  return base
+end
+
+local function spin(path, length, degrees)
+  return { { path = path, property = "rotation.z", keys = keys({ 0, 0 }, { length, degrees }) } }
+end
+
+function shapes.Mushroom(key, file)
+  return {
+    name = key,
+    animator = animator("ItemSprite/sp_item"),
+    children = { { name = "ItemSprite", children = { { name = "sp_item", sprite = picture(file) } } } },
+  }
+end
+
+-- The bat's model is the sprite's first child: its view scales it and triggers "Bomb" on it.
+function shapes.Bat(key, file)
+  local bomb = { "Bomb", 0.3, scale("", { x = keys({ 0, 1 }, { 0.12, 1.4 }, { 0.3, 0.3 }) }) }
+  return {
+    name = key,
+    animator = animator("ItemSprite"),
+    children = { {
+      name = "ItemSprite",
+      sprite = { order = ORDER },
+      children = { { name = "Model", sprite = picture(file, ORDER), animator = withTriggers(animator(""), { bomb }) } },
+    } },
+  }
+end
+
+-- The weapon is the sprite's first child; its hero drives it by "Attract", "Rotate" and "Idle".
+function shapes.Bomberman(key, file)
+  local attract = { "Attract", 0.7, scale("", { x = keys({ 0, 1 }, { 0.2, 1.25 }, { 0.45, 0.9 }, { 0.7, 1.1 }) }) }
+  local rotate = { "Rotate", 0.8, spin("", 0.8, 720) }
+  return {
+    name = key,
+    animator = animator("ItemSprite"),
+    children = { {
+      name = "ItemSprite",
+      sprite = { order = ORDER },
+      children = { {
+        name = "Weapon", sprite = picture(file, ORDER), animator = withTriggers(animator(""), { attract, rotate }),
+      } },
+    } },
+  }
+end
+
+-- The cuttlefish animates the first child of its sprite and restarts its dye effect.
+function shapes.Cuttlefish(key, file)
+  local shape = animatedBody(key, file)
+  shape.children[#shape.children + 1] = {
+    name = "Fx_ingame_Skill_zhangyu",
+    active = false,
+    sprite = { sprite = { address = ART .. file .. ".svg", size = { 200, 200 } }, color = "#5a1a7373",
+      order = ORDER - 1 },
+  }
+  return shape
+end
+
 -- Kind -> its key prefix, its picture name and the colour numbers it comes in; no
 -- numbers for the kinds with one look.
 local kinds = {

@@ -33,6 +33,10 @@ bool SpecialItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
     Cover->Explode(onComplete);
     return false;
   }
+  return ExplodeItself(cell, std::move(onComplete));
+}
+
+bool SpecialItemView::ExplodeItself(const engine::Ref<CellView>& cell, Action onComplete) {
   MergeCell = nullptr;
   IsExploding = true;
   Multiple *= Utilities::Match3Util::GetModeItemMultiple(engine::Ref<ItemView>(this));

@@ -30,6 +30,9 @@ class SpecialItemView : public ItemView {
  protected:
   /// Raises `sound` only for an item still Normal, then the base pre-explosion with its animation.
   void PreExplodeWithSound(const char* sound);
+  /// The explosion once the state and cover tests passed: scores, clears the cell and
+  /// leaves play after the explosion delay; always true.
+  bool ExplodeItself(const engine::Ref<CellView>& cell, Action onComplete);
 };
 
 class ColorItemView : public ItemView {};

@@ -1,5 +1,6 @@
 -- A swap was made: input goes off, the clock pauses, the items change places and
--- the board is checked. A swap that matches counts as a move.
+-- the board is checked. A swap that matches counts as a move. A hero that changed
+-- the board asks for the check alone, without a swap.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 local CheckMatchState = BaseState.extend()
@@ -22,7 +23,8 @@ end
 function CheckMatchState:Detect(bySwap)
   local combos = DetectUtil.CheckMatch()
   if combos.Count == 0 then
-    self:Send("Unmatch")
+    -- A check without a swap has nothing to swap back: the board has settled.
+    self:Send(bySwap and "Unmatch" or "Settled")
     return
   end
   local driver = self:Driver()
@@ -35,8 +37,21 @@ function CheckMatchState:Detect(bySwap)
       local mover = self:Net():IsSelfTurn() and Native.BattleInfo.UserInfo or Native.BattleInfo.OpInfo
       mover.Step = mover.Step - 1
     end
+    -- A hero holding boxes on the board fires those the match touches first; an
+    -- answer after the state was left (the battle ended meanwhile) is dropped.
+    self.waitingForSkill = true
+    driver:HandSwapMatchesToSkill(function()
+      if not self.waitingForSkill then return end
+      self.waitingForSkill = false
+      self:Send("Match")
+    end)
+    return
   end
   self:Send("Match")
+end
+
+function CheckMatchState:Leave()
+  self.waitingForSkill = false
 end
 
 return CheckMatchState

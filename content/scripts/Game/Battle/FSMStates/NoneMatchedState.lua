@@ -1,4 +1,6 @@
--- The swap matched nothing: its items go back and the mover tries again.
+-- The swap matched nothing: its items go back and the mover tries again. A hero
+-- step parked for the board's next settling takes the move instead: it decides
+-- itself whether the items go back.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local NoneMatchedState = BaseState.extend()
 
@@ -8,6 +10,10 @@ function NoneMatchedState:Enter()
     -- The free-move mode keeps a swap that matched nothing; the board drops as usual.
     self:Cells():ResetMovedCells()
     self:Send("Exchange")
+    return
+  end
+  if Native.SignalBus.OnContinueSkill then
+    self:Send("ContinueSkill")
     return
   end
   self:Cells():RecoverSwapCells() -- raises "Next" once the items are back
