@@ -1,6 +1,6 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
-//                  [--handlers DIR] [--tables DIR] [--content DIR]
+//                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing.
@@ -14,6 +14,9 @@
 
 #include <chrono>
 
+#include <random>
+
+#include "battle_rooms.h"
 #include "game_api.h"
 #include "handler_scripts.h"
 #include "http_listener.h"
@@ -31,12 +34,13 @@ struct Options {
   std::string handlers = ZIN_SERVER_HANDLERS;
   std::string tables = ZIN_SERVER_TABLES;
   std::string content = ZIN_SERVER_CONTENT;
+  int linkLagMs = 0;
 };
 
 int Usage(std::string_view why) {
   std::fprintf(stderr,
                "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
-               "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR]\n",
+               "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]\n",
                static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -54,6 +58,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return why = "missing value after " + std::string(arg), false;
     const std::string value = argv[++i];
+    if (arg == "--link-lag") {
+      char* end = nullptr;
+      const long lag = std::strtol(value.c_str(), &end, 10);
+      if (*end || lag < 0 || lag > 60000) return why = "not a lag in milliseconds: " + value, false;
+      options.linkLagMs = static_cast<int>(lag);
+      continue;
+    }
     if (arg == "--port") {
       char* end = nullptr;
       const long port = std::strtol(value.c_str(), &end, 10);
@@ -83,12 +94,42 @@ std::thread WatchSignals(HttpListener& listener) {
   });
 }
 
+std::int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// The ticket of a battle link's address: "/battle?ticket=...".
+std::string TicketOf(std::string_view target) {
+  constexpr std::string_view kPrefix = "/battle?ticket=";
+  return target.starts_with(kPrefix) ? std::string(target.substr(kPrefix.size())) : std::string();
+}
+
 int Serve(const Options& options) {
   Store store(options.store);
   HandlerScripts scripts(options.handlers, options.tables);
-  GameApi api(store, scripts, options.content, NowMs);
-  HttpListener listener(options.address, static_cast<std::uint16_t>(options.port),
-                        [&api](const HttpRequestIn& request) { return api.Handle(request); });
+  // The rooms send through the listener, which is made after them.
+  LinkActions links;
+  GameApi* settler = nullptr;
+  BattleRooms rooms(
+      {.send = [&links](std::uint64_t id, std::string message) { links.send(id, std::move(message)); },
+       .close = [&links](std::uint64_t id) { links.close(id); }},
+      [&settler](const SettleRequest& request) { return settler->Settle(request); }, SteadyMs,
+      std::random_device{}());
+  GameApi api(store, scripts, options.content, NowMs, &rooms);
+  settler = &api;
+  LinkHandlers battleLinks{
+      .open = [&rooms](std::uint64_t id,
+                       const HttpRequestIn& request) { return rooms.Open(id, TicketOf(request.target)); },
+      .received = [&rooms](std::uint64_t id, std::string message) { rooms.Receive(id, message); },
+      .closed = [&rooms](std::uint64_t id) { rooms.Closed(id); },
+      .tick = [&rooms] { rooms.Tick(); },
+      .tickMs = 200};
+  HttpListener listener(
+      options.address, static_cast<std::uint16_t>(options.port),
+      [&api](const HttpRequestIn& request) { return api.Handle(request); }, std::move(battleLinks));
+  links = listener.Links();
+  listener.SetLinkLag(std::chrono::milliseconds(options.linkLagMs));
   std::thread watcher = WatchSignals(listener);
   watcher.detach();
   if (!options.portFile.empty()) {

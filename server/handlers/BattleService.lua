@@ -11,6 +11,32 @@ local function stars(myScore, oppositeScore)
   return 1
 end
 
+--- Cups and coins for one side of a battle between two players; the battle rooms
+--- call it for each side once, with that side's count of the scores.
+function BattleService.settleMatch(req)
+  local doc, body = req.account, req.body
+  local win = body.win == true
+  local settle = rules.settle
+  local cupChange = win and settle.winCups or -math.min(doc.cup, settle.loseCups)
+  local coins = win and settle.winCoins or settle.loseCoins
+  doc.cup = doc.cup + cupChange
+  local isHighScore = doc.cup > doc.maxCup
+  doc.maxCup = math.max(doc.maxCup, doc.cup)
+  doc.coin = doc.coin + coins
+  doc.totalGameCount = doc.totalGameCount + 1
+  doc.currentWinCount = win and doc.currentWinCount + 1 or 0
+  if not win then doc.defeatedCount = doc.defeatedCount + 1 end
+  local myScore, oppositeScore = tonumber(body.myScore) or 0, tonumber(body.oppositeScore) or 0
+  return {
+    rewardCup = cupChange,
+    coins = coins,
+    star = win and stars(myScore, oppositeScore) or 0,
+    cup = doc.cup,
+    maxCup = doc.maxCup,
+    isHighScore = isHighScore,
+  }
+end
+
 function BattleService.getMatchSettleInfo(req)
   local doc, body = req.account, req.body
   local battle = doc.battle

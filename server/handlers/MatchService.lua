@@ -9,11 +9,39 @@ function MatchService.getMatchInitInfo(req)
   return account.initInfo(req.account)
 end
 
---- Sign-up: there is no other player here, so the client falls back to the robot.
+local rules = require("rules")
+
+local function ownsPerks(doc, ids)
+  if type(ids) ~= "table" then return false end
+  for _, id in ipairs(ids) do
+    if math.type(id) ~= "integer" or not account.ownsPerk(doc, id) then return false end
+  end
+  return true
+end
+
+--- Sign-up: the player's side of the start record and the battle's rules. The server
+--- puts the player in the queue of the battle rooms and answers the link's address
+--- in `url`, in place of these two.
 function MatchService.applyMatch(req)
-  local cardId = req.body.cardId
-  if not account.ownsHero(req.account, cardId) then return nil, NOT_OWNED, "hero not owned" end
-  return { url = "" }
+  local doc, body = req.account, req.body
+  local perks = body.itemList or json.array()
+  if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
+  if not ownsPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
+  local battle = rules.battle
+  return {
+    url = "",
+    signup = {
+      nickName = doc.nickName,
+      icon = "",
+      countryCode = doc.countryCode or "",
+      cup = doc.cup,
+      maxCup = doc.maxCup,
+      cardId = body.cardId,
+      charge = battle.charge,
+      perks = perks,
+    },
+    rules = { rounds = battle.rounds, time = battle.time, step = battle.stepNum, colorNum = battle.colorNum },
+  }
 end
 
 function MatchService.cancelMatch()

@@ -18,4 +18,9 @@ function UserService.loginSync(req)
   return { initInfo = account.initInfo(req.account) }
 end
 
+--- Gives up a search; the server takes the player out of the battle rooms' queue.
+function UserService.cancelMatch()
+  return {}
+end
+
 return UserService

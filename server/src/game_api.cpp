@@ -79,6 +79,54 @@ std::string ContentType(const std::filesystem::path& file) {
   return "application/octet-stream";
 }
 
+// Handlers the server runs for itself: a client asking for them would settle its own battles.
+bool IsInternal(std::string_view path) { return path == "BattleService/settleMatch"; }
+
+/// The Host header when it is a plain host and port, else the loopback address.
+std::string LinkHost(const HttpRequestIn& request, std::string_view fallback) {
+  const std::string host = request.Header("Host");
+  const bool plain = !host.empty() && host.size() <= 255 && std::ranges::all_of(host, [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
+  return plain ? host : std::string(fallback);
+}
+
+template <class T>
+T IntField(const json::object& object, std::string_view key) {
+  const json::value* value = object.if_contains(key);
+  return value && value->is_int64() ? static_cast<T>(value->as_int64()) : T{};
+}
+
+std::string TextField(const json::object& object, std::string_view key) {
+  const json::value* value = object.if_contains(key);
+  return value && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+BattlePlayer PlayerOf(const std::string& uid, const json::object& signup) {
+  BattlePlayer player{.uid = uid,
+                      .nickName = TextField(signup, "nickName"),
+                      .icon = TextField(signup, "icon"),
+                      .countryCode = TextField(signup, "countryCode"),
+                      .cup = IntField<std::int32_t>(signup, "cup"),
+                      .maxCup = IntField<std::int32_t>(signup, "maxCup"),
+                      .cardId = IntField<std::int32_t>(signup, "cardId"),
+                      .charge = IntField<std::int16_t>(signup, "charge"),
+                      .perks = {}};
+  if (const json::value* perks = signup.if_contains("perks"); perks && perks->is_array())
+    for (const auto& id : perks->get_array())
+      if (id.is_int64()) player.perks.push_back(static_cast<std::int16_t>(id.as_int64()));
+  return player;
+}
+
+BattleRules RulesOf(const json::object& rules) {
+  BattleRules out;
+  out.rounds = IntField<std::int16_t>(rules, "rounds");
+  out.time = IntField<std::int16_t>(rules, "time");
+  out.step = IntField<std::int16_t>(rules, "step");
+  out.colorNum = IntField<std::int16_t>(rules, "colorNum");
+  return out;
+}
+
 }  // namespace
 
 struct GameApi::Route {
@@ -102,8 +150,13 @@ std::string Envelope(int code, std::string_view dataJson) {
   return fmt::format(R"({{"code":{},"data":{}}})", code, dataJson.empty() ? "null" : dataJson);
 }
 
-GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock)
-    : _store(store), _scripts(scripts), _contentDir(std::move(contentDir)), _clock(std::move(clock)) {}
+GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock,
+                 BattleRooms* rooms)
+    : _store(store),
+      _scripts(scripts),
+      _contentDir(std::move(contentDir)),
+      _clock(std::move(clock)),
+      _rooms(rooms) {}
 
 HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
   if (request.method.empty()) return Refusal(kMalformed, "malformed HTTP request");
@@ -112,7 +165,7 @@ HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
     return HandleContent(std::string_view(request.target).substr(kContent.size()));
   if (request.method != "POST") return Refusal(kUnknown, "no such request: " + request.target);
   auto route = Route::Parse(request.target);
-  if (!route) return Refusal(kUnknown, "no such request: " + request.target);
+  if (!route || IsInternal(route->Path())) return Refusal(kUnknown, "no such request: " + request.target);
   return route->Path() == kLoginPath ? HandleLogin(*route, request) : HandleCall(*route, request);
 }
 
@@ -196,15 +249,69 @@ HttpResponseOut GameApi::HandleCall(const Route& route, const HttpRequestIn& req
                                              .isNewAccount = false,
                                              .nowMs = _clock()},
                                             account.doc);
+  const std::string dataJson =
+      answer.code == 200 ? AfterCall(route, *uid, request, answer.dataJson) : answer.dataJson;
   const StoredReply reply{.path = route.Path(),
                           .status = answer.code == kServerError ? kServerError : 200,
-                          .body = Envelope(answer.code, answer.dataJson)};
+                          .body = Envelope(answer.code, dataJson)};
   if (answer.code == 200) _store.SaveAccount(account);
   if (!seq.empty()) _store.SaveReply(token, seq, reply);
   transaction.Commit();
   std::printf("uid=%s seq=%s /%s -> %d%s%s\n", uid->c_str(), seq.empty() ? "-" : seq.c_str(),
               route.Path().c_str(), answer.code, answer.message.empty() ? "" : " ", answer.message.c_str());
   return {.status = reply.status, .body = reply.body};
+}
+
+std::string GameApi::AfterCall(const Route& route, const std::string& uid, const HttpRequestIn& request,
+                               const std::string& dataJson) {
+  if (!_rooms) return dataJson;
+  const std::string path = route.Path();
+  if (path == "UserService/cancelMatch" || path == "MatchService/cancelMatch") {
+    _rooms->Cancel(uid);
+    return dataJson;
+  }
+  if (path != "MatchService/applyMatch") return dataJson;
+  json::value data = json::parse(dataJson);
+  auto* object = data.if_object();
+  const json::value* signup = object ? object->if_contains("signup") : nullptr;
+  const json::value* rules = object ? object->if_contains("rules") : nullptr;
+  if (!signup || !signup->is_object() || !rules || !rules->is_object()) return dataJson;
+  const std::string ticket =
+      _rooms->SignUp(PlayerOf(uid, signup->get_object()), RulesOf(rules->get_object()));
+  object->erase("signup");
+  object->erase("rules");
+  (*object)["url"] = "ws://" + LinkHost(request, "127.0.0.1") + "/battle?ticket=" + ticket;
+  return json::serialize(data);
+}
+
+std::optional<SettleResult> GameApi::Settle(const SettleRequest& request) {
+  Store::Transaction transaction(_store);
+  Account account = _store.FindAccount(request.uid).value_or(Account{});
+  if (account.uid.empty()) return std::nullopt;
+  json::object body{{"roomNo", request.roomNo},   {"cardId", request.cardId},
+                    {"myScore", request.myScore}, {"oppositeScore", request.oppositeScore},
+                    {"win", request.win},         {"concede", request.concede}};
+  const HandlerAnswer answer = _scripts.Run({.service = "BattleService",
+                                             .method = "settleMatch",
+                                             .bodyJson = json::serialize(body),
+                                             .uid = account.uid,
+                                             .isNewAccount = false,
+                                             .nowMs = _clock()},
+                                            account.doc);
+  std::printf("uid=%s battle %s settled -> %d\n", account.uid.c_str(), request.roomNo.c_str(), answer.code);
+  if (answer.code != 200) return std::nullopt;
+  _store.SaveAccount(account);
+  transaction.Commit();
+  const json::value data = json::parse(answer.dataJson);
+  const auto* fields = data.if_object();
+  if (!fields) return SettleResult{};
+  const json::value* high = fields->if_contains("isHighScore");
+  return SettleResult{.rewardCup = IntField<std::int16_t>(*fields, "rewardCup"),
+                      .coins = IntField<std::int16_t>(*fields, "coins"),
+                      .star = IntField<std::int16_t>(*fields, "star"),
+                      .cup = IntField<std::int32_t>(*fields, "cup"),
+                      .maxCup = IntField<std::int32_t>(*fields, "maxCup"),
+                      .isHighScore = high && high->is_bool() && high->get_bool()};
 }
 
 }  // namespace zintaro::server

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "battle_rooms.h"
 #include "http_types.h"
 
 namespace zintaro::server {
@@ -26,19 +28,27 @@ class GameApi {
  public:
   using Clock = std::function<std::int64_t()>;  // milliseconds since 1970
 
-  GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock);
+  /// With `rooms`, a sign-up enters the battle rooms' queue and answers the link's address.
+  GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock,
+          BattleRooms* rooms = nullptr);
   HttpResponseOut Handle(const HttpRequestIn& request);
+  /// Settles one side of a finished battle between two players, in one transaction.
+  std::optional<SettleResult> Settle(const SettleRequest& request);
 
  private:
   struct Route;
   HttpResponseOut HandleContent(std::string_view address) const;
   HttpResponseOut HandleLogin(const Route& route, const HttpRequestIn& request);
   HttpResponseOut HandleCall(const Route& route, const HttpRequestIn& request);
+  /// What the battle rooms add to a successful answer (the sign-up's link address).
+  std::string AfterCall(const Route& route, const std::string& uid, const HttpRequestIn& request,
+                        const std::string& dataJson);
 
   Store& _store;
   HandlerScripts& _scripts;
   std::filesystem::path _contentDir;
   Clock _clock;
+  BattleRooms* _rooms;
 };
 
 /// The reply envelope as text.

@@ -1,6 +1,7 @@
 // One HTTP exchange as the server's handlers see it, apart from the wire.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,23 @@ struct HttpResponseOut {
 };
 
 using HttpHandler = std::function<HttpResponseOut(const HttpRequestIn&)>;
+
+/// WebSocket links, for the paths that take them: each link is a number for as long
+/// as it is open. Binary messages only; every call comes on the listener's thread.
+struct LinkHandlers {
+  /// Whether an upgrade to this target is taken; false refuses it with 403.
+  std::function<bool(std::uint64_t link, const HttpRequestIn& request)> open;
+  std::function<void(std::uint64_t link, std::string message)> received;
+  std::function<void(std::uint64_t link)> closed;
+  /// Runs every `tickMs` on the listener's thread.
+  std::function<void()> tick;
+  int tickMs = 200;
+};
+
+/// What a handler may do to a link: send one binary message, or close it.
+struct LinkActions {
+  std::function<void(std::uint64_t link, std::string message)> send;
+  std::function<void(std::uint64_t link)> close;
+};
 
 }  // namespace zintaro::server

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/battle_offline_presenter.h"
 #include "battle/fsm/script_states.h"
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
@@ -119,6 +120,8 @@ bool BattleScene::Build(engine::Scene&) {
   driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
   controller->LevelPresenter = driver;
   SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
+  SceneObject::Create("BattleOfflinePresenter", root->GetTransform())
+      ->AddComponent<Presenters::BattleOfflinePresenter>();
   driver->_mainCamera = MakeCamera();
   root->SetActive(true);
   return true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/battle_scene.h"
+#include "battle/link/ws_manager.h"
 #include "core/game_layers.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -81,6 +82,7 @@ bool GameStart::Open(DisplayMode mode) {
 
 void GameStart::Close() {
   Application::QuitNow();
+  Pelorin::Tools::WSManager::DestroyInstance();
   OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
   Display::Close();
 }

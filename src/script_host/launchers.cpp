@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/link/ws_manager.h"
 #include "core/defines.h"
 #include "core/signal_bus.h"
 #include "engine/core/json_text.h"
@@ -78,6 +79,7 @@ void UpdateLauncher::Update() {
 void Launcher::Awake() {
   Owner().DontDestroyOnLoad();
   LuaEnvManager::CreateInstance();
+  Pelorin::Tools::WSManager::CreateInstance();
 }
 
 void Launcher::Startup(const std::string& scriptPath, const std::string& appConfig,
@@ -86,6 +88,10 @@ void Launcher::Startup(const std::string& scriptPath, const std::string& appConf
   LuaEnvManager::CreateInstance()->Startup(scriptPath, {appConfig, serverConfig});
 }
 
-void Launcher::OnDestroy() { LuaEnvManager::DestroyInstance(); }
+// The battle socket goes first: its handlers are script functions.
+void Launcher::OnDestroy() {
+  Pelorin::Tools::WSManager::DestroyInstance();
+  LuaEnvManager::DestroyInstance();
+}
 
 }  // namespace OrlamEngine

@@ -1,3 +1,4 @@
+-- luacheck: globals Native (the battle result is written through it)
 -- The battle's script-side manager: one per battle scene. It answers the compiled
 -- driver's questions (which swap detection to use, refresh the players' status) and
 -- keeps what the flow states share across a battle: whether the first round began.
@@ -16,6 +17,15 @@ function BattleManager:Reset()
   self.roundsBegun = false
   self.settling = false
   return self
+end
+
+--- A network battle's result comes from the server; the driver's own handler of it
+--- only ends the flow, so the result is kept here for the ending to read.
+function BattleManager:KeepEndInfo()
+  local net = Native.NetService.Instance()
+  if self.endInfoHandler then Native.remove(net, "OnEndBattle", self.endInfoHandler) end
+  self.endInfoHandler = function(result) Native.BattleInfo.EndInfo = result end
+  Native.add(net, "OnEndBattle", self.endInfoHandler)
 end
 
 --- Both clients must answer alike: the classic swap detection.

@@ -2,6 +2,8 @@
 -- sign-up record, the player's panel and clocks, the two countdowns, the session's
 -- answers, the battle records); this script signs up, opens the link when the server
 -- gives one, and goes to the battle once a battle was found.
+local BattleSocket = require("Game/Network/BattleSocket")
+
 local UISearchPresenter = {}
 UISearchPresenter.__index = UISearchPresenter
 
@@ -58,12 +60,13 @@ function UISearchPresenter:OnSignupFailed(code)
   end
 end
 
---- Listens to the session and starts the give-up countdown. The link itself is the
---- two-player socket's: without an address only the robot fallback can answer.
+--- Listens to the session, opens the battle link when the sign-up named one, and
+--- starts the give-up countdown. Without an address only the robot can answer.
 function UISearchPresenter:StartConnection(presenter, battleWSUrl) -- luacheck: ignore 212
   presenter._isInitInfoReceived = false
   presenter._netService:Reset()
   presenter:InitNetServiceCallbacks()
+  if battleWSUrl and battleWSUrl ~= "" then BattleSocket.Open(battleWSUrl) end
   presenter:StartMatchCountdown()
   presenter._isMatchTimeoutAvailable = true
 end
@@ -92,6 +95,7 @@ function UISearchPresenter:FadeGo2Battle(presenter) -- luacheck: ignore 212
 end
 
 function UISearchPresenter:Close(presenter) -- luacheck: ignore 212
+  BattleSocket.Close()
   presenter:ClearNetServiceCallbacks()
   presenter:CloseCountdown()
   presenter:CloseView()

@@ -3,13 +3,33 @@
 -- side learns whether it won, input stays off, the match-over banner plays and the
 -- HUD opens the result, whose close leads home.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local BattleSocket = require("Game/Network/BattleSocket")
 
 local BattleEnding = {}
 
 -- Seconds before the way home when no HUD shows a result.
 local HOMEWARD_SECONDS = 2
+-- Seconds a network battle waits for the server's result before ending on its own count.
+local RESULT_LIMIT_SECONDS = 10
 
+--- A network battle ends with the server's result: it waits for it, for a while.
 function BattleEnding.Run(state)
+  if not state:Net():IsNetwork() or Native.BattleInfo.EndInfo then return BattleEnding.End(state) end
+  local done = false
+  local function finish()
+    if done then return end
+    done = true
+    BattleEnding.End(state)
+  end
+  state:WaitUntil(function()
+    if Native.BattleInfo.EndInfo then return true end
+    BattleSocket.WaitForPeer()
+    return false
+  end, finish)
+  state:After(RESULT_LIMIT_SECONDS, finish)
+end
+
+function BattleEnding.End(state)
   local info = Native.BattleInfo
   local result = info.EndInfo
   local userScore, opScore = info.UserInfo.Score, info.OpInfo.Score

@@ -2,6 +2,7 @@
 -- after a thinking pause and it is replayed as the opponent's move; a network
 -- opponent's operations are replayed as they arrive. A time-up ends the turn.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local BattleSocket = require("Game/Network/BattleSocket")
 local CheckInputState = BaseState.extend()
 
 -- Seconds the robot thinks before it moves.
@@ -44,8 +45,14 @@ function CheckInputState:Tick()
     self:Send("Timeup")
     return
   end
-  -- The opponent's next operation, once the board has settled.
-  if not net:IsSelfTurn() and net:OperationCount() > 0 and self:IsQuiet() then net:HandleNextOperationData() end
+  -- The opponent's next operation, once the board has settled; with none yet, the
+  -- game waits for the link.
+  if net:IsSelfTurn() then return end
+  if net:OperationCount() > 0 then
+    if self:IsQuiet() then net:HandleNextOperationData() end
+  elseif net:IsNetwork() then
+    BattleSocket.WaitForPeer()
+  end
 end
 
 return CheckInputState

@@ -5,6 +5,7 @@
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local BattleFlow = require("Game/Battle/BattleFlow")
 local BattleManager = require("Game/Battle/BattleManager")
+local TurnReport = require("Game/Battle/FSMStates/TurnReport")
 local CheckRoundState = BaseState.extend()
 
 -- Seconds one-turn items take to turn back.
@@ -36,11 +37,14 @@ end
 
 function CheckRoundState:NextStep()
   local gen = Native.BattleInfo.GenInfo
+  local net = self:Net()
   if not BattleFlow.IsLastTurn() then
-    self:Send(gen.Side == 1 and "NextTurn" or "NextRound")
+    local next = gen.Side == 1 and "NextTurn" or "NextRound"
+    if not net:IsNetwork() then return self:Send(next) end
+    TurnReport.Run(self, function(switched) self:Send(switched and next or "End") end)
     return
   end
-  local net = self:Net()
+  -- The last turn is reported from the end state, so the server's end finds it there.
   if net:IsNetwork() then
     self:Send("End")
     return
@@ -49,6 +53,10 @@ function CheckRoundState:NextStep()
   if manager.settling then return end
   manager.settling = true
   BaseState.Raise("OnLeaveBattle", false, true)
+end
+
+function CheckRoundState:Leave()
+  TurnReport.Leave(self)
 end
 
 return CheckRoundState

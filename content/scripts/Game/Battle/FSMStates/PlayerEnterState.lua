@@ -1,16 +1,23 @@
 -- Both players come in. A network battle waits for the server's start; a robot
 -- battle starts at once.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local BattleManager = require("Game/Battle/BattleManager")
+local BattleSocket = require("Game/Network/BattleSocket")
 local PlayerEnterState = BaseState.extend()
 
 function PlayerEnterState:Enter()
   BaseState.Raise("OnRolesCreated")
   local net = self:Net()
   if net:IsNetwork() then
+    BattleManager.GetInstance():KeepEndInfo()
     self.started = false
     self.handler = function() self.started = true end
     Native.add(net, "OnStartReceived", self.handler)
-    self:WaitUntil(function() return self.started end, function() self:Begin() end)
+    BattleSocket.SendReady()
+    self:WaitUntil(function()
+      if not self.started then BattleSocket.WaitForPeer() end
+      return self.started
+    end, function() self:Begin() end)
   else
     self:Begin()
   end

@@ -1,0 +1,154 @@
+-- The battle link's script side: the handler table of the battle socket. It opens the
+-- link the sign-up names, hands every received frame to the session's codec (once:
+-- frames are numbered, and a frame seen before is skipped), sends the own frames the
+-- codec builds, and comes back after a drop with the number of the last frame it saw,
+-- so that the server resends what was missed. Refused sends wait for the next open.
+local BattleMessage = require("Game/Network/Messages/BattleMessage")
+
+local BattleSocket = {}
+BattleSocket.__index = BattleSocket
+
+local MODULE = "Game/Network/BattleSocket"
+-- Frame numbers the client sends; the server answers with the same ones.
+local Protocol = { CustomData = 2003, Join = 3000, Ready = 3001, RoundSwitch = 3002, Surrender = 3019,
+  MatchAI = 3101, BattleOver = 3601 }
+BattleSocket.Protocol = Protocol
+-- Seconds between two tries to come back, and how long to keep trying.
+local RETRY_SECONDS = 1
+local RETRY_LIMIT_SECONDS = 45
+-- Real seconds a headless game waits for the other side before its own clock runs on.
+local PEER_WAIT_SECONDS = 15
+
+local instance
+
+function BattleSocket.GetInstance()
+  if not instance then instance = setmetatable({ pending = {} }, BattleSocket) end
+  return instance
+end
+
+local function net() return Native.NetService.Instance() end
+local function socket() return Native.WSManager.GetInstance() end
+
+local function ownId()
+  local user = Native.BattleInfo.UserInfo
+  return user and user.UserId or ""
+end
+
+local function roomNo()
+  local info = Native.BattleInfo.InitInfo
+  return info and info.roomNo or ""
+end
+
+--- Opens the link for a search; the session gets a fresh codec for it.
+function BattleSocket.Open(url)
+  local self = BattleSocket.GetInstance()
+  self.url, self.lastSeq, self.inBattle, self.over, self.closing = url, 0, false, false, false
+  self.pending, self.retryUntil = {}, nil
+  net():PrepareConnection()
+  local ws = socket()
+  ws:BindScript(MODULE)
+  ws:Connect(url)
+  BattleSocket.WaitForPeer()
+  BattleMessage.transport = function(text) self:Send(Protocol.CustomData, { CustomData = text }) end
+end
+
+--- Closes the link for good: the search was given up or the battle is over.
+function BattleSocket.Close()
+  local self = BattleSocket.GetInstance()
+  self.closing, self.inBattle = true, false
+  BattleMessage.transport = nil
+  local ws = socket()
+  if ws then ws:Disconnect(true) end
+end
+
+-- The record of one outgoing frame, with the header every frame carries.
+local RECORDS = { [Protocol.CustomData] = "WCustomDataParam", [Protocol.RoundSwitch] = "WRoundSwitchParam" }
+
+local function frame(protocol, seq, fields)
+  local record = Native[RECORDS[protocol] or "WCommonParam"]()
+  record.protocol, record.seq, record.symbol = protocol, seq or 0, ""
+  record.uid, record.roomNo = ownId(), roomNo()
+  for key, value in pairs(fields or {}) do record[key] = value end
+  return net():WSDataHelper():Transfer2Bytes(record)
+end
+
+--- Sends one frame; while the link is down it waits for the way back.
+function BattleSocket:Send(protocol, fields)
+  if not net():WSDataHelper() then return false end
+  local bytes = frame(protocol, 0, fields)
+  local ws = socket()
+  if ws and ws:State() == 1 and ws:SendMessage(bytes) then return true end
+  self.pending[#self.pending + 1] = bytes
+  return false
+end
+
+--- The game waits for the other side: a headless run holds its clock until the next
+--- frame arrives (a window's clock runs on regardless).
+function BattleSocket.WaitForPeer()
+  local ws = socket()
+  if ws then ws:HoldClockUntilMessage(PEER_WAIT_SECONDS) end
+end
+
+function BattleSocket.SendReady()
+  return BattleSocket.GetInstance():Send(Protocol.Ready)
+end
+
+function BattleSocket.ReportTurn(rounds, side, score, oppositeScore)
+  return BattleSocket.GetInstance():Send(Protocol.RoundSwitch,
+    { rounds = rounds, side = side, score = score, oppositeScore = oppositeScore })
+end
+
+function BattleSocket.Surrender()
+  return BattleSocket.GetInstance():Send(Protocol.Surrender)
+end
+
+-- ---- The socket's events ---------------------------------------------------------------
+
+function BattleSocket:onConnected()
+  self.retryUntil = nil
+  local ws = socket()
+  ws:SendMessage(frame(Protocol.Join, self.lastSeq))
+  local waiting = self.pending
+  self.pending = {}
+  for _, bytes in ipairs(waiting) do
+    if not ws:SendMessage(bytes) then self.pending[#self.pending + 1] = bytes end
+  end
+  net():HandleConnect()
+end
+
+function BattleSocket:onHandleMessage(data)
+  if #data < 12 then return end
+  local seq, protocol = string.unpack(">i4i2", data, 7)
+  if seq <= self.lastSeq then return end
+  self.lastSeq = seq
+  if protocol == Protocol.Join then self.inBattle = true end
+  if protocol == Protocol.BattleOver then self.over = true end
+  -- Nobody to play: the server closes the link and the robot plays.
+  if protocol == Protocol.MatchAI then self.closing = true end
+  local codec = net():WSDataHelper()
+  if codec then codec:HandleData(data) end
+  if self.over then BattleSocket.Close() end
+end
+
+function BattleSocket:Lost(why)
+  Native.PLDebug.LogWarning("battle link lost: " .. tostring(why))
+  -- Only a battle's link comes back; a search's is the search's to give up.
+  if self.closing or not self.inBattle or self.over then return end
+  net():HandleClose()
+  local now = Native.Time.RealtimeSinceStartup()
+  self.retryUntil = self.retryUntil or now + RETRY_LIMIT_SECONDS
+  if now > self.retryUntil then return end
+  Native.LurvikTools.Instance():DOLateExec(RETRY_SECONDS, function()
+    if not self.closing and not self.over and self.url then socket():Connect(self.url) end
+  end)
+end
+
+function BattleSocket:onDisconnected(code, message)
+  self:Lost(("closed %s %s"):format(tostring(code), tostring(message)))
+end
+
+function BattleSocket:onError(reason)
+  self:Lost(reason)
+end
+
+return BattleSocket
