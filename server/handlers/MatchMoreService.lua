@@ -34,6 +34,7 @@ function MatchMoreService.getMatchBattleInitInfo(req)
   local roomNo = string.format("robot-%s-%d", req.uid, doc.battleSeq)
   doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now }
   local battle, robotUid = rules.battle, "robot"
+  local modes, modeIds = rules.dealModes()
   return {
     roomNo = roomNo,
     systemTime = req.now,
@@ -43,9 +44,9 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     time = battle.time,
     stepNum = battle.stepNum,
     colorNum = battle.colorNum,
-    elementDesc = "",
-    modeDescList = "[]",
-    modeList = json.array(),
+    elementDesc = rules.dealElement(),
+    modeDescList = json.encode(modes),
+    modeList = modeIds,
     selfCardId = body.cardId,
     selfSkinId = 0,
     selfCharge = battle.charge,

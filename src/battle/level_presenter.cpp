@@ -12,6 +12,7 @@
 #include "board/modes/base_mode_element.h"
 #include "board/modes/base_unusual_element.h"
 #include "board/modes/mode_registry.h"
+#include "board/modes/unusual_registry.h"
 #include "board_view/effects/small_effect_views.h"
 #include "config/battle_resource_loader.h"
 #include "core/input_manager.h"
@@ -230,10 +231,9 @@ void LevelPresenter::CheckUnusual() {
   auto session = _netService ? _netService : Services::NetService::Instance();
   const auto type = session->UnusualData.UnusualType;
   if (type == Types::UnusualType::None) return;
-  // The elements' own classes are not part of this client yet: with none made the
-  // board has no special element, alike on both clients.
-  Pelorin::Tools::PLDebug::LogWarning(
-      fmt::format("the special element {} has no class; the battle runs without it", static_cast<int>(type)));
+  // An element already held is started again when the type has no class of its own.
+  if (auto element = Tools::UnusualRegistry::Create(type)) UnusualElement = element;
+  if (UnusualElement) UnusualElement->Init();
 }
 
 void LevelPresenter::CheckMode() {

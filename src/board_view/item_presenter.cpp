@@ -10,6 +10,7 @@
 #include "board_view/cover_views.h"
 #include "board_view/items/element_item_views.h"
 #include "board_view/items/hero_item_views.h"
+#include "board_view/items/mode_item_views.h"
 #include "board_view/items/special_item_views.h"
 #include "config/battle_resource_loader.h"
 #include "core/pl_debug.h"
@@ -43,8 +44,6 @@ engine::Ref<ItemView> Make() {
   return engine::MakeRef<V>();
 }
 
-// Mode items (MusicalNote, Butterfly, Diamond) explode as specials until their own
-// views take these rows.
 const ViewOfType kViews[] = {
     {ItemType::NormalColor, Make<Views::ColorItemView>},
     {ItemType::Bomb, Make<Views::BombItemView>},
@@ -60,12 +59,12 @@ const ViewOfType kViews[] = {
     {ItemType::Skull, Make<Views::SkullItemView>},
     {ItemType::Mushroom, Make<Views::MushroomItemView>},
     {ItemType::Bomberman, Make<Views::BombermanItemView>},
-    {ItemType::Butterfly, Make<Views::SpecialItemView>},
-    {ItemType::MusicalNote, Make<Views::SpecialItemView>},
+    {ItemType::Butterfly, Make<Views::ButterflyItemView>},
+    {ItemType::MusicalNote, Make<Views::MusicalNoteItemView>},
     {ItemType::Conch, Make<Views::ConchItemView>},
     {ItemType::Cuttlefish, Make<Views::CuttlefishItemView>},
     {ItemType::Puffer, Make<Views::PufferItemView>},
-    {ItemType::Diamond, Make<Views::SpecialItemView>},
+    {ItemType::Diamond, Make<Views::DiamondItemView>},
     {ItemType::Bat, Make<Views::BatItemView>},
 };
 

@@ -95,10 +95,48 @@ class CellBoardTest : public BattleTest {
                        "layout",
                        {"BT_Items"},
                        R"(return { name = "Item", children = { { name = "ItemSprite", sprite = {} } } })"});
+    // The specials and the element items, each a root with its sprite child.
+    const char* kItem = R"(return { name = "Item", children = { { name = "ItemSprite", sprite = {} } } })";
+    for (const char* kind : {"ItemBomb", "ItemHRocket", "ItemVRocket", "ItemLightning"})
+      for (int c = 1; c <= 6; ++c)
+        files.push_back(
+            {std::string("BattleItems/") + kind + std::to_string(c) + ".lua", "layout", {"BT_Items"}, kItem});
+    for (const char* kind : {"ItemCrown", "ItemTreasure", "ItemMonster"})
+      files.push_back({std::string("BattleItems/") + kind + ".lua", "layout", {"BT_Items"}, kItem});
+    for (const char* vine : {"CoverVineRH", "CoverVineRV", "CoverVineBB", "CoverVineLN"})
+      files.push_back({std::string("BattleCovers/") + vine + ".lua",
+                       "layout",
+                       {"BT_Covers"},
+                       R"(return { name = "Vine", components = { { type = "VineCoverView" } },
+                          children = { { name = "Sprite", sprite = {} } } })"});
+    files.push_back({"BattleCovers/CoverCellBullseye.lua",
+                     "layout",
+                     {"BT_Covers"},
+                     R"(return { name = "Cover", components = { { type = "BullseyeCoverView" } },
+                        children = { { name = "Root", children = { { name = "Lower", sprite = {} },
+                          { name = "ScoreCircle", children = { { name = "Text" } } } } } } })"});
     files.push_back({"BattleCells/Cell.lua",
                      "layout",
                      {"BT_Cells"},
                      R"(return { name = "Cell", children = { { name = "Tile", sprite = {} } } })"});
+    // Cell covers: the extra move, the rainbow, and the double score with its sprites authored
+    // at the orders 150 and 151 around which that template is drawn.
+    files.push_back({"BattleCovers/CoverCellExtraMove.lua",
+                     "layout",
+                     {"BT_Covers"},
+                     R"(return { name = "Cover", components = { { type = "ExtraMoveCoverView" } },
+                        children = { { name = "Root", children = { { name = "Sprite", sprite = {} } } } } })"});
+    files.push_back({"BattleCovers/CoverCellRainbow.lua",
+                     "layout",
+                     {"BT_Covers"},
+                     R"(return { name = "Cover", components = { { type = "RainbowCoverView" } },
+                        children = { { name = "Root", children = { { name = "Sprite", sprite = {} } } } } })"});
+    files.push_back({"BattleCovers/CoverCellDoubleScore.lua",
+                     "layout",
+                     {"BT_Covers"},
+                     R"(return { name = "Cover", components = { { type = "DoubleScoreCoverView" } },
+                        children = { { name = "Root", children = { { name = "Sprite", sprite = { order = 151 } },
+                                                                  { name = "Rim", sprite = { order = 150 } } } } } })"});
     zintaro::testing::OpenContent(_content, files);
     engine::SceneObject::Create("CoroutineHelper")->AddComponent<Pelorin::Tools::CoroutineHelper>();
     auto loader = Services::BattleResourceLoader::Instance();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include <boost/json.hpp>
 
@@ -175,6 +176,38 @@ TEST_F(GameApiTest, ARobotBattleStartsWithItsRecordAndSettlesCupsAndCoins) {
   EXPECT_EQ(data.at("coins").as_int64(), 100);  // the reward, not the balance
   EXPECT_TRUE(data.contains("reawrdRate"));
   EXPECT_EQ(Post("/MatchService/getMatchInitInfo", "{}", token).Data().at("cup").as_int64(), 30);
+}
+
+TEST_F(GameApiTest, RobotBattlesAreDealtPlayableModesAndAtMostOneElement) {
+  const std::string token = Login();
+  const std::set<std::int64_t> playable{401, 402, 408, 413, 415, 417, 421, 424, 425,
+                                        426, 428, 429, 430, 431, 437, 438, 441, 485};
+  std::set<std::int64_t> modesSeen, elementsSeen;
+  for (int battle = 0; battle < 120; ++battle) {
+    Answer start =
+        Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})", token);
+    ASSERT_EQ(start.Code(), 200);
+    const auto& record = start.Data().as_object();
+    const json::array modes = json::parse(record.at("modeDescList").as_string()).as_array();
+    const auto& ids = record.at("modeList").as_array();
+    ASSERT_LE(modes.size(), 2u);
+    ASSERT_EQ(ids.size(), modes.size());
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+      const auto id = modes[i].at("id").as_int64();
+      EXPECT_TRUE(playable.contains(id)) << id;
+      EXPECT_EQ(ids[i].as_int64(), id);
+      for (const char* key : {"ratio", "min", "max"}) EXPECT_TRUE(modes[i].as_object().contains(key));
+      modesSeen.insert(id);
+    }
+    const std::string element(record.at("elementDesc").as_string());
+    if (element.empty()) continue;
+    const auto id = json::parse(element).at("id").as_int64();
+    EXPECT_GE(id, 501);
+    EXPECT_LE(id, 511);
+    elementsSeen.insert(id);
+  }
+  EXPECT_EQ(modesSeen.size(), playable.size()) << "every playable mode comes up";
+  EXPECT_EQ(elementsSeen.size(), 11u) << "every element comes up";
 }
 
 TEST_F(GameApiTest, TheLoginSyncAndTheBasicInfoAnswerFromTheAccount) {

@@ -346,6 +346,57 @@ COLOURED = {
     "Diamond": (diamond, range(3, 7)),
 }
 
+# Cell covers lie on the tile, under the item: a rim and a badge that peeks out at
+# the cell's corner, so the piece on the cell stays readable.
+COVER_DEFS = (linear("gold", "#fff3a0", "#ffcf1f", "#d98200") + linear("green", *PALETTE[3][1:4])
+              + linear("violet", "#f0c8ff", "#b35cff", "#6a1fb8") + linear("leaf", "#b8f57a", "#4fb83a", "#1f6e1a"))
+RAINBOW = ["#ff3350", "#ff9a1f", "#ffe45e", "#3fd13a", "#2f8dff", "#b35cff"]
+
+
+def cover_rim(stroke, fill_opacity=0.28, fill="#ffffff"):
+    return (f'<rect x="6" y="6" width="116" height="116" rx="22" fill="{fill}" fill-opacity="{fill_opacity}" '
+            f'stroke="{stroke}" stroke-width="7"/>')
+
+
+def badge(fill, stroke, label):
+    return (f'<circle cx="100" cy="100" r="22" fill="{fill}" stroke="{stroke}" stroke-width="4"/>'
+            f'<text x="100" y="109" font-family="DejaVu Sans" font-weight="bold" font-size="24" fill="#ffffff" '
+            f'stroke="{stroke}" stroke-width="1.5" text-anchor="middle">{label}</text>')
+
+
+def rainbow_rim():
+    arcs = "".join(f'<rect x="{6 + 4 * i}" y="{6 + 4 * i}" width="{116 - 8 * i}" height="{116 - 8 * i}" '
+                   f'rx="{22 - 2 * i}" fill="none" stroke="{c}" stroke-width="4"/>' for i, c in enumerate(RAINBOW))
+    return '<rect x="6" y="6" width="116" height="116" rx="22" fill="#ffffff" fill-opacity="0.2"/>' + arcs
+
+
+def vine(turns):
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="11" ry="6" transform="rotate({r} {x} {y})" fill="url(#leaf)" '
+                     f'stroke="#14400f" stroke-width="3"/>' for x, y, r in turns)
+    return ('<path d="M10 30 C40 10 60 60 90 30 S120 60 118 90 C100 120 60 80 34 110 S4 80 10 30" fill="none" '
+            'stroke="#2f7a22" stroke-width="9" stroke-linecap="round"/>'
+            '<path d="M10 30 C40 10 60 60 90 30 S120 60 118 90 C100 120 60 80 34 110 S4 80 10 30" fill="none" '
+            'stroke="#8ee05a" stroke-width="3" stroke-linecap="round"/>' + leaves)
+
+
+VINE_LEAVES = [(30, 22, -20), (76, 44, 30), (112, 64, 70), (92, 104, -30), (44, 98, 20), (14, 64, 80)]
+
+# Cover picture -> (what it shows, its drawing).
+COVERS = {
+    "CoverExtraMove": ("the extra-move cover: a green rim and a +1 badge",
+                       cover_rim("#3fd13a") + badge("url(#green)", "#0b4d18", "+1")),
+    "CoverDoubleScore": ("the double-score cover: a golden rim and an x2 badge",
+                         cover_rim("#ffcf1f", 0.3, "#fff3a0") + badge("url(#gold)", "#7a4400", "x2")),
+    "CoverRainbow": ("the rainbow cover: rings of the six colours", rainbow_rim()),
+    "CoverBullseye": ("the bull's-eye: red and white rings",
+                      '<circle cx="64" cy="64" r="56" fill="#ff3350" stroke="#6e0a1f" stroke-width="5"/>'
+                      '<circle cx="64" cy="64" r="40" fill="#ffffff"/><circle cx="64" cy="64" r="26" fill="#ff3350"/>'
+                      '<circle cx="64" cy="64" r="12" fill="#ffffff"/>'),
+    "CoverBullseyeScore": ("the bull's-eye's score circle",
+                           '<circle cx="64" cy="64" r="40" fill="url(#violet)" stroke="#3a0e6e" stroke-width="6"/>'),
+    "CoverVine": ("the vine wrapped around a special item", vine(VINE_LEAVES)),
+}
+
 TILE = 152  # cell tiles and frame pieces are drawn one cell wide
 
 
@@ -427,6 +478,8 @@ def write_all(out):
             put(f"{kind}_Color{colour}.svg", draw(colour))
     for kind, (comment, body) in SINGLES.items():
         put(f"{kind}.svg", svg(body, SINGLE_DEFS, comment))
+    for name, (comment, body) in COVERS.items():
+        put(f"{name}.svg", svg(body, COVER_DEFS, comment))
     put("tile_0.svg", tile("#4c5cb0", "#3e4c9c", "#7f8fe0"))
     put("tile_1.svg", tile("#3d4a94", "#323e82", "#6674c8"))
     for index, quarters in FRAME_PIECES.items():

@@ -213,6 +213,33 @@ local function skipTutorial()
   return button
 end
 
+-- The play-mode panel: a button beside the board's top edge opens a window that
+-- names and explains the battle's modes and its special element, a row each.
+local MODE_ROWS = 4
+local function modePanel()
+  local rows = {}
+  for i = 1, MODE_ROWS do
+    local top = -140 - (i - 1) * 170
+    rows[#rows + 1] = kit.label({ name = "Name" .. i, text = "", size = font.body, bold = true, color = palette.ink,
+      align = "left", rect = kit.rect({ 0.5, 1 }, { 0, top }, { 780, 56 }, { 0.5, 1 }) })
+    rows[#rows + 1] = kit.label({ name = "Desc" .. i, text = "", size = font.small, color = palette.inkSoft,
+      align = "left", rect = kit.rect({ 0.5, 1 }, { 0, top - 56 }, { 780, 100 }, { 0.5, 1 }) })
+  end
+  rows[#rows + 1] = kit.button({ name = "Close", text = "OK", color = palette.success,
+    rect = kit.rect({ 0.5, 0 }, { 0, 50 }, { 320, 110 }, { 0.5, 0 }) })
+  return {
+    name = "ModePanel",
+    rect = kit.rect("fill"),
+    components = scripted("ModePresenter", "ModePresenter"),
+    children = {
+      kit.button({ name = "Info", text = "?", color = palette.secondary, size = font.body,
+        rect = kit.rect({ 1, 1 }, { -40, -(BAND - 62) }, { 110, 70 }, { 1, 0.5 }) }),
+      kit.popup({ name = "InfoView", title = "This Battle", width = 900, height = 1000, order = 600,
+        active = false, children = rows }),
+    },
+  }
+end
+
 local hud = {
   name = "BattleHud",
   rect = kit.rect("fill"),
@@ -260,6 +287,7 @@ local hud = {
               } }),
           },
         },
+        modePanel(),
         otherRoundTip(),
         { name = "InputOverlay", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1080, 1080 }),
           image = { color = "#00000000" }, button = {} },

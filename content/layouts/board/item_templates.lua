@@ -141,6 +141,73 @@ end
 shapes.Conch = animatedBody
 shapes.Puffer = animatedBody
 
+-- The butterfly and the diamond carry a model under their sprite: its own animator
+-- flaps or sparkles it ("Idle" by default, "Fly" faster), and it draws with the sprite.
+local function modelAnimator(beat, stretch)
+  local function beatClip(name, length)
+    return clip(name, length, scale("", { x = keys({ 0, 1 }, { length / 2, stretch }, { length, 1 }) }), "loop")
+  end
+  return {
+    default = "Idle",
+    triggers = { "Idle", "Fly" },
+    clips = { beatClip("Idle", beat), beatClip("Fly", beat / 3) },
+    transitions = { { from = "*", to = "Idle", trigger = "Idle" }, { from = "*", to = "Fly", trigger = "Fly" } },
+  }
+end
+
+local function modelItem(beat, stretch)
+  return function(key, file)
+    return {
+      name = key,
+      animator = animator("ItemSprite"),
+      children = { {
+        name = "ItemSprite",
+        sprite = { order = ORDER },
+        children = { { name = "Model", sprite = picture(file), animator = modelAnimator(beat, stretch) } },
+      } },
+    }
+  end
+end
+shapes.Butterfly = modelItem(0.5, 0.55)
+shapes.Diamond = modelItem(1.4, 0.9)
+
+-- The note glows: two sparkles, two turning lights and a soft halo under "effect".
+local function glow(name, file, size, order)
+  local art = { address = "fx/" .. file .. ".svg", size = size }
+  return { name = name, sprite = { sprite = art, order = order, additive = true } }
+end
+
+function shapes.MusicalNote(key, file)
+  local sparkle = function(name)
+    return {
+      name = name,
+      particles = { loop = true, rate = 3, max = 6, lifetime = { 0.6, 1.0 }, speed = { 0.2, 0.5 },
+        size = { 0.12, 0.22 }, radius = 0.4, color = "#fff6c8", order = ORDER + 4 },
+    }
+  end
+  local spin = clip("Default", 4, {
+    { path = "skill_light", property = "rotation.z", keys = keys({ 0, 0 }, { 4, 360 }) },
+    { path = "skill_light2", property = "rotation.z", keys = keys({ 0, 0 }, { 4, -360 }) },
+  }, "loop")
+  return {
+    name = key,
+    animator = animator("ItemSprite"),
+    children = { {
+      name = "ItemSprite",
+      sprite = picture(file),
+      children = { {
+        name = "effect",
+        clips = { default = "Default", spin },
+        children = {
+          sparkle("Particle1"), sparkle("Particle2"),
+          glow("skill_light", "star", { 150, 150 }, ORDER + 3), glow("skill_light2", "star", { 120, 120 }, ORDER + 3),
+          { name = "mask", children = { glow("glow1", "glow", { 170, 170 }, ORDER + 2) } },
+        },
+      } },
+    } },
+  }
+end
+
 -- An animator that also answers the given triggers, each clip going back to "Default".
 local function withTriggers(base, extras)
   for _, extra in ipairs(extras) do

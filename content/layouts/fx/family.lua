@@ -257,6 +257,12 @@ local fx = {
       clip("Default", 0.6, { curve("Bone", "rotation.z", { { 0, 0 }, { 0.6, 360 } }) }, "loop") } },
   FX_Mode421_Green = light(tint.green, ORDER_BURST),
   FX_Dye_Cuttlefish = burst(tint.purple, 1.4),
+  -- Play modes: the arcade slash's running head, the crush-down's tramcar and the
+  -- multiplier tip over a scoring group.
+  FX_Lion_Head = starFlyer(tint.gold),
+  FX_Tramcar = marker(tint.orange, art("arrows.svg", 128)),
+  FX_MultiplierBlue = marker(tint.blue, art("star.svg", 128)),
+  FX_MultiplierRed = marker(tint.red, art("star.svg", 128)),
 }
 
 for i, name in ipairs(colourNames) do

@@ -16,11 +16,76 @@ rules.battle = {
   robotLevel = 2,  -- Normal
 }
 
+-- The play modes a battle may be dealt, with their settings: `ratio` is a chance in
+-- 10,000 per missing item, `min` and `max` bound how many of the mode's items or
+-- covers stand. Only modes with a rule of their own are dealt.
+rules.modes = {
+  { id = 401 },                                -- basic specials pop after every drop
+  { id = 402 }, { id = 408 },                  -- colour boom, arcade slash (their rules are scripts)
+  { id = 413 }, { id = 415 },                  -- colour bounties, column ladder
+  { id = 417, ratio = 1500, min = 3, max = 6 }, -- butterflies
+  { id = 421 },                                -- green glows
+  { id = 424 },                                -- laser matches
+  { id = 425, max = 3 },                       -- extra-move covers
+  { id = 426, ratio = 1200, min = 2, max = 4 }, -- bombs
+  { id = 428 },                                -- crush down
+  { id = 429 }, { id = 430 },                  -- score market, column mania
+  { id = 431, max = 3 },                       -- colour diamonds
+  { id = 437 },                                -- moves go anywhere
+  { id = 438 },                                -- red danger
+  { id = 441 },                                -- the mover's multiplier resets
+  { id = 485, ratio = 1500, min = 3, max = 6 }, -- musical notes
+}
+rules.modesPerBattle = { 0, 2 } -- fewest and most modes one battle is dealt
+
+-- The special elements, one of which a battle may carry, with their settings
+-- (`ratio` a chance in 10,000; `min` and `max` what each element says of them).
+rules.elements = {
+  { id = 501, ratio = 2500, min = 2, max = 4 }, -- crowns
+  { id = 502, ratio = 800, min = 2, max = 4 },  -- vines
+  { id = 503, ratio = 0, min = 0, max = 2 },    -- monsters
+  { id = 504, ratio = 5000, min = 0, max = 2 }, -- treasure chests
+  { id = 505, ratio = 1500, min = 2, max = 4 }, -- beans
+  { id = 506, ratio = 2000, min = 0, max = 3 }, -- crystals
+  { id = 507, ratio = 0, min = 0, max = 4 },    -- double score
+  { id = 508, ratio = 0, min = 0, max = 3 },    -- rainbows
+  { id = 509, ratio = 0, min = 0, max = 1 },    -- the bull's-eye
+  { id = 510, ratio = 600, min = 2, max = 4 },  -- arrows
+  { id = 511, ratio = 0, min = 0, max = 3 },    -- extra-move covers
+}
+rules.elementChance = 60 -- per cent of battles that carry an element
+
 -- Cups and coins a robot battle settles with.
 rules.settle = { winCups = 30, loseCups = 15, winCoins = 100, loseCoins = 20 }
 
 rules.robotNames = { "Mira", "Toko", "Basil", "Juno", "Pike", "Rolo", "Wren", "Zaza" }
 rules.robotCountries = { "US", "GB", "DE", "FR", "BR", "JP", "KR", "ES" }
+
+--- The battle's modes: a number between the bounds of different ones, in table
+--- order. Returns the settings list and the list of ids.
+function rules.dealModes()
+  local pool = {}
+  for i = 1, #rules.modes do pool[i] = i end
+  local picked = {}
+  for _ = 1, random(rules.modesPerBattle[1], rules.modesPerBattle[2]) do
+    if #pool == 0 then break end
+    picked[#picked + 1] = table.remove(pool, random(1, #pool))
+  end
+  table.sort(picked)
+  local settings, ids = json.array(), json.array()
+  for _, index in ipairs(picked) do
+    local mode = rules.modes[index]
+    settings[#settings + 1] = { id = mode.id, ratio = mode.ratio or 0, min = mode.min or 0, max = mode.max or 0 }
+    ids[#ids + 1] = mode.id
+  end
+  return settings, ids
+end
+
+--- The battle's element description: one element's settings, or "" for none.
+function rules.dealElement()
+  if random(1, 100) > rules.elementChance then return "" end
+  return json.encode(rules.elements[random(1, #rules.elements)])
+end
 
 --- The hero cards the game knows: the "card" table's ids, or the first hero alone.
 function rules.heroIds()

@@ -10,6 +10,7 @@
 
 #include "battle/level_presenter.h"
 #include "board/board_types.h"
+#include "board/grid_records.h"
 #include "board/unusual_data.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/grid_presenter.h"
@@ -80,6 +81,29 @@ class BaseUnusualElement : public engine::Object {
     }
     return result;
   }
+
+ protected:
+  /// One chance roll: a draw of 0 to 9,999 that succeeds at or below `ratio`, so a
+  /// ratio of 0 still succeeds once in 10,000.
+  ZIN_HIDDEN bool Roll() const;
+  /// While the first fill runs: `Row` and `Col` of the item being made, then the next count.
+  ZIN_HIDDEN void CountInitialItem();
+  /// The first fill's start points: every board position rolls once (X the row index,
+  /// Y the column), at most `max` successes count, at least `min` points are kept;
+  /// `reversed` turns the list round before the pick.
+  ZIN_HIDDEN std::vector<Datas::IntV2> MakeStartPoints(bool reversed);
+  /// How many items to add with `existing` on the board: one roll per missing item up
+  /// to `max`, raised to reach `floor`.
+  ZIN_HIDDEN std::int32_t RefillCount(std::int32_t existing, std::int32_t floor) const;
+  /// Tops the element's cell covers up to `target` on free cells of the board. Only
+  /// cells that exist take one: a hole has no tile. The scan stops, placing nothing,
+  /// as soon as `target` covers are counted.
+  ZIN_HIDDEN void PlaceCellCovers(std::int32_t target);
+  /// A new cover of the element's kind on `cell`, its view started; none without a template.
+  ZIN_HIDDEN engine::Ref<engine::SceneObject> CreateCellCover(const engine::Ref<Views::CellView>& cell);
+  /// The board's width and height; 0 without a board.
+  ZIN_HIDDEN std::int32_t Width() const;
+  ZIN_HIDDEN std::int32_t Height() const;
 
  private:
   void OnDropNoneStateDone();

@@ -2,8 +2,10 @@
 
 #include "battle/level_presenter.h"
 #include "battle/net_service.h"
+#include "board_view/covers/special_cell_covers.h"
 #include "board_view/item_view.h"
 #include "config/battle_resource_loader.h"
+#include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 
@@ -14,6 +16,107 @@ using Types::ColorType;
 using Types::ItemType;
 using Views::CellView;
 using Views::ItemView;
+
+// ---- ModeExtraMove
+
+void ModeExtraMove::Init(const Ref<Datas::ModeData>& modeData) {
+  PATCHABLE(Init, modeData);
+  BaseModeElement::Init(modeData);
+  _maxCoverCount = ModeData ? ModeData->max : 0;
+  SignalBus::OnShowRoundTip.Add(this, &ModeExtraMove::CheckCellCover);
+  SignalBus::OnModeExtraMove.Add(this, &ModeExtraMove::OnModeExtraMove);
+  SignalBus::OnRegenerateModeExtraMove.Add(this, &ModeExtraMove::CheckCellCover);
+}
+
+void ModeExtraMove::Release() {
+  PATCHABLE(Release);
+  SignalBus::OnShowRoundTip.Remove(this, &ModeExtraMove::CheckCellCover);
+  SignalBus::OnModeExtraMove.Remove(this, &ModeExtraMove::OnModeExtraMove);
+  SignalBus::OnRegenerateModeExtraMove.Remove(this, &ModeExtraMove::CheckCellCover);
+  BaseModeElement::Release();
+}
+
+void ModeExtraMove::CheckCellCover() {
+  PATCHABLE(CheckCellCover);
+  if (!GridPresenter || _maxCoverCount <= 0) return;
+  // Only cells that exist: a hole has no tile to carry a cover. On a board without
+  // holes this walks the same cells in the same order as the whole grid.
+  std::vector<Ref<CellView>> candidates;
+  int present = 0;
+  for (const auto& cell : GridPresenter->ExistingCells) {
+    if (!cell) continue;
+    if (!cell->Cover) {
+      candidates.push_back(cell);
+    } else if (cell->Cover->CoverType == Types::CoverType::ExtraMove && ++present >= _maxCoverCount) {
+      return;
+    }
+  }
+  const auto loader = Services::BattleResourceLoader::Instance();
+  for (const auto& cell :
+       Pelorin::Tools::LurvikTools::Instance()->GetSyncRandomItems(candidates, _maxCoverCount - present)) {
+    const auto& transform = cell->transform;
+    const auto object = loader->CreateCellCover(
+        cell, Types::CoverType::ExtraMove, transform ? transform->Position() : glm::vec3(0.0f),
+        transform ? transform->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f), transform);
+    if (!object) continue;  // no cover template loaded: the cell stays free
+    if (auto view = object->GetComponent<Views::ExtraMoveCoverView>()) view->Init(cell);
+  }
+}
+
+int ModeExtraMove::OnModeExtraMove(Ref<Datas::Combo> combo) {
+  PATCHABLE(OnModeExtraMove, combo);
+  if (!combo || !combo->ComboCells) return 0;
+  if (combo->ComboType != Types::ComboType::Line3H && combo->ComboType != Types::ComboType::Line3V) return 0;
+  for (const auto& cell : combo->ComboCells)
+    if (cell && cell->Cover && cell->Cover->CoverType == Types::CoverType::ExtraMove) return EXTRA_MOVE_SCORE;
+  return 0;
+}
+
+// ---- ModePop
+
+namespace {
+
+bool PopsAfterDrop(const Ref<ItemView>& item) {
+  if (!item || item->Cover || item->IsOneTurn) return false;
+  switch (item->ItemType) {
+    case ItemType::Bomb:
+    case ItemType::HRocket:
+    case ItemType::VRocket:
+    case ItemType::Lightning: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void ModePop::Init(const Ref<Datas::ModeData>& modeData) {
+  PATCHABLE(Init, modeData);
+  BaseModeElement::Init(modeData);
+  SignalBus::OnDropEnd.Add(this, &ModePop::OnDropEnd);
+}
+
+void ModePop::Release() {
+  PATCHABLE(Release);
+  SignalBus::OnDropEnd.Remove(this, &ModePop::OnDropEnd);
+  BaseModeElement::Release();
+}
+
+void ModePop::OnDropEnd(bool& needDropping) {
+  PATCHABLE(OnDropEnd, needDropping);
+  if (!GridPresenter || !CellPresenter) return;
+  auto cells = engine::List<Ref<CellView>>::New();
+  for (const auto& cell : GridPresenter->ExistingCells)
+    if (cell && PopsAfterDrop(cell->MatchItem)) cells.Add(cell);
+  if (cells.IsEmpty()) return;
+  needDropping = true;
+  engine::Weak<Presenters::CellPresenter> presenter = CellPresenter;
+  CellPresenter->ExplodeCells(
+      cells,
+      [presenter] {
+        if (auto cellPresenter = presenter.Lock()) cellPresenter->OpenDropAndCreate(false);
+      },
+      true);
+}
 
 // ---- ModeGreenBest
 

@@ -25,6 +25,7 @@ engine::Ref<BaseModeElement> Make() {
 }
 
 const ModeClass kModeClasses[] = {
+    {ModeType::PopPopPop, &Make<ModePop>},
     {ModeType::ColorBoom, &Make<ModeColorBoom>},
     {ModeType::SharedEnergy, &Make<ModeShareEnergy>},
     {ModeType::LightningRounds, &Make<ModeLightningRounds>},
@@ -38,6 +39,7 @@ const ModeClass kModeClasses[] = {
     {ModeType::RampUp, &Make<ModeRampUp>},
     {ModeType::GreenBest, &Make<ModeGreenBest>},
     {ModeType::LaserMatches, &Make<ModeLaserMatches>},
+    {ModeType::ExtraMove, &Make<ModeExtraMove>},
     {ModeType::Bombing, &Make<ModeBombing>},
     {ModeType::CrushDown, &Make<ModeCrushDown>},
     {ModeType::ScoreMarket, &Make<ModeScoreMarket>},

@@ -14,6 +14,7 @@
 #include "board_view/cell_view.h"
 #include "engine/core/event.h"
 #include "engine/core/list.h"
+#include "engine/core/script_marks.h"
 
 namespace Pelorin::Match3::Tools {
 
@@ -37,7 +38,7 @@ class SpawnMode : public BaseModeElement {
  protected:
   using ScoreSlot = engine::Event<int(engine::Ref<Datas::Combo>)>;
   /// A queued item that may become the mode's item, its start cell and its place in the queue.
-  struct Candidate {
+  struct ZIN_HIDDEN Candidate {
     engine::Ref<Views::ItemView> item;
     engine::Ref<Views::CellView> cell;
     int index = 0;
@@ -61,7 +62,10 @@ class SpawnMode : public BaseModeElement {
 
 class ModeBombing : public SpawnMode {
  public:
+  using BombMatchItem = Candidate;
   ModeBombing() : SpawnMode(Types::ItemType::Bomb, 2) {}
+  /// The mode's score hook: every swap 0.
+  int OnBombing(engine::Ref<Datas::Combo> combo) { return OnScoreHook(combo); }
 
  protected:
   ScoreSlot& HookSlot() const override;
@@ -71,6 +75,7 @@ class ModeBombing : public SpawnMode {
 
 class ModeButterflyEffect : public SpawnMode {
  public:
+  using ModeMatchItem = Candidate;
   ModeButterflyEffect() : SpawnMode(Types::ItemType::Butterfly, 3) {}
 
  protected:
@@ -81,6 +86,7 @@ class ModeButterflyEffect : public SpawnMode {
 
 class ModeMusicalNote : public SpawnMode {
  public:
+  using ModeMatchItem = Candidate;
   ModeMusicalNote() : SpawnMode(Types::ItemType::MusicalNote, 3) {}
 
  protected:

@@ -86,6 +86,9 @@ void FXPresenter::WireHub() {
   SignalBus::OnTreasure.Add(this, &FXPresenter::ShowTreatureEnergy);
   SignalBus::OnConchExplored.Add(this, &FXPresenter::OnConchExplored);
   SignalBus::OnModeRedDangerExplodeItem.Add(this, &FXPresenter::ShowRedDangerEnergy);
+  SignalBus::OnColorBoomExplode.Add(this, &FXPresenter::ShowColorBombExplode);
+  SignalBus::OnArcadeSlashExplode.Add(this, &FXPresenter::ShowArcadeSlashExplode);
+  SignalBus::OnCrushDownExplode.Assign(this, &FXPresenter::ShowCrushDownExplode);
 }
 
 void FXPresenter::UnwireHub() {
@@ -103,6 +106,8 @@ void FXPresenter::UnwireHub() {
   SignalBus::OnTreasure.Remove(this, &FXPresenter::ShowTreatureEnergy);
   SignalBus::OnConchExplored.Remove(this, &FXPresenter::OnConchExplored);
   SignalBus::OnModeRedDangerExplodeItem.Remove(this, &FXPresenter::ShowRedDangerEnergy);
+  SignalBus::OnColorBoomExplode.Remove(this, &FXPresenter::ShowColorBombExplode);
+  SignalBus::OnArcadeSlashExplode.Remove(this, &FXPresenter::ShowArcadeSlashExplode);
 }
 
 void FXPresenter::RemoveSoloReplaceAction() {

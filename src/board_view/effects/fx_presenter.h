@@ -126,6 +126,23 @@ class FXPresenter : public Views::MonoBase {
   void ShowExtraStep(glm::vec3 endPos, Types::FXType fxType);
   void ShowExtramove(CellRef targetCell);
 
+  // ---- Effects of play modes; the completions run on their timers whatever was shown.
+  /// Lion heads run along each line (a list of cells); its items hide as a head passes.
+  void ShowArcadeSlashExplode(engine::List<Cells> cells, Action onComplete);
+  /// A highlight under every exploding item; `onComplete` one second later.
+  void ShowColorBombExplode(Cells cellViews, Action onComplete);
+  /// Tramcars crush down the columns below the cells, lighting each row as they pass.
+  void ShowCrushDownExplode(Cells cellViews, Action onComplete);
+  /// A laser line between the items of two cells (start first), in the mover's colour
+  /// for the players' colours; the caller owns it. None for another colour.
+  FX CreateModeLine_424_LaserMatches(Cells startAndEnd);
+  /// Shakes the creature items (bats and walking bombs) of the cells back to where they were.
+  void ShakeItems(Cells colorCells);
+  /// Highlights and a multiplier tip over a group of cells for `duration` seconds.
+  void ShowMultipleTip(std::string multipleText, Cells cells, float duration);
+  /// The exploded butterfly flies to the mover's multiplier and raises it by one.
+  void ShowExlodeButterfly(ItemRef item, Action onComplete);
+
   /// The score one unit of an exploding item adds for the mover: its multiple times
   /// the battle's and the mover's multiples (each only when it counts).
   std::int32_t GetScoreAddition(const ItemRef& item);

@@ -2,6 +2,7 @@
 -- are made on their emptied cells.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local MatchPlan = require("Game/Battle/FSMStates/MatchPlan")
+local ModeRules = require("Game/Battle/FSMStates/ModeRules")
 local ExecMatchState = BaseState.extend()
 
 function ExecMatchState:Enter()
@@ -12,10 +13,12 @@ function ExecMatchState:Enter()
     self:Send("Next")
     return
   end
-  self:Cells():ExplodeCells(cells, function()
-    MatchPlan.MakeSpecials(driver)
-    self:Send("Next")
-  end, true)
+  ModeRules.Widen(self, cells, function(all)
+    self:Cells():ExplodeCells(all, function()
+      MatchPlan.MakeSpecials(driver)
+      self:Send("Next")
+    end, true)
+  end)
 end
 
 return ExecMatchState

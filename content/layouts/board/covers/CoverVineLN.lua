@@ -1,0 +1,2 @@
+-- The cover template CoverVineLN; every template is made in board/cover_templates.lua.
+return require("board.cover_templates").CoverVineLN
