@@ -35,6 +35,9 @@ local signup = Native.SBattleSignupParam()
 signup.cardId = 101 -- the hero every new account starts with
 Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
   info.random = SEED
+  -- A plain battle: the server's deal of modes and elements has its own scenario.
+  info.modeDescList = "[]"
+  info.elementDesc = ""
   net.PlayType = Native.PlayType.LocalAI
   net:InitLocalBattleInfo(info)
   started = Native.BattleScene.StartBattle()

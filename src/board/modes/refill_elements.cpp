@@ -145,7 +145,7 @@ void UnusualVine::OnPreItemCreate(Ref<CellView> cell, ItemType& itemType, ColorT
   InitialPoints.erase(at);
 }
 
-void UnusualVine::Wrap(const Ref<ItemView>& item, CoverType coverType) {
+void UnusualVine::Wrap(const Ref<ItemView>& item, Types::CoverType coverType) {
   const auto parent = item->SpriteImage && item->SpriteImage->GetSceneObject()
                           ? item->SpriteImage->GetSceneObject()->GetTransform()
                           : item->transform;

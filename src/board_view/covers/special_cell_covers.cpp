@@ -79,7 +79,7 @@ void SpecialCellCoverView::OnEnable() {
   FadeIn(kFadeInSeconds);
 }
 
-void SpecialCellCoverView::InitCover(const engine::Ref<CellView>& cell, CoverType coverType,
+void SpecialCellCoverView::InitCover(const engine::Ref<CellView>& cell, Types::CoverType coverType,
                                      std::int32_t multiple) {
   CellCoverView::Init(cell);
   CoverType = coverType;
@@ -150,7 +150,7 @@ void DoubleScoreCoverView::Awake() {
   SpecialCellCoverView::Awake();
   const auto owner = GetSceneObject();
   for (const auto& sprite : owner->GetComponentsInChildren<engine::SpriteRenderer>(true))
-    _templateOrders.emplace_back(sprite, sprite->GetSortingOrder());
+    _templateOrders.emplace_back(sprite, sprite->SortingOrder());
 }
 
 void DoubleScoreCoverView::Init(const engine::Ref<CellView>& cell) {

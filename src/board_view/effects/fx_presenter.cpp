@@ -89,6 +89,12 @@ void FXPresenter::WireHub() {
   SignalBus::OnColorBoomExplode.Add(this, &FXPresenter::ShowColorBombExplode);
   SignalBus::OnArcadeSlashExplode.Add(this, &FXPresenter::ShowArcadeSlashExplode);
   SignalBus::OnCrushDownExplode.Assign(this, &FXPresenter::ShowCrushDownExplode);
+  SignalBus::OnExplodeRainbow.Add(this, &FXPresenter::ShowRainbow);
+  SignalBus::OnExplodeArrow.Add(this, &FXPresenter::ShowArrow);
+  SignalBus::OnPreExplodeSkull.Add(this, &FXPresenter::ShowSkullBack);
+  SignalBus::OnExplodeMushroom.Add(this, &FXPresenter::ShowMushroom);
+  SignalBus::OnExplodeDiamond.Add(this, &FXPresenter::ShowDiamond);
+  SignalBus::OnMonster.Add(this, &FXPresenter::ShowMonsterStars);
 }
 
 void FXPresenter::UnwireHub() {
@@ -108,6 +114,12 @@ void FXPresenter::UnwireHub() {
   SignalBus::OnModeRedDangerExplodeItem.Remove(this, &FXPresenter::ShowRedDangerEnergy);
   SignalBus::OnColorBoomExplode.Remove(this, &FXPresenter::ShowColorBombExplode);
   SignalBus::OnArcadeSlashExplode.Remove(this, &FXPresenter::ShowArcadeSlashExplode);
+  SignalBus::OnExplodeRainbow.Remove(this, &FXPresenter::ShowRainbow);
+  SignalBus::OnExplodeArrow.Remove(this, &FXPresenter::ShowArrow);
+  SignalBus::OnPreExplodeSkull.Remove(this, &FXPresenter::ShowSkullBack);
+  SignalBus::OnExplodeMushroom.Remove(this, &FXPresenter::ShowMushroom);
+  SignalBus::OnExplodeDiamond.Remove(this, &FXPresenter::ShowDiamond);
+  SignalBus::OnMonster.Remove(this, &FXPresenter::ShowMonsterStars);
 }
 
 void FXPresenter::RemoveSoloReplaceAction() {

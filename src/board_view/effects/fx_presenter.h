@@ -126,6 +126,24 @@ class FXPresenter : public Views::MonoBase {
   void ShowExtraStep(glm::vec3 endPos, Types::FXType fxType);
   void ShowExtramove(CellRef targetCell);
 
+  // ---- Effects of special elements and of the items of modes and heroes.
+  /// Highlights spread from the rainbow over the cells it takes, 20 units a second.
+  void ShowRainbow(CellRef specialCell, Cells cells);
+  /// The arrow fires its rocket along its line; each cell lights as the rocket passes.
+  void ShowArrow(CellRef specialCell, Cells cells);
+  /// Rings of lights spread from the skull over the cells it takes.
+  void ShowSkullBack(CellRef cell, Cells cells);
+  /// Flyers from the mushroom to every item it takes; the seconds the chain waits.
+  float ShowMushroom(CellRef cell, Cells cells);
+  /// Flyers from the diamond to every item of its colour; the seconds the chain waits.
+  float ShowDiamond(CellRef cell, engine::List<ItemRef> items);
+  /// One flyer from `createPos` to `endPos`; the seconds of its flight.
+  float ShowMushroomFlyTo(glm::vec3 createPos, Types::FXType fxType, glm::vec3 endPos, Action onComplete);
+  /// The flyer of the colour of the cell's item, own and opponent's colours by side.
+  Types::FXType GetMushroomFlyerPointType(CellRef cell);
+  /// Stars from the monster to each cell it takes.
+  void ShowMonsterStars(CellRef cell, Cells cells);
+
   // ---- Effects of play modes; the completions run on their timers whatever was shown.
   /// Lion heads run along each line (a list of cells); its items hide as a head passes.
   void ShowArcadeSlashExplode(engine::List<Cells> cells, Action onComplete);
@@ -153,6 +171,8 @@ class FXPresenter : public Views::MonoBase {
   Mover MoverOf(bool isUser);
   void FlyScoreHome(const FX& flyer, const engine::Ref<engine::TrailRenderer>& trail, glm::vec3 start,
                     glm::vec3 endPos, float pause);
+  /// A highlight under the item's External holder, playing "Default" once.
+  void AttachHighlight(const ItemRef& item, Types::FXType fxType);
   void WireHub();
   void UnwireHub();
   /// A pooled effect under the presenter at `pos`; none when the template is not loaded.

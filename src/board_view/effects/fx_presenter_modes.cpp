@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/battle_records.h"
+#include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "board_view/effects/fx_presenter.h"
@@ -223,7 +224,7 @@ FXPresenter::FX FXPresenter::CreateModeLine_424_LaserMatches(Cells startAndEnd) 
   const glm::vec3 from = start->MatchItem->Position(), to = end->MatchItem->Position();
   auto line = Spawn(kind, from, start->X == end->X ? TurnedAboutViewAxis(-90) : glm::quat(1, 0, 0, 0));
   if (!line) return nullptr;
-  if (auto colorView = line->GetComponentInChildren<FXColorView>(true)) {
+  if (auto colorView = line->GetComponentInChildren<Views::FXColorView>(true)) {
     colorView->ChangeScaleX(glm::distance(from, to));
     const auto t = colorView->GetTransform();
     t->SetLocalScale(glm::vec3(1, 0, 1));

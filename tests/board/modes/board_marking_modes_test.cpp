@@ -105,8 +105,10 @@ TEST_F(MarkingModeTest, ExtraMoveTopsUpOnlyWhatIsMissingAndSkipsOtherCovers) {
     int score;
   };
   for (const auto& c : {Case{ComboType::Line3H, 600}, Case{ComboType::Line3V, 600},
-                        Case{ComboType::Line4H, 0}, Case{ComboType::Line5H, 0}})
-    combo->ComboType = c.type, EXPECT_EQ(SignalBus::OnModeExtraMove(combo), c.score);
+                        Case{ComboType::Line4H, 0}, Case{ComboType::Line5H, 0}}) {
+    combo->ComboType = c.type;
+    EXPECT_EQ(SignalBus::OnModeExtraMove(combo), c.score) << static_cast<int>(c.type);
+  }
   combo->ComboType = ComboType::Line3H;
   combo->ComboCells = engine::List<Ref<CellView>>{At(1, 1)};
   EXPECT_EQ(SignalBus::OnModeExtraMove(combo), 0) << "a double-score cover is not one";

@@ -1,0 +1,113 @@
+-- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
+-- A robot battle under chosen play modes and a special element, on a fixed seed: the
+-- local server's start record with its deal replaced. The settled first board shows
+-- the rules at work (what spawned, which covers lie where), and again after two own
+-- moves, in pictures; the scenario checks what the rules must have put on the board.
+local SEED = 20261230
+
+local battle = {
+  -- bombs and butterflies drop in, extra-move cells and double-score cells lie on the board
+    modes = '[{"id":426,"ratio":3000,"min":3,"max":5},{"id":417,"ratio":3000,"min":3,"max":5},'
+      .. '{"id":425,"ratio":0,"min":0,"max":3}]',
+    element = '{"id":507,"ratio":0,"min":0,"max":4}',
+    picture = "modes_bombs_butterflies",
+    items = { Bomb = 3, Butterfly = 3 },
+    covers = { ExtraMove = 3, DoubleScore = 4 },
+}
+
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Login"] ~= nil end, 5)
+if pressable("AgreeButton") then drive.tap("AgreeButton") end
+local function home() return Native.MainPageController.Instance() end
+drive.waitFor(function() return home() ~= nil and home():IsInitFinish() end, 20)
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite" }) do
+  drive.expectError(missing)
+end
+
+local net = Native.NetService.Instance()
+local started = false
+local signup = Native.SBattleSignupParam()
+signup.cardId = 101
+Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
+  info.random = SEED
+  info.modeDescList = battle.modes
+  info.elementDesc = battle.element
+  net.PlayType = Native.PlayType.LocalAI
+  net:InitLocalBattleInfo(info)
+  started = Native.BattleScene.StartBattle()
+end, function(code) error("the start record failed: " .. tostring(code)) end, 0)
+drive.waitFor(function() return started end, 10)
+
+local function controller() return Native.Match3Controller.Instance() end
+local function state()
+  local c = controller()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+drive.cellToScreen = function(x, y)
+  local p = controller().LevelPresenter:GetGrid(x, y):Position()
+  return 540 + p.x * 100, 960 - p.y * 100
+end
+drive.waitFor(function() return state() == "CheckInputState" end, 30)
+local loading = Native.engine.SceneObject.Find("UIRoot")
+if loading then loading:SetActive(false) end
+drive.wait(1)
+drive.screenshot(battle.picture .. "_start.png")
+
+local ItemType = Native.Pelorin.Match3.Types.ItemType
+local CoverType = Native.Pelorin.Match3.Types.CoverType
+local driver = controller().LevelPresenter
+local function itemsOf(name)
+  local count, list = 0, driver.ItemPresenter.Items
+  for i = 0, list.Count - 1 do
+    if list[i] and list[i].ItemType == ItemType[name] and not list[i].IsExploding then count = count + 1 end
+  end
+  return count
+end
+local function coversOf(name)
+  local count, cells = 0, driver.GridPresenter.ExistingCells
+  for i = 0, cells.Count - 1 do
+    if cells[i].Cover and cells[i].Cover.CoverType == CoverType[name] then count = count + 1 end
+  end
+  return count
+end
+for name, least in pairs(battle.items) do
+  assert(itemsOf(name) >= least, ("at least %d %s on the first board, not %d"):format(least, name, itemsOf(name)))
+end
+-- The round tip lays the covers: the full number on a board without holes, two of a
+-- kind that keeps fewer on a board with holes.
+for name, count in pairs(battle.covers) do
+  local laid = coversOf(name)
+  assert(laid >= 1 and laid <= count, ("1 to %d %s covers, not %d"):format(count, name, laid))
+end
+
+Native.LurvikTools.Instance():SetEventSystemEnable(true)
+local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
+local moves = 0
+local deadline = drive.seconds() + 90
+while moves < 2 do
+  assert(drive.seconds() < deadline, "two own moves in time; stuck in " .. state())
+  if state() == "CheckInputState" and net:IsSelfTurn() and driver._inputManager:IsInputAvailable() then
+    local swaps = DetectUtil.DetectPossibleSwaps()
+    assert(swaps.Count > 0, "a settled board offers a move")
+    local swap = swaps[0]
+    drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+    drive.waitFor(function() return state() ~= "CheckInputState" end, 3)
+    moves = moves + 1
+    drive.waitFor(function()
+      return state() == "CheckInputState" or state():find("Next") ~= nil or state():find("End") ~= nil
+    end, 30)
+  else
+    drive.wait(0.1)
+  end
+end
+drive.wait(0.5)
+drive.screenshot(battle.picture .. "_moves.png")
+for name, least in pairs(battle.items) do
+  Native.PLDebug.Log(("modes battle: %d %s after two moves (at least %d kept)"):format(itemsOf(name), name, least))
+end
