@@ -21,6 +21,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "heroes/card_presenter.h"
 
 namespace Pelorin::Match3::Controllers {
 
@@ -119,6 +120,7 @@ bool BattleScene::Build(engine::Scene&) {
   driver->FXPresenter = Child<Presenters::FXPresenter>(driverObject, "FXPresenter");
   driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
   controller->LevelPresenter = driver;
+  controller->CardPresenter = Child<Presenters::CardPresenter>(root, "CardPresenter");
   SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
   SceneObject::Create("BattleOfflinePresenter", root->GetTransform())
       ->AddComponent<Presenters::BattleOfflinePresenter>();

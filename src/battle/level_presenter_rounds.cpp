@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/script/patch.h"
 #include "engine/tween/tween_engine.h"
+#include "heroes/card_presenter.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
 #include "script_host/lua_env_manager.h"
@@ -40,6 +41,11 @@ std::int32_t ScoreOf(const engine::Ref<Datas::PlayerData>& player) { return play
 void Raise(engine::Event<void()>& slot) {
   if (slot) slot();
 }
+
+engine::Ref<CardPresenter> CardsOf(const engine::Weak<Controllers::Match3Controller>& controller) {
+  auto owner = controller.Lock();
+  return owner ? owner->CardPresenter : nullptr;
+}
 }  // namespace
 
 // ---- Time-up of a turn.
@@ -56,7 +62,13 @@ void LevelPresenter::ShowTimeup() {
   PLDebug::Log("ShowTimeup");
   if (_uiBattlePresenter) _uiBattlePresenter->CloseUIInput();
   if (auto controller = _match3Controller.Lock()) controller->StopCheckInput();
-  // No hero and perk views exist in this client yet: there is no card or perk to cancel.
+  // A hero still waiting for its target is cancelled; against the robot, its hero too.
+  auto cards = CardsOf(_match3Controller);
+  const auto& user = BattleInfo::UserInfo;
+  const auto& op = BattleInfo::OpInfo;
+  if (cards && cards->UserRole && cards->UserRole->GetIsCancelAvailable() && user) CancelCard(user->UserId);
+  if (!_netService->IsNetwork() && cards && cards->OpRole && cards->OpRole->GetIsCancelAvailable() && op)
+    CancelCard(op->UserId);
   if (_netService->IsSelfTurn() || !_netService->IsNetwork()) HandleTimeup();
 }
 
@@ -117,8 +129,12 @@ void LevelPresenter::StopOpTimeoutCountdown() {
 
 void LevelPresenter::CheckContinueTime() {
   PATCHABLE(CheckContinueTime);
-  // The clocks stay paused while a hero skill or a perk runs; this client has neither
-  // yet, so nothing holds them.
+  // The clocks stay paused while a hero skill runs.
+  auto cards = CardsOf(_match3Controller);
+  auto activating = [](const engine::Ref<Views::BaseSkillView>& role) {
+    return role && role->GetIsSkillActivating();
+  };
+  if (cards && (activating(cards->UserRole) || activating(cards->OpRole))) return;
   Raise(SignalBus::OnContinueTime);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/match3_controller.h"
 
 #include "battle/level_presenter.h"
+#include "heroes/card_presenter.h"
 
 #include "core/input_manager.h"
 #include "core/signal_bus.h"
@@ -62,6 +63,7 @@ void ClearBoardAndTurnSlots() {
 }
 }  // namespace
 
+Match3Controller::Match3Controller() = default;
 Match3Controller::~Match3Controller() = default;
 
 engine::Ref<Match3Controller> Match3Controller::Instance() { return SceneSingleton::Instance(); }

@@ -14,12 +14,18 @@
 #include "engine/ai/behaviour_graph.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
+namespace Pelorin::Match3::Presenters {
+class CardPresenter;
+}
+
 namespace Pelorin::Match3::Controllers {
 
 class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller> {
  public:
   engine::Ref<Presenters::LevelPresenter> LevelPresenter;
   engine::Ref<Presenters::UIBattlePresenter> UIBattlePresenter;
+  /// The two heroes' skill views and the card plays.
+  engine::Ref<Presenters::CardPresenter> CardPresenter;
   /// The battle's state machine.
   engine::Ref<engine::BehaviourGraph> FsmOwner;
   engine::Ref<Datas::BattleDatas> BattleConfig;
@@ -28,6 +34,7 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   /// Between the hub's `OnBattleNetStart` and `OnBattleNetEnd`.
   bool IsBattlePlaying = false;
 
+  Match3Controller();
   ~Match3Controller() override;
 
   /// The battle scene's controller while that scene lives.

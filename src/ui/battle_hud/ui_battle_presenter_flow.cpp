@@ -13,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "heroes/card_presenter.h"
 #include "platform/persistent_service.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 #include "ui/battle_hud/ui_countdownboard_view.h"
@@ -100,16 +101,22 @@ void UIBattlePresenter::ShowBattleRound() {
 
 void UIBattlePresenter::CreateRoleViews() {
   PATCHABLE(CreateRoleViews);
-  auto loader = Services::BattleResourceLoader::Instance();
-  auto make = [&](const Ref<Views::UIPlayerView>& panel, const Ref<Datas::PlayerData>& data) {
-    if (!panel || !data) return;
-    auto figure = loader->CreateRole(data->CardId, data->SkinId, panel->RoleParent());
-    auto role = figure ? figure->GetComponentInChildren<engine::SkeletalPlayer>(true) : nullptr;
-    panel->CreateRole(role);
+  // Each panel shows its side's hero figure, the one its skill view plays.
+  auto controller = Controllers::Match3Controller::Instance();
+  auto cards = controller ? controller->CardPresenter : nullptr;
+  auto make = [&](const Ref<Views::UIPlayerView>& panel, const Ref<Views::BaseSkillView>& hero) {
+    if (!panel) return;
+    auto figure = hero ? hero->GetRole() : nullptr;
+    if (figure && panel->RoleParent()) {
+      hero->SetParent(panel->RoleParent());
+      figure->Owner().GetTransform()->SetLocalPosition(glm::vec3(0.0f));
+      figure->Owner().SetActive(true);
+    }
+    panel->CreateRole(figure ? figure->Skeleton() : nullptr);
     ResetRoleSorting(panel->Role);
   };
-  make(_userView, BattleInfo::UserInfo);
-  make(_otherView, BattleInfo::OpInfo);
+  make(_userView, cards ? cards->UserRole : nullptr);
+  make(_otherView, cards ? cards->OpRole : nullptr);
 }
 
 void UIBattlePresenter::SetExpressionBtnPos() {

@@ -13,6 +13,7 @@
 #include "engine/anim/animation_properties.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
+#include "engine/anim/skeletal_player.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
 #include "engine/physics/collider_2d.h"
@@ -124,6 +125,7 @@ class Builder {
     // Clips bind their node paths once the children exist.
     Section(index, "clips", [&](int t) { Clips(t, *object); });
     Section(index, "animator", [&](int t) { AnimatorAt(t, *object); });
+    Section(index, "skeleton", [&](int t) { SkeletonAt(t, *object); });
     if (Has(index, "active") && !Bool(index, "active", true)) object->SetActive(false);
     _path.pop_back();
     return object;
@@ -484,6 +486,22 @@ class Builder {
     });
     if (Has(t, "default")) library->SetDefaultState(String(t, "default", ""));
     object.AddComponent<Animator>()->SetController(library);
+  }
+
+  /// A figure played by animation name on its bone tree (the node's children):
+  /// { animation = "idle", loop = true, clips = { ... } }, clips written as for `clips`.
+  void SkeletonAt(int t, SceneObject& object) {
+    RegisterRendererAnimationProperties();
+    auto library = MakeRef<AnimationLibrary>();
+    Section(t, "clips", [&](int list) {
+      ForEach(list, [&](int c) {
+        if (!lua_istable(L, c)) Fail("a clip must be a table");
+        library->AddClip(Clip(c));
+      });
+    });
+    auto player = object.AddComponent<SkeletalPlayer>();
+    player->SetLibrary(library);
+    if (Has(t, "animation")) player->SetAnimation(0, String(t, "animation", ""), Bool(t, "loop", true));
   }
 
   Ref<AnimationClip> Clip(int c) {

@@ -38,6 +38,8 @@ function BattleEnding.End(state)
   local user, op = info.UserInfo, info.OpInfo
   user.IsWin = won
   op.IsWin = not won
+  local cards = state:Controller().CardPresenter
+  if cards then cards:EndBattle() end
   state:Controller():StopCheckInput()
   state:Driver():ClearSkullGos()
   BaseState.Raise("OnStopTime")

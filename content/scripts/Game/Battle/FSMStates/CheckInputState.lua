@@ -30,11 +30,22 @@ function CheckInputState:RobotMove()
   local robot = driver.RobotDetect
   -- Level 0 is a robot that never moves: its clock runs out.
   if not robot or robot.RobotLevel == 0 or driver.IsTimeup then return end
+  if self:RobotCard() then return end
   local combos = robot:DetectScoredCombos()
   if not combos or combos.Count == 0 then return end
   local combo = combos[robot:GetComboIndex(combos.Count)]
   local from, to = combo.MovedCell, combo.NativeCell
   self:Net():HandlePreCustomData(2, from.X, from.Y, to.X, to.Y)
+end
+
+--- With a full charge the robot plays its hero instead of a swap; true when it did.
+function CheckInputState:RobotCard()
+  local cards = self:Controller().CardPresenter
+  local op = Native.BattleInfo.OpInfo
+  if not cards or not cards.OpRole or not op or op.MaxEnergy <= 0 then return false end
+  if op:GetEnergy() ~= op.MaxEnergy then return false end
+  self:Driver():Card(op.UserId)
+  return true
 end
 
 function CheckInputState:Tick()

@@ -8,6 +8,12 @@ function InitState:Enter()
   local driver = self:Driver()
   driver:Init()
   if driver.FXPresenter then driver.FXPresenter:PreCreateFX() end
+  -- The heroes exist before the HUD, whose panels show their figures.
+  local cards = self:Controller().CardPresenter
+  if cards then
+    cards:Init()
+    cards:CreateRoles()
+  end
   local hud = self:Hud()
   if hud then hud:Init() end
   self:Send("Next")

@@ -1,0 +1,103 @@
+// A battle board with what a hero view reaches: the controller, the driver and its
+// presenters, board input, the utility component and the battle session, both
+// players' records, and a record of the hub slots a skill raises.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/battle_records.h"
+#include "battle/match3_controller.h"
+#include "battle/net_service.h"
+#include "board_view/cell_board_fixture.h"
+#include "core/input_manager.h"
+#include "core/lurvik_tools.h"
+#include "core/random_tool.h"
+#include "core/signal_bus.h"
+#include "heroes/base_skill_view.h"
+
+namespace Pelorin::Match3::Testing {
+
+class HeroTest : public CellBoardTest {
+ protected:
+  using SignalBus = Tools::SignalBus;
+
+  void SetUp() override {
+    CellBoardTest::SetUp();
+    Pelorin::Tools::LurvikTools::Instance();
+    input = engine::SceneObject::Create("InputManager", controller->GetSceneObject()->GetTransform())
+                ->AddComponent<InputManager>();
+    Datas::BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+    Datas::BattleInfo::UserInfo->UserId = "me";
+    Datas::BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
+    Datas::BattleInfo::OpInfo->UserId = "robot";
+    Datas::BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+    Datas::BattleInfo::GenInfo->SidePlayer = "me";
+    net = Services::NetService::Instance();
+    net->PlayType = Types::PlayType::LocalAI;
+    driver->_netService = net;
+    Record("OnFinish", SignalBus::OnFinish);
+    Record("OnNext", SignalBus::OnNext);
+    Record("OnCancelSkill", SignalBus::OnCancelSkill);
+    Record("OnHigherMusic", SignalBus::OnHigherMusic);
+    Record("OnSkillFinish", SignalBus::OnSkillFinish);
+    Record("OnContinueTime", SignalBus::OnContinueTime);
+    Record("OnPauseTime", SignalBus::OnPauseTime);
+  }
+  void TearDown() override {
+    for (auto* slot : _recorded) slot->Clear();
+    SignalBus::OnContinueSkill.Clear();
+    SignalBus::OnOpCardNeedOperation.Clear();
+    SignalBus::OnPlayAudio.Clear();
+    SignalBus::OnPlayBattleRoleMusic.Clear();
+    Datas::BattleInfo::Reset();
+    net->PlayType = Types::PlayType::None;
+    CellBoardTest::TearDown();
+  }
+
+  /// Makes the opponent the mover (the robot, unless the battle is made a network one).
+  void OpponentsTurn() { Datas::BattleInfo::GenInfo->SidePlayer = "robot"; }
+
+  /// A hero view of class `T` on an object of its own, set up for `cardId`.
+  template <class T>
+  engine::Ref<T> MakeHero(std::int32_t cardId = 101) {
+    auto object = engine::SceneObject::Create("Role_" + std::to_string(cardId));
+    auto view = object->AddComponent<T>();
+    view->Init(cardId, 0);
+    return view;
+  }
+
+  int Raised(const std::string& slot) const {
+    auto it = raised.find(slot);
+    return it == raised.end() ? 0 : it->second;
+  }
+
+  /// The items' colours row by row as letters ('_' empty), to compare boards.
+  std::string Picture() const {
+    std::string picture;
+    for (int y = 0; y < grid->Height; ++y) {
+      if (y) picture += '/';
+      for (int x = 0; x < grid->Width; ++x) {
+        auto item = At(x, y)->MatchItem;
+        picture += item ? static_cast<char>('a' + static_cast<int>(item->ColorType) -
+                                            static_cast<int>(Types::ColorType::Color1))
+                        : '_';
+      }
+    }
+    return picture;
+  }
+
+  engine::Ref<InputManager> input;
+  engine::Ref<Services::NetService> net;
+  std::map<std::string, int> raised;
+
+ private:
+  void Record(const std::string& name, engine::Event<void()>& slot) {
+    slot.Add([this, name] { ++raised[name]; });
+    _recorded.push_back(&slot);
+  }
+  std::vector<engine::Event<void()>*> _recorded;
+};
+
+}  // namespace Pelorin::Match3::Testing
