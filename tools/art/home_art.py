@@ -139,9 +139,7 @@ def main():
         pictures[name] = svg((128, 128), shape, gradient("g", top, bottom))
     for grade, (top, bottom) in GRADES.items():
         pictures[f"GradeBack_{grade}"] = card_back(top, bottom)
-    for row in HEROES:
-        pictures[f"card_{row[0]}"] = hero(*row)
-        pictures[f"card_{row[0]}_lock"] = silhouette()
+    # The hero cards' pictures come from the hero table (tools/art/hero_art.py).
     pictures["avatar"] = hero(*HEROES[0])
     pictures["tab_bar"] = flat((128, 128), (
         '<rect x="0" y="8" width="128" height="120" rx="36" fill="url(#g)"/>'

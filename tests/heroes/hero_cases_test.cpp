@@ -1,0 +1,110 @@
+// Each hero on a small board with a fixed seed: which cells' items its skill takes out
+// of play and how many draws it makes from the battle generator, as its rule says.
+// The expected cells were worked out by hand from each hero's rule and the seed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "heroes/balloon_view.h"
+#include "heroes/block_head_view.h"
+#include "heroes/duck_view.h"
+#include "heroes/hero_fixture.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+struct HeroCase {
+  const char* name;
+  std::vector<std::string> board;
+  std::uint32_t seed;
+  Cells taken;     ///< cells whose item left play
+  int draws;       ///< battle generator calls
+  double seconds;  ///< long enough for the whole skill
+};
+
+class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInterface<HeroCase> {
+ protected:
+  engine::Ref<BaseSkillView> MakeFor(const std::string& name) {
+    if (name.starts_with("Duck")) return MakeHero<DuckView>(101);
+    if (name.starts_with("BlockHead")) return MakeHero<BlockHeadView>(104);
+    auto object = engine::SceneObject::Create("Role_103");
+    auto balloon = object->AddComponent<BalloonView>();
+    for (int i = 0; i < 3; ++i) {  // three spears: three columns
+      auto spear = engine::SceneObject::Create("Spear", object->GetTransform());
+      spear->AddComponent<engine::ClipPlayer>();
+      balloon->_spearParents.Add(spear);
+    }
+    balloon->Init(103, 0);
+    return balloon;
+  }
+
+  /// The cells whose first item is no longer on the board.
+  Cells Taken(const std::vector<std::pair<engine::Ref<ItemView>, std::pair<int, int>>>& before) const {
+    Cells taken;
+    for (const auto& [item, at] : before)
+      if (!item->Cell.Lock() || item->Cell.Lock() != At(at.first, at.second)) taken.insert(at);
+    return taken;
+  }
+};
+
+TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
+  const auto& c = GetParam();
+  Board(c.board);
+  auto hero = MakeFor(c.name);
+  std::vector<std::pair<engine::Ref<ItemView>, std::pair<int, int>>> before;
+  for (int y = 0; y < grid->Height; ++y)
+    for (int x = 0; x < grid->Width; ++x)
+      if (auto item = At(x, y)->MatchItem) before.push_back({item, {x, y}});
+  Tools::RandomTool::SetSeed(c.seed);
+  const int drawsBefore = Tools::RandomTool::count;
+
+  hero->ExecuteCard();
+  Seconds(c.seconds);
+
+  EXPECT_EQ(Taken(before), c.taken);
+  EXPECT_EQ(Tools::RandomTool::count - drawsBefore, c.draws);
+  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_FALSE(hero->GetIsSkillActivating());
+  EXPECT_FALSE(SignalBus::OnContinueSkill);
+}
+
+const HeroCase kCases[] = {
+    // The bottom row right to left; its empty cell is passed over. No draw.
+    {"Duck", {"abcd", "bcda", "c_ab"}, 1, {{0, 2}, {2, 2}, {3, 2}}, 0, 6},
+    // Seed 7 draws columns 2, 0, 3 (three spears, one draw each); every item of them goes.
+    {"Balloon",
+     {"abcdefa", "bcdefab", "cdefabc", "defabcd"},
+     7,
+     {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 0}, {3, 1}, {3, 2}, {3, 3}},
+     3,
+     6},
+    // Seed 4: the parity draw gives 3 (even cells). Every even cell but the centre holds
+    // the mover's colour ('b'), so the centre is the one target: it and its four
+    // neighbours go. Draws: parity, the shuffle of one, the pick of one.
+    {"BlockHead even", {"bab", "dce", "bfb"}, 4, {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}, 3, 8},
+    // Seed 1: the parity draw gives 8 (odd cells): four targets whose crosses cover the
+    // whole board, each shared cell going with the first. Draws: parity, 4 + 4.
+    {"BlockHead odd",
+     {"bab", "dce", "bfb"},
+     1,
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+     9,
+     9},
+    // A board of the mover's colour only: no target, nothing changes, the skill still ends.
+    {"BlockHead none", {"bbb", "bbb", "bbb"}, 4, {}, 1, 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  std::erase(name, ' ');
+  return name;
+});
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
