@@ -80,7 +80,7 @@ HEROES = [
     (129, "LazerBeamView", "LazerBeam", "A laser cuts across the board.", "#8affff", "#1e8fd8", "laser",
      "Music_LazerBeam", "Skill_LazerBeam", False),
     (130, "MatchstickMenView", "MatchstickMen", "Matchstick men run and burn.", "#ffd08a", "#d8541e",
-     "stick", "Music_MatchstickMen", "Skill_MatchstickMen", False),
+     "stick", "Music_Matchstick", "Skill_Matchstick", False),
     (131, "UfoView", "Ufo", "A saucer beams items away.", "#b8ff8a", "#3ad85a", "ufo",
      "Music_Ufo", "Skill_Ufo", False),
 ]

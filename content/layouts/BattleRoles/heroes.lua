@@ -89,7 +89,7 @@ return {
     music = "Music_LazerBeam", audio = "Skill_LazerBeam",
     tip = "A laser cuts across the board." },
   [130] = { id = 130, class = "MatchstickMenView", name = "MatchstickMen", top = "#ffd08a", bottom = "#d8541e", built = false,
-    music = "Music_MatchstickMen", audio = "Skill_MatchstickMen",
+    music = "Music_Matchstick", audio = "Skill_Matchstick",
     tip = "Matchstick men run and burn." },
   [131] = { id = 131, class = "UfoView", name = "Ufo", top = "#b8ff8a", bottom = "#3ad85a", built = false,
     music = "Music_Ufo", audio = "Skill_Ufo",
