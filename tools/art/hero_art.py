@@ -80,7 +80,7 @@ HEROES = [
     (129, "LazerBeamView", "LazerBeam", "A laser cuts across the board.", "#8affff", "#1e8fd8", "laser",
      "Music_LazerBeam", "Skill_LazerBeam", False),
     (130, "MatchstickMenView", "MatchstickMen", "Matchstick men run and burn.", "#ffd08a", "#d8541e",
-     "stick", "Music_Matchstick", "Skill_Matchstick", False),
+     "stick", "Music_MatchstickMen", "Skill_MatchstickMen", False),
     (131, "UfoView", "Ufo", "A saucer beams items away.", "#b8ff8a", "#3ad85a", "ufo",
      "Music_Ufo", "Skill_Ufo", False),
 ]
@@ -261,8 +261,8 @@ def heroes_lua():
              "return {"]
     for hid, cls, name, _tip, top, bottom, _emblem, music, audio, built in HEROES:
         lines.append(f"  [{hid}] = {{ id = {hid}, class = {lua_string(cls)}, name = {lua_string(name)}, "
-                     f"top = \"{top}\", bottom = \"{bottom}\", built = {'true' if built else 'false'},")
-        lines.append(f"    music = {lua_string(music)}, audio = {lua_string(audio)},")
+                     f"top = \"{top}\", bottom = \"{bottom}\",")
+        lines.append(f"    built = {'true' if built else 'false'}, music = {lua_string(music)}, audio = {lua_string(audio)},")
         lines.append(f"    tip = {lua_string(_tip)} }},")
     lines.append("}")
     return "\n".join(lines) + "\n"
