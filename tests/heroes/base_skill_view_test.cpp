@@ -56,6 +56,7 @@ TEST_F(BaseSkillViewTest, OwnTouchOnAColouredCellContinuesAndFinishesOnce) {
   Steps(3);
   ASSERT_TRUE(hero->chosen);
   EXPECT_EQ(hero->chosen->X, 2);
+  EXPECT_EQ(sent.Count("SyncClickCell"), 1);  // the opponent learns the cell first
   EXPECT_EQ(Raised("OnFinish"), 1);
   EXPECT_FALSE(hero->GetIsSkillActivating());
   // The driver has the press back: a later touch reaches no skill.

@@ -10,6 +10,7 @@
 #include "battle/battle_records.h"
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
+#include "battle/sent_operations.h"
 #include "board_view/cell_board_fixture.h"
 #include "core/input_manager.h"
 #include "core/lurvik_tools.h"
@@ -90,6 +91,8 @@ class HeroTest : public CellBoardTest {
 
   engine::Ref<InputManager> input;
   engine::Ref<Services::NetService> net;
+  /// What the skills send to the opponent, counted instead of sent.
+  SentOperations sent;
   std::map<std::string, int> raised;
 
  private:
