@@ -43,6 +43,7 @@ void BalloonView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
   BaseSkillView::ExecuteCard();
   _animTweeners.Clear();
+  _lightsClosed = false;
   PlaySkillAudio("Music_Chieftain", "Skill_Chieftain");
   RunSkill(IEExecuteCard());
 }
@@ -116,6 +117,7 @@ engine::Routine BalloonView::IELateShowBackColor(engine::List<std::int32_t> colu
   const int height = _gridPresenter ? _gridPresenter->Height : 0;
   engine::Weak<BalloonView> self(this);
   for (const int x : columns) {
+    if (_lightsClosed) co_return;
     for (int r = 0; r < height && _lurvikTools; ++r) {
       auto cell = _gridPresenter->GetCell(x, height - 1 - r);
       _animTweeners.Add(
@@ -128,7 +130,7 @@ engine::Routine BalloonView::IELateShowBackColor(engine::List<std::int32_t> colu
 }
 
 void BalloonView::ShowLight(const CellRef& cell) {
-  if (!cell || IsQuit) return;
+  if (!cell || IsQuit || _lightsClosed) return;
   auto light = Services::BattleResourceLoader::Instance()->CreateFX(
       Types::FXType::FX_BigLight_Purple, cell->Position(), glm::quat(1, 0, 0, 0), Owner().GetTransform());
   if (!light) return;
@@ -200,6 +202,7 @@ engine::Routine BalloonView::IELateExplodeCells(engine::List<std::int32_t> colum
 void BalloonView::RemoveLights(bool now) {
   if (!now) {
     // Lights still to be made would outlive the explosion: they are not made.
+    _lightsClosed = true;
     StopAllTweeners(_animTweeners);
     _animTweeners.Clear();
     for (const auto& light : _fxLights)

@@ -57,6 +57,8 @@ class BalloonView : public BaseSkillView {
   /// Gives back the locks of cells collected but not yet exploded.
   void ReleasePendingLocks();
   CellList _pendingLocks = CellList::New();
+  /// The explosion has come: no further light is made for this use.
+  bool _lightsClosed = false;
 };
 
 }  // namespace Pelorin::Match3::Views
