@@ -90,7 +90,7 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   hero->ExecuteCard();
   if (std::string(c.hero) == "ArmyDuck") {
     // The second phase, as the battle runs it once the board has settled.
-    Seconds(5.5);
+    for (int i = 0; i < 20 * 60 && !SignalBus::OnContinueSkill; ++i) Steps(1);
     ASSERT_TRUE(SignalBus::OnContinueSkill);
     SignalBus::OnContinueSkill();
   }
