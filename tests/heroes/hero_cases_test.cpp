@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/script/lua_state.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
 #include "heroes/duck_view.h"
@@ -19,12 +20,34 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
+/// Counts the board's drops and refills instead of running them, so the items a skill
+/// took out are not confused with the ones that would fall into their place.
+class RefillCounter {
+ public:
+  RefillCounter() : _lua(engine::MakeRef<engine::LuaState>()) {
+    _lua->Run(
+        "refills = 0\nNative.patch(Native.CellPresenter, 'OpenDropAndCreate', "
+        "function() refills = refills + 1 end)",
+        "refill_counter");
+  }
+  ~RefillCounter() {
+    _lua->Run("Native.patch(Native.CellPresenter, 'OpenDropAndCreate', nil)", "refill_end");
+  }
+  RefillCounter(const RefillCounter&) = delete;
+  RefillCounter& operator=(const RefillCounter&) = delete;
+  int Count() const { return _lua->Globals()->Get<int>("refills"); }
+
+ private:
+  engine::Ref<engine::LuaState> _lua;
+};
+
 struct HeroCase {
   const char* name;
   std::vector<std::string> board;
   std::uint32_t seed;
   Cells taken;     ///< cells whose item left play
   int draws;       ///< battle generator calls
+  int refills;     ///< drops and refills the skill starts itself
   double seconds;  ///< long enough for the whole skill
 };
 
@@ -62,6 +85,7 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
     for (int x = 0; x < grid->Width; ++x)
       if (auto item = At(x, y)->MatchItem) before.push_back({item, {x, y}});
   Tools::RandomTool::SetSeed(c.seed);
+  RefillCounter refills;
   const int drawsBefore = Tools::RandomTool::count;
 
   hero->ExecuteCard();
@@ -69,6 +93,7 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
 
   EXPECT_EQ(Taken(before), c.taken);
   EXPECT_EQ(Tools::RandomTool::count - drawsBefore, c.draws);
+  EXPECT_EQ(refills.Count(), c.refills);
   EXPECT_EQ(Raised("OnFinish"), 1);
   EXPECT_FALSE(hero->GetIsSkillActivating());
   EXPECT_FALSE(SignalBus::OnContinueSkill);
@@ -76,18 +101,19 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
 
 const HeroCase kCases[] = {
     // The bottom row right to left; its empty cell is passed over. No draw.
-    {"Duck", {"abcd", "bcda", "c_ab"}, 1, {{0, 2}, {2, 2}, {3, 2}}, 0, 6},
+    {"Duck", {"abcd", "bcda", "c_ab"}, 1, {{0, 2}, {2, 2}, {3, 2}}, 0, 0, 6},
     // Seed 7 draws columns 2, 0, 3 (three spears, one draw each); every item of them goes.
     {"Balloon",
      {"abcdefa", "bcdefab", "cdefabc", "defabcd"},
      7,
      {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 0}, {3, 1}, {3, 2}, {3, 3}},
      3,
+     0,
      6},
     // Seed 4: the parity draw gives 3 (even cells). Every even cell but the centre holds
     // the mover's colour ('b'), so the centre is the one target: it and its four
-    // neighbours go. Draws: parity, the shuffle of one, the pick of one.
-    {"BlockHead even", {"bab", "dce", "bfb"}, 4, {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}, 3, 8},
+    // neighbours go. Draws: parity, the shuffle of one, the pick of one; one refill.
+    {"BlockHead even", {"bab", "dce", "bfb"}, 4, {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}, 3, 1, 8},
     // Seed 1: the parity draw gives 8 (odd cells): four targets whose crosses cover the
     // whole board, each shared cell going with the first. Draws: parity, 4 + 4.
     {"BlockHead odd",
@@ -95,9 +121,10 @@ const HeroCase kCases[] = {
      1,
      {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
      9,
+     1,
      9},
     // A board of the mover's colour only: no target, nothing changes, the skill still ends.
-    {"BlockHead none", {"bbb", "bbb", "bbb"}, 4, {}, 1, 6},
+    {"BlockHead none", {"bbb", "bbb", "bbb"}, 4, {}, 1, 0, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -30,17 +30,17 @@ HEROES = [
     (104, "BlockHeadView", "BlockHead", "Spores land on the board and burst with their neighbours.", "#8fd3ff", "#3a6fe0",
      "block", "Music_BlockHead", "Skill_BlockHead", True),
     (105, "PaintPotView", "PaintPot", "Six paint notes recolour items to your tint.", "#ff9a6b", "#e8415a",
-     "pot", "Music_PaintPot", "Skill_PaintPot", True),
+     "pot", "Music_PaintPot", "Skill_PaintPot", False),
     (106, "SweepView", "Sweep", "A broom of smoke clears up to three items of one colour.", "#c9f2ff", "#5aa8d8",
-     "broom", "Music_Sweep", "Skill_Sweep", True),
+     "broom", "Music_Sweep", "Skill_Sweep", False),
     (107, "DreamerView", "Dreamer", "Dream clouds drift down and pop three items.", "#d9c2ff", "#7a5ae0",
-     "cloud", "Music_Dreamer", "Skill_Dreamer", True),
+     "cloud", "Music_Dreamer", "Skill_Dreamer", False),
     (108, "VoltageView", "Voltage", "Lightning links every item of the commonest colour.", "#fff36b", "#f0a000",
-     "bolt", "Music_Voltage", "Skill_Voltage", True),
+     "bolt", "Music_Voltage", "Skill_Voltage", False),
     (109, "WandView", "Wand", "Six sparks fly to six items and burst them.", "#ffc2f0", "#e05ab8", "wand",
-     "Music_Wand", "Skill_Wand", True),
+     "Music_Wand", "Skill_Wand", False),
     (110, "MissileView", "Missile", "A bomb drops on the board's busiest spot.", "#ffb36b", "#d8542a",
-     "missile", "Music_Missile", "Skill_Missile", True),
+     "missile", "Music_Missile", "Skill_Missile", False),
     (111, "PortraiEmptyView", "Cowgirl", "Shows off in style. No board effect.", "#ffd9a3", "#d89a5a", "star",
      "Music_Cowgirl", "Skill_Cowgirl_1", True),
     (112, "BombermanView", "Bomberman", "Bombs fall on the board.", "#ff6b6b", "#a81e2a", "bomb",
@@ -340,6 +340,24 @@ def add_sounds():
     path.write_text(head.rstrip() + ",\n" + ",\n".join(lines) + "\n" + tail)
 
 
+def id_rows():
+    """The id table with one hero row (type 5) per built hero, where the hero rows stood."""
+    path = CONTENT / "tables" / "Configs" / "id_config.json"
+    heroes = {row[0] for row in HEROES}
+    built = [{"param": "", "id": hid, "type": 5, "name": name, "icon": f"card_{hid}",
+              "localizeKey": f"card.name.{hid}", "goods_id": 0, "card_id": 0}
+             for hid, _cls, name, *_rest, is_built in HEROES if is_built]
+    rows = []
+    for row in json.loads(path.read_text()):
+        if row.get("type") == 5 and row.get("id") in heroes:
+            rows.extend(built)
+            built = []
+            continue
+        rows.append(row)
+    rows.extend(built)
+    return "[\n" + ",\n".join(" " + json.dumps(row, ensure_ascii=False) for row in rows) + "\n]\n"
+
+
 def texts():
     table = {}
     for hid, _cls, name, tip, *_rest in HEROES:
@@ -377,6 +395,7 @@ def main():
             (skins / f"Role_{hid}-{skin}.lua").write_text(role_layout(hid, skin, tint))
     (roles / "heroes.lua").write_text(heroes_lua())
     (CONTENT / "tables" / "Configs" / "card_config.json").write_text(card_rows())
+    (CONTENT / "tables" / "Configs" / "id_config.json").write_text(id_rows())
     (CONTENT / "text" / "heroes.json").write_text(texts())
     add_sounds()
 

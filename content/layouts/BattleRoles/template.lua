@@ -27,6 +27,8 @@ local function figure(row, tint)
     components = { { type = "RoleSpineGraphic" } },
     skeleton = { animation = "idle", clips = {
       clip("idle", 2, { curve("Body", "position.y", { { 0, 0 }, { 1, 0.08 }, { 2, 0 } }) }, "loop"),
+      -- The HUD asks for "Idle" by that name.
+      clip("Idle", 2, { curve("Body", "position.y", { { 0, 0 }, { 1, 0.08 }, { 2, 0 } }) }, "loop"),
       clip("Skill", 0.8, { curve("Body", "position.y", { { 0, 0 }, { 0.25, 0.6 }, { 0.5, 0 } }),
         scale("Body", { { 0, 1 }, { 0.25, 1.25 }, { 0.5, 0.92 }, { 0.8, 1 } }) }),
       clip("Remind", 0.6, { scale("Body", { { 0, 1 }, { 0.3, 1.12 }, { 0.6, 1 } }) }),

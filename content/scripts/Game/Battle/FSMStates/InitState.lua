@@ -15,7 +15,10 @@ function InitState:Enter()
     cards:CreateRoles()
   end
   local hud = self:Hud()
-  if hud then hud:Init() end
+  if hud then
+    hud:Init()
+    hud:CreateRoleViews()
+  end
   self:Send("Next")
 end
 

@@ -1,2 +1,0 @@
--- One hero of the hero family (layouts/BattleRoles/template.lua, table heroes.lua).
-return require("layouts.BattleRoles.template")(107)
