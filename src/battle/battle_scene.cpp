@@ -59,6 +59,10 @@ bool PrepareContent() {
   if (controller && !controller->UIBattlePresenter)
     controller->UIBattlePresenter =
         Presenters::UIBattlePresenter::CreateHud(engine::SceneObject::FindObjectOfType<engine::Camera>());
+  // The perk buttons sit in the HUD's bands.
+  if (controller && controller->UIBattlePresenter && !controller->PerksPresenter)
+    controller->PerksPresenter =
+        controller->UIBattlePresenter->Owner().GetComponentInChildren<Presenters::PerksPresenter>();
   return true;
 }
 

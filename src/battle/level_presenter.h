@@ -46,7 +46,8 @@ class HttpService;
 }  // namespace Pelorin::Match3::Services
 namespace Pelorin::Match3::Views {
 class FingerView;
-}
+class BasePerksView;
+}  // namespace Pelorin::Match3::Views
 namespace Pelorin::Match3::Datas {
 class MoveData;
 class CellClickData;
@@ -220,6 +221,8 @@ class LevelPresenter : public engine::Component {
   /// Fires a hero card when its side's energy is exactly full.
   void Card(std::string userId);
   void CancelCard(std::string userId);
+  /// A perk that still waits for its target is cancelled here and on the opponent's client.
+  void TryCancelPerks(engine::Ref<Views::BasePerksView> perks);
 
   // ---- The board's shuffle and skulls (level_presenter_board.cpp).
   /// Moves the items so the colours are dealt anew; the seconds the animation takes.
@@ -299,6 +302,9 @@ class LevelPresenter : public engine::Component {
   void IELoadMainPage();
 
  private:
+  /// Time-up: the own waiting perks, or (in a robot battle) the robot's.
+  void CancelWaitingPerks(bool opponent);
+  bool IsPerksExecuting() const;
   bool ReadDetectFlag();
   void TweenSaturation(float target);
   /// Not a network battle, a local robot's, and not a tournament's.

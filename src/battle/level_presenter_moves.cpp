@@ -14,6 +14,7 @@
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/tween/tweens.h"
+#include "perks/base_perks_view.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -209,6 +210,17 @@ void LevelPresenter::CancelCard(std::string userId) {
   const bool isSelf = _netService->IsSelf(userId);
   if (isSelf) _netService->SyncCancelCard();
   if (SignalBus::OnCardCancel) SignalBus::OnCardCancel(isSelf);
+}
+
+}  // namespace Pelorin::Match3::Presenters
+
+namespace Pelorin::Match3::Presenters {
+
+void LevelPresenter::TryCancelPerks(engine::Ref<Views::BasePerksView> perks) {
+  PATCHABLE(TryCancelPerks, perks);
+  if (!perks || !perks->GetIsCancelAvailable()) return;
+  _netService->SyncCancelPerks(perks->GetPerksId());
+  perks->CancelPerks();
 }
 
 }  // namespace Pelorin::Match3::Presenters

@@ -19,6 +19,7 @@
 #include "engine/tween/tween_engine.h"
 #include "heroes/card_presenter.h"
 #include "net/http_service.h"
+#include "perks/base_perks_view.h"
 #include "records/battle_request_records.h"
 #include "script_host/lua_env_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
@@ -62,14 +63,32 @@ void LevelPresenter::ShowTimeup() {
   PLDebug::Log("ShowTimeup");
   if (_uiBattlePresenter) _uiBattlePresenter->CloseUIInput();
   if (auto controller = _match3Controller.Lock()) controller->StopCheckInput();
-  // A hero still waiting for its target is cancelled; against the robot, its hero too.
+  // What still waits for its target is cancelled: the own hero and perks, and against
+  // the robot its hero and perks too.
   auto cards = CardsOf(_match3Controller);
   const auto& user = BattleInfo::UserInfo;
   const auto& op = BattleInfo::OpInfo;
   if (cards && cards->UserRole && cards->UserRole->GetIsCancelAvailable() && user) CancelCard(user->UserId);
-  if (!_netService->IsNetwork() && cards && cards->OpRole && cards->OpRole->GetIsCancelAvailable() && op)
-    CancelCard(op->UserId);
+  CancelWaitingPerks(false);
+  if (!_netService->IsNetwork()) {
+    if (cards && cards->OpRole && cards->OpRole->GetIsCancelAvailable() && op) CancelCard(op->UserId);
+    CancelWaitingPerks(true);
+  }
   if (_netService->IsSelfTurn() || !_netService->IsNetwork()) HandleTimeup();
+}
+
+void LevelPresenter::CancelWaitingPerks(bool opponent) {
+  auto controller = _match3Controller.Lock();
+  auto perks = controller ? controller->PerksPresenter : nullptr;
+  if (!perks) return;
+  TryCancelPerks(opponent ? perks->OpPerks1 : perks->UserPerks1);
+  TryCancelPerks(opponent ? perks->OpPerks2 : perks->UserPerks2);
+}
+
+bool LevelPresenter::IsPerksExecuting() const {
+  auto controller = _match3Controller.Lock();
+  auto perks = controller ? controller->PerksPresenter : nullptr;
+  return perks && perks->CurPerks && perks->CurPerks->GetIsExecuting();
 }
 
 void LevelPresenter::HandleTimeup() {
@@ -129,12 +148,13 @@ void LevelPresenter::StopOpTimeoutCountdown() {
 
 void LevelPresenter::CheckContinueTime() {
   PATCHABLE(CheckContinueTime);
-  // The clocks stay paused while a hero skill runs.
+  // The clocks stay paused while a hero skill or a perk runs.
   auto cards = CardsOf(_match3Controller);
   auto activating = [](const engine::Ref<Views::BaseSkillView>& role) {
     return role && role->GetIsSkillActivating();
   };
   if (cards && (activating(cards->UserRole) || activating(cards->OpRole))) return;
+  if (IsPerksExecuting()) return;
   Raise(SignalBus::OnContinueTime);
 }
 

@@ -12,6 +12,7 @@
 #include "config/datas/fx_datas.h"
 #include "core/singleton.h"
 #include "engine/ai/behaviour_graph.h"
+#include "perks/perks_presenter.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Presenters {
@@ -26,6 +27,8 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   engine::Ref<Presenters::UIBattlePresenter> UIBattlePresenter;
   /// The two heroes' skill views and the card plays.
   engine::Ref<Presenters::CardPresenter> CardPresenter;
+  /// The four perk buttons; part of the HUD.
+  engine::Ref<Presenters::PerksPresenter> PerksPresenter;
   /// The battle's state machine.
   engine::Ref<engine::BehaviourGraph> FsmOwner;
   engine::Ref<Datas::BattleDatas> BattleConfig;

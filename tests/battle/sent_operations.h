@@ -36,6 +36,7 @@ class SentOperations {
  private:
   static const char* Prelude() {
     return "NAMES = {'SyncMove', 'SyncClickCell', 'SyncCard', 'SyncCancelCard', 'SyncCancelPerks', "
+           "'SyncPerks', "
            "'SyncTimeup'}\n";
   }
   engine::Ref<engine::LuaState> _lua;

@@ -205,6 +205,24 @@ local function otherRoundTip()
   return tip
 end
 
+-- The perk buttons: two slots in each player's panel, between the step marks and the
+-- score, and the layer in front of the board where a perk's button waits while it runs.
+local PERK_SLOT = 96
+local function perkSlots()
+  local children = {}
+  local function slot(name, s, x)
+    children[#children + 1] = { name = name, rect = kit.rect({ 0, s.anchor }, { x, s.sign * 174 },
+      { PERK_SLOT, PERK_SLOT }, { 0.5, 0.5 }) }
+  end
+  slot("UserPerks1", side.user, 540)
+  slot("UserPerks2", side.user, 650)
+  slot("OpPerks1", side.other, 540)
+  slot("OpPerks2", side.other, 650)
+  children[#children + 1] = { name = "Front", rect = kit.rect("fill") }
+  return { name = "Perks", rect = kit.rect("fill"), components = { { type = "PerksPresenter" } },
+    children = children }
+end
+
 -- Offered only in the first tutorial battles.
 local function skipTutorial()
   local button = kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
@@ -293,6 +311,7 @@ local hud = {
           image = { color = "#00000000" }, button = {} },
         fullImage("InputCover", "#00000000", { active = false }),
         skipTutorial(),
+        perkSlots(),
         {
           name = "FrontCanvas",
           rect = kit.rect("fill"),

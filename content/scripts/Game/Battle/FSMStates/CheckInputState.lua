@@ -1,8 +1,9 @@
 -- Waiting for the mover: the own player's input goes on; the robot picks its swap
--- after a thinking pause and it is replayed as the opponent's move; a network
+-- (or a perk) after a thinking pause, replayed as the opponent's operation; a network
 -- opponent's operations are replayed as they arrive. A time-up ends the turn.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local BattleSocket = require("Game/Network/BattleSocket")
+local RobotPerks = require("Game/Perks/RobotPerks")
 local CheckInputState = BaseState.extend()
 
 -- Seconds the robot thinks before it moves.
@@ -31,6 +32,8 @@ function CheckInputState:RobotMove()
   -- Level 0 is a robot that never moves: its clock runs out.
   if not robot or robot.RobotLevel == 0 or driver.IsTimeup then return end
   if self:RobotCard() then return end
+  -- A perk first, now and then; the swap comes once the perk is done.
+  if RobotPerks.TryUse(self:Controller()) then return end
   local combos = robot:DetectScoredCombos()
   if not combos or combos.Count == 0 then return end
   local combo = combos[robot:GetComboIndex(combos.Count)]

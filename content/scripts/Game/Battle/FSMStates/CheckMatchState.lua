@@ -20,6 +20,29 @@ function CheckMatchState:Enter()
     function() self:Send("MergeSpecial") end)
 end
 
+--- A double-score perk armed for this move takes it: the matches holding a moved cell
+--- score their items twice.
+function CheckMatchState:DoubleScore(combos)
+  local consume = Native.SignalBus.OnDoubleScore
+  if not consume then return end
+  consume()
+  local cells = self:Cells()
+  local moved = { cells:GetMovedCell0(), cells:GetMovedCell1() }
+  for i = 0, combos.Count - 1 do
+    local comboCells = combos[i].ComboCells
+    local holdsMoved = false
+    for j = 0, comboCells.Count - 1 do
+      if comboCells[j] == moved[1] or comboCells[j] == moved[2] then holdsMoved = true end
+    end
+    if holdsMoved then
+      for j = 0, comboCells.Count - 1 do
+        local item = comboCells[j].MatchItem
+        if item then item.Multiple = item.Multiple * 2 end
+      end
+    end
+  end
+end
+
 function CheckMatchState:Detect(bySwap)
   local combos = DetectUtil.CheckMatch()
   if combos.Count == 0 then
@@ -32,6 +55,7 @@ function CheckMatchState:Detect(bySwap)
   if bySwap then
     driver.SwapMatchCombos:Clear()
     for i = 0, combos.Count - 1 do driver.SwapMatchCombos:Add(combos[i]) end
+    self:DoubleScore(combos)
     BaseState.Raise("OnSwipeSuccess")
     if not self:Hud() then
       local mover = self:Net():IsSelfTurn() and Native.BattleInfo.UserInfo or Native.BattleInfo.OpInfo

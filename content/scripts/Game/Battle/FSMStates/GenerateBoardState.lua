@@ -7,6 +7,9 @@ function GenerateBoardState:Enter()
   local driver = self:Driver()
   driver:CreateLevel()
   driver:CreatePreCreatedColors()
+  -- The perk buttons, then the perks' shared lists, drawn after the board's colours.
+  local perks = self:Controller().PerksPresenter
+  if perks then perks:CreatePerks() end
   BaseState.Raise("OnLevelInitComplete")
   self:Send("Next")
 end

@@ -1,10 +1,12 @@
--- The battle begins: the driver, its effects and the HUD set up.
+-- The battle begins: the driver, its effects, the HUD and the perk buttons set up.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local BattleManager = require("Game/Battle/BattleManager")
+local RobotPerks = require("Game/Perks/RobotPerks")
 local InitState = BaseState.extend()
 
 function InitState:Enter()
   BattleManager.GetInstance():Reset()
+  RobotPerks.Reset()
   local driver = self:Driver()
   driver:Init()
   if driver.FXPresenter then driver.FXPresenter:PreCreateFX() end
@@ -19,6 +21,8 @@ function InitState:Enter()
     hud:Init()
     hud:CreateRoleViews()
   end
+  local perks = self:Controller().PerksPresenter
+  if perks then perks:Init() end
   self:Send("Next")
 end
 

@@ -1,0 +1,92 @@
+// The battle's perk buttons: the player's two and the opponent's two. It makes their
+// views from the battle records, keeps whether each may still be used, marks a used
+// perk in the battle's statistics, replays and cancels the opponent's perks as the
+// battle session reports them, and deals once, at battle start, the shared random
+// lists of the gem-maker and mini-wand perks, so both clients hold the same lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/list.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace Pelorin::Match3::Datas {
+class PlayerData;
+}
+namespace Pelorin::Match3::Views {
+class BasePerksView;
+}
+namespace Pelorin::Match3::Services {
+class NetService;
+}
+
+namespace Pelorin::Match3::Presenters {
+
+class LevelPresenter;
+
+class PerksPresenter : public engine::Component {
+ public:
+  using ViewRef = engine::Ref<Views::BasePerksView>;
+
+  ViewRef UserPerks1;
+  ViewRef UserPerks2;
+  ViewRef OpPerks1;
+  ViewRef OpPerks2;
+  /// The layer in front of the board for perk effects and the tutorial tip.
+  ZIN_SERIALIZED engine::Ref<engine::Transform> FrontParent;
+  ZIN_SERIALIZED engine::Ref<engine::Transform> _userPerks1Parent;
+  ZIN_SERIALIZED engine::Ref<engine::Transform> _userPerks2Parent;
+  ZIN_SERIALIZED engine::Ref<engine::Transform> _opPerks1Parent;
+  ZIN_SERIALIZED engine::Ref<engine::Transform> _opPerks2Parent;
+  bool IsUserPerks1Available = false;
+  bool IsUserPerks2Available = false;
+  bool IsOpPerks1Available = false;
+  bool IsOpPerks2Available = false;
+  /// The perk the player is using; the views read and write it.
+  ViewRef CurPerks;
+
+  // Out of line: the views are only declared here.
+  PerksPresenter();
+  ~PerksPresenter() override;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Takes the session and the driver and listens for the opponent's perks.
+  void Init();
+  /// Makes the four views, then deals the shared random lists.
+  void CreatePerks();
+  /// Only an own view whose slot may still be used.
+  bool IsPerksAvailable(ViewRef perks);
+  void SetPerksAvailable(ViewRef perks);
+  void SetPerksUnAvailable(ViewRef perks);
+  /// The opponent's perk: taken on the opponent's turn for an unused slot that is
+  /// not already running.
+  void OnExecOtherPerks(std::int32_t perksId);
+  /// The opponent's cancel: taken only while its perk waits or is armed.
+  void OnCancelOtherPerks(std::int32_t perksId);
+  void PauseFSM();
+  void ContinueFSM();
+
+  /// The view of a slot: 0, 1 own; 2, 3 the opponent's.
+  ViewRef SlotView(std::int32_t slot) const;
+  /// The slot of a view, -1 when it holds none.
+  std::int32_t SlotOf(const ViewRef& perks) const;
+
+ private:
+  ViewRef CreateSlot(std::int32_t perksId, bool unlocked, const engine::Ref<engine::Transform>& parent,
+                     bool isSelf);
+  void BindViewEvents(const ViewRef& view);
+  void DealRandomLists();
+  bool* AvailabilityOf(std::int32_t slot);
+  /// The unused opponent view holding `perksId`, first slot first.
+  ViewRef FindOpView(std::int32_t perksId) const;
+  void FindSlots();
+
+  engine::Ref<Services::NetService> _netService;
+  engine::Ref<LevelPresenter> _levelPresenter;
+};
+
+}  // namespace Pelorin::Match3::Presenters

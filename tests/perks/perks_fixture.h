@@ -1,0 +1,141 @@
+// A battle board with the perk buttons: the perks presenter with its four slots and
+// front layer in a canvas, the board's input, the HUD's input flag open, and perk
+// layouts made in code, one a perk id, each holding the view class the id names.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "battle/battle_records.h"
+#include "battle/config_state_manager.h"
+#include "battle/net_service.h"
+#include "battle/sent_operations.h"
+#include "board_view/cell_board_fixture.h"
+#include "config/battle_resource_loader.h"
+#include "core/input_manager.h"
+#include "core/signal_bus.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/layout_asset.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "perks/base_perks_view.h"
+#include "perks/perks_presenter.h"
+#include "ui/battle_hud/ui_battle_presenter.h"
+
+namespace Pelorin::Match3::Testing {
+
+/// A perk button made in code: root with animator, "Button" with its icon, a tip.
+class CodePerksLayout : public engine::LayoutAsset {
+ public:
+  using Make = std::function<void(engine::SceneObject&)>;
+  CodePerksLayout(std::int32_t id, Make addView) : _id(id), _addView(std::move(addView)) {}
+  engine::Ref<engine::SceneObject> Instantiate(const engine::Ref<engine::Transform>& parent) override {
+    auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Perks_" + std::to_string(_id));
+    root->SetActive(false);
+    if (parent) root->GetTransform()->SetParent(parent, false);
+    root->AddComponent<engine::Animator>();
+    auto button = engine::SceneObject::CreateWith<engine::RectTransform>("Button", root->GetTransform());
+    button->AddComponent<engine::UiImage>();
+    button->AddComponent<engine::Button>();
+    engine::SceneObject::CreateWith<engine::RectTransform>("Icon", button->GetTransform())
+        ->AddComponent<engine::UiImage>();
+    engine::SceneObject::CreateWith<engine::RectTransform>("Tip", root->GetTransform())
+        ->AddComponent<engine::UiText>();
+    _addView(*root);
+    root->SetActive(true);
+    return root;
+  }
+
+ private:
+  std::int32_t _id;
+  Make _addView;
+};
+
+class PerksTest : public CellBoardTest {
+ protected:
+  using Net = Services::NetService;
+  using BattleInfo = Datas::BattleInfo;
+
+  void SetUp() override {
+    CellBoardTest::SetUp();
+    Board({"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"});
+    BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::UserInfo->UserId = "me";
+    BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
+    BattleInfo::OpInfo->UserId = "robot";
+    BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+    SetTurn(true);
+    Net::Instance()->PlayType = Types::PlayType::LocalAI;
+    driver->_netService = Net::Instance();
+    driver->BattleStoredData = engine::MakeRef<Datas::BattleStoredData>();
+    input = engine::SceneObject::Create("InputManager", controller->GetSceneObject()->GetTransform())
+                ->AddComponent<InputManager>();
+    driver->_inputManager = input;
+    driver->_match3Controller = controller;
+    hud = engine::SceneObject::CreateWith<engine::RectTransform>("Hud")
+              ->AddComponent<Presenters::UIBattlePresenter>();
+    hud->IsUIInputAvailable = true;
+    controller->UIBattlePresenter = hud;
+    auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Perks");
+    root->SetActive(false);
+    for (const char* slot : {"UserPerks1", "UserPerks2", "OpPerks1", "OpPerks2", "Front"})
+      engine::SceneObject::CreateWith<engine::RectTransform>(slot, root->GetTransform());
+    perks = root->AddComponent<Presenters::PerksPresenter>();
+    root->SetActive(true);
+    controller->PerksPresenter = perks;
+    perks->Init();
+    Tools::SignalBus::OnPerks.Add([this] { ++events["Perks"]; });
+    Tools::SignalBus::OnFinish.Add([this] { ++events["Finish"]; });
+    Tools::SignalBus::OnBack.Add([this] { ++events["Back"]; });
+    Tools::SignalBus::OnContinueTime.Add([this] { ++events["ContinueTime"]; });
+    Tools::SignalBus::OnPauseTime.Add([this] { ++events["PauseTime"]; });
+  }
+  void TearDown() override {
+    for (auto* slot :
+         {&Tools::SignalBus::OnPerks, &Tools::SignalBus::OnFinish, &Tools::SignalBus::OnBack,
+          &Tools::SignalBus::OnContinueTime, &Tools::SignalBus::OnPauseTime, &Tools::SignalBus::OnNext})
+      slot->Clear();
+    Tools::SignalBus::OnOpPerksNeedOperation.Clear();
+    Tools::SignalBus::OnPlayAudio.Clear();
+    Managers::ConfigStateManager::Instance()->FinishPerks();
+    BattleInfo::Reset();
+    Net::Instance()->PlayType = Types::PlayType::None;
+    CellBoardTest::TearDown();
+  }
+
+  void SetTurn(bool own) { BattleInfo::GenInfo->SidePlayer = own ? "me" : "robot"; }
+
+  /// Registers the layout "Perks_<id>" whose view is `V`.
+  template <class V>
+  void Layout(std::int32_t id, bool free = false) {
+    auto layout = engine::MakeRef<CodePerksLayout>(id, [id, free](engine::SceneObject& root) {
+      auto view = root.AddComponent<V>();
+      view->_perksId = id;
+      view->_isFree = free;
+    });
+    Services::BattleResourceLoader::Instance()->PerksPrefabDict.Set("Perks_" + std::to_string(id), layout);
+  }
+
+  /// Gives the players their slots (0: empty) and makes the views.
+  void Loadout(std::int32_t user1, std::int32_t user2, std::int32_t op1, std::int32_t op2,
+               bool unlocked = true) {
+    auto set = [unlocked](const engine::Ref<Datas::PlayerData>& p, std::int32_t a, std::int32_t b) {
+      p->Perks1Id = a, p->Perks2Id = b, p->IsPerks1Unlocked = unlocked, p->IsPerks2Unlocked = unlocked;
+    };
+    set(BattleInfo::UserInfo, user1, user2);
+    set(BattleInfo::OpInfo, op1, op2);
+    perks->CreatePerks();
+  }
+
+  /// A press on the perk's button.
+  static void Press(const engine::Ref<Views::BasePerksView>& view) { view->GetBtn()->Press(); }
+
+  engine::Ref<InputManager> input;
+  engine::Ref<Presenters::UIBattlePresenter> hud;
+  engine::Ref<Presenters::PerksPresenter> perks;
+  std::map<std::string, int> events;
+  SentOperations sent;
+};
+
+}  // namespace Pelorin::Match3::Testing
