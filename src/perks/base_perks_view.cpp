@@ -8,6 +8,7 @@
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "board_view/cell_view.h"
+#include "board_view/cells/cell_presenter.h"
 #include "board_view/item_presenter.h"
 #include "board_view/item_view.h"
 #include "config/config_resource_loader.h"
@@ -404,7 +405,7 @@ engine::Ref<engine::Transform> BasePerksView::ButtonRoot() const {
 
 void BasePerksView::OnBtnClick() {
   const auto current = GetCurPerks();
-  if (current && current.Get() != this) return;
+  if (TakesCurrentPerk() && current && current.Get() != this) return;
   auto presenter = _perksPresenter.Lock();
   const engine::Ref<BasePerksView> self(this);
   if (!presenter || !presenter->IsPerksAvailable(self)) return;
@@ -425,14 +426,18 @@ void BasePerksView::OnClickPerks() {
   // A scripted perk handles its own press.
   if (IsLuaValid() && CallAction("OnClickPerks")) return;
   if (!IsPressAccepted()) return;
+  StartUse();
+}
+
+void BasePerksView::StartUse() {
   // The perk becomes current only now that its use starts, so a refused press never
   // blocks the other perk.
-  SetCurPerks();
+  if (TakesCurrentPerk()) SetCurPerks();
   if (_netService) _netService->SyncPerks(GetPerksId());
   ExecutePerks();
   // A perk with nothing to act on cancels inside its execution: it stays ready to be
   // pressed again.
-  if (!GetIsExecuting()) {
+  if (!IsInUse()) {
     SetClickState(PerksBtnClickType::NonClicked);
     return;
   }
@@ -455,7 +460,7 @@ void BasePerksView::CancelByOwnButton() {
 }
 
 void BasePerksView::BeginPerks(const std::string& audio) {
-  if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
+  if (!audio.empty() && SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
   Raise(SignalBus::OnPauseTime);
   Raise(SignalBus::OnPerks);
   Trigger("Prepare");
@@ -662,6 +667,56 @@ void BasePerksView::FlyMark(const engine::Ref<engine::ClipPlayer>& markTemplate,
   flight->SetEase(ease);
   flight->SetLink(*mark);
   flight->OnComplete(arrive);
+}
+
+engine::Routine BasePerksView::IEMarkAndExplode(CellList cells, engine::Ref<engine::ClipPlayer> markTemplate,
+                                                engine::Ref<engine::ClipPlayer> burstTemplate,
+                                                float flyDuration, engine::Ease ease, float explodeDelay) {
+  engine::Weak<BasePerksView> weak(this);
+  auto explode = [weak, cells] {
+    auto view = weak.Lock();
+    if (!view) return;
+    auto done = [weak] {
+      if (auto v = weak.Lock()) v->EndEffect();
+    };
+    if (view->_cellPresenter && cells.Count() > 0)
+      view->_cellPresenter->ExplodeCells(cells, done, true);
+    else
+      done();
+  };
+  if (cells.Count() == 0) {
+    explode();
+    co_return;
+  }
+  for (int i = 0; i < cells.Count(); ++i) {
+    const bool isLast = i + 1 == cells.Count();
+    FlyMark(markTemplate, burstTemplate, cells[i], flyDuration, ease, [weak, isLast, explode, explodeDelay] {
+      auto view = weak.Lock();
+      if (view && isLast) view->_lurvikTools->DOLateExec(explodeDelay, explode);
+    });
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Ref<ItemView> BasePerksView::ReplaceItem(const CellRef& cell, Types::ItemType type,
+                                                 float removeDelay) {
+  const auto old = cell ? cell->MatchItem : nullptr;
+  if (!old || !_itemPresenter) return nullptr;
+  const auto color = old->ColorType;
+  old->PlayAnim("Disappear");
+  cell->MatchItem = nullptr;
+  old->Cell = nullptr;
+  engine::Weak<ItemView> weakOld(old);
+  auto remove = [weakOld] {
+    if (auto item = weakOld.Lock(); item && item->transform) item->RemoveItem();
+  };
+  if (_lurvikTools)
+    _lurvikTools->DOLateExec(removeDelay, remove);
+  else
+    remove();
+  auto made = _itemPresenter->CreateItem(cell, type, color, Types::CoverType::None, Types::Direction::None);
+  if (made) made->PlayAnim("Showup");
+  return made;
 }
 
 void BasePerksView::KillTweens() {

@@ -175,6 +175,13 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   void BindButton();
   /// Own side, own turn, input open and the button ready: the use starts.
   bool IsPressAccepted();
+  /// The accepted press: the id goes to the opponent first, then the use starts and the
+  /// button settles to `Clicked` 0.4 s later.
+  void StartUse();
+  /// The perk runs or waits after its execution (false: it cancelled itself).
+  virtual bool IsInUse() { return GetIsExecuting(); }
+  /// A press looks at, and takes, the battle's current perk.
+  virtual bool TakesCurrentPerk() const { return true; }
   /// A press in `Clicked` on a perk that its own button cancels.
   void CancelByOwnButton();
   /// The opening of every concrete `ExecutePerks`: audio, clock paused, the flow told,
@@ -222,6 +229,15 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   void FlyMark(const engine::Ref<engine::ClipPlayer>& markTemplate,
                const engine::Ref<engine::ClipPlayer>& burstTemplate, const CellRef& cell, float duration,
                engine::Ease ease, std::function<void()> onArrive);
+  /// The item on `cell` plays "Disappear" and is removed `removeDelay` seconds later;
+  /// at once an item of `type` in the old item's colour, without cover or direction,
+  /// takes the cell and plays "Showup". The new item, or null without an old one.
+  engine::Ref<ItemView> ReplaceItem(const CellRef& cell, Types::ItemType type, float removeDelay);
+  /// Marks fly to the cells one frame apart; `explodeDelay` seconds after the last one
+  /// lands every cell explodes at once, then the effect ends. An empty list ends at once.
+  ZIN_HIDDEN engine::Routine IEMarkAndExplode(CellList cells, engine::Ref<engine::ClipPlayer> markTemplate,
+                                              engine::Ref<engine::ClipPlayer> burstTemplate,
+                                              float flyDuration, engine::Ease ease, float explodeDelay);
   /// A press or relayed click names a cell with an item of a real colour.
   static bool IsClickableCell(const CellRef& cell);
   engine::Ref<engine::Transform> ButtonRoot() const;

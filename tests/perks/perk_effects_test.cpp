@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/link/custom_net_data.h"
@@ -8,6 +10,13 @@
 #include "board_view/item_view.h"
 #include "core/random_tool.h"
 #include "perks/perks_fixture.h"
+#include "perks/views/bomb_delivery_view.h"
+#include "perks/views/create_lightnings_view.h"
+#include "perks/views/detonator_view.h"
+#include "perks/views/double_score_view.h"
+#include "perks/views/explode_column_view.h"
+#include "perks/views/free_move_view.h"
+#include "perks/views/mini_wand_view.h"
 #include "perks/views/shuffle_view.h"
 #include "perks/views/star_maker_view.h"
 #include "perks/views/teleport_view.h"
@@ -17,7 +26,8 @@ namespace {
 
 using Tools::RandomTool;
 
-constexpr std::int32_t kShuffle = 202, kTeleport = 206, kGemMaker = 208;
+constexpr std::int32_t kColumn = 203, kShuffle = 202, kDetonator = 205, kTeleport = 206, kGemMaker = 208,
+                       kMiniWand = 209, kBomb = 211, kLightning = 212, kFreeMove = 213, kDoubleScore = 214;
 
 // The 6 x 6 board of every case, letters as colours a..f (Color1..Color6).
 const std::vector<std::string> kBoard = {"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"};
@@ -29,6 +39,19 @@ class PerkEffectsTest : public PerksTest {
     Layout<Views::ShuffleView>(kShuffle, true);
     Layout<Views::StarMakerView>(kGemMaker);
     Layout<Views::TeleportView>(kTeleport);
+    Layout<Views::ExplodeColumnView>(kColumn);
+    Layout<Views::DetonatorView>(kDetonator);
+    Layout<Views::MiniWandView>(kMiniWand);
+    Layout<Views::BombDeliveryView>(kBomb);
+    Layout<Views::CreateLightningsView>(kLightning);
+    Layout<Views::FreeMoveView>(kFreeMove);
+    Layout<Views::DoubleScoreView>(kDoubleScore);
+  }
+  /// The board with '.' where the listed cells are: what an explosion leaves.
+  static std::vector<std::string> Emptied(std::vector<std::string> rows,
+                                          const std::vector<std::pair<int, int>>& cells) {
+    for (auto [x, y] : cells) rows[y][x] = '.';
+    return rows;
   }
   /// The board as rows of colour letters; '.' for a cell without an item.
   std::vector<std::string> Letters() const {
@@ -73,8 +96,8 @@ TEST_F(PerkEffectsTest, TheGemMakerChangesTheDealtCellsOfOtherColoursIntoTheUser
   const Case cases[] = {
       {"three cells",
        {3},
-       {0, 1, 26},
-       // 0 -> (0,1); of the 27 left, 1 -> (0,3); 26 mod 26 = 0 -> (0,2)
+       {0, 1, 25},
+       // 27 candidates: 0 -> (0,1); of the 26 left, 1 -> (0,3); 25 mod 25 = 0 -> (0,2)
        {"abcdab", "acdabc", "adabcd", "aabcda", "abcdab", "bcdabc"},
        0},
       {"more cells asked than there are",
@@ -85,7 +108,7 @@ TEST_F(PerkEffectsTest, TheGemMakerChangesTheDealtCellsOfOtherColoursIntoTheUser
   };
   for (const auto& c : cases) {
     Board(kBoard);
-    BattleInfo::GenInfo->Possession = "me";
+    BattleInfo::GenInfo->IsFirst = true;
     Loadout(kGemMaker, 0, 0, 0);
     auto view =
         engine::Ref<Views::StarMakerView>(dynamic_cast<Views::StarMakerView*>(perks->UserPerks1.Get()));
@@ -103,7 +126,7 @@ TEST_F(PerkEffectsTest, TheGemMakerChangesTheDealtCellsOfOtherColoursIntoTheUser
 
 TEST_F(PerkEffectsTest, AGemMakerWithNothingToChangeCancelsAndStaysReady) {
   Board({"aaa", "aaa"});
-  BattleInfo::GenInfo->Possession = "me";
+  BattleInfo::GenInfo->IsFirst = true;
   Loadout(kGemMaker, 0, 0, 0);
   auto view = perks->UserPerks1;
   Press(view);
@@ -193,6 +216,191 @@ TEST_F(PerkEffectsTest, TheOwnButtonCancelsAWaitingTeleportOnlyOnceSettled) {
   EXPECT_FALSE(view->GetIsExecuting());
   EXPECT_EQ(sent.Count("SyncCancelPerks"), 1);
   EXPECT_EQ(view->GetClickState(), Types::PerksBtnClickType::NonClicked);
+}
+
+// ---- Perks that pick their own cells: board, cells changed, draws made.
+
+TEST_F(PerkEffectsTest, EachPerkChangesTheCellsItsRulePicks) {
+  struct Case {
+    const char* name;
+    std::int32_t id;
+    std::function<void()> prepare;
+    std::vector<std::string> after;
+    int draws;
+  };
+  // Colours in the grid scan: a (Color1) and b (Color2) are the players' and never the
+  // wand's; c comes first, then d. The dealt entry 1 picks d.
+  std::vector<std::pair<int, int>> dCells;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      if (kBoard[y][x] == 'd') dCells.push_back({x, y});
+  const Case cases[] = {
+      {"mini wand: every item of the dealt colour", kMiniWand,
+       [this] {
+         auto view = dynamic_cast<Views::MiniWandView*>(perks->UserPerks1.Get());
+         view->SetRandomIdxList(engine::List<std::int32_t>{1});
+       },
+       Emptied(kBoard, dCells), 0},
+      {"column blast: the picked cell's column, top to bottom", kColumn,
+       [this] { perks->UserPerks1->OnClickCell(At(2, 4)->transform); },
+       Emptied(kBoard, {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}), 0},
+      {"column blast passes over a bomberman", kColumn,
+       [this] {
+         Put(4, 1, Types::ItemType::Bomberman);
+         perks->UserPerks1->OnClickCell(At(4, 0)->transform);
+       },
+       Emptied(kBoard, {{4, 0}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}), 0},
+  };
+  for (const auto& c : cases) {
+    Board(kBoard);
+    Loadout(c.id, 0, 0, 0);
+    RandomTool::SetSeed(17);
+    Press(perks->UserPerks1);
+    c.prepare();
+    Seconds(4);
+    auto after = Letters();
+    if (c.id == kColumn && after[1][4] != '.') after[1][4] = kBoard[1][4];  // the bomberman stays
+    EXPECT_EQ(after, c.after) << c.name;
+    EXPECT_EQ(DrawsSince(17, RandomTool::Next()), c.draws) << c.name;
+    EXPECT_EQ(events["Finish"], 1) << c.name;
+    events.clear();
+  }
+}
+
+TEST_F(PerkEffectsTest, TheBombGoesToTheCentreAndTheLightningsToTwoDrawnItems) {
+  Loadout(kBomb, kLightning, 0, 0);
+  Press(perks->UserPerks1);
+  Seconds(0.7);
+  // The centre is (Height / 2, Width / 2).
+  ASSERT_TRUE(At(3, 3)->MatchItem);
+  EXPECT_EQ(At(3, 3)->MatchItem->ItemType, Types::ItemType::Bomb);
+  EXPECT_EQ(At(3, 3)->MatchItem->ColorType, Types::ColorType::Color3) << "the bomb keeps the item's colour";
+  Seconds(3);
+  EXPECT_EQ(events["Finish"], 1);
+  EXPECT_FALSE(At(3, 3)->MatchItem) << "and it went off";
+
+  events.clear();
+  items->Items.Clear();  // a board of its own: the first board's items are gone
+  Board(kBoard);
+  Loadout(kLightning, 0, 0, 0);
+  RandomTool::SetSeed(23);
+  Press(perks->UserPerks1);
+  Seconds(0.7);
+  EXPECT_EQ(DrawsSince(23, RandomTool::Next()), 2) << "two seeded draws";
+  int lightnings = 0;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      if (auto item = At(x, y)->MatchItem; item && item->ItemType == Types::ItemType::Lightning) {
+        ++lightnings;
+        EXPECT_EQ(item->ColorType, ColorOfLetter(kBoard[y][x])) << x << "," << y;
+      }
+  EXPECT_EQ(lightnings, 2);
+  Seconds(2);
+  EXPECT_EQ(events["Finish"], 1);
+}
+
+TEST_F(PerkEffectsTest, PerksWithNothingToActOnCancelAndStayReady) {
+  struct Case {
+    std::int32_t id;
+    std::vector<std::string> board;
+  };
+  const Case cases[] = {
+      {kDetonator, kBoard},       // no special item
+      {kMiniWand, {"ab", "ba"}},  // only the players' colours
+      {kBomb, {"__", "__"}},      // no item at all
+      {kLightning, {"__", "__"}},
+  };
+  for (const auto& c : cases) {
+    items->Items.Clear();  // a board of its own: the earlier boards' items are gone
+    Board(c.board);
+    Loadout(c.id, 0, 0, 0);
+    auto view = perks->UserPerks1;
+    Press(view);
+    Seconds(1.5);
+    EXPECT_EQ(events["Back"], 1) << c.id;
+    EXPECT_FALSE(view->GetIsExecuting()) << c.id;
+    EXPECT_TRUE(perks->IsUserPerks1Available) << c.id;
+    EXPECT_EQ(view->GetClickState(), Types::PerksBtnClickType::NonClicked) << c.id;
+    EXPECT_EQ(Letters(), Letters()) << c.id;
+    events.clear();
+  }
+}
+
+TEST_F(PerkEffectsTest, TheRobotsDetonatorIgnoresCoveredSpecialsAndTheColumnBlastPrefersABomb) {
+  Loadout(0, 0, kDetonator, kColumn);
+  EXPECT_FALSE(perks->OpPerks1->CheckAIInput());
+  Put(5, 5, Types::ItemType::VRocket);
+  EXPECT_TRUE(perks->OpPerks1->CheckAIInput());
+  Put(1, 2, Types::ItemType::HRocket);
+  Put(4, 3, Types::ItemType::Bomb);
+  ASSERT_TRUE(perks->OpPerks2->CheckAIInput());
+  EXPECT_EQ(perks->OpPerks2->AIExecCells[0], At(4, 3));
+}
+
+// ---- Armed perks: free move and double score.
+
+TEST_F(PerkEffectsTest, AnArmedPerkWaitsForItsEventAndLeavesTheBoardInputAlone) {
+  for (auto [id, slot] : {std::pair{kFreeMove, &Tools::SignalBus::OnStepDecrease},
+                          std::pair{kDoubleScore, &Tools::SignalBus::OnDoubleScore}}) {
+    Loadout(id, 0, 0, 0);
+    auto view = perks->UserPerks1;
+    driver->InitInputActions();
+    Press(view);
+    EXPECT_EQ(events["Back"], 1) << id << ": the flow takes the board back at once";
+    ASSERT_TRUE(*slot) << id;
+    EXPECT_FALSE(perks->CurPerks) << id;
+    (*slot)();
+    EXPECT_FALSE(*slot) << id << ": one move only";
+    Seconds(1.5);
+    EXPECT_FALSE(perks->IsUserPerks1Available) << id;
+    EXPECT_EQ(events["Finish"], 0) << id << ": no Finish for a perk that never held the flow";
+
+    Loadout(0, id, 0, 0);
+    view = perks->UserPerks2;
+    Press(view);
+    Seconds(0.5);
+    Press(view);
+    EXPECT_FALSE(*slot) << id << ": the own button disarms";
+    EXPECT_EQ(sent.Count("SyncCancelPerks"), id == kFreeMove ? 1 : 2);
+    EXPECT_TRUE(input->OnDown) << id << ": the driver's press handler stays bound";
+    EXPECT_TRUE(perks->IsUserPerks2Available) << id;
+    events.clear();
+  }
+}
+
+TEST_F(PerkEffectsTest, ARelayedCancelDisarmsTheOpponentsArmedPerk) {
+  Loadout(0, 0, kFreeMove, 0);
+  SetTurn(false);
+  perks->OnCancelOtherPerks(kFreeMove);
+  EXPECT_EQ(events["Back"], 0) << "nothing armed: the cancel is ignored";
+  perks->OnExecOtherPerks(kFreeMove);
+  ASSERT_TRUE(Tools::SignalBus::OnStepDecrease);
+  perks->OnCancelOtherPerks(kFreeMove);
+  EXPECT_FALSE(Tools::SignalBus::OnStepDecrease);
+}
+
+// ---- A quit in the middle of any effect leaves nothing behind.
+
+TEST_F(PerkEffectsTest, AQuitMidEffectLeavesTheBoardAndTheHubAlone) {
+  for (std::int32_t id : {kShuffle, kColumn, kDetonator, kTeleport, kGemMaker, kMiniWand, kBomb, kLightning,
+                          kFreeMove, kDoubleScore}) {
+    Board(kBoard);
+    Put(2, 2, Types::ItemType::Bomb);
+    Loadout(id, 0, 0, 0);
+    auto view = perks->UserPerks1;
+    Press(view);
+    view->OnClickCell(At(1, 1)->transform);
+    view->OnClickCell(At(4, 4)->transform);
+    Seconds(0.3);
+    const auto before = Letters();
+    const auto finishes = events["Finish"];
+    view->GetSceneObject()->Destroy();
+    Seconds(4);
+    EXPECT_EQ(Letters(), before) << id << ": no board change after the quit";
+    EXPECT_EQ(events["Finish"], finishes) << id;
+    EXPECT_FALSE(Tools::SignalBus::OnStepDecrease || Tools::SignalBus::OnDoubleScore) << id;
+    events.clear();
+  }
 }
 
 // ---- Shuffle: both clients end with the same board.

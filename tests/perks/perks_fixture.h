@@ -17,6 +17,7 @@
 #include "core/signal_bus.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/layout_asset.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "perks/base_perks_view.h"
@@ -52,6 +53,16 @@ class CodePerksLayout : public engine::LayoutAsset {
   Make _addView;
 };
 
+/// A plain item as the battle's templates make it, for item keys the board's content lacks.
+class CodeItemLayout : public engine::LayoutAsset {
+ public:
+  engine::Ref<engine::SceneObject> Instantiate(const engine::Ref<engine::Transform>& parent) override {
+    auto root = engine::SceneObject::Create("Item", parent);
+    engine::SceneObject::Create("ItemSprite", root->GetTransform())->AddComponent<engine::SpriteRenderer>();
+    return root;
+  }
+};
+
 class PerksTest : public CellBoardTest {
  protected:
   using Net = Services::NetService;
@@ -60,6 +71,14 @@ class PerksTest : public CellBoardTest {
   void SetUp() override {
     CellBoardTest::SetUp();
     Board({"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"});
+    // The specials the perks make.
+    auto loader = Services::BattleResourceLoader::Instance();
+    for (auto type : {Types::ItemType::Bomb, Types::ItemType::Lightning})
+      for (int c = 0; c < 6; ++c)
+        loader->ItemPrefabDict.Set(
+            Services::BattleResourceLoader::GetItemKey(
+                type, static_cast<Types::ColorType>(static_cast<int>(Types::ColorType::Color1) + c), true),
+            engine::MakeRef<CodeItemLayout>());
     BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
     BattleInfo::UserInfo->UserId = "me";
     BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();

@@ -125,7 +125,7 @@ def main():
             for kind, picture in (("Back", back(top, bottom, rim)), ("Gray", gray(rim))):
                 name = f"Perks{kind}{side}{price}"
                 (OUT / f"{name}.svg").write_text(picture, encoding="utf-8")
-                sprites.append({"name": name, "address": f"art/perks/{name}.svg", "size": [128, 128],
+                sprites.append({"name": name, "address": f"perks/{name}.svg", "size": [128, 128],
                                 "border": [0, 0, 0, 0]})
     atlas = {"sprites": sprites}
     (OUT / "SpriteAtlas.spriteatlas").write_text(json.dumps(atlas, indent=1) + "\n", encoding="utf-8")

@@ -68,8 +68,19 @@ local function marks(glow)
   return { mark, burst }
 end
 
+-- Marks and a glow that stays behind the new item.
+local function marksAndGlow(glow)
+  local list = marks(glow)
+  list[3] = symbol("Glow", "icon_" .. glow .. ".svg", 130)
+  return list
+end
+
 -- What a perk shows besides its button, by view class.
 local extras = {
+  MiniWandView = function() return marks("wand") end,
+  DetonatorView = function() return marks("detonator") end,
+  BombDeliveryView = function() return marksAndGlow("bomb") end,
+  CreateLightningsView = function() return marksAndGlow("lightning") end,
   StarMakerView = function() return marks("gem") end,
   ExplodeColumnView = function() return marks("lightning") end,
   HammerView = function(row) return { symbol("Hammer", "icon_" .. row.icon .. ".svg", 220) } end,

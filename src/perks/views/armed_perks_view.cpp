@@ -29,7 +29,7 @@ void ArmedPerksView::Init(bool isSelf) {
 void ArmedPerksView::OnClickPerks() {
   if (!IsSelf || !IsOwnTurn() || !_uiBattlePresenter || !_uiBattlePresenter->IsUIInputAvailable) return;
   if (GetClickState() == Types::PerksBtnClickType::Clicked) return CancelByOwnButton();
-  BasePerksView::OnClickPerks();
+  if (GetClickState() == Types::PerksBtnClickType::NonClicked) StartUse();
 }
 
 bool ArmedPerksView::IsCancelAccepted() { return _isArmed; }

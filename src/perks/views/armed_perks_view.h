@@ -22,6 +22,9 @@ class ArmedPerksView : public BasePerksView {
   /// A relayed cancel is taken while the perk is armed.
   bool IsCancelAccepted() override;
   bool IsArmed() const { return _isArmed; }
+  bool IsInUse() override { return _isArmed; }
+  /// An armed perk neither waits for nor holds the current perk.
+  bool TakesCurrentPerk() const override { return false; }
 
  protected:
   /// The hub slot the perk waits on.

@@ -73,6 +73,22 @@ function HammerView:ExecutePerks()
   view:BeginTargetPerks()
   view:StartCheckingClickBase()
   view:ShowTip()
+  self:AIInput()
+end
+
+--- In a robot battle the robot's hammer picks its own cell, through the relayed-click path.
+function HammerView:AIInput()
+  local net = Native.NetService.Instance()
+  if net:IsSelfTurn() or net:IsNetwork() then return end
+  local view = self:View()
+  if view.AIExecCells.Count == 0 and not self:CheckAIInput() then return end
+  local target = view.AIExecCells[0]
+  kill(self._aiTweener)
+  self._aiTweener = later(self._aiPickDelay, function()
+    local click = Native.CellClickData()
+    click.X, click.Y = target.X, target.Y
+    view:OnNetClickCell(click)
+  end)
 end
 
 function HammerView:OnClickCell(tsfm)
@@ -88,7 +104,7 @@ end
 function HammerView:ShowHammer(cell)
   local hammer = self._hammerGo
   if not hammer then return end
-  if cell then hammer.transform:SetPosition(cell:Pos()) end
+  if cell then hammer:GetTransform():SetPosition(cell:Pos()) end
   hammer:SetActive(cell ~= nil)
 end
 
@@ -122,6 +138,7 @@ function HammerView:CancelPerks()
   local view = self:View()
   kill(self._clickTweener)
   kill(self._smashTweener)
+  kill(self._aiTweener)
   self:ShowHammer(nil)
   view:CancelPerksBase()
   view:CancelAndNotify()
@@ -151,6 +168,7 @@ end
 function HammerView:DoDestroy()
   kill(self._clickTweener)
   kill(self._smashTweener)
+  kill(self._aiTweener)
 end
 
 return HammerView

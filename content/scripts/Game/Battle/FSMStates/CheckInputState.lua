@@ -18,6 +18,9 @@ function CheckInputState:Enter()
   net.IsEnergyAvailable = true
   BaseState.Raise("OnContinueTime")
   if net:IsSelfTurn() then
+    -- The HUD takes the player's presses again (the perk buttons among them).
+    local hud = self:Hud()
+    if hud then hud:OpenUIInput() end
     self:Controller():StartCheckInput()
     BaseState.Raise("OnCheckInput")
   elseif net:IsLocalAI() and net:OperationCount() == 0 then

@@ -1,0 +1,101 @@
+-- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
+-- Every perk in a robot battle: a battle a pair of perks, each pressed on the own turn
+-- (with its cells picked where it takes them), photographed in action, and the battle
+-- going on once it is done. The next battle opens over the running one, which also
+-- leaves a perk in the middle of its effect.
+local SEED = 20261230
+-- Pairs of perks, one battle each; the middle of the board is where a pick goes.
+local PAIRS = { { 201, 202 }, { 203, 206 }, { 205, 208 }, { 209, 211 }, { 212, 213 }, { 214, 0 } }
+local PICKS = { [201] = 1, [203] = 1, [206] = 2 }
+
+drive.waitFor(function()
+  for _, name in ipairs(drive.buttons()) do
+    if name == "AgreeButton" then return true end
+  end
+  return package.loaded["Game/Login"] ~= nil
+end, 5)
+for _, name in ipairs(drive.buttons()) do
+  if name == "AgreeButton" then drive.tap("AgreeButton") end
+end
+local function home() return Native.MainPageController.Instance() end
+drive.waitFor(function()
+  local controller = home()
+  return controller ~= nil and controller:IsInitFinish()
+end, 20)
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite" }) do
+  drive.expectError(missing)
+end
+
+local net = Native.NetService.Instance()
+local info = Native.BattleInfo
+local function controller() return Native.Match3Controller.Instance() end
+local function state()
+  local c = controller()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+
+--- A robot battle whose own slots hold the two perks and whose robot holds none.
+local function startBattle(first, second)
+  local started = false
+  local signup = Native.SBattleSignupParam()
+  signup.cardId = 101
+  Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(record)
+    record.random = SEED
+    net.PlayType = Native.PlayType.LocalAI
+    net:InitLocalBattleInfo(record)
+    local user, op = info.UserInfo, info.OpInfo
+    user.Perks1Id, user.IsPerks1Unlocked = first, first ~= 0
+    user.Perks2Id, user.IsPerks2Unlocked = second, second ~= 0
+    op.IsPerks1Unlocked, op.IsPerks2Unlocked = false, false
+    -- A battle's loader keeps its perk buttons: the next battle loads its own.
+    if controller() then Native.BattleResourceLoader.Instance():Release() end
+    started = Native.BattleScene.StartBattle()
+  end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
+  drive.waitFor(function() return started end, 10)
+  drive.waitFor(function() return state() == "CheckInputState" end, 30)
+  local loading = Native.engine.SceneObject.Find("UIRoot")
+  if loading then loading:SetActive(false) end
+  Native.LurvikTools.Instance():SetEventSystemEnable(true)
+end
+
+local function ownTurnReady()
+  local c = controller()
+  return c and state() == "CheckInputState" and net:IsSelfTurn() and c.LevelPresenter._inputManager:IsInputAvailable()
+end
+
+--- Presses the perk's button on the own turn, picks its cells, and photographs it.
+local function usePerk(view, id)
+  drive.waitFor(ownTurnReady, 60)
+  local grid = controller().LevelPresenter.GridPresenter
+  view:OnBtnClick()
+  assert(view:GetIsExecuting() or id == 213 or id == 214, "perk " .. id .. " starts")
+  for i = 1, PICKS[id] or 0 do
+    drive.wait(0.5)
+    local cell = grid:GetCell(i + 1, 3)
+    view:OnClickCell(cell.transform)
+  end
+  drive.wait(0.8)
+  drive.screenshot(("perks_%d.png"):format(id))
+  drive.waitFor(function() return not view:GetIsExecuting() end, 15)
+end
+
+for _, pair in ipairs(PAIRS) do
+  startBattle(pair[1], pair[2])
+  local presenter = controller().PerksPresenter
+  assert(presenter.UserPerks1 ~= nil, "the first perk's button is made")
+  usePerk(presenter.UserPerks1, pair[1])
+  if pair[2] ~= 0 then usePerk(presenter.UserPerks2, pair[2]) end
+end
+
+-- The board sits under the camera at 100 canvas pixels a scene unit.
+drive.cellToScreen = function(x, y)
+  local p = controller().LevelPresenter:GetGrid(x, y):Position()
+  return 540 + p.x * 100, 960 - p.y * 100
+end
+-- The last battle goes on after its perks: a swap is still taken.
+drive.waitFor(ownTurnReady, 60)
+local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+assert(swaps.Count > 0, "a settled board offers a move")
+drive.swipe(swaps[0].MovedCell.X, swaps[0].MovedCell.Y, swaps[0].NativeCell.X, swaps[0].NativeCell.Y)
+drive.waitFor(function() return state() ~= "CheckInputState" end, 5)
