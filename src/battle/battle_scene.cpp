@@ -10,6 +10,7 @@
 #include "board_view/effects/small_effect_views.h"
 #include "config/battle_resource_loader.h"
 #include "config/tuning_assets.h"
+#include "core/camera_shaker.h"
 #include "core/coroutine_helper.h"
 #include "core/input_manager.h"
 #include "core/pl_debug.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "heroes/card_presenter.h"
+#include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Controllers {
 
@@ -54,8 +56,10 @@ bool PrepareContent() {
     return false;
   }
   loader->CreatePools();
-  // The HUD stands over the board's camera; the battle's scripts initialise it.
   auto controller = Match3Controller::Instance();
+  if (controller && controller->LevelPresenter)
+    controller->LevelPresenter->SetShakeData(loader->CameraShakeData);
+  // The HUD stands over the board's camera; the battle's scripts initialise it.
   if (controller && !controller->UIBattlePresenter)
     controller->UIBattlePresenter =
         Presenters::UIBattlePresenter::CreateHud(engine::SceneObject::FindObjectOfType<engine::Camera>());
@@ -122,6 +126,10 @@ bool BattleScene::Build(engine::Scene&) {
   driver->CoverPresenter = Child<Presenters::CoverPresenter>(driverObject, "CoverPresenter");
   driver->DropManager = Child<Managers::DropManager>(driverObject, "DropManager");
   driver->FXPresenter = Child<Presenters::FXPresenter>(driverObject, "FXPresenter");
+  // The effects the compiled presenter leaves to its script (score flights of skills,
+  // the lengths of the note, mushroom and bat effects).
+  driver->FXPresenter->Owner().AddComponent<OrlamEngine::Lua::LuaObjectBehaviour>()->SetLuaScriptPath(
+      BattleScene::kFxScript);
   driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
   controller->LevelPresenter = driver;
   controller->CardPresenter = Child<Presenters::CardPresenter>(root, "CardPresenter");
@@ -129,6 +137,7 @@ bool BattleScene::Build(engine::Scene&) {
   SceneObject::Create("BattleOfflinePresenter", root->GetTransform())
       ->AddComponent<Presenters::BattleOfflinePresenter>();
   driver->_mainCamera = MakeCamera();
+  controller->CameraShaker = driver->_mainCamera->Owner().AddComponent<Pelorin::Tools::CameraShaker>();
   root->SetActive(true);
   return true;
 }

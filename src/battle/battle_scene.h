@@ -26,6 +26,8 @@ class BattleScene {
 
   /// The battle's state graph, shipped as a description.
   ZIN_HIDDEN static constexpr const char* kGraphAddress = "BattleFSM.json";
+  /// The script of the effects presenter.
+  ZIN_HIDDEN static constexpr const char* kFxScript = "Game/Battle/FXPresenterScript";
 
   /// Seeds the battle generator, opens the scene, and lets the driver set up and
   /// create the level: the board fills from its drop routes, and no battle flow runs

@@ -22,6 +22,7 @@
 #include "board_view/grid_presenter.h"
 #include "board_view/item_presenter.h"
 #include "config/datas/battle_datas.h"
+#include "config/datas/camera_shake_data.h"
 #include "core/date_time.h"
 #include "core/lurvik_tools.h"
 #include "engine/anim/skeletal_player.h"
@@ -241,6 +242,8 @@ class LevelPresenter : public engine::Component {
   /// A 9:16 screen or a wider one sees the board at 9.6 units half height; a narrower
   /// one sees more height.
   void AdjustCamera();
+  /// Hands the shake description to the board camera's shaker, when it has one.
+  void SetShakeData(engine::Ref<Datas::CameraShakeData> shakeData);
   /// Lays the shadows and masks over the board and hides them.
   void InitMask();
   void ShowMask();

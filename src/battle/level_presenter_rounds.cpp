@@ -10,6 +10,7 @@
 #include "battle/net_service.h"
 #include "board/modes/base_mode_element.h"
 #include "board/modes/base_unusual_element.h"
+#include "config/config_resource_loader.h"
 #include "core/input_manager.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -33,8 +34,8 @@ using Tools::SignalBus;
 namespace {
 constexpr const char* kBattleScene = "Match3";
 constexpr const char* kBattleManagerModule = "Game/Battle/BattleManager";
-// The home page's scene; the client has no separate preloading scene for it.
-constexpr const char* kHomeScene = "MainPage";
+// The transition scene that refreshes the player's data and then loads the home page.
+constexpr const char* kPreloadHomeScene = "PreloadMainPage";
 constexpr float kRoundTipWaitingDelay = 1.0f;
 
 std::int32_t ScoreOf(const engine::Ref<Datas::PlayerData>& player) { return player ? player->GetScore() : 0; }
@@ -362,7 +363,7 @@ void LevelPresenter::IELoadMainPage() {
   ModeElements.Clear();
   if (_httpService) _httpService->LastScene = kBattleScene;
   engine::TweenEngine::Main().KillAll(false);
-  engine::SceneManager::LoadScene(kHomeScene);
+  Services::ConfigResourceLoader::Instance()->LoadScene(kPreloadHomeScene, kBattleScene);
 }
 
 }  // namespace Pelorin::Match3::Presenters

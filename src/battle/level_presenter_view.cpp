@@ -3,6 +3,7 @@
 // the shared item material's saturation. Only one fade of the dark shadow runs at a
 // time; each kills the one before it, whose completion then never runs.
 #include "battle/level_presenter.h"
+#include "core/camera_shaker.h"
 #include "core/defines.h"
 #include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
@@ -59,6 +60,12 @@ void LevelPresenter::AdjustCamera() {
   const float aspect = _mainCamera->Aspect();
   _mainCamera->SetOrthographicSize(aspect > kBaseAspect ? kBaseHalfHeight
                                                         : kBaseAspect / aspect * kBaseHalfHeight);
+}
+
+void LevelPresenter::SetShakeData(engine::Ref<Datas::CameraShakeData> shakeData) {
+  PATCHABLE(SetShakeData, shakeData);
+  auto shaker = _mainCamera ? _mainCamera->Owner().GetComponent<Pelorin::Tools::CameraShaker>() : nullptr;
+  if (shaker) shaker->InitShake(std::move(shakeData));
 }
 
 void LevelPresenter::InitMask() {

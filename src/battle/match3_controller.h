@@ -10,6 +10,7 @@
 #include "config/datas/battle_datas.h"
 #include "config/datas/debug_datas.h"
 #include "config/datas/fx_datas.h"
+#include "core/camera_shaker.h"
 #include "core/singleton.h"
 #include "engine/ai/behaviour_graph.h"
 #include "perks/perks_presenter.h"
@@ -34,6 +35,8 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   engine::Ref<Datas::BattleDatas> BattleConfig;
   engine::Ref<Datas::DebugDatas> DebugConfig;
   engine::Ref<Datas::FXDatas> FXConfig;
+  /// The board camera's shaker; bombs and hero skills shake the camera through it.
+  engine::Ref<Pelorin::Tools::CameraShaker> CameraShaker;
   /// Between the hub's `OnBattleNetStart` and `OnBattleNetEnd`.
   bool IsBattlePlaying = false;
 

@@ -286,4 +286,8 @@ void MainPageController::OnDestroy() {
   MobileTaskManager::Instance().Clear();
   TutorialManager::Instance()->Clear();
   WindowManager = nullptr;
+  // The page holds the pointer off while its start-up animations run; left before they
+  // end (Play pressed at once, a battle opened from outside), it must not take the
+  // pointer away from the scene that follows.
+  SetInput(true);
 }

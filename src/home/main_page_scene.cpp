@@ -19,11 +19,6 @@ void MainPageScene::BackFromBattle(bool isWin) {
   auto http = Services::HttpService::Instance();
   http->IsPreWin = isWin;
   http->LastScene = Datas::Defines::LastScene::Match3;
-  http->UpdateUserBasicInfo([] {
-    auto loader = Services::ConfigResourceLoader::Instance();
-    loader->LoadPageResource(nullptr);
-    loader->LoadScene(kName, Datas::Defines::LastScene::Match3);
-  });
 }
 
 bool MainPageScene::Build(engine::Scene&) {

@@ -16,9 +16,10 @@ class MainPageScene {
 
   /// Registers the scene with the scene manager.
   static void Register();
-  /// The way back after a battle: the player's cups and coins are read again, then the
-  /// home page replaces the battle and runs its after-battle popups (the rate-us gate
-  /// reads `isWin`). A failed refresh still goes home with what the client has.
+  /// What the home page will read of the battle it comes back to: the outcome (its
+  /// rate-us gate reads `isWin`) and the scene left. The result screen records it when it
+  /// shows the outcome; the way back itself is the transition scene, which reads the
+  /// player's cups and coins again before the home page replaces it.
   static void BackFromBattle(bool isWin);
   ZIN_HIDDEN static bool Build(engine::Scene& scene);
 };

@@ -63,9 +63,6 @@ local loading = Native.engine.SceneObject.Find("UIRoot")
 if loading then loading:SetActive(false) end
 drive.screenshot("robot_battle_start.png")
 
--- The home page keeps the pointer off while its start-up runs; the battle starts here
--- without the play button, so the pointer is given back as that press would find it.
-Native.LurvikTools.Instance():SetEventSystemEnable(true)
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 local info = Native.BattleInfo
 local function ownTurn() return net:IsSelfTurn() end

@@ -10,6 +10,7 @@
 #include "script_host/lua_binder_behaviour.h"
 #include "script_host/lua_env_manager.h"
 #include "script_host/views/small_views.h"
+#include "ui/battle_hud/ui_player_view.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -117,6 +118,16 @@ TEST_F(ViewScripts, TheBubbleShowsItsContainerBeforeTheScriptRuns) {
   tips->showClickInfo(target, 1001, 3, 1, 2.5f);
   EXPECT_TRUE(tips->parent->ActiveSelf());
   EXPECT_EQ(Log(tips), "showClickInfo:object,1001,3,1,2.5");
+}
+
+TEST_F(ViewScripts, APlayerPanelReachesTheScriptOnItsLayoutBinder) {
+  // The panel is made inactive, as in the HUD layout, and set up before it wakes.
+  auto panel = Make<UIPlayerView>();
+  panel->Init(engine::MakeRef<Datas::PlayerData>());
+  auto binder = panel->luaView();
+  ASSERT_TRUE(binder && binder->GetTable());
+  EXPECT_EQ(binder->GetTable()->CallMethodFor<std::string>("Log"), "Init:object");
+  EXPECT_EQ(binder->GetTable()->Get<Ref<UIPlayerView>>("panel"), panel);
 }
 
 }  // namespace

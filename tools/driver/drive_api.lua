@@ -111,4 +111,233 @@ function drive.seconds()
   return host.seconds()
 end
 
+--- While on, error lines of the log are counted instead of failing the scenario (a soak
+--- that reports them at its end); `drive.errorCount()` tells how many came so far.
+function drive.countErrors(on)
+  host.countErrors(on ~= false)
+end
+
+function drive.errorCount()
+  return host.errorCount()
+end
+
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+
+local function homeController()
+  return Native.MainPageController.Instance()
+end
+
+--- From a fresh start to the home page, ready for a press of Play: the terms agreed when
+--- they are asked, the home page's start-up over, no tutorial due.
+function drive.home()
+  Native.TutorialManager.Instance().enabled = false
+  drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
+  if pressable("AgreeButton") then drive.tap("AgreeButton") end
+  drive.waitFor(function()
+    local controller = homeController()
+    return controller ~= nil and controller:IsInitFinish()
+  end, 30)
+  -- The pointer comes back once the page's opening animations have ended.
+  drive.waitFor(function() return pressable("PlayButton") and Native.engine.EventSystem.PointerInputEnabled() end, 10)
+end
+
+-- A robot battle for drive.battle -------------------------------------------------
+
+local STARTING_HERO = 101 -- every account owns it: the server's start record is asked for with it
+local START_PERKS = { 201, 202 }
+local OVER_STATES = { BattleEndState = true, SurrenderEndState = true }
+-- The states in which a turn has ended: the board and the scores go into the digest there.
+local TURN_END_STATES = { NextTurnState = true, NextRoundState = true, BattleEndState = true,
+  SurrenderEndState = true }
+
+local function battleController()
+  return Native.Match3Controller.Instance()
+end
+
+local function battleState()
+  local c = battleController()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+
+-- FNV-1a over the decimal texts of numbers: the same battle gives the same 8 hex digits.
+local function newDigest()
+  local digest = { value = 0x811c9dc5 }
+  function digest.add(...)
+    for i = 1, select("#", ...) do
+      local text = tostring(select(i, ...))
+      for k = 1, #text do
+        digest.value = ((digest.value ~ text:byte(k)) * 16777619) & 0xffffffff
+      end
+      digest.value = ((digest.value ~ 59) * 16777619) & 0xffffffff
+    end
+  end
+  function digest.text() return ("%08x"):format(digest.value) end
+  return digest
+end
+
+local function number(value)
+  return math.tointeger(tonumber(value)) or tostring(value)
+end
+
+--- Adds the board (each cell's item kind and colour, in the board's order) and the scores.
+local function addBoard(digest)
+  local info = Native.BattleInfo
+  digest.add(info.GenInfo.Round, info.GenInfo.Side, info.UserInfo.Score, info.OpInfo.Score)
+  local cells = battleController().LevelPresenter.GridPresenter.ExistingCells
+  for i = 0, cells.Count - 1 do
+    local cell = cells[i]
+    local item = cell.MatchItem
+    if item then digest.add(cell.X, cell.Y, number(item.ItemType), number(item.ColorType)) end
+  end
+end
+
+--- Fills a list of the record in place: the record checks what is assigned to its keys,
+--- and reading a list key gives the list itself.
+local function refill(list, values)
+  for i = #list, 1, -1 do list[i] = nil end
+  for i, value in ipairs(values) do list[i] = value end
+end
+
+local function perkList(ids)
+  local list = {}
+  for i, id in ipairs(ids) do list[i] = { id = id, unlock = true } end
+  return list
+end
+
+local function modeRecords(modes)
+  local ids, descs = {}, {}
+  for i, mode in ipairs(modes) do
+    local id = type(mode) == "table" and mode.id or mode
+    ids[i] = id
+    local ratio = type(mode) == "table" and mode.ratio or 1000
+    local max = type(mode) == "table" and mode.max or 3
+    local min = type(mode) == "table" and mode.min or 1
+    descs[i] = ('{"id":%d,"ratio":%d,"max":%d,"min":%d}'):format(id, ratio, max, min)
+  end
+  return ids, "[" .. table.concat(descs, ",") .. "]"
+end
+
+local function elementRecord(element)
+  if not element then return "" end
+  if type(element) ~= "table" then element = { id = element } end
+  return ('{"id":%d,"ratio":%d,"max":%d,"min":%d}'):format(element.id, element.ratio or 1000,
+    element.max or 3, element.min or 1)
+end
+
+--- The server's start record with what the battle asks for put in: the seed, who leads,
+--- both heroes, the own perks, the play modes and the special element.
+local function startRecord(options)
+  local record, failure
+  local signup = Native.SBattleSignupParam()
+  signup.cardId = STARTING_HERO
+  Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info) record = info end,
+    function(code) failure = code or "no code" end, 0)
+  drive.waitFor(function() return record ~= nil or failure ~= nil end, 15)
+  if failure then error("drive.battle: the robot battle's start record failed: " .. tostring(failure), 3) end
+  local seed = options.seed or 1
+  record.random = seed
+  record.systemTime = 0
+  local userLeads = options.userLeads
+  if userLeads == nil then userLeads = seed % 2 == 1 end
+  record.leader = userLeads and Native.HttpService.Instance().LoginResult.uid or record.uid
+  record.selfCardId = options.hero or STARTING_HERO
+  if options.opponentHero then record.cardId = options.opponentHero end
+  refill(record.selfItemList, perkList(options.perks or START_PERKS))
+  local modeIds
+  modeIds, record.modeDescList = modeRecords(options.modes or {})
+  refill(record.modeList, modeIds)
+  record.elementDesc = elementRecord(options.element)
+  return record
+end
+
+--- The robot's own finder picks the player's swap: the best scored one.
+local function bestSwap()
+  local robot = battleController().LevelPresenter.RobotDetect
+  local combos = robot and robot:DetectScoredCombos()
+  if combos and combos.Count > 0 then return combos[combos.Count - 1] end
+  local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+  if swaps.Count > 0 then return swaps[0] end
+  return nil
+end
+
+local function ownInputOpen(net)
+  if battleState() ~= "CheckInputState" or not net:IsSelfTurn() then return false end
+  return battleController().LevelPresenter._inputManager:IsInputAvailable()
+end
+
+--- Plays the battle from its first state to its end: the player's swipes go through the
+--- board's real input; the robot plays its own turns. Each turn's end goes into the digest.
+local function playToEnd(digest, seconds)
+  local net = Native.NetService.Instance()
+  local deadline = drive.seconds() + seconds
+  local last = ""
+  while not OVER_STATES[battleState()] do
+    if drive.seconds() > deadline then error("drive.battle: the battle did not end; stuck in " .. battleState(), 3) end
+    local now = battleState()
+    if now ~= last and TURN_END_STATES[now] then addBoard(digest) end
+    last = now
+    if ownInputOpen(net) then
+      local swap = bestSwap()
+      if swap then
+        digest.add("swap", swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+        drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+        drive.waitFor(function() return battleState() ~= "CheckInputState" or not net:IsSelfTurn() end, 3)
+      else
+        step()
+      end
+    else
+      step()
+    end
+  end
+  addBoard(digest)
+end
+
+--- After the battle: the result screen's button leads home again.
+local function backHome()
+  drive.waitFor(function() return pressable("Ok") end, 30)
+  drive.tap("Ok")
+  drive.waitFor(function()
+    local controller = homeController()
+    return battleController() == nil and controller ~= nil and controller:IsInitFinish()
+  end, 30)
+  drive.waitFor(function() return pressable("PlayButton") end, 10)
+end
+
+--- Plays a whole robot battle from the home page and comes back to it. Options: `seed`
+--- (the battle's random seed, 1 by default), `hero` and `opponentHero` (hero ids), `perks`
+--- (the own perk ids), `modes` (play mode ids, or {id, ratio, max, min} records), `element`
+--- (a special element's id or record), `userLeads` (by default: an odd seed), `stay` (stay
+--- on the result screen), `seconds` (game seconds the battle may take, 600 by default).
+--- The player's side is moved by the robot's own move finder through the board's input.
+--- Returns {myScore, opponentScore, digest}: one seed and one set of options give one digest.
+function drive.battle(options)
+  options = options or {}
+  local record = startRecord(options)
+  -- The robot's picks and every other draw of the general source repeat with the seed.
+  Native.engine.Random.InitState(options.seed or 1)
+  local net = Native.NetService.Instance()
+  net.PlayType = Native.PlayType.LocalAI
+  net:InitLocalBattleInfo(record)
+  if not Native.BattleScene.StartBattle() then error("drive.battle: the battle did not start", 2) end
+  drive.waitFor(function() return battleState() ~= "" end, 15)
+  drive.cellToScreen = function(x, y)
+    local p = battleController().LevelPresenter:GetGrid(x, y):Position()
+    return 540 + p.x * 100, 960 - p.y * 100
+  end
+  local digest = newDigest()
+  playToEnd(digest, options.seconds or 600)
+  local info = Native.BattleInfo
+  local result = { myScore = info.UserInfo.Score, opponentScore = info.OpInfo.Score, digest = digest.text() }
+  if not options.stay then
+    backHome()
+    drive.cellToScreen = nil
+  end
+  return result
+end
+
 return drive

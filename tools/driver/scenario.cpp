@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -170,6 +171,16 @@ int Scenario::ExpectError(lua_State* L) {
   return 0;
 }
 
+int Scenario::CountErrors(lua_State* L) {
+  Self(L)._countErrors = lua_toboolean(L, 1) != 0;
+  return 0;
+}
+
+int Scenario::ErrorCount(lua_State* L) {
+  lua_pushinteger(L, Self(L)._errorCount);
+  return 1;
+}
+
 void Scenario::Start() {
   lua_State* L = _lua->Raw();
   lua_pushlightuserdata(L, this);
@@ -186,6 +197,8 @@ void Scenario::Start() {
                                   {"logged", Logged},
                                   {"where", HostWhere},
                                   {"text", HostText},
+                                  {"countErrors", CountErrors},
+                                  {"errorCount", ErrorCount},
                                   {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");
@@ -245,6 +258,11 @@ void Scenario::OnLogLine(LogLevel level, std::string_view text) {
       _expectedErrors.erase(it);
       return;
     }
+  }
+  if (_countErrors) {
+    // The first few are shown; a soak reports the number at its end.
+    if (++_errorCount <= kShownErrors) std::fprintf(stderr, "error: %s\n", line.c_str());
+    return;
   }
   Fail("unexpected error in the log: " + line);
 }

@@ -51,7 +51,10 @@ class Scenario : public engine::Object {
   void Resume(int argCount);
   static int ExpectError(lua_State* L);
   static int Logged(lua_State* L);
-  static constexpr size_t kMaxLines = 100000;  // a runaway log stops being kept, not counted
+  static int CountErrors(lua_State* L);
+  static int ErrorCount(lua_State* L);
+  static constexpr size_t kMaxLines = 100000;
+  static constexpr std::int64_t kShownErrors = 20;  // a runaway log stops being kept, not counted
 
   engine::Ref<engine::LuaState> _lua;
   std::string _name, _source, _apiSource;
@@ -62,6 +65,8 @@ class Scenario : public engine::Object {
   std::string _failure;
   std::vector<std::string> _lines;
   std::vector<std::string> _expectedErrors;  // plain substrings, each allowing one line
+  bool _countErrors = false;                 // unannounced errors are counted, not fatal
+  std::int64_t _errorCount = 0;
 };
 
 }  // namespace zintaro::Tools

@@ -1,5 +1,6 @@
 #include "board_view/items/special_item_views.h"
 
+#include "battle/match3_controller.h"
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
 #include "core/lurvik_tools.h"
@@ -78,7 +79,12 @@ void BombItemView::PreExplode(bool showPreExplodeAnim) {
 
 bool BombItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
   PATCHABLE(Explode, onComplete, showItemExplodeAnim);
-  return SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+  const bool exploded = SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+  if (!exploded) return false;  // a cover took the hit: the camera stays still
+  auto controller = Controllers::Match3Controller::Instance();
+  auto shaker = controller ? controller->CameraShaker : nullptr;
+  if (auto shake = shaker ? shaker->ShakeCamera() : nullptr) shake->SetMagnitude(kShakeMagnitude);
+  return true;
 }
 
 void LightningItemView::PreExplode(bool showPreExplodeAnim) {

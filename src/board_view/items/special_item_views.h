@@ -51,6 +51,8 @@ class VRocketItemView : public SpecialItemView {
 
 class BombItemView : public SpecialItemView {
  public:
+  /// A bomb shakes the camera at half the tuning's strength.
+  static constexpr float kShakeMagnitude = 0.5f;
   void PreExplode(bool showPreExplodeAnim) override;
   bool Explode(Action onComplete, bool showItemExplodeAnim) override;
 };

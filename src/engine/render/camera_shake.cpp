@@ -11,6 +11,19 @@
 
 namespace engine {
 
+void ShakeHandle::SetMagnitude(float multiplier, float rate) {
+  _targetMagnitude = multiplier;
+  _magnitudeRate = rate;
+  if (rate <= 0.0f) _magnitude = multiplier;
+}
+
+void ShakeHandle::StepMagnitude() {
+  if (_magnitude == _targetMagnitude || _magnitudeRate <= 0.0f) return;
+  const float step = _magnitudeRate * Time::kStep;
+  _magnitude = _magnitude < _targetMagnitude ? std::min(_magnitude + step, _targetMagnitude)
+                                             : std::max(_magnitude - step, _targetMagnitude);
+}
+
 Ref<ShakeHandle> CameraShake::Shake(const ShakeSettings& settings) {
   Ref<ShakeHandle> h = MakeRef<ShakeHandle>();
   h->_settings = settings;
@@ -60,7 +73,8 @@ glm::vec3 CameraShake::Advance(ShakeHandle& shake) {
                          ? 1.0f - static_cast<float>(shake._step) / static_cast<float>(shake._steps)
                          : 1.0f;
   if (shake._step >= shake._steps) shake._playing = false;
-  return (shake._from + (shake._to - shake._from) * t) * std::max(fade, 0.0f);
+  shake.StepMagnitude();
+  return (shake._from + (shake._to - shake._from) * t) * std::max(fade, 0.0f) * shake._magnitude;
 }
 
 void CameraShake::LateUpdate() {

@@ -26,10 +26,18 @@ class ShakeHandle : public Object {
  public:
   bool IsPlaying() const noexcept { return _playing; }
   void Stop() { _playing = false; }
+  /// Scales the swings from now on by `multiplier`: at once when `rate` is not positive,
+  /// else moving towards it by `rate` a second.
+  void SetMagnitude(float multiplier, float rate = -1.0f);
+  /// The scale of the swings now (1 at the start).
+  float Magnitude() const noexcept { return _magnitude; }
 
  private:
   friend class CameraShake;
+  void StepMagnitude();
+
   ShakeSettings _settings;
+  float _magnitude = 1.0f, _targetMagnitude = 1.0f, _magnitudeRate = -1.0f;
   std::int64_t _step = 0, _steps = 1;
   glm::vec3 _from{0.0f}, _to{0.0f};
   bool _playing = true;

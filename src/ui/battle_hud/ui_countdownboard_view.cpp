@@ -150,6 +150,19 @@ void UICountdownboardView::Init() {
   _opponentsTurn = tools->GetLocalizedString("battle.tip.opponentsturn");
   _yourTurn = tools->GetLocalizedString("battle.tip.yourturn");
   _roundDuration = BattleInfo::InitInfo ? static_cast<float>(BattleInfo::InitInfo->time) : 0.0f;
+  WireOpponentTime();
+}
+
+void UICountdownboardView::WireOpponentTime() {
+  auto net = Services::NetService::Instance();
+  if (!net) return;
+  // The opponent's client reports its time left; its bar follows that report.
+  engine::Weak<UICountdownboardView> weak(this);
+  net->OnTimeLeft.Assign(engine::HandlerKey::Of(this), [weak](float value) {
+    auto self = weak.Lock();
+    auto session = Services::NetService::Instance();
+    if (self && session && !session->IsSelfTurn() && session->IsNetwork()) self->SetOtherCountdown(value);
+  });
 }
 
 void UICountdownboardView::SetRoundDuration(float duration) {
@@ -345,6 +358,7 @@ void UICountdownboardView::OnDestroy() {
     SignalBus::OnStopTime.Remove(this, &UICountdownboardView::StopCountdown);
     _subscribed = false;
   }
+  if (auto net = Services::NetService::Instance()) net->OnTimeLeft.Remove(engine::HandlerKey::Of(this));
   if (_countdownTweener) _countdownTweener->Kill(false);
   MonoBase::OnDestroy();
 }

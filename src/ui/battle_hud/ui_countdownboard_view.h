@@ -86,6 +86,8 @@ class UICountdownboardView : public MonoBase {
   void RunCountdown(const engine::Ref<UICountdownView>& view, float from, float fullTime);
   bool IsSelfTurn() const;
   bool IsNetwork() const;
+  /// The opponent's reported time left drives its bar in a network battle.
+  void WireOpponentTime();
 
   engine::Ref<engine::Tween> _countdownTweener;
   float _roundDuration = 0.0f;

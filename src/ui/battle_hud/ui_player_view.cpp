@@ -31,12 +31,11 @@ void UIPlayerView::FindParts() {
   FindIfMissing(_roleParent, root, "RoleParent");
 }
 
-engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> UIPlayerView::luaView() {
+engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> UIPlayerView::luaView() {
   if (!_luaView) {
-    _luaView = Owner().GetComponent<OrlamEngine::Lua::LuaScriptInstanceBehaviour>();
+    _luaView = Owner().GetComponent<OrlamEngine::Lua::LuaObjectBehaviour>();
     // A panel made inactive has not woken yet: bind its script first (binding is once only).
-    if (_luaView && !_luaView->Helper()->IsValid())
-      _luaView->Helper()->Init(_luaView.Get(), _luaView->LuaScriptPath, _luaView->LuaManager);
+    if (_luaView) _luaView->InitBinder();
     // The script reaches its panel's compiled side through "panel".
     if (_luaView && _luaView->Helper()->IsValid())
       _luaView->Helper()->Table()->Set("panel", engine::Ref<UIPlayerView>(this));

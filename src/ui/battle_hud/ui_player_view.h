@@ -18,7 +18,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
-#include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/lua_binder_behaviour.h"
 #include "ui/battle_hud/ui_back_img_scaler.h"
 #include "ui/battle_hud/ui_pre_score_view.h"
 #include "ui/battle_hud/ui_step_view.h"
@@ -51,7 +51,7 @@ class UIPlayerView : public engine::Component {
   /// The opponent's record, whichever panel is asked.
   static engine::Ref<Datas::PlayerData> Other() { return Datas::BattleInfo::OpInfo; }
   /// The panel's script binder, looked up on first use.
-  engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> luaView();
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> luaView();
 
   void Init(engine::Ref<Datas::PlayerData> playerData);
   void InitEnergyCancelBtn(engine::Ref<engine::Transform> tsfm);
@@ -99,7 +99,7 @@ class UIPlayerView : public engine::Component {
   template <class R, class... A>
   R Ask(const std::string& funcName, const A&... values);
 
-  engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour> _luaView;
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> _luaView;
 };
 
 }  // namespace Pelorin::Match3::Views

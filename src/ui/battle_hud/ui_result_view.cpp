@@ -7,6 +7,7 @@
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/ui/canvas.h"
+#include "home/main_page_scene.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -80,6 +81,7 @@ void UIResultView::ShowScoreResult(bool isWin, std::int32_t score) {
     ShowWinScore(score);
   else
     ShowLoseScore(score);
+  Controllers::MainPageScene::BackFromBattle(isWin);
   auto controller = Controllers::Match3Controller::Instance();
   auto driver = controller ? controller->LevelPresenter : nullptr;
   if (driver && SignalBus::OnLogGameTime)

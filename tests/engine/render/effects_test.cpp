@@ -158,6 +158,31 @@ TEST_F(EffectsTest, ShakeKeepsMovesMadeMeanwhileAndStopsOnRequest) {
   EXPECT_FALSE(shaker->IsShaking());
 }
 
+TEST_F(EffectsTest, ShakeMagnitudeScalesTheSwingsAtOnceOrAtARate) {
+  // Two cameras with the same shake: one scaled to half at once, one easing to zero.
+  auto furthest = [this](float multiplier, float rate) {
+    auto cam = SceneObject::Create("cam");
+    auto h =
+        cam->AddComponent<CameraShake>()->Shake({.duration = 1.0f, .strength = {1, 1, 0}, .fadeOut = false});
+    h->SetMagnitude(multiplier, rate);
+    float most = 0, late = 0;
+    for (int i = 0; i < 30; ++i) {
+      Step();
+      const float off = glm::length(glm::vec2(cam->GetTransform()->Position()));
+      most = std::max(most, off);
+      if (i >= 25) late = std::max(late, off);
+    }
+    cam->Destroy();
+    return std::pair{most, late};
+  };
+  const auto [halfMost, halfLate] = furthest(0.5f, -1.0f);
+  EXPECT_LE(halfMost, 0.5f + 1e-4f);
+  EXPECT_GT(halfLate, 0.05f);
+  const auto [easedMost, easedLate] = furthest(0.0f, 2.0f);  // zero after half a second
+  EXPECT_GT(easedMost, 0.05f);
+  EXPECT_EQ(easedLate, 0.0f);
+}
+
 TEST_F(EffectsTest, WorldTextDrawsGlyphsCentredOnItsObject) {
   auto text = SceneObject::Create("score")->AddComponent<WorldText>();
   text->SetText("+20");

@@ -1,5 +1,6 @@
 -- The battle begins: the driver, its effects, the HUD and the perk buttons set up.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local BattleFlow = require("Game/Battle/BattleFlow")
 local BattleManager = require("Game/Battle/BattleManager")
 local RobotPerks = require("Game/Perks/RobotPerks")
 local InitState = BaseState.extend()
@@ -20,6 +21,7 @@ function InitState:Enter()
   if hud then
     hud:Init()
     hud:CreateRoleViews()
+    hud:SetBattleRoundCount(BattleFlow.TotalRounds())
   end
   local perks = self:Controller().PerksPresenter
   if perks then perks:Init() end

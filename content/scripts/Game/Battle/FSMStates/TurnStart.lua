@@ -19,8 +19,9 @@ function TurnStart.Begin(state, changeSlot)
   BaseState.Raise(changeSlot)
   local hud = state:Hud()
   if hud then
-    hud:SetBattleRoundCount(round)
-    hud:SetCountdown(BattleFlow.SecondsPerTurn())
+    hud:ShowBattleRound()
+    hud:BrightenRolesBySide()
+    -- The bar fills first; its countdown starts from the whole turn time once it is full.
     if state:Net():IsSelfTurn() then hud:ShowUserCountdown() else hud:ShowOtherCountdown() end
     hud:UpdateStep()
   end

@@ -30,6 +30,22 @@ local function showScore(self, score)
   Parts.SetText(self.gameObject, "Score", tostring(score))
 end
 
+--- The side's country flag beside the name; hidden when the side has none.
+local function showFlag(self, sprite)
+  local flag = Parts.Object(self.gameObject, "Flag")
+  if not flag then return end
+  local picture = flag:GetComponentOfType("UiImage")
+  if picture and sprite then picture.sprite = sprite end
+  flag:SetActive(picture ~= nil and sprite ~= nil)
+end
+
+--- Marks for the moves of a turn, as many as the layout holds at most.
+local function stepMarks()
+  local start = Native.BattleInfo.InitInfo
+  local perTurn = start and start.step or MAX_STEP_MARKS
+  return math.max(1, math.min(perTurn, MAX_STEP_MARKS))
+end
+
 function UIPlayerView:Init(playerData)
   self.data = playerData
   self.full = false
@@ -37,9 +53,10 @@ function UIPlayerView:Init(playerData)
   if name == "" then name = "Player" end
   Parts.SetText(self.gameObject, "Name", name)
   Parts.SetText(self.gameObject, "Avatar/Initial", string.upper(string.sub(name, 1, 1)))
+  showFlag(self, playerData and playerData.Flag)
   local marks = steps(self)
   if marks then
-    marks:Init(MAX_STEP_MARKS)
+    marks:Init(stepMarks())
     marks:UpdateStep(playerData and playerData.Step or 0)
   end
   local bar = energyBar(self)

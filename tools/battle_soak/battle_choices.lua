@@ -1,0 +1,13 @@
+-- What a soaked robot battle may be set up with: only what the battle plays today.
+-- Whoever makes a hero, a perk, a play mode or a special element playable adds its id
+-- here, and `tools/soak --battles` starts mixing it into its random battles.
+return {
+  -- Hero ids (the card table's); the first is the one every account starts with.
+  heroes = { 101 },
+  -- Perk ids; a battle takes two different ones.
+  perks = { 201, 202 },
+  -- Play mode ids; a battle takes none, one or two.
+  modes = {},
+  -- Special element ids (501 to 511); a battle takes at most one.
+  elements = {},
+}
