@@ -288,6 +288,6 @@ void MainPageController::OnDestroy() {
   WindowManager = nullptr;
   // The page holds the pointer off while its start-up animations run; left before they
   // end (Play pressed at once, a battle opened from outside), it must not take the
-  // pointer away from the scene that follows.
-  SetInput(true);
+  // pointer away from the scene that follows. At shutdown the tools may be gone first.
+  if (auto tools = LurvikTools::Instance()) tools->SetEventSystemEnable(true);
 }

@@ -115,6 +115,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool Is1DayUser = false;
   bool Is2DayUser = false;
   bool Is7DayUser = false;
+  /// The player is on a winning run ("on fire"); the scripts write it.
+  bool OnfireStage = false;
   /// The scene the home page was entered from ("MainLoading", "Match3"), until the home
   /// gift check has run ("None").
   std::string LastScene = "None";

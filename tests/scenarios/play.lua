@@ -1,6 +1,8 @@
 -- From a fresh start to a robot battle by taps alone: log in, press Play on the home page,
 -- the search falls back to the robot, the battle opens and runs its flow, and three of
--- the player's own moves are swiped on the board. Pictures of the search and the battle.
+-- the player's own moves are swiped on the board. Then an own turn runs out of time, the
+-- battle is played to its end and the result leads home. Pictures of the search and of
+-- the battle's stages: start, mid-turn, turn banner, time-up and result.
 local function pressable(name)
   for _, button in ipairs(drive.buttons()) do
     if button == name then return true end
@@ -49,9 +51,44 @@ while moves < 3 and drive.seconds() < deadline do
     Native.PLDebug.Log(("play: swipe, steps %d -> %d"):format(before, Native.BattleInfo.UserInfo.Step))
     moves = moves + 1
     if moves == 1 then drive.wait(0.5); drive.screenshot("play_move.png") end
+    if moves == 2 then
+      -- The coming turn's banner shows while the turn switches.
+      drive.waitFor(function() return state() == "NextTurnState" or state() == "NextRoundState" end, 30)
+      drive.wait(0.6)
+      drive.screenshot("play_banner.png")
+    end
   else
     drive.wait(0.2)
   end
 end
 assert(moves == 3, "three own moves were swiped")
 drive.screenshot("play_later.png")
+
+-- The panels name both sides.
+assert(drive.text("Name") ~= nil and drive.text("Name") ~= "", "the panels show the players' names")
+
+-- An own turn without a move: its clock runs out.
+local driver = controller().LevelPresenter
+drive.waitFor(function() return state() == "CheckInputState" and net:IsSelfTurn() end, 60)
+local turnSteps = Native.BattleInfo.UserInfo.Step
+drive.waitFor(function() return driver.IsTimeup or not net:IsSelfTurn() end, 30)
+drive.wait(0.3)
+drive.screenshot("play_time_up.png")
+assert(Native.BattleInfo.UserInfo.Step == turnSteps, "no move was made in the timed-out turn")
+
+-- The rest of the battle, to the result screen and home again.
+local result = drive.finishBattle({ stay = true })
+drive.waitFor(function()
+  for _, name in ipairs(drive.buttons()) do
+    if name == "Ok" then return true end
+  end
+  return false
+end, 30)
+drive.wait(0.5)
+drive.screenshot("play_result.png")
+Native.PLDebug.Log(("play: battle over %d to %d"):format(result.myScore, result.opponentScore))
+drive.tap("Ok")
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return controller() == nil and home ~= nil and home:IsInitFinish()
+end, 30)

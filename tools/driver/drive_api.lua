@@ -298,8 +298,11 @@ local function playToEnd(digest, seconds)
 end
 
 --- After the battle: the result screen's button leads home again.
+local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile may miss
+
 local function backHome()
   drive.waitFor(function() return pressable("Ok") end, 30)
+  drive.wait(RESULT_OPENING_SECONDS)
   drive.tap("Ok")
   drive.waitFor(function()
     local controller = homeController()
@@ -324,6 +327,13 @@ function drive.battle(options)
   net.PlayType = Native.PlayType.LocalAI
   net:InitLocalBattleInfo(record)
   if not Native.BattleScene.StartBattle() then error("drive.battle: the battle did not start", 2) end
+  return drive.finishBattle(options)
+end
+
+--- Plays the battle that is opening or running to its end, as `drive.battle` does, and
+--- comes back home unless `options.stay`; returns {myScore, opponentScore, digest}.
+function drive.finishBattle(options)
+  options = options or {}
   drive.waitFor(function() return battleState() ~= "" end, 15)
   drive.cellToScreen = function(x, y)
     local p = battleController().LevelPresenter:GetGrid(x, y):Position()

@@ -40,7 +40,7 @@ struct Options {
   std::string data;
   std::string server;
   bool draw = false;
-  double timeout = 120;  // seconds, of game time and of wall time alike
+  double timeout = 300;  // seconds, of game time and of wall time alike: a whole battle fits
 };
 
 int Usage(std::string_view why) {

@@ -23,8 +23,16 @@
 #include "ui/battle_hud/ui_round_tip_view.h"
 #include "ui/battle_hud/ui_roundboard_view.h"
 #include "ui/battle_hud/ui_timeout_count_view.h"
+#include "ui/rewards/user_gift_local_manager.h"
 
 namespace Pelorin::Match3::Presenters {
+
+namespace {
+// Battle kinds of a battle-over result.
+constexpr std::int16_t kNormalBattle = 0;
+constexpr std::int16_t kSpecialBattle = 1;
+constexpr std::int16_t kFriendBattle = 3;
+}  // namespace
 
 using Datas::BattleInfo;
 using engine::Ref;
@@ -255,11 +263,16 @@ void UIBattlePresenter::ShowBattleResult() {
   }
   if (SignalBus::OnBattleNetEnd) SignalBus::OnBattleNetEnd();
   if (_netService) _netService->StopBattleWS(false);
-  // A friend battle has a result screen of its own (3 is the friend battle kind).
-  if (BattleInfo::EndInfo && BattleInfo::EndInfo->modelType == 3) {
-    if (_resultView) _resultView->ShowFriendResult();
-    StartUIInput();
-    return;
+  if (const auto& end = BattleInfo::EndInfo) {
+    // A friend battle has a result screen of its own (3 is the friend battle kind).
+    if (end->modelType == kFriendBattle) {
+      if (_resultView) _resultView->ShowFriendResult();
+      StartUIInput();
+      return;
+    }
+    // Normal and special battles count for the gift offers; without a result none counts.
+    if (end->modelType == kNormalBattle || end->modelType == kSpecialBattle)
+      Managers::UserGiftLocalManager::Instance()->SetUserGamePlayed();
   }
   if (_resultView) {
     if (BattleInfo::UserInfo->IsWin)

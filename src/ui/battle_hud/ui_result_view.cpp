@@ -3,11 +3,13 @@
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "config/battle_resource_loader.h"
+#include "core/defines.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/ui/canvas.h"
 #include "home/main_page_scene.h"
+#include "ui/battle_hud/battle_end_log.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -75,8 +77,25 @@ void UIResultView::ShowResultView(bool win) {
   ShowScoreResult(win, 0);
 }
 
+void UIResultView::LogBattleEnd() {
+  PATCHABLE(LogBattleEnd);
+  const auto record = BattleEndLog::BattleEnd();
+  if (SignalBus::OnLogConstant)
+    SignalBus::OnLogConstant(static_cast<Types::StatisticsType>(BattleEndLog::kAdjust),
+                             static_cast<Types::StatisticsEventType>(BattleEndLog::kBattleEndEvent), record);
+  // The same record as the analytics service's event.
+  if (SignalBus::OnLogEvents) SignalBus::OnLogEvents(Datas::Defines::TDLogEvtName::BattleEnd, record);
+}
+
+void UIResultView::LogDay1User() {
+  PATCHABLE(LogDay1User);
+  BattleEndLog::Day1User();
+}
+
 void UIResultView::ShowScoreResult(bool isWin, std::int32_t score) {
   PATCHABLE(ShowScoreResult, isWin, score);
+  LogBattleEnd();
+  LogDay1User();
   if (isWin)
     ShowWinScore(score);
   else

@@ -34,6 +34,10 @@ class UIResultView : public MonoBase {
   void ShowResultView(bool win);
   /// Reports the battle's end and opens the panel for the outcome.
   void ShowScoreResult(bool isWin, std::int32_t score);
+  /// The "battle_end" analytics record, to the attribution channel and the analytics service.
+  void LogBattleEnd();
+  /// The first-day milestone events, for a player in the first day after sign-up.
+  void LogDay1User();
   void ShowWinScore(std::int32_t score);
   void ShowLoseScore(std::int32_t score);
   void Open() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_records.h"
+#include "battle/link/battle_link_records.h"
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 #include "ui/battle_hud/ui_solo_presenter.h"
+#include "ui/rewards/user_gift_local_manager.h"
 
 namespace Pelorin::Match3::Presenters {
 namespace {
@@ -87,6 +89,26 @@ TEST_F(UIBattlePresenterTest, WithoutThePlayersRecordTheResultIsSkipped) {
   BattleInfo::UserInfo = nullptr;
   SignalBus::OnOpenResult();
   EXPECT_EQ(ended, 0);
+}
+
+TEST_F(UIBattlePresenterTest, NormalAndSpecialBattlesCountAsPlayedFriendBattlesDoNot) {
+  auto gifts = Managers::UserGiftLocalManager::Instance();
+  const struct {
+    bool hasResult;
+    std::int16_t modelType;
+    int counted;
+  } cases[] = {{true, 0, 1}, {true, 1, 1}, {true, 3, 0}, {true, 2, 0}, {false, 0, 0}};
+  for (const auto& c : cases) {
+    BattleInfo::EndInfo = nullptr;
+    if (c.hasResult) {
+      BattleInfo::EndInfo = MakeRef<Datas::WBattleOverResult>();
+      BattleInfo::EndInfo->modelType = c.modelType;
+    }
+    const int before = gifts->GetUserGamePlayed();
+    hud->ShowBattleResult();
+    EXPECT_EQ(gifts->GetUserGamePlayed() - before, c.counted) << c.modelType;
+  }
+  BattleInfo::EndInfo = nullptr;
 }
 
 TEST_F(UIBattlePresenterTest, AResultPanelThatCannotBeMadeStillLeadsHome) {

@@ -53,7 +53,9 @@ function UIPlayerView:Init(playerData)
   if name == "" then name = "Player" end
   Parts.SetText(self.gameObject, "Name", name)
   Parts.SetText(self.gameObject, "Avatar/Initial", string.upper(string.sub(name, 1, 1)))
-  showFlag(self, playerData and playerData.Flag)
+  -- A side without a country (a player who never chose one) shows no flag.
+  local hasCountry = playerData ~= nil and (playerData.CountryCode or "") ~= ""
+  showFlag(self, hasCountry and playerData.Flag or nil)
   local marks = steps(self)
   if marks then
     marks:Init(stepMarks())
