@@ -160,7 +160,7 @@ TEST_F(EffectsTest, ShakeKeepsMovesMadeMeanwhileAndStopsOnRequest) {
 
 TEST_F(EffectsTest, ShakeMagnitudeScalesTheSwingsAtOnceOrAtARate) {
   // Two cameras with the same shake: one scaled to half at once, one easing to zero.
-  auto furthest = [this](float multiplier, float rate) {
+  auto furthest = [](float multiplier, float rate) {
     auto cam = SceneObject::Create("cam");
     auto h =
         cam->AddComponent<CameraShake>()->Shake({.duration = 1.0f, .strength = {1, 1, 0}, .fadeOut = false});
