@@ -166,11 +166,11 @@ TEST_F(EffectsTest, ShakeMagnitudeScalesTheSwingsAtOnceOrAtARate) {
         cam->AddComponent<CameraShake>()->Shake({.duration = 1.0f, .strength = {1, 1, 0}, .fadeOut = false});
     h->SetMagnitude(multiplier, rate);
     float most = 0, late = 0;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 45; ++i) {
       Step();
       const float off = glm::length(glm::vec2(cam->GetTransform()->Position()));
       most = std::max(most, off);
-      if (i >= 25) late = std::max(late, off);
+      if (i >= 35) late = std::max(late, off);
     }
     cam->Destroy();
     return std::pair{most, late};
