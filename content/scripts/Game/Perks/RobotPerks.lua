@@ -54,9 +54,11 @@ function RobotPerks.TryUse(controller, roll)
   return false
 end
 
---- A new battle: the robot has used nothing yet.
+--- A new battle: the robot has used nothing yet, and its chances follow the battle's
+--- seed, so a battle replayed from its seed replays the robot's perks too.
 function RobotPerks.Reset()
   usedTurn = nil
+  math.randomseed(Native.RandomTool.GetSeed())
 end
 
 return RobotPerks
