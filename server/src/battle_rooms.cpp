@@ -354,6 +354,19 @@ void BattleRooms::Over(Room& room, const Seat* winner, const Seat* conceded, std
   std::erase_if(_playing, [&](const auto& each) { return each.get() == &room; });
 }
 
+// A battle that never started is nobody's to win: whoever waits hears that the other
+// side left, and nothing is settled.
+void BattleRooms::Abandon(Room& room) {
+  room.over = true;
+  std::printf("battle: %s never started: a player never got ready\n", room.roomNo.c_str());
+  for (auto& seat : room.seats) {
+    SendTo(*seat, FrameWriter(protocol::OpCancelMatch, 0).Finish());
+    _tickets.erase(seat->ticket);
+    if (seat->link) _links.close(seat->link);
+  }
+  std::erase_if(_playing, [&](const auto& each) { return each.get() == &room; });
+}
+
 // ---- Limits ----------------------------------------------------------------------------------
 
 void BattleRooms::Tick() {
@@ -385,12 +398,7 @@ void BattleRooms::TickRoom(Room& room, std::int64_t now) {
       return Over(room, bothGone ? nullptr : &other, nullptr, "a player did not come back");
     }
   }
-  if (!room.started && now - room.dealtAt >= kReadyLimitMs) {
-    const Seat* present = room.seats[0]->ready   ? room.seats[0].get()
-                          : room.seats[1]->ready ? room.seats[1].get()
-                                                 : nullptr;
-    return Over(room, present, nullptr, "a player never got ready");
-  }
+  if (!room.started && now - room.dealtAt >= kReadyLimitMs) return Abandon(room);
   if (room.firstReportAt && now - *room.firstReportAt >= kSwitchLimitMs) {
     const Seat* reported = room.seats[0]->report ? room.seats[0].get() : room.seats[1].get();
     return Over(room, reported, nullptr, "a turn was never reported by one side");

@@ -5,7 +5,8 @@
 // when the battle is over. A player whose link drops gets 45 seconds to come back;
 // on return it receives every frame it missed. Nothing here waits for ever: an
 // unpaired sign-up, a missing turn report, a player who never gets ready and a drop
-// past its limit all end in a message to whoever is still there.
+// past its limit all end in a message to whoever is still there; a battle that never
+// started is settled for nobody.
 //
 // The rooms know nothing of sockets: links are numbers, and what goes out is handed
 // to `Links`. Every call comes from the one thread that runs the listener.
@@ -115,6 +116,7 @@ class BattleRooms {
   void Drop(Seat& seat);
   /// Ends the room: settles both players and sends each its battle-over message.
   void Over(Room& room, const Seat* winner, const Seat* conceded, std::string_view why);
+  void Abandon(Room& room);
   void SendTo(Seat& seat, std::string frame);
   void TickWaiting(std::int64_t now);
   void TickRoom(Room& room, std::int64_t now);

@@ -215,16 +215,27 @@ TEST_F(BattleRoomsTest, NobodyWaitsForEver) {
   EXPECT_EQ(closed, std::vector<LinkId>{1});
   EXPECT_FALSE(rooms.Open(9, tickets[1])) << "its ticket is spent";
 
-  // A player who never gets ready loses to the one who did.
+  // A player who never gets ready: the battle never started, and nobody is settled.
   Enter(3, "c");
   Enter(4, "d");
   rooms.Receive(3, ClientFrame(3001, 0, "c"));
   now += BattleRooms::kReadyLimitMs;
   rooms.Tick();
-  ASSERT_EQ(settled.size(), 2u);
-  EXPECT_TRUE(settled[0].win);
-  EXPECT_FALSE(settled[1].win);
+  EXPECT_TRUE(settled.empty());
+  EXPECT_EQ(Protocols(3).back(), 3102);
   EXPECT_EQ(rooms.RoomCount(), 0u);
+
+  // A turn one side never reports ends the battle for the side that did.
+  Enter(5, "e");
+  Enter(6, "f");
+  rooms.Receive(5, ClientFrame(3001, 0, "e"));
+  rooms.Receive(6, ClientFrame(3001, 0, "f"));
+  Report(6, "f", 1, 1, 10, 0);
+  now += BattleRooms::kSwitchLimitMs;
+  rooms.Tick();
+  ASSERT_EQ(settled.size(), 2u);
+  EXPECT_FALSE(settled[0].win);
+  EXPECT_TRUE(settled[1].win);
 }
 
 TEST_F(BattleRoomsTest, ASurrenderEndsTheBattleForTheOtherSide) {

@@ -338,6 +338,14 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
   RaiseError(L, fmt::format("{}: this value cannot come from scripts", what));
 }
 
+namespace {
+
+// An object fits a parameter of its own class better than one of a base class, so an
+// overload set over a class family picks the overload of the object's own class.
+int ExactBonus(const TypeInfo& actual, const TypeInfo& wanted) { return &actual == &wanted ? 4 : 3; }
+
+}  // namespace
+
 int FitScore(lua_State* L, int index, const ValueType& vt) {
   if (vt.read) return 1;  // takes anything, so any typed overload is a better fit
   const int type = lua_type(L, index);
@@ -357,12 +365,12 @@ int FitScore(lua_State* L, int index, const ValueType& vt) {
       if (const auto* view = RegisteredView(L, t)) return view->check(L, index) ? 2 : 0;
       if (t->createView && (type == LUA_TTABLE || type == LUA_TFUNCTION)) return 2;
       auto* box = ToBox(L, index);
-      return box && box->isObject && box->type && box->type->IsA(*t) ? 3 : 0;
+      return box && box->isObject && box->type && box->type->IsA(*t) ? ExactBonus(*box->type, *t) : 0;
     }
     case ValueKind::Value: {
       const TypeInfo* t = vt.type ? vt.type() : nullptr;
       auto* box = ToBox(L, index);
-      return t && box && !box->isObject && box->type && box->type->IsA(*t) ? 3 : 0;
+      return t && box && !box->isObject && box->type && box->type->IsA(*t) ? ExactBonus(*box->type, *t) : 0;
     }
     case ValueKind::Optional: return type == LUA_TNIL ? 2 : FitScore(L, index, *vt.element);
     case ValueKind::List:

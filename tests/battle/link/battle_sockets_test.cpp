@@ -6,6 +6,7 @@
 
 #include "battle/link/base_web_socket.h"
 #include "battle/link/lib_ws.h"
+#include "battle/link/ws_data_helper.h"
 #include "battle/link/ws_manager.h"
 #include "core/frame_fixture.h"
 #include "engine/assets/assets.h"
@@ -211,6 +212,30 @@ TEST_F(BattleSocketTest, ASilentDisconnectTellsTheScriptNothing) {
   EXPECT_FALSE(manager->Client());
   client->Closed(1000, "close");
   EXPECT_EQ(Log(), "");
+}
+
+// The scripts build their frames with the codec: each record must take the encoder of
+// its own class, not the header-only one its base class has.
+TEST_F(BattleSocketTest, ScriptsEncodeEachRecordWithTheEncoderOfItsClass) {
+  _env->Env()->Run(R"(
+    local codec = Native.WSDataHelper()
+    local relay = Native.WCustomDataParam()
+    relay.protocol, relay.seq, relay.symbol, relay.uid, relay.roomNo, relay.CustomData = 2003, 4, "", "me", "r1", "{}"
+    encodedRelay = codec:Transfer2Bytes(relay)
+    local join = Native.WCommonParam()
+    join.protocol, join.symbol, join.uid, join.roomNo = 3000, "", "me", ""
+    encodedJoin = codec:Transfer2Bytes(join)
+  )",
+                   "encode");
+  auto codec = engine::MakeRef<Match3::Tools::WSDataHelper>();
+  auto relay = codec->ReadCustomDataParam(_env->Env()->Globals()->Get<Bytes>("encodedRelay"));
+  EXPECT_EQ(relay->seq, 4);
+  EXPECT_EQ(relay->uid.value_or(""), "me");
+  EXPECT_EQ(relay->roomNo.value_or(""), "r1");
+  EXPECT_EQ(relay->CustomData.value_or(""), "{}");
+  auto join = codec->ReadCommonParam(_env->Env()->Globals()->Get<Bytes>("encodedJoin"));
+  EXPECT_EQ(join->protocol, 3000);
+  EXPECT_EQ(join->uid.value_or(""), "me");
 }
 
 }  // namespace

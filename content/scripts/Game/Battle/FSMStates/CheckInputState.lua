@@ -4,12 +4,17 @@
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local BattleSocket = require("Game/Network/BattleSocket")
 local RobotPerks = require("Game/Perks/RobotPerks")
+
+-- Steps of an idle board on the opponent's turn before the game waits for the link.
+local IDLE_STEPS_BEFORE_WAITING = 30
+
 local CheckInputState = BaseState.extend()
 
 -- Seconds the robot thinks before it moves.
 local ROBOT_THINK_SECONDS = 1.2
 
 function CheckInputState:Enter()
+  self.idleSteps = 0
   local driver = self:Driver()
   driver.IsExChange = false
   driver:SetIsExtraMoveAvailable(true)
@@ -66,9 +71,13 @@ function CheckInputState:Tick()
   -- game waits for the link.
   if net:IsSelfTurn() then return end
   if net:OperationCount() > 0 then
+    self.idleSteps = 0
     if self:IsQuiet() then net:HandleNextOperationData() end
-  elseif net:IsNetwork() then
-    BattleSocket.WaitForPeer()
+  elseif net:IsNetwork() and self:IsQuiet() then
+    -- A replayed move leaves this state a few steps later; only a board that has
+    -- stayed idle waits for the link.
+    self.idleSteps = (self.idleSteps or 0) + 1
+    if self.idleSteps > IDLE_STEPS_BEFORE_WAITING then BattleSocket.WaitForPeer() end
   end
 end
 

@@ -24,6 +24,9 @@ function PlayerEnterState:Enter()
 end
 
 function PlayerEnterState:Begin()
+  -- No turn ends before the first round: its gate opens without the server's switch.
+  local ready = self:Net().RoundReady
+  ready.IsUserReady, ready.IsServerReady, ready.IsAnimReady = true, true, true
   BaseState.Raise("OnBattleNetStart")
   self:Send("Next")
 end
