@@ -18,6 +18,7 @@ local RETRY_SECONDS = 1
 local RETRY_LIMIT_SECONDS = 45
 -- Real seconds a headless game waits for the other side before its own clock runs on.
 local PEER_WAIT_SECONDS = 15
+local SEARCH_WAIT_SECONDS = 3
 
 local instance
 
@@ -48,7 +49,8 @@ function BattleSocket.Open(url)
   local ws = socket()
   ws:BindScript(MODULE)
   ws:Connect(url)
-  BattleSocket.WaitForPeer()
+  -- A search waits for the other player only briefly: its own countdowns go on.
+  ws:HoldClockUntilMessage(SEARCH_WAIT_SECONDS)
   BattleMessage.transport = function(text) self:Send(Protocol.CustomData, { CustomData = text }) end
 end
 
