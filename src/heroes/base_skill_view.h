@@ -250,6 +250,9 @@ class BaseSkillView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, publi
   void TrackObject(engine::Ref<engine::SceneObject> object);
   /// Kills the skill's tweens and destroys what it left on screen (cancel and quit).
   void ClearSkillEffects();
+  /// Stops every board item's tweens and puts each back on its cell at full size, so a
+  /// skill ended mid-effect leaves nothing moving, shrunk or half-way on the board.
+  void SettleBoardItems();
   /// Lets go of them without touching them (a new use starts).
   void ForgetSkillEffects();
 

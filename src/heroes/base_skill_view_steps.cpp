@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "battle/level_presenter.h"
+#include "board_view/cell_view.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/grid_presenter.h"
+#include "board_view/item_view.h"
 #include "core/lurvik_tools.h"
 #include "engine/core/sort.h"
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_engine.h"
 #include "heroes/base_skill_view.h"
 
 namespace Pelorin::Match3::Views {
@@ -151,6 +154,19 @@ void BaseSkillView::ClearSkillEffects() {
   for (auto& object : std::exchange(_skillObjects, {}))
     if (object && object->IsAlive()) object->DestroyNow();
   if (_tipText && _tipText->IsAlive()) _tipText->Owner().SetActive(false);  // the question is answered
+}
+
+void BaseSkillView::SettleBoardItems() {
+  PATCHABLE(SettleBoardItems);
+  if (!_gridPresenter) return;
+  for (const auto& cell : _gridPresenter->ExistingCells) {
+    const auto& item = cell->MatchItem;
+    if (!item || !item->transform || !item->transform->GetSceneObject()) continue;
+    engine::TweenEngine::Main().KillTarget(*item->transform);
+    item->transform->SetPosition(cell->Position());
+    item->transform->SetLocalScale(glm::vec3(1.0f));
+    item->SetOrderDefault();
+  }
 }
 
 }  // namespace Pelorin::Match3::Views

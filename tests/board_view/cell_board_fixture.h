@@ -85,6 +85,23 @@ class CellBoardTest : public BattleTest {
   engine::Ref<Presenters::CellPresenter> cells;
   engine::Ref<Managers::DropManager> drops;
 
+  /// More item layouts for a test whose board makes other kinds than plain items.
+  virtual void AddTemplates(std::vector<zintaro::testing::PackFile>& files) {}
+  /// The hero items that skills put on the board (the specials are always there).
+  static void AddSkillItemTemplates(std::vector<zintaro::testing::PackFile>& files) {
+    for (const char* kind : {"ItemMushroom"})
+      for (int c = 1; c <= 6; ++c)
+        files.push_back({"BattleItems/" + std::string(kind) + std::to_string(c) + ".lua",
+                         "layout",
+                         {"BT_Items"},
+                         R"(return { name = "Item", children = { { name = "ItemSprite", sprite = {} } } })"});
+    files.push_back({"BattleItems/ItemBomberman.lua",
+                     "layout",
+                     {"BT_Items"},
+                     R"(return { name = "Item", children = { { name = "ItemSprite", sprite = {},
+                         children = { { name = "Weapon", sprite = {} } } } } })"});
+  }
+
  private:
   void LoadTemplates() {
     // Plain items with their sprite child, and the cell template, as the battle's
@@ -115,6 +132,7 @@ class CellBoardTest : public BattleTest {
                      R"(return { name = "Cover", components = { { type = "BullseyeCoverView" } },
                         children = { { name = "Root", children = { { name = "Lower", sprite = {} },
                           { name = "ScoreCircle", children = { { name = "Text" } } } } } } })"});
+    AddTemplates(files);
     files.push_back({"BattleCells/Cell.lua",
                      "layout",
                      {"BT_Cells"},

@@ -12,6 +12,10 @@
 #include "engine/script/lua_state.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
+#include "heroes/carnation_view.h"
+#include "heroes/clovers_view.h"
+#include "heroes/cobra_view.h"
+#include "heroes/cupid_view.h"
 #include "heroes/duck_view.h"
 #include "heroes/hero_fixture.h"
 
@@ -56,6 +60,10 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
   engine::Ref<BaseSkillView> MakeFor(const std::string& name) {
     if (name.starts_with("Duck")) return MakeHero<DuckView>(101);
     if (name.starts_with("BlockHead")) return MakeHero<BlockHeadView>(104);
+    if (name.starts_with("Carnation")) return MakeHero<CarnationView>(113);
+    if (name.starts_with("Clovers")) return MakeHero<CloversView>(114);
+    if (name.starts_with("Cobra")) return MakeHero<CobraView>(115);
+    if (name.starts_with("Cupid")) return MakeHero<CupidView>(116);
     auto object = engine::SceneObject::Create("Role_103");
     auto balloon = object->AddComponent<BalloonView>();
     for (int i = 0; i < 3; ++i) {  // three spears: three columns
@@ -99,6 +107,18 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
   EXPECT_FALSE(SignalBus::OnContinueSkill);
 }
 
+/// Every cell of a board `width` x `height` but the given ones.
+Cells AllBut(int width, int height, const Cells& kept) {
+  Cells cells;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (!kept.contains({x, y})) cells.insert({x, y});
+  return cells;
+}
+
+const std::vector<std::string> kSeven = {"cdefcde", "defcdef", "efcdefc", "fcdefcd",
+                                         "cdefcde", "defcdef", "efcdefc"};
+
 const HeroCase kCases[] = {
     // The bottom row right to left; its empty cell is passed over. No draw.
     {"Duck", {"abcd", "bcda", "c_ab"}, 1, {{0, 2}, {2, 2}, {3, 2}}, 0, 0, 6},
@@ -125,6 +145,23 @@ const HeroCase kCases[] = {
      9},
     // A board of the mover's colour only: no target, nothing changes, the skill still ends.
     {"BlockHead none", {"bbb", "bbb", "bbb"}, 4, {}, 1, 0, 6},
+    // Clovers' colour 'd' stands at (0, 0) and (2, 0). Seed 1 draws "one cell" and then
+    // index 0: the 'a' right of the first source turns; the second source sees that item
+    // in its own colour already and turns the 'b' below it, its one candidate, undrawn.
+    {"Clovers", {"dad", "ccb"}, 1, {{1, 0}, {2, 1}}, 2, 0, 9},
+    // Seed 2 draws leftward, then column 6 (so a second draw: 4, and a third: 1): the
+    // copies of columns 6, 4 and 1 replace both rows of columns 5, 3 and 0.
+    {"Cobra", {"abcdefa", "bcdefab"}, 2, {{5, 0}, {5, 1}, {3, 0}, {3, 1}, {0, 0}, {0, 1}}, 4, 0, 10},
+    // Too narrow for the column patterns: only the direction is drawn and nothing moves.
+    {"Cobra narrow", {"abcde", "bcdea"}, 2, {}, 1, 0, 10},
+    // Seed 1: the parity draw gives 8 (odd cells); eight candidates are shuffled (8 draws)
+    // and six drawn (6 more). The two odd cells left out, (2, 1) and (3, 2), stay; every
+    // other cell is a target or a neighbour drawn into one.
+    {"Cupid", {"cdef", "defc", "efcd", "fcde"}, 1, AllBut(4, 4, {{2, 1}, {3, 2}}), 15, 0, 14},
+    // Seed 2 places the boxes at (4, 2), (0, 2) and (2, 2) (one draw each): their crosses
+    // are columns 0 to 5 and rows 2 and 3, so only the rest of column 6 stays. The layout
+    // has no back effect: the skill ends all the same.
+    {"Carnation", kSeven, 2, AllBut(7, 7, {{6, 0}, {6, 1}, {6, 4}, {6, 5}, {6, 6}}), 3, 0, 12},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -85,6 +85,102 @@ parts.BlockHeadView = {
   end,
 }
 
+--- A square of shade, tinted and stretched by its view over the board.
+local function shade(name, colour, order)
+  return { name = name, active = false, sprite = { sprite = fx("shade", 64), color = colour, order = order } }
+end
+
+--- A burst that grows and fades once: "Default".
+local function burst(name, file, colour, px)
+  return { name = name, active = false,
+    sprite = { sprite = fx(file, px), color = colour, additive = true, order = ORDER_EFFECT + 10 },
+    clips = { default = "Default", play = true,
+      clip("Default", 0.8, { scale("", { { 0, 0.3 }, { 0.3, 1.3 }, { 0.8, 1.6 } }),
+        curve("", "alpha", { { 0, 1 }, { 0.8, 0 } }) }) } }
+end
+
+parts.BombermanView = {
+  nodes = function()
+    -- The weapon (161) and the items it pulls (162) draw above the cover.
+    return { shade("BlackCover", "#000000", 160), light("LightFXTemplate", "#ffe45e", 170) }
+  end,
+}
+
+parts.CarnationView = {
+  nodes = function()
+    return {
+      light("BackFXTemplate", "#ff8fab"),
+      { name = "SelectBoxTemplate", active = false,
+        sprite = { sprite = fx("ring", 330), color = "#ff4f8b", additive = true, order = ORDER_EFFECT },
+        clips = { default = "Default", play = true,
+          clip("Default", 1, { curve("", "alpha", { { 0, 1 }, { 0.5, 0.65 }, { 1, 1 } }) }, "loop") } },
+      burst("SelectBoxExplodeTemplate", "star", "#ffd1e0", 360),
+    }
+  end,
+}
+
+parts.CloversView = {
+  nodes = function()
+    return { { name = "CloverTemplate", active = false,
+      sprite = { sprite = hero("clover", 120), order = ORDER_EFFECT + 5 },
+      clips = { default = "Default",
+        clip("Default", 0.3, { scale("", { { 0, 0.4 }, { 0.3, 1 } }) }),
+        clip("Hide", 0.3, { scale("", { { 0, 1 }, { 0.3, 0 } }), curve("", "alpha", { { 0, 1 }, { 0.3, 0 } }) }) } } }
+  end,
+}
+
+-- The circles round Cupid's targets, one per colour, each with a ray to every side.
+local CIRCLE_COLOURS = { "#5ab0ff", "#ff5a5a", "#7ee081", "#ffe14a", "#c48aff", "#ff9a3a" }
+local function circle(index)
+  local rays = {}
+  for side, turn in pairs({ U = 90, R = 0, L = 180, D = 270 }) do
+    -- An arrow turned towards its side, from the circle's centre.
+    rays[#rays + 1] = { name = side, active = false, euler = { 0, 0, turn },
+      sprite = { sprite = fx("arrows", 260), color = CIRCLE_COLOURS[index], additive = true, order = ORDER_EFFECT } }
+  end
+  table.sort(rays, function(a, b) return a.name < b.name end)
+  return { name = "CircleLight" .. index, active = false,
+    sprite = { sprite = fx("ring", 190), color = CIRCLE_COLOURS[index], additive = true, order = ORDER_EFFECT },
+    clips = { default = "Default", play = true,
+      clip("Default", 0.4, { scale("", { { 0, 0.4 }, { 0.25, 1.15 }, { 0.4, 1 } }) }) },
+    children = rays }
+end
+
+parts.CupidView = {
+  nodes = function()
+    local nodes = { light("HandLight", "#ffb3d1"),
+      { name = "SporesTemplate", active = false,
+        sprite = { sprite = hero("heart", 100), order = ORDER_EFFECT + 5 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.8, { curve("", "rotation.z", { { 0, 0 }, { 0.8, 360 } }) }, "loop") } } }
+    for i = 1, 6 do nodes[#nodes + 1] = circle(i) end
+    return nodes
+  end,
+}
+
+-- Doctor's balls and colour waves by colour number (3 to 6).
+local DOCTOR_COLOURS = { [3] = "#7ee081", [4] = "#ffe14a", [5] = "#c48aff", [6] = "#ff9a3a" }
+local function ball(n)
+  return { name = "Ball" .. n .. "Obj", active = false,
+    sprite = { sprite = fx("orb", 130), color = DOCTOR_COLOURS[n], order = ORDER_EFFECT + 5 },
+    clips = { default = "Default",
+      clip("Default", 0.3, { scale("", { { 0, 0 }, { 0.3, 1 } }) }),
+      clip("Idle", 1, { curve("", "position.y", { { 0, 1 }, { 0.5, 1.1 }, { 1, 1 } }) }, "loop"),
+      clip("Skill", 0.6, { scale("", { { 0, 1 }, { 0.3, 1.4 }, { 0.6, 1 } }) }),
+      clip("Out", 0.2, { scale("", { { 0, 1 }, { 0.2, 0 } }) }) } }
+end
+
+parts.DoctorView = {
+  nodes = function()
+    local nodes = { burst("BoomFX", "glow", "#e8f7ff", 420) }
+    for n = 3, 6 do
+      nodes[#nodes + 1] = ball(n)
+      nodes[#nodes + 1] = burst("Color" .. n .. "FX", "ring", DOCTOR_COLOURS[n], 900)
+    end
+    return nodes
+  end,
+}
+
 function parts.Nodes(row)
   local entry = parts[row.class]
   return entry and entry.nodes and entry.nodes(row) or {}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "board_view/items/hero_item_views.h"
+#include "heroes/bomberman_view.h"
+#include "heroes/hero_fixture.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using Types::ColorType;
+using Types::ItemType;
+
+// Columns read top down: c d e f c d e. The weapon lands on the bottom of the middle
+// column, (3, 6), whose 'd' it stands in for.
+const std::vector<std::string> kBoard = {"cdefcde", "defcdef", "efcdefc", "fcdefcd",
+                                         "cdefcde", "defcdef", "efcdefc"};
+constexpr double kUseSeconds = 12;
+
+class BombermanViewTest : public Testing::HeroTest {
+ protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+  void SetUp() override {
+    HeroTest::SetUp();
+    Board(kBoard);
+    Datas::BattleInfo::UserInfo->Step = 3;
+    hero = MakeHero<BombermanView>(112);
+  }
+  void TearDown() override {
+    SignalBus::OnEndSkillBomberman.Clear();
+    SignalBus::OnDropNoneStateDone.Clear();
+    HeroTest::TearDown();
+  }
+
+  engine::Ref<ItemView> Weapon() const { return At(3, 6)->MatchItem; }
+
+  std::set<std::pair<int, int>> CellsOf(ColorType a, ColorType b) const {
+    std::set<std::pair<int, int>> cells;
+    for (int x = 0; x < 7; ++x)
+      for (int y = 0; y < 7; ++y)
+        if (auto item = At(x, y)->MatchItem; item && (item->ColorType == a || item->ColorType == b))
+          cells.insert({x, y});
+    return cells;
+  }
+
+  engine::Ref<BombermanView> hero;
+};
+
+TEST_F(BombermanViewTest, TheWeaponLandsInTheMiddleColumnAboveADiamond) {
+  Put(3, 6, ItemType::Diamond);
+  EXPECT_EQ(hero->GetWeaponTargetCell(), At(3, 5));
+  for (int y = 0; y < 7; ++y) Put(3, y, ItemType::Diamond);
+  EXPECT_FALSE(hero->GetWeaponTargetCell()) << "no landing cell: the use ends without a weapon";
+}
+
+TEST_F(BombermanViewTest, AUsePullsInEveryPlainItemOfTwoDrawnColoursAndArmsTheWeapon) {
+  // Seed 2 draws colours 0 and 1 of the first-seen list (c, d, e, f) after the first
+  // pick is taken out: c, then e. Every 'c' and 'e' goes; the weapon keeps the 'd'.
+  const auto pulled = CellsOf(ColorType::Color3, ColorType::Color5);
+  Tools::RandomTool::SetSeed(2);
+  const int draws = Tools::RandomTool::count;
+  hero->ExecuteCard();
+  Seconds(kUseSeconds);
+  EXPECT_EQ(Tools::RandomTool::count - draws, 2);
+  for (const auto& [x, y] : pulled) EXPECT_FALSE(At(x, y)->MatchItem) << x << "," << y;
+  ASSERT_TRUE(Weapon());
+  EXPECT_EQ(Weapon()->ItemType, ItemType::Bomberman);
+  EXPECT_TRUE(Weapon()->IsOneTurn);
+  EXPECT_EQ(Weapon()->PreColorType, ColorType::Color4);
+  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_TRUE(SignalBus::OnContinueSkill) << "the first continuation is armed";
+  EXPECT_TRUE(SignalBus::OnEndSkillBomberman);
+}
+
+TEST_F(BombermanViewTest, TheFirstContinuationTurnsThreeDrawnItemsSpecialInTheirColours) {
+  Tools::RandomTool::SetSeed(2);
+  hero->ExecuteCard();
+  Seconds(kUseSeconds);
+  raised.clear();
+  // Seed 2 over the 'd' and 'f' cells left, column by column: (1,2) 'f', (2,3) 'd' and
+  // (1,0) 'd'; then the kinds 4, 3, 5: vertical rocket, horizontal rocket, lightning.
+  Tools::RandomTool::SetSeed(2);
+  SignalBus::OnContinueSkill();
+  Seconds(6);
+  const struct {
+    int x, y;
+    ItemType type;
+    ColorType color;
+  } spawned[] = {{1, 2, ItemType::VRocket, ColorType::Color6},
+                 {2, 3, ItemType::HRocket, ColorType::Color4},
+                 {1, 0, ItemType::Lightning, ColorType::Color4}};
+  for (const auto& s : spawned) {
+    auto item = At(s.x, s.y)->MatchItem;
+    ASSERT_TRUE(item) << s.x << "," << s.y;
+    EXPECT_EQ(item->ItemType, s.type) << s.x << "," << s.y;
+    EXPECT_EQ(item->ColorType, s.color);
+    EXPECT_TRUE(item->IsOneTurn);
+    EXPECT_EQ(item->PreItemType, ItemType::NormalColor);
+  }
+  EXPECT_FALSE(hero->_isSkillDoneAttractOnce);
+  EXPECT_FALSE(hero->_isFirstAttractDone);
+  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_FALSE(SignalBus::OnContinueSkill) << "armed again only by a quiet drop";
+  SignalBus::OnDropNoneStateDone();
+  EXPECT_TRUE(SignalBus::OnContinueSkill);
+}
+
+TEST_F(BombermanViewTest, TheTurnsEndTakesTheWeaponOffAndRestoresTheItemItReplaced) {
+  hero->ExecuteCard();
+  Seconds(kUseSeconds);
+  raised.clear();
+  int called = 0;
+  SignalBus::OnEndSkillBomberman([&] { ++called; });
+  Seconds(3);
+  ASSERT_TRUE(At(3, 6)->MatchItem);
+  EXPECT_EQ(At(3, 6)->MatchItem->ItemType, ItemType::NormalColor);
+  EXPECT_EQ(At(3, 6)->MatchItem->ColorType, ColorType::Color4);
+  EXPECT_TRUE(driver->IsStraightCheckMatch) << "the restored item goes to the match check";
+  EXPECT_EQ(Raised("OnNext"), 1);
+  EXPECT_EQ(called, 0);
+  EXPECT_FALSE(SignalBus::OnContinueSkill);
+  EXPECT_FALSE(SignalBus::OnEndSkillBomberman);
+  EXPECT_TRUE(SignalBus::OnDropNoneStateDone.IsEmpty());
+  // Without a weapon on the board the battle's own callback goes on at once.
+  hero->ExecuteCard();
+  SignalBus::OnEndSkillBomberman([&] { ++called; });
+  Steps(2);
+  EXPECT_EQ(called, 1);
+  hero->QuitCard();
+}
+
+TEST_F(BombermanViewTest, WithNoStepLeftTheNextContinuationMakesTheWeaponLeave) {
+  hero->ExecuteCard();
+  Seconds(kUseSeconds);
+  raised.clear();
+  Datas::BattleInfo::UserInfo->Step = 0;
+  SignalBus::OnContinueSkill();
+  Seconds(3);
+  EXPECT_EQ(At(3, 6)->MatchItem->ItemType, ItemType::NormalColor);
+  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_FALSE(SignalBus::OnEndSkillBomberman);
+}
+
+TEST_F(BombermanViewTest, QuittingMidFlightLeavesNoWeaponCoverOrSlot) {
+  hero->ExecuteCard();
+  Seconds(4.5);  // the weapon is on its way to its cell
+  hero->QuitCard();
+  hero->CancelCard();
+  Seconds(4);
+  EXPECT_EQ(At(3, 6)->MatchItem->ItemType, ItemType::NormalColor);
+  EXPECT_EQ(At(3, 6)->MatchItem->ColorType, ColorType::Color4);
+  for (const auto& item : items->Items) EXPECT_NE(item->ItemType, ItemType::Bomberman);
+  EXPECT_FALSE(SignalBus::OnContinueSkill);
+  EXPECT_FALSE(SignalBus::OnEndSkillBomberman);
+  EXPECT_TRUE(SignalBus::OnDropNoneStateDone.IsEmpty());
+  EXPECT_FALSE(hero->GetIsSkillActivating());
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
