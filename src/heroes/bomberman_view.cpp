@@ -221,8 +221,11 @@ glm::vec3 BombermanView::GetBlackCoverSize() {
   PATCHABLE(GetBlackCoverSize);
   auto controller = _match3Controller.Lock();
   auto hud = controller ? controller->UIBattlePresenter : nullptr;
-  const glm::vec3 panel = hud ? hud->GetGridPanelSize() : glm::vec3(0.0f);
-  return {panel.x + 2.0f, panel.y, 0.0f};
+  // The HUD gives the board panel's scale; the board itself spans its cells.
+  const glm::vec3 scale = hud ? hud->GetGridPanelSize() : glm::vec3(1.0f);
+  const float width = _gridPresenter ? static_cast<float>(_gridPresenter->Width) * kCellSpan : 0.0f;
+  const float height = _gridPresenter ? static_cast<float>(_gridPresenter->Height) * kCellSpan : 0.0f;
+  return {width * scale.x + 2.0f, height * scale.y, 0.0f};
 }
 
 // ---- The dark cover
