@@ -225,6 +225,13 @@ local function starFlyer(colour)
   return look
 end
 
+--- A multiplier tip: a badge whose label the tip's view writes.
+local function multiplierTip(colour)
+  local look = marker(colour, art("star.svg", 128))
+  look.components = { { type = "UIFXMultipleText" } }
+  return look
+end
+
 -- The table: effect kind -> template ---------------------------------------
 
 local fx = {
@@ -261,8 +268,8 @@ local fx = {
   -- multiplier tip over a scoring group.
   FX_Lion_Head = starFlyer(tint.gold),
   FX_Tramcar = marker(tint.orange, art("arrows.svg", 128)),
-  FX_MultiplierBlue = marker(tint.blue, art("star.svg", 128)),
-  FX_MultiplierRed = marker(tint.red, art("star.svg", 128)),
+  FX_MultiplierBlue = multiplierTip(tint.blue),
+  FX_MultiplierRed = multiplierTip(tint.red),
 }
 
 for i, name in ipairs(colourNames) do

@@ -95,6 +95,8 @@ void FXPresenter::WireHub() {
   SignalBus::OnExplodeMushroom.Add(this, &FXPresenter::ShowMushroom);
   SignalBus::OnExplodeDiamond.Add(this, &FXPresenter::ShowDiamond);
   SignalBus::OnMonster.Add(this, &FXPresenter::ShowMonsterStars);
+  // An exploding butterfly flies to the mover's multiplier before it leaves the board.
+  SignalBus::OnExplodeButterfly.Add(this, &FXPresenter::ShowExlodeButterfly);
 }
 
 void FXPresenter::UnwireHub() {
@@ -120,6 +122,7 @@ void FXPresenter::UnwireHub() {
   SignalBus::OnExplodeMushroom.Remove(this, &FXPresenter::ShowMushroom);
   SignalBus::OnExplodeDiamond.Remove(this, &FXPresenter::ShowDiamond);
   SignalBus::OnMonster.Remove(this, &FXPresenter::ShowMonsterStars);
+  SignalBus::OnExplodeButterfly.Remove(this, &FXPresenter::ShowExlodeButterfly);
 }
 
 void FXPresenter::RemoveSoloReplaceAction() {

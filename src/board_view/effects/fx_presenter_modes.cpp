@@ -23,6 +23,7 @@
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tweens.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
+#include "ui/battle_hud/ui_fx_multiple_text.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -298,7 +299,7 @@ void FXPresenter::ShowMultipleTip(std::string multipleText, Cells cells, float d
   auto tip = CreateFX(selfTurn ? FXType::FX_MultiplierBlue : FXType::FX_MultiplierRed,
                       glm::vec3(x, centre.y + 1, centre.z), duration, "");
   if (!tip) return;
-  if (auto text = tip->GetComponentInChildren<engine::WorldText>(true)) text->SetText(multipleText);
+  if (auto label = tip->GetComponent<Views::UIFXMultipleText>()) label->SetMultipleText(multipleText);
   tip->GetTransform()->SetLocalScale(glm::vec3(0.7f));
 }
 

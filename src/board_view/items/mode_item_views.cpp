@@ -203,6 +203,8 @@ bool ButterflyItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
     self->PreScore = 1;
     self->IsSkillSelected = self->IsExploding = false;
     if (onComplete) onComplete();
+    // Without a flight to end it the butterfly would stay on the board for good.
+    if (SignalBus::OnExplodeButterfly.IsEmpty()) self->RealExplode();
   });
   return true;
 }

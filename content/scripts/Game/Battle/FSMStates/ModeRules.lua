@@ -94,23 +94,33 @@ local function crushed(grid, tops)
   return taken
 end
 
---- From the line's far end, the next piece of its colour along the line and the cells on the way.
+--- Walks from `from` by (dx, dy) to the first piece of `color`: that cell and the cells on the way.
+local function walk(grid, from, dx, dy, color)
+  local path = {}
+  local x, y = from.X + dx, from.Y + dy
+  while x >= 0 and y >= 0 and x < grid.Width and y < grid.Height do
+    local cell = grid:GetCell(x, y)
+    if not cell or not cell.Exists then return nil end
+    path[#path + 1] = cell
+    if plain(cell, color) then return cell, path end
+    x, y = x + dx, y + dy
+  end
+  return nil
+end
+
+--- Beyond the line's far end first, then beyond its near end: the next piece of its
+--- colour along the line, the end it starts from and the cells on the way.
 local function laserReach(grid, combo)
   local cells = listOf(combo.ComboCells)
   if #cells < 2 then return nil end
   local dx, dy = 0, 1
   if horizontal(cells) then dx, dy = 1, 0 end
   table.sort(cells, function(a, b) return a.X + a.Y < b.X + b.Y end)
-  local from = cells[#cells]
-  local path = {}
-  local x, y = from.X + dx, from.Y + dy
-  while x < grid.Width and y < grid.Height do
-    local cell = grid:GetCell(x, y)
-    if not cell or not cell.Exists then return nil end
-    path[#path + 1] = cell
-    if plain(cell, combo.ColorType) then return from, cell, path end
-    x, y = x + dx, y + dy
-  end
+  local far, near = cells[#cells], cells[1]
+  local to, path = walk(grid, far, dx, dy, combo.ColorType)
+  if to then return far, to, path end
+  to, path = walk(grid, near, -dx, -dy, combo.ColorType)
+  if to then return near, to, path end
   return nil
 end
 
@@ -130,7 +140,9 @@ function ModeRules.Widen(state, cells, go)
   end
   local function done()
     pending = pending - 1
-    if pending == 0 then go(all) end
+    if pending > 0 then return end
+    if #all > #cells then Native.PLDebug.Log(("mode rules: the match takes %d more cells"):format(#all - #cells)) end
+    go(all)
   end
   local function effect(show)
     pending = pending + 1
