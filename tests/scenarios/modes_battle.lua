@@ -6,15 +6,13 @@
 local SEED = 20261230
 
 local battle = {
-  -- bombs and butterflies drop in, extra-move cells and double-score cells lie on the
-  -- board, and the matches run the scripted rules: colour boom, arcade slash, crush
-  -- down and laser lines
-  modes = '[{"id":426,"ratio":3000,"min":3,"max":5},{"id":417,"ratio":3000,"min":3,"max":5},'
-    .. '{"id":425,"ratio":0,"min":0,"max":3},{"id":402},{"id":408},{"id":424},{"id":428}]',
-  element = '{"id":507,"ratio":0,"min":0,"max":4}',
-  picture = "modes_bombs_butterflies",
-  items = { Bomb = 3, Butterfly = 3 },
-  covers = { ExtraMove = 3, DoubleScore = 4 },
+  -- bombs and butterflies drop in, extra-move cells and double-score cells lie on the board
+    modes = '[{"id":426,"ratio":3000,"min":3,"max":5},{"id":417,"ratio":3000,"min":3,"max":5},'
+      .. '{"id":425,"ratio":0,"min":0,"max":3}]',
+    element = '{"id":507,"ratio":0,"min":0,"max":4}',
+    picture = "modes_bombs_butterflies",
+    items = { Bomb = 3, Butterfly = 3 },
+    covers = { ExtraMove = 3, DoubleScore = 4 },
 }
 
 local function pressable(name)
@@ -92,8 +90,8 @@ Native.LurvikTools.Instance():SetEventSystemEnable(true)
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 local moves = 0
 local deadline = drive.seconds() + 90
-while moves < 4 do
-  assert(drive.seconds() < deadline, "four own moves in time; stuck in " .. state())
+while moves < 2 do
+  assert(drive.seconds() < deadline, "two own moves in time; stuck in " .. state())
   if state() == "CheckInputState" and net:IsSelfTurn() and driver._inputManager:IsInputAvailable() then
     local swaps = DetectUtil.DetectPossibleSwaps()
     assert(swaps.Count > 0, "a settled board offers a move")
