@@ -160,13 +160,16 @@ void DoubleScoreCoverView::Init(const engine::Ref<CellView>& cell) {
 
 void DoubleScoreCoverView::Explode(MatchType matchType, Action onComplete, bool showItemExplodeAnim) {
   PATCHABLE(Explode, matchType, onComplete, showItemExplodeAnim);
+  // The cover's show is not the blast's: whoever waits on the cell goes on at once, or
+  // a blast of the cell would wait for ever.
+  if (onComplete) onComplete();
   if (matchType == MatchType::None) return;  // a special's blast: the cover stays
   PopText();
   if (RootObj) RootObj->SetActive(false);
   After(this, kDoubleScoreLeaveSeconds, [](const engine::Ref<DoubleScoreCoverView>& self) {
     Services::BattleResourceLoader::Instance()->RemoveCellCover(self);
   });
-  CellCoverView::Explode(matchType, onComplete, showItemExplodeAnim);
+  CellCoverView::Explode(matchType, nullptr, showItemExplodeAnim);
 }
 
 void DoubleScoreCoverView::SetCoverOrder() {
