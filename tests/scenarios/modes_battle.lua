@@ -38,6 +38,8 @@ Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
   info.random = SEED
   info.modeDescList = battle.modes
   info.elementDesc = battle.element
+  -- The robot plays without perks here: this battle shows the modes and the element.
+  for i = #info.itemList, 1, -1 do info.itemList[i] = nil end
   net.PlayType = Native.PlayType.LocalAI
   net:InitLocalBattleInfo(info)
   started = Native.BattleScene.StartBattle()
