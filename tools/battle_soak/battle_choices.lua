@@ -7,7 +7,7 @@ return {
   -- Perk ids; a battle takes two different ones.
   perks = { 201, 202 },
   -- Play mode ids; a battle takes none, one or two.
-  modes = {},
+  modes = { 401, 413, 415, 417, 421, 425, 426, 429, 430, 431, 437, 438, 441, 485 },
   -- Special element ids (501 to 511); a battle takes at most one.
-  elements = {},
+  elements = { 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511 },
 }
