@@ -134,10 +134,7 @@ engine::Ref<BasePerksView> BasePerksView::GetCurPerks() {
   return presenter ? presenter->CurPerks : nullptr;
 }
 void BasePerksView::SetCurPerksImp(engine::Ref<BasePerksView> value) {
-  if (IsLuaValid()) {
-    CallAction("SetCurPerksImp", value);
-    return;
-  }
+  if (ForwardToScript("SetCurPerksImp", value)) return;
   if (auto presenter = _perksPresenter.Lock()) presenter->CurPerks = std::move(value);
 }
 
@@ -145,11 +142,7 @@ void BasePerksView::SetCurPerksImp(engine::Ref<BasePerksView> value) {
 
 void BasePerksView::Init(bool isSelf) {
   PATCHABLE(Init, isSelf);
-  if (IsLuaValid()) {
-    CallAction("Init", isSelf);
-    return;
-  }
-  InitBase(isSelf);
+  if (!ForwardToScript("Init", isSelf)) InitBase(isSelf);
 }
 
 void BasePerksView::InitBase(bool isSelf) {
@@ -199,11 +192,7 @@ void BasePerksView::ApplyButtonArt() {
 
 void BasePerksView::SetParent(TransformRef parent) {
   PATCHABLE(SetParent, parent);
-  if (IsLuaValid()) {
-    CallAction("SetParent", parent);
-    return;
-  }
-  SetParentBase(parent);
+  if (!ForwardToScript("SetParent", parent)) SetParentBase(parent);
 }
 
 void BasePerksView::SetParentBase(TransformRef parent) {
@@ -218,10 +207,7 @@ glm::vec3 BasePerksView::GetPos() {
 void BasePerksView::SetCurPerks() {
   PATCHABLE(SetCurPerks);
   // A scripted perk is told to take its targets instead.
-  if (IsLuaValid()) {
-    CallAction("StartCheckingClick");
-    return;
-  }
+  if (ForwardToScript("StartCheckingClick")) return;
   auto presenter = _perksPresenter.Lock();
   if (!presenter || !IsOwnTurn()) return;
   if (presenter->UserPerks1.Get() == this || presenter->UserPerks2.Get() == this)
@@ -230,11 +216,7 @@ void BasePerksView::SetCurPerks() {
 
 void BasePerksView::StartCheckingClick() {
   PATCHABLE(StartCheckingClick);
-  if (IsLuaValid()) {
-    CallAction("StartCheckingClick");
-    return;
-  }
-  StartCheckingClickBase();
+  if (!ForwardToScript("StartCheckingClick")) StartCheckingClickBase();
 }
 
 void BasePerksView::StartCheckingClickBase() {
@@ -256,10 +238,7 @@ bool BasePerksView::IsClickableCell(const CellRef& cell) {
 
 void BasePerksView::OnClickCell(TransformRef tsfm) {
   PATCHABLE(OnClickCell, tsfm);
-  if (IsLuaValid()) {
-    CallAction("OnClickCell", tsfm);
-    return;
-  }
+  if (ForwardToScript("OnClickCell", tsfm)) return;
   if (auto cell = OnClickCellBase(tsfm)) engine::StartRoutine(*this, IEContinuePerks(cell));
 }
 
@@ -279,10 +258,7 @@ BasePerksView::CellRef BasePerksView::OnClickCellBase(TransformRef tsfm) {
 
 void BasePerksView::OnNetClickCell(engine::Ref<Datas::CellClickData> cellClickData) {
   PATCHABLE(OnNetClickCell, cellClickData);
-  if (IsLuaValid()) {
-    CallAction("OnNetClickCell", cellClickData);
-    return;
-  }
+  if (ForwardToScript("OnNetClickCell", cellClickData)) return;
   if (auto cell = OnNetClickCellBase(cellClickData)) engine::StartRoutine(*this, IEContinuePerks(cell));
 }
 
@@ -307,11 +283,7 @@ engine::Routine BasePerksView::IEContinuePerks(CellRef cell) {
 
 void BasePerksView::StartHandleOperationData() {
   PATCHABLE(StartHandleOperationData);
-  if (IsLuaValid()) {
-    CallAction("StartHandleOperationData");
-    return;
-  }
-  StartHandleOperationDataBase();
+  if (!ForwardToScript("StartHandleOperationData")) StartHandleOperationDataBase();
 }
 
 void BasePerksView::StartHandleOperationDataBase() {
@@ -320,11 +292,7 @@ void BasePerksView::StartHandleOperationDataBase() {
 
 void BasePerksView::StopHandleOperationData() {
   PATCHABLE(StopHandleOperationData);
-  if (IsLuaValid()) {
-    CallAction("StopHandleOperationData");
-    return;
-  }
-  StopHandleOperationDataBase();
+  if (!ForwardToScript("StopHandleOperationData")) StopHandleOperationDataBase();
 }
 
 void BasePerksView::StopHandleOperationDataBase() {
@@ -333,11 +301,7 @@ void BasePerksView::StopHandleOperationDataBase() {
 
 void BasePerksView::ExecutePerks() {
   PATCHABLE(ExecutePerks);
-  if (IsLuaValid()) {
-    CallAction("ExecutePerks");
-    return;
-  }
-  ExecutePerksBase();
+  if (!ForwardToScript("ExecutePerks")) ExecutePerksBase();
 }
 
 void BasePerksView::ExecutePerksBase() {
@@ -349,11 +313,7 @@ void BasePerksView::ExecutePerksBase() {
 
 void BasePerksView::CancelPerks() {
   PATCHABLE(CancelPerks);
-  if (IsLuaValid()) {
-    CallAction("CancelPerks");
-    return;
-  }
-  CancelPerksBase();
+  if (!ForwardToScript("CancelPerks")) CancelPerksBase();
 }
 
 void BasePerksView::CancelPerksBase() {
@@ -381,11 +341,7 @@ bool BasePerksView::CheckAIInput() {
 
 void BasePerksView::FinishPerks() {
   PATCHABLE(FinishPerks);
-  if (IsLuaValid()) {
-    CallAction("FinishPerks");
-    return;
-  }
-  FinishPerksBase();
+  if (!ForwardToScript("FinishPerks")) FinishPerksBase();
 }
 
 void BasePerksView::FinishPerksBase() {

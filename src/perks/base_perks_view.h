@@ -244,6 +244,13 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   bool IsOwnTurn() const;
 
  protected:
+  /// With a script attached the operation runs there instead: true when it did.
+  template <class... A>
+  ZIN_HIDDEN bool ForwardToScript(const std::string& name, const A&... args) {
+    if (!IsLuaValid()) return false;
+    CallAction(name, args...);
+    return true;
+  }
   /// The own press that starts the use: the id goes to the opponent first.
   virtual void OnClickPerks();
 

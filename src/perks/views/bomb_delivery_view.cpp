@@ -37,15 +37,10 @@ bool IsPlacedSpecial(const engine::Ref<ItemView>& item) {
 }
 }  // namespace
 
-void BombDeliveryView::Init(bool isSelf) {
-  PATCHABLE(Init, isSelf);
-  BasePerksView::Init(isSelf);
-  if (IsScripted()) return;
+void BombDeliveryView::TakeTemplates() {
   TakeTemplate(_markFXTemplate, "Mark");
   TakeTemplate(_explodeFXTemplate, "Burst");
   TakeTemplate(_backFXTemplate, "Glow");
-  BindButton();
-  HideTip();
 }
 
 void BombDeliveryView::ExecutePerks() {
@@ -135,24 +130,6 @@ void BombDeliveryView::OnMarkArrived(const CellRef& cell, const engine::Ref<engi
         });
     });
   });
-}
-
-void BombDeliveryView::FinishPerks() {
-  PATCHABLE(FinishPerks);
-  if (IsScripted()) return BasePerksView::FinishPerks();
-  FinishAndNotify();
-}
-
-void BombDeliveryView::CancelPerks() {
-  PATCHABLE(CancelPerks);
-  if (IsScripted()) return BasePerksView::CancelPerks();
-  BasePerksView::CancelPerks();
-  CancelAndNotify();
-}
-
-void BombDeliveryView::OnDestroy() {
-  KillTweens();
-  BasePerksView::OnDestroy();
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -6,11 +6,11 @@
 #include "engine/anim/clip_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/ease.h"
-#include "perks/base_perks_view.h"
+#include "perks/views/effect_perks_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class BombDeliveryView : public BasePerksView {
+class BombDeliveryView : public EffectPerksView {
  public:
   ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _markFXTemplate;
   ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _explodeFXTemplate;
@@ -25,17 +25,14 @@ class BombDeliveryView : public BasePerksView {
   ZIN_SERIALIZED float _bombExplodeDelay = 1.0f;
   ZIN_SERIALIZED float _backHideDelay = 1.0f;
 
-  void Init(bool isSelf) override;
   void ExecutePerks() override;
-  void CancelPerks() override;
-  void FinishPerks() override;
-  void OnDestroy() override;
 
   /// The cell the bomb goes to: the centre, its surrounding cells, the board, then a
   /// special already there; null when no cell qualifies.
   CellRef FindTarget();
 
  protected:
+  void TakeTemplates() override;
   ZIN_HIDDEN engine::Routine IEContinueBombDelivery();
 
  private:

@@ -33,15 +33,10 @@ void DestroyAfter(const engine::Ref<Pelorin::Tools::LurvikTools>& tools,
 }
 }  // namespace
 
-void CreateLightningsView::Init(bool isSelf) {
-  PATCHABLE(Init, isSelf);
-  BasePerksView::Init(isSelf);
-  if (IsScripted()) return;
+void CreateLightningsView::TakeTemplates() {
   TakeTemplate(_markFXTemplate, "Mark");
   TakeTemplate(_explodeFXTemplate, "Burst");
   TakeTemplate(_backFXTemplate, "Glow");
-  BindButton();
-  HideTip();
 }
 
 void CreateLightningsView::ExecutePerks() {
@@ -132,24 +127,6 @@ void CreateLightningsView::OnMarkArrived(const engine::Ref<ItemView>& item,
       if (auto v = weak.Lock()) v->EndEffect();
     });
   });
-}
-
-void CreateLightningsView::FinishPerks() {
-  PATCHABLE(FinishPerks);
-  if (IsScripted()) return BasePerksView::FinishPerks();
-  FinishAndNotify();
-}
-
-void CreateLightningsView::CancelPerks() {
-  PATCHABLE(CancelPerks);
-  if (IsScripted()) return BasePerksView::CancelPerks();
-  BasePerksView::CancelPerks();
-  CancelAndNotify();
-}
-
-void CreateLightningsView::OnDestroy() {
-  KillTweens();
-  BasePerksView::OnDestroy();
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -5,11 +5,11 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/tween/ease.h"
-#include "perks/base_perks_view.h"
+#include "perks/views/effect_perks_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class CreateLightningsView : public BasePerksView {
+class CreateLightningsView : public EffectPerksView {
  public:
   ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _markFXTemplate;
   ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _explodeFXTemplate;
@@ -24,11 +24,7 @@ class CreateLightningsView : public BasePerksView {
   /// Seconds from the glow to the finish.
   ZIN_SERIALIZED float _backIdleDelay = 1.0f;
 
-  void Init(bool isSelf) override;
   void ExecutePerks() override;
-  void CancelPerks() override;
-  void FinishPerks() override;
-  void OnDestroy() override;
 
   /// The items a use may charge, in the item presenter's order.
   engine::List<engine::Ref<ItemView>> Candidates();
@@ -36,6 +32,7 @@ class CreateLightningsView : public BasePerksView {
   engine::List<engine::Ref<ItemView>> SelectedItems() const { return _selectedItems; }
 
  protected:
+  void TakeTemplates() override;
   ZIN_HIDDEN engine::Routine IEContinueCreateLightnings();
 
  private:

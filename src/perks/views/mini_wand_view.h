@@ -10,11 +10,11 @@
 #include "engine/anim/clip_player.h"
 #include "engine/core/list.h"
 #include "engine/tween/ease.h"
-#include "perks/base_perks_view.h"
+#include "perks/views/effect_perks_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class MiniWandView : public BasePerksView {
+class MiniWandView : public EffectPerksView {
  public:
   using IntList = engine::List<std::int32_t>;
 
@@ -26,10 +26,7 @@ class MiniWandView : public BasePerksView {
   /// Seconds from the last mark's arrival to the explosion.
   ZIN_SERIALIZED float _explodeDelay = 0.6f;
 
-  void Init(bool isSelf) override;
   void ExecutePerks() override;
-  void CancelPerks() override;
-  void FinishPerks() override;
   void OnDestroy() override;
 
   /// The dealt list, shared by every mini-wand view of the battle.
@@ -40,6 +37,7 @@ class MiniWandView : public BasePerksView {
   CellList ColorCells(Types::ColorType color);
 
  protected:
+  void TakeTemplates() override;
   ZIN_HIDDEN engine::Routine IEContinueMiniWand();
 
   IntList _randomColorIdxList;

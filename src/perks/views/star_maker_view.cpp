@@ -29,14 +29,9 @@ constexpr float kNoTargetSeconds = 1.0f;
 
 }  // namespace
 
-void StarMakerView::Init(bool isSelf) {
-  PATCHABLE(Init, isSelf);
-  if (IsScripted()) return BasePerksView::Init(isSelf);
-  BasePerksView::Init(isSelf);
+void StarMakerView::TakeTemplates() {
   TakeTemplate(_markFXTemplate, "Mark");
   TakeTemplate(_explodeFXTemplate, "Burst");
-  BindButton();
-  HideTip();
 }
 
 void StarMakerView::SetRandomIdxList(IntList list) {
@@ -125,25 +120,11 @@ engine::Routine StarMakerView::IEContinueStarMaker() {
   }
 }
 
-void StarMakerView::FinishPerks() {
-  PATCHABLE(FinishPerks);
-  if (IsScripted()) return BasePerksView::FinishPerks();
-  FinishAndNotify();
-}
-
-void StarMakerView::CancelPerks() {
-  PATCHABLE(CancelPerks);
-  if (IsScripted()) return BasePerksView::CancelPerks();
-  BasePerksView::CancelPerks();
-  CancelAndNotify();
-}
-
 void StarMakerView::OnDestroy() {
-  KillTweens();
   // The lists are shared: the other view of the battle may still hold them.
   _randomCellIdxList = IntList();
   _randomCellCountList = IntList();
-  BasePerksView::OnDestroy();
+  EffectPerksView::OnDestroy();
 }
 
 }  // namespace Pelorin::Match3::Views

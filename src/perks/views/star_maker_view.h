@@ -10,11 +10,11 @@
 #include "engine/anim/clip_player.h"
 #include "engine/core/list.h"
 #include "engine/tween/ease.h"
-#include "perks/base_perks_view.h"
+#include "perks/views/effect_perks_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class StarMakerView : public BasePerksView {
+class StarMakerView : public EffectPerksView {
  public:
   using IntList = engine::List<std::int32_t>;
 
@@ -29,10 +29,7 @@ class StarMakerView : public BasePerksView {
   ZIN_SERIALIZED std::int32_t _minBlueCount = 5;
   ZIN_SERIALIZED std::int32_t _maxBlueCount = 9;
 
-  void Init(bool isSelf) override;
   void ExecutePerks() override;
-  void CancelPerks() override;
-  void FinishPerks() override;
   void OnDestroy() override;
 
   /// The dealt lists, shared by every gem-maker view of the battle.
@@ -46,6 +43,7 @@ class StarMakerView : public BasePerksView {
   CellList PickCells(Types::ColorType target);
 
  protected:
+  void TakeTemplates() override;
   ZIN_HIDDEN engine::Routine IEContinueStarMaker();
   IntList _randomCellIdxList;
   IntList _randomCellCountList;
