@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "board_view/cell_view.h"
 #include "board_view/cells/cell_presenter.h"
@@ -262,6 +263,7 @@ engine::Routine CarnationView::IEExecuteCard() {
   else
     co_await IEFire(groups, waves, false);
   co_await engine::WaitSeconds(_destroyAllExistingCellsDelay);
+  ShakeCamera();
   co_await engine::NextFrame();
   co_await IEExplodeCells(WaveAndBoxCells(waves, groups));
   // A layout without its back effect used to leave the skill running for ever: it ends regardless.
@@ -331,6 +333,13 @@ void CarnationView::Burst(const engine::Ref<CellGroup>& group, bool clearBox) {
     if (burst) burst->DestroyNow();
   });
   if (clearBox) _lurvikTools->DOLateExec(_selectBoxDestroyDelay, [group] { group->Clear(); });
+}
+
+void CarnationView::ShakeCamera() {
+  auto controller = _match3Controller.Lock();
+  auto shaker = controller ? controller->CameraShaker : nullptr;
+  if (auto shake = shaker ? shaker->ShakeCamera() : nullptr)
+    shake->SetMagnitude(_shakeMultiplier, _shakeMoveRate);
 }
 
 BaseSkillView::CellList CarnationView::BoxCells(const GroupList& groups) {
@@ -410,6 +419,7 @@ engine::Routine CarnationView::IEOnSwapMatch(ComboList matchCombos, SwapMatchDon
           std::ranges::find(excluded, combo) == excluded.end())
         excluded.Add(combo);
   co_await engine::WaitSeconds(_destroyAllExistingCellsDelay);
+  ShakeCamera();
   co_await engine::NextFrame();
   handBack(cells, excluded);
 }

@@ -106,6 +106,7 @@ class CarnationView : public BaseSkillView {
   engine::Routine IEFire(GroupList groups, engine::List<CellList> waves, bool clearBoxes);
   void Burst(const engine::Ref<CellGroup>& group, bool clearBox);
   GroupList TakeBoxesHolding(const CellList& cells);
+  void ShakeCamera();
   static CellList BoxCells(const GroupList& groups);
   static CellList WaveAndBoxCells(const engine::List<CellList>& waves, const GroupList& groups);
 };
