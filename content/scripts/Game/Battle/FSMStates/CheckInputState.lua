@@ -7,6 +7,11 @@ local RobotPerks = require("Game/Perks/RobotPerks")
 
 -- Steps of an idle board on the opponent's turn before the game waits for the link.
 local IDLE_STEPS_BEFORE_WAITING = 30
+-- One relayed operation is replayed per entry: a move leaves this state only after the
+-- finger's lead and the swap (about 0.55 s), and a second one replayed meanwhile would
+-- be swiped into the first one's swap and lost. An operation that leads nowhere (a
+-- refused move, a stray click) frees the queue once the board has stayed idle this long.
+local STEPS_BEFORE_NEXT_REPLAY = 90
 
 local CheckInputState = BaseState.extend()
 
@@ -15,6 +20,8 @@ local ROBOT_THINK_SECONDS = 1.2
 
 function CheckInputState:Enter()
   self.idleSteps = 0
+  self.replayed = false
+  self.stepsSinceReplay = 0
   local driver = self:Driver()
   driver.IsExChange = false
   driver:SetIsExtraMoveAvailable(true)
@@ -70,15 +77,32 @@ function CheckInputState:Tick()
   -- The opponent's next operation, once the board has settled; with none yet, the
   -- game waits for the link.
   if net:IsSelfTurn() then return end
-  if net:OperationCount() > 0 then
+  if self.replayed then
+    self:AwaitReplayedOperation()
+  elseif net:OperationCount() > 0 then
     self.idleSteps = 0
-    if self:IsQuiet() then net:HandleNextOperationData() end
+    if self:IsQuiet() then
+      self.replayed = true
+      self.stepsSinceReplay = 0
+      net:HandleNextOperationData()
+    end
   elseif net:IsNetwork() and self:IsQuiet() then
     -- A replayed move leaves this state a few steps later; only a board that has
     -- stayed idle waits for the link.
     self.idleSteps = (self.idleSteps or 0) + 1
     if self.idleSteps > IDLE_STEPS_BEFORE_WAITING then BattleSocket.WaitForPeer() end
   end
+end
+
+--- After a replayed operation the state is left; one that did not lead out of it lets
+--- the next one in once the board has stayed quiet for a while.
+function CheckInputState:AwaitReplayedOperation()
+  if not self:IsQuiet() then
+    self.stepsSinceReplay = 0
+    return
+  end
+  self.stepsSinceReplay = self.stepsSinceReplay + 1
+  if self.stepsSinceReplay >= STEPS_BEFORE_NEXT_REPLAY then self.replayed = false end
 end
 
 return CheckInputState
