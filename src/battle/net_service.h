@@ -23,6 +23,7 @@
 #include "engine/core/list.h"
 #include "engine/core/script_marks.h"
 #include "engine/tween/tween.h"
+#include "records/lua_datas/battle_records.h"
 
 namespace Pelorin::Match3::Types {
 
@@ -189,6 +190,11 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
   /// modes; seeds the battle generator.
   void InitBattleInfo(engine::Ref<Datas::WInitBattleInfoResult> record);
   void InitLocalBattleInfo(engine::Ref<Datas::SLocalInitInfoResult> localInfo);
+  /// The scripts' match record, converted first (net_service_match.cpp).
+  void InitBattleInfo(engine::Ref<LuaDatas::MatchInfo> matchInfo);
+  /// Throws when the record lists no own player; a long turn time is clamped in it.
+  engine::Ref<Datas::WInitBattleInfoResult> Change2WInfo(engine::Ref<LuaDatas::MatchInfo> matchInfo);
+  std::vector<engine::Ref<Datas::WPerksItem>> Change2WPerks(LuaDatas::List<LuaDatas::ItemInfo> items);
   engine::Ref<Datas::WInitBattleInfoResult> ChangeSInfo2WInfo(
       engine::Ref<Datas::SLocalInitInfoResult> localInfo);
   std::vector<engine::Ref<Datas::WPerksItem>> ChangeS2WPerks(

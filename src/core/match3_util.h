@@ -186,6 +186,8 @@ class Match3Util {
   static bool CheckCardCancel(std::int32_t id);
   /// "用户" and the id's last six characters; empty for an empty id.
   static std::string GetDefaultNickName(const std::string& userId);
+  /// Starts the battle's set-up from the scripts' model's match record (match3_util_match.cpp).
+  static void MatchInfo2InitInfo();
   /// "cro:id,count|..." ordered by cups (ties in text order); segments holding ";" are skipped.
   /// Throws `ArgumentError` for a number that does not parse.
   static engine::List<engine::Ref<Datas::HightLadderItem>> GetSmallPrize(const std::string& text);

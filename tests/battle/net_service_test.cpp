@@ -3,13 +3,18 @@
 // and timing; the robot battle's start set-up; the reset between battles.
 #include "battle/net_service.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/battle_records.h"
 #include "config/battle_resource_loader.h"
 #include "core/random_tool.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/script/lua_state.h"
+#include "net/http_service.h"
 #include "records/battle_request_records.h"
+#include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -204,6 +209,113 @@ TEST_F(NetServiceTest, RobotBattleStartFillsTheRecordsAndSeeds) {
   ASSERT_EQ(net->ModeDatas.Count(), 1);
   EXPECT_EQ(net->ModeDatas[0]->id, 402);
   EXPECT_EQ(BattleInfo::InitInfo->robot, "robot");
+}
+
+// The scripts' match record: the opponent is the first other player, the own loadout
+// comes from the own entry, and the record's long turn time is clamped in place.
+class MatchRecordTest : public NetServiceTest {
+ protected:
+  void SetUp() override {
+    NetServiceTest::SetUp();
+    LuaDatas::DataAutoRegister::Init(lua);
+    HttpService::Instance()->Uid = "me";
+  }
+  void TearDown() override {
+    HttpService::Instance()->Uid.clear();
+    NetServiceTest::TearDown();
+  }
+  // `users` is the Lua text of the record's player list.
+  engine::Ref<LuaDatas::MatchInfo> Match(const std::string& users, int roundTime = 15) {
+    lua->Run(fmt::format(R"(match = {{ room_no = "r1", rounds = 3, round_time = {}, round_step = 2,
+      color_num = 5, leader_id = "op", random_seed = 77, system_time = 9, element_desc = "",
+      mode_desc = '[{{"id":402,"ratio":5,"max":2,"min":1}},{{"id":409,"ratio":5,"max":2,"min":1}}]',
+      users = {} }})",
+                         roundTime, users));
+    return engine::ReadTableValue<engine::Ref<LuaDatas::MatchInfo>>(*lua->Globals(),
+                                                                    std::string_view("match"));
+  }
+  static std::string User(const std::string& uid, const std::string& extra = "") {
+    return fmt::format(
+        R"({{ uid = "{}", nick_name = "n", avatar = "http://pic", avatar_frame = "", country_code = "FR",
+      cup = 40, max_cup = 90, card_id = 105, card_charge = 30, skin_id = 2, robot_level = 3,
+      monthly_card_level = 1, items = {{ {{ item_id = 203, unlock = true }} }} {} }})",
+        uid, extra);
+  }
+  engine::Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+};
+
+TEST_F(MatchRecordTest, ConvertsBothPlayersAndTheRules) {
+  const auto w = net->Change2WInfo(Match("{" + User("op") + "," + User("me", ", card_id = 101") + "}"));
+  EXPECT_EQ(w->time, 15);
+  EXPECT_EQ(w->step, 2);
+  EXPECT_EQ(w->leader, "op");
+  EXPECT_EQ(w->random, 77);
+  EXPECT_EQ(w->roomNo, "r1");
+  EXPECT_EQ(w->uid, "op");
+  EXPECT_EQ(w->icon, "http://pic") << "a picture's address is the icon";
+  EXPECT_EQ(w->avatar, "http://pic") << "and the avatar keeps it, for the set-up to move";
+  EXPECT_EQ(w->countryCode, "FR");
+  EXPECT_EQ(w->cardId, 105);
+  EXPECT_EQ(w->selfCardId, 101);
+  EXPECT_EQ(w->maxCup, 90);
+  ASSERT_EQ(w->selfItemArray.size(), 1u);
+  EXPECT_EQ(w->selfItemArray[0]->itemId, 203);
+  EXPECT_TRUE(w->selfItemArray[0]->unlock);
+  EXPECT_EQ(w->modeArray, (std::vector<std::int16_t>{402, 409}));
+  EXPECT_EQ(w->robotLevel, 20) << "a player's id is no robot's";
+  EXPECT_EQ(w->ResultPrediction, 1);
+
+  net->InitBattleInfo(Match("{" + User("op", R"(, avatar = "")") + "," + User("me") + "}"));
+  EXPECT_EQ(BattleInfo::OpInfo->UserId, "op");
+  EXPECT_EQ(BattleInfo::OpInfo->CountryCode, "FR");
+  EXPECT_EQ(BattleInfo::UserInfo->Perks1Id, 203);
+  EXPECT_EQ(Tools::RandomTool::GetSeed(), 77u);
+}
+
+TEST_F(MatchRecordTest, RobotLevelCountryAndAvatarRules) {
+  const struct {
+    std::string uid, extra;
+    int level;
+    std::string country, avatar, icon;
+  } cases[] = {
+      {"57", "", 3, "FR", "http://pic", "http://pic"},
+      {"57", ", robot_level = 0", 20, "FR", "http://pic", "http://pic"},
+      {"1005", "", 20, "FR", "http://pic", "http://pic"},
+      {"5x", "", 20, "FR", "http://pic", "http://pic"},
+      {"op", R"(, avatar_frame = "DE")", 20, "DE", "http://pic", "http://pic"},
+      {"op", R"(, avatar = "Avatar_3")", 20, "FR", "Avatar_3", ""},
+  };
+  for (const auto& c : cases) {
+    const auto w = net->Change2WInfo(Match("{" + User(c.uid, c.extra) + "," + User("me") + "}"));
+    EXPECT_EQ(w->robotLevel, c.level) << c.uid << c.extra;
+    EXPECT_EQ(w->countryCode, c.country) << c.uid << c.extra;
+    EXPECT_EQ(w->avatar, c.avatar) << c.uid << c.extra;
+    EXPECT_EQ(w->icon, c.icon) << c.uid << c.extra;
+  }
+}
+
+TEST_F(MatchRecordTest, EdgesOfTheRecord) {
+  std::vector<std::string> errors;
+  const int sink = engine::AddLogSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  auto match = Match("{" + User("me") + "}", 40000);
+  const auto w = net->Change2WInfo(match);
+  engine::RemoveLogSink(sink);
+  EXPECT_EQ(w->time, 32767);
+  EXPECT_EQ(match->round_time(), 32767) << "the record itself is clamped";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("NetService Round Time greater than short max value: 40000"), std::string::npos);
+  EXPECT_EQ(w->uid, "") << "no opponent: an empty one";
+  EXPECT_EQ(w->robotLevel, 20);
+
+  EXPECT_THROW(net->Change2WInfo(Match("{" + User("op") + "}")), std::invalid_argument)
+      << "no own player: no set-up";
+  EXPECT_TRUE(net->Change2WPerks(nullptr).empty());
+  auto broken = Match("{" + User("me") + "}");
+  EXPECT_EQ(net->Change2WInfo(broken)->modeArray.size(), 2u);
+  lua->Run(R"(match.mode_desc = "[broken")");
+  EXPECT_TRUE(net->Change2WInfo(broken)->modeArray.empty()) << "unreadable modes add none";
 }
 
 TEST_F(NetServiceTest, ResetReturnsToIdleButKeepsTheClocksOwnHandlers) {

@@ -116,6 +116,50 @@ class SInitInfoResult : public engine::LuaTable {
   LUA_DATA_KEY(bool, stickerUnlock)
 };
 
+/// A perk of a player in the scripts' match record.
+class ItemInfo : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int32_t, item_id)
+  LUA_DATA_KEY(bool, unlock)
+};
+
+/// One player of the scripts' match record.
+class BattleUserInfo : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(Text, uid)
+  LUA_DATA_KEY(Text, nick_name)
+  LUA_DATA_KEY(Text, avatar)  // a built-in avatar's name ("Avatar..."), else a picture's address
+  LUA_DATA_KEY(Text, avatar_frame)
+  LUA_DATA_KEY(Text, country_code)
+  LUA_DATA_KEY(std::int32_t, cup)
+  LUA_DATA_KEY(std::int32_t, max_cup)
+  LUA_DATA_KEY(std::int32_t, card_id)
+  LUA_DATA_KEY(std::int32_t, card_charge)
+  LUA_DATA_KEY(std::int32_t, skin_id)
+  LUA_DATA_KEY(List<ItemInfo>, items)
+  LUA_DATA_KEY(std::int32_t, robot_level)
+  LUA_DATA_KEY(std::int32_t, monthly_card_level)
+};
+
+/// A battle found by the scripts (a friend's or a team's): its rules and both players.
+class MatchInfo : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(Text, room_no)
+  LUA_DATA_KEY(std::int32_t, rounds)
+  LUA_DATA_KEY(std::int32_t, round_time)  // seconds of one turn
+  LUA_DATA_KEY(std::int32_t, round_step)
+  LUA_DATA_KEY(std::int32_t, color_num)
+  LUA_DATA_KEY(Text, leader_id)
+  LUA_DATA_KEY(std::int32_t, random_seed)
+  LUA_DATA_KEY(std::int64_t, system_time)
+  LUA_DATA_KEY(Text, element_desc)  // JSON of the board's special element; empty: none
+  LUA_DATA_KEY(Text, mode_desc)     // JSON list of the play modes' data
+  LUA_DATA_KEY(List<BattleUserInfo>, users)
+};
+
 /// The answer to a matchmaking sign-up.
 class SBattleSignupResult : public engine::LuaTable {
  public:

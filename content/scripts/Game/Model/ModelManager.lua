@@ -1,12 +1,13 @@
 -- The scripts' account model: the user info of the last login, which the compiled
--- side reads through GetUserInfoData.
+-- side reads through GetUserInfoData, and the match record of a battle the scripts
+-- found (a friend's or a team's), which the battle's set-up reads through GetMatchInfo.
 local ModelManager = {}
 ModelManager.__index = ModelManager
 
 local instance = nil
 
 function ModelManager.GetInstance()
-  if not instance then instance = setmetatable({ userInfo = nil }, ModelManager) end
+  if not instance then instance = setmetatable({ userInfo = nil, matchInfo = nil }, ModelManager) end
   return instance
 end
 
@@ -16,6 +17,14 @@ end
 
 function ModelManager:SetUserInfoData(info)
   self.userInfo = info
+end
+
+function ModelManager:GetMatchInfo()
+  return self.matchInfo
+end
+
+function ModelManager:SetMatchInfo(info)
+  self.matchInfo = info
 end
 
 return ModelManager
