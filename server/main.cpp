@@ -1,9 +1,11 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
+//                  [--battle-seed N]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
-// is created when missing.
+// is created when missing. --battle-seed fixes the series of battles the rooms deal
+// (seeds, leaders, modes), so that a test run can be played again.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include <chrono>
 
+#include <optional>
 #include <random>
 
 #include "battle_rooms.h"
@@ -35,13 +38,15 @@ struct Options {
   std::string tables = ZIN_SERVER_TABLES;
   std::string content = ZIN_SERVER_CONTENT;
   int linkLagMs = 0;
+  std::optional<std::uint64_t> battleSeed;
 };
 
 int Usage(std::string_view why) {
-  std::fprintf(stderr,
-               "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
-               "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]\n",
-               static_cast<int>(why.size()), why.data());
+  std::fprintf(
+      stderr,
+      "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
+      "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n",
+      static_cast<int>(why.size()), why.data());
   return 2;
 }
 
@@ -63,6 +68,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
       const long lag = std::strtol(value.c_str(), &end, 10);
       if (*end || lag < 0 || lag > 60000) return why = "not a lag in milliseconds: " + value, false;
       options.linkLagMs = static_cast<int>(lag);
+      continue;
+    }
+    if (arg == "--battle-seed") {
+      char* end = nullptr;
+      const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end || value[0] == '-') return why = "not a seed: " + value, false;
+      options.battleSeed = seed;
       continue;
     }
     if (arg == "--port") {
@@ -115,7 +127,7 @@ int Serve(const Options& options) {
       {.send = [&links](std::uint64_t id, std::string message) { links.send(id, std::move(message)); },
        .close = [&links](std::uint64_t id) { links.close(id); }},
       [&settler](const SettleRequest& request) { return settler->Settle(request); }, SteadyMs,
-      std::random_device{}());
+      options.battleSeed ? *options.battleSeed : std::random_device{}());
   GameApi api(store, scripts, options.content, NowMs, &rooms);
   settler = &api;
   LinkHandlers battleLinks{

@@ -1,54 +1,253 @@
--- luacheck: globals drive BATTLES SEED DROPS
+-- luacheck: globals drive BATTLES SEED SIDE DROPS EXTRA_DRAW CHOICES
 -- One side of an online soak: BATTLES battles against whoever the server pairs this
--- client with, the own moves through the board's real input. Each turn's end prints
--- the board, both scores and energies and the battle generator's state, the leader's
--- side first, so that the two sides' lines can be compared as they are. The last line
--- is the summary. With DROPS the link is cut now and then at a turn's end; the game
--- comes back on its own.
+-- client with. The own side acts through the board's real input at random moments:
+-- quick or slow swaps, swaps that match nothing, a swipe while the board still moves,
+-- the last moment of the clock, the hero once it is charged and the perks, some of
+-- them cancelled. Each turn's end prints the board, both scores and energies and the
+-- battle generator's state, the leader's side first, under the battle's room and the
+-- turn's number, so that the two sides' lines can be compared as they are. Both sides
+-- set up the battle's heroes and perks from the start record's seed, alike. With DROPS
+-- the link is cut now and then at a turn's end and the game comes back on its own;
+-- EXTRA_DRAW makes one client draw once more than the game does (the comparer must
+-- catch it). The last line is the summary.
 local function say(text) print("online " .. text) end
 
 local function number(value)
   return math.tointeger(tonumber(value)) or tostring(value)
 end
 
+local function controller() return Native.Match3Controller.Instance() end
+local function net() return Native.NetService.Instance() end
+
 --- The state both sides must share at a turn's end, in one line.
 local function turnState()
   local info = Native.BattleInfo
   local first, second = info.UserInfo, info.OpInfo
   if info.GenInfo.Possession ~= first.UserId then first, second = second, first end
-  local cells = Native.Match3Controller.Instance().LevelPresenter.GridPresenter.ExistingCells
+  local cells = controller().LevelPresenter.GridPresenter.ExistingCells
   local board = {}
   for i = 0, cells.Count - 1 do
-    local cell = cells[i]
-    local item = cell.MatchItem
+    local item = cells[i].MatchItem
     board[#board + 1] = item and ("%d.%d"):format(number(item.ItemType), number(item.ColorType)) or "-"
   end
   return ("scores=%d:%d energies=%d:%d draws=%d board=%s"):format(first.Score, second.Score, first.Energy,
     second.Energy, Native.RandomTool.count, table.concat(board, ","))
 end
 
-math.randomseed(SEED)
+-- ---- The battle's heroes and perks, from the seed both sides share --------------------
+
+--- A generator of its own over the start record's seed: both sides draw the same.
+local function sharedDraws(seed)
+  local state = seed % 2147483647
+  if state <= 0 then state = state + 2147483646 end
+  return function(count)
+    state = state * 48271 % 2147483647
+    return state % count + 1
+  end
+end
+
+--- The leader's and the other side's loadouts, each {hero, perk, perk}.
+local function loadouts(seed)
+  local draw = sharedDraws(seed)
+  local function one()
+    local hero = CHOICES.heroes[draw(#CHOICES.heroes)]
+    local first = draw(#CHOICES.perks)
+    local second = draw(#CHOICES.perks - 1)
+    if second >= first then second = second + 1 end
+    return { hero = hero, perks = { CHOICES.perks[first], CHOICES.perks[second] or 0 } }
+  end
+  local leader = one()
+  return leader, one()
+end
+
+local function equip(player, loadout)
+  player.CardId = loadout.hero
+  player.Perks1Id, player.IsPerks1Unlocked = loadout.perks[1], loadout.perks[1] ~= 0
+  player.Perks2Id, player.IsPerks2Unlocked = loadout.perks[2], loadout.perks[2] ~= 0
+end
+
+--- Installs both loadouts once the start record is in, before the battle builds its sides.
+local function setUpSides()
+  local info = Native.BattleInfo
+  local leader, other = loadouts(info.InitInfo.random)
+  local userLeads = info.InitInfo.leader == info.UserInfo.UserId
+  equip(info.UserInfo, userLeads and leader or other)
+  equip(info.OpInfo, userLeads and other or leader)
+end
+
+-- ---- The own side's player --------------------------------------------------------
+
+local function randomSwap()
+  local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+  if swaps.Count == 0 then return nil end
+  return swaps[math.random(0, swaps.Count - 1)]
+end
+
+local function bestSwap()
+  local combos = drive.scoredSwaps()
+  if combos and combos.Count > 0 then return combos[combos.Count - 1] end
+  return randomSwap()
+end
+
+local function swipe(swap)
+  if swap then drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y) end
+end
+
+--- Any two neighbours: mostly a swap that matches nothing and goes back.
+local function anySwipe()
+  local level = Native.BattleResourceLoader.Instance().CurBattleLevel
+  local x, y = math.random(0, level.Width - 2), math.random(0, level.Height - 2)
+  if math.random() < 0.5 then drive.swipe(x, y, x + 1, y) else drive.swipe(x, y, x, y + 1) end
+end
+
+local function randomCell()
+  local level = Native.BattleResourceLoader.Instance().CurBattleLevel
+  return math.random(0, level.Width - 1), math.random(0, level.Height - 1)
+end
+
+local function timeLeft()
+  local hud = controller().UIBattlePresenter
+  return hud and hud:GetRoundTimeLeft() or 0
+end
+
+--- The own perk views that can be pressed now.
+local function readyPerks()
+  local presenter = controller().PerksPresenter
+  local ready = {}
+  if not presenter then return ready end
+  for _, view in ipairs({ presenter.UserPerks1, presenter.UserPerks2 }) do
+    if view and presenter:IsPerksAvailable(view) and not view:GetIsExecuting() then ready[#ready + 1] = view end
+  end
+  return ready
+end
+
+--- A perk pressed through its button's handler; one that asks for cells gets taps on
+--- the board, or is pressed again to cancel it.
+local function usePerk(view)
+  view:OnBtnClick()
+  drive.wait(math.random() * 0.6)
+  if not view:GetIsExecuting() then return end
+  if view:GetIsCancelAvailable() and math.random() < 0.3 then
+    view:OnBtnClick()
+    return
+  end
+  for _ = 1, 3 do
+    if not view:GetIsExecuting() or drive.battleState() ~= "PerksState" then return end
+    drive.tapCell(randomCell())
+    drive.wait(0.3 + math.random() * 0.4)
+  end
+end
+
+--- The own hero, once charged: played through the card's press, now and then cancelled.
+local function useHero()
+  local info = Native.BattleInfo
+  controller().LevelPresenter:Card(info.UserInfo.UserId)
+  drive.wait(0.2 + math.random() * 0.5)
+  if math.random() < 0.2 and drive.battleState() == "SkillState" then
+    controller().LevelPresenter:CancelCard(info.UserInfo.UserId)
+  end
+end
+
+local function charged()
+  local user = Native.BattleInfo.UserInfo
+  local cards = controller().CardPresenter
+  return cards and cards.UserRole and user.MaxEnergy > 0 and user:GetEnergy() == user.MaxEnergy
+end
+
+-- When the player acts: soon, after a while, or at the clock's last moment.
+local function newPlan()
+  local kind = math.random()
+  if kind < 0.7 then
+    local due = drive.seconds() + 0.1 + math.random() * 0.9
+    return function() return drive.seconds() >= due end
+  elseif kind < 0.9 then
+    local due = drive.seconds() + 1 + math.random() * 4
+    return function() return drive.seconds() >= due end
+  end
+  local last = math.random() * 0.8
+  return function() return timeLeft() <= last end
+end
+
+local function actNow()
+  local roll = math.random()
+  if charged() and roll < 0.7 then return useHero() end
+  local perks = readyPerks()
+  if #perks > 0 and roll < 0.15 then return usePerk(perks[math.random(1, #perks)]) end
+  if roll < 0.2 then return anySwipe() end
+  if roll < 0.35 then return swipe(bestSwap()) end
+  swipe(randomSwap())
+end
+
+local plan
+--- Called every step of the battle with whether the own input is open.
+local function act(inputOpen)
+  if not inputOpen then
+    plan = nil
+    -- A finger on the board while it still moves on the own turn: the game refuses it.
+    if net():IsSelfTurn() and drive.battleState() ~= "CheckInputState" and math.random() < 0.01 then anySwipe() end
+    return
+  end
+  plan = plan or newPlan()
+  if plan() then
+    plan = nil
+    actNow()
+  end
+end
+
+-- ---- The battles --------------------------------------------------------------------
+
+--- Waits for the next battle over the link; a search that found nobody plays the robot,
+--- which is finished and the search tried again.
+local function findNetworkBattle(lastRoom)
+  local function started()
+    local info = Native.BattleInfo
+    if net():IsNetwork() then
+      return info.InitInfo ~= nil and info.UserInfo ~= nil and info.InitInfo.roomNo ~= lastRoom
+    end
+    return drive.battleState() ~= ""
+  end
+  for _ = 1, 5 do
+    drive.tap("PlayButton")
+    drive.waitFor(started, 60)
+    if net():IsNetwork() then return true end
+    say("the search found nobody: the robot battle is played out")
+    drive.finishBattle({})
+  end
+  return false
+end
+
+math.randomseed(SEED * 2 + (SIDE == "b" and 1 or 0))
 drive.countErrors(true)
 drive.home()
-local finished = 0
+local finished, extraDrawn, lastRoom = 0, false, nil
 for battle = 1, BATTLES do
+  if not findNetworkBattle(lastRoom) then
+    say(("battle %d failed: no opponent"):format(battle))
+    break
+  end
+  local info = Native.BattleInfo
+  local room = info.InitInfo.roomNo
+  lastRoom = room
+  setUpSides()
   local turn = 0
-  drive.tap("PlayButton")
-  drive.waitFor(function() return Native.NetService.Instance():IsNetwork() end, 60)
   local ok, result = pcall(drive.finishBattle, {
+    act = act,
     onTurnEnd = function()
       turn = turn + 1
-      local info = Native.BattleInfo
-      say(("turn battle=%d turn=%d seed=%d round=%d side=%d %s"):format(battle, turn, info.InitInfo.random,
+      say(("turn room=%s turn=%d seed=%d round=%d side=%d %s"):format(room, turn, info.InitInfo.random,
         info.GenInfo.Round, info.GenInfo.Side, turnState()))
+      if EXTRA_DRAW and not extraDrawn and turn == 2 then
+        extraDrawn = true
+        Native.RandomTool.Next()
+      end
       if DROPS and math.random() < 0.25 then Native.WSManager.GetInstance():Disconnect(false) end
     end,
   })
   if not ok then
-    say(("battle %d failed: %s"):format(battle, tostring(result)))
+    say(("battle %d failed: %s (room %s, turn %d)"):format(battle, tostring(result), room, turn))
     break
   end
   finished = finished + 1
-  say(("battle %d over score=%d:%d"):format(battle, result.myScore, result.opponentScore))
+  say(("battle %d over room=%s score=%d:%d"):format(battle, room, result.myScore, result.opponentScore))
 end
 say(("battles=%d finished=%d errors=%d"):format(BATTLES, finished, drive.errorCount()))

@@ -72,6 +72,17 @@ function drive.swipe(x1, y1, x2, y2)
   drive.drag(ax, ay, bx, by)
 end
 
+--- Taps a board cell.
+function drive.tapCell(x, y)
+  local toScreen = drive.cellToScreen
+  if not toScreen then error("drive.tapCell: no board on screen", 2) end
+  local sx, sy = toScreen(x, y)
+  host.pointer("down", sx, sy)
+  step()
+  host.pointer("up", sx, sy)
+  step()
+end
+
 --- Presses the back key.
 function drive.back()
   host.backKey(true)
@@ -271,17 +282,25 @@ local function ownInputOpen(net)
 end
 
 --- Plays the battle from its first state to its end: the player's swipes go through the
---- board's real input; the robot plays its own turns. Each turn's end goes into the digest.
-local function playToEnd(digest, seconds)
+--- board's real input; the robot plays its own turns. Each turn's end goes into the digest
+--- and reaches `options.onTurnEnd(state)`; `options.act(ownInputOpen)`, when given, plays
+--- the player's side instead, called every step of the battle.
+local function playToEnd(digest, options)
   local net = Native.NetService.Instance()
-  local deadline = drive.seconds() + seconds
+  local deadline = drive.seconds() + (options.seconds or 600)
   local last = ""
   while not OVER_STATES[battleState()] do
     if drive.seconds() > deadline then error("drive.battle: the battle did not end; stuck in " .. battleState(), 3) end
     local now = battleState()
-    if now ~= last and TURN_END_STATES[now] then addBoard(digest) end
+    if now ~= last and TURN_END_STATES[now] then
+      addBoard(digest)
+      if options.onTurnEnd then options.onTurnEnd(now) end
+    end
     last = now
-    if ownInputOpen(net) then
+    if options.act then
+      options.act(ownInputOpen(net))
+      step()
+    elseif ownInputOpen(net) then
       local swap = bestSwap()
       if swap then
         digest.add("swap", swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
@@ -295,6 +314,16 @@ local function playToEnd(digest, seconds)
     end
   end
   addBoard(digest)
+  if options.onTurnEnd then options.onTurnEnd(battleState()) end
+end
+
+--- The battle's state graph's current state name; empty outside a battle.
+drive.battleState = battleState
+
+--- The board's swaps the robot's finder scores, best last (nil when it has none).
+function drive.scoredSwaps()
+  local robot = battleController().LevelPresenter.RobotDetect
+  return robot and robot:DetectScoredCombos()
 end
 
 --- After the battle: the result screen's button leads home again.
@@ -340,7 +369,7 @@ function drive.finishBattle(options)
     return 540 + p.x * 100, 960 - p.y * 100
   end
   local digest = newDigest()
-  playToEnd(digest, options.seconds or 600)
+  playToEnd(digest, options)
   local info = Native.BattleInfo
   local result = { myScore = info.UserInfo.Score, opponentScore = info.OpInfo.Score, digest = digest.text() }
   if not options.stay then

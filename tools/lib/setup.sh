@@ -31,15 +31,17 @@ zin_build() {
   ninja -C "$ZIN_ROOT/build/$preset" -j"${ZIN_JOBS:-$(nproc)}" "$@"
 }
 
-# zin_start_server PRESET STORE PORT LOG: starts the built local server over the
-# store file on 127.0.0.1:PORT (0: a free port) and waits until it is ready. Sets
-# ZIN_SERVER_PID and ZIN_SERVER_URL; the caller stops it with zin_stop_server.
+# zin_start_server PRESET STORE PORT LOG [OPTION...]: starts the built local server over
+# the store file on 127.0.0.1:PORT (0: a free port), with the server options given, and
+# waits until it is ready. Sets ZIN_SERVER_PID and ZIN_SERVER_URL; the caller stops it
+# with zin_stop_server.
 zin_start_server() {
   local preset=$1 store=$2 port=$3 log=$4
+  shift 4
   local port_file
   port_file=$(mktemp -u "${TMPDIR:-/tmp}/zintaro-server-port.XXXXXX")
   "$ZIN_ROOT/build/$preset/server/zintaro_server" --port "$port" --port-file "$port_file" --store "$store" \
-    --content "$ZIN_ROOT/build/$preset/content" >>"$log" 2>&1 &
+    --content "$ZIN_ROOT/build/$preset/content" "$@" >>"$log" 2>&1 &
   ZIN_SERVER_PID=$!
   local tries=0
   until [ -s "$port_file" ]; do
