@@ -145,14 +145,14 @@ TEST_F(LuaRecordKeys, NestedRecordsOfTheGameStateAreViewsOfTheirOwnClass) {
 }
 
 TEST_F(LuaRecordKeys, EveryRecordAndListTypeIsRegistered) {
-  // 74 records, 32 list types and the ranking prizes' list of lists.
-  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 107);
-  EXPECT_EQ(env->ViewCount(), 107);
+  // 77 records, 34 list types and the ranking prizes' list of lists.
+  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 112);
+  EXPECT_EQ(env->ViewCount(), 112);
   for (const std::type_info* type :
        {&typeid(SLoginResult), &typeid(UserTeamData), &typeid(TournamentPlayModeConfig),
         &typeid(ActivityInfo), &typeid(engine::LuaList<engine::LuaList<PrizeItem>>),
         &typeid(engine::LuaList<RewardActivityResult>), &typeid(engine::LuaList<TeamHelpCardItem>),
-        &typeid(engine::LuaList<Text>)})
+        &typeid(engine::LuaList<Text>), &typeid(MatchInfo), &typeid(engine::LuaList<BattleUserInfo>)})
     EXPECT_NE(env->FindView(*type), nullptr) << type->name();
 }
 
