@@ -109,7 +109,10 @@ function HammerView:ShowHammer(cell)
 end
 
 --- The swing: the board locks, the hammer comes down after `_explodeDelay`, the item
---- explodes, and the mask lifts `_darkHideDelay` later.
+--- explodes, and the mask lifts `_darkHideDelay` later. The perk ends only once the
+--- blast has ended too: a special item smashed (a bomb) blasts for longer than the
+--- mask takes, and a drop poured before its blast ends would leave the blasted cells
+--- empty for good.
 function HammerView:Smash(cell)
   local view = self:View()
   view:ConfirmEffect()
@@ -120,11 +123,19 @@ function HammerView:Smash(cell)
     if not self.IsExecuting then return end
     local bus = Native.SignalBus
     if bus.OnPlayAudio then bus.OnPlayAudio(SOUND) end
+    local blasted, hidden = false, false
+    local function finish()
+      if blasted and hidden and self.IsExecuting then view:EndEffect() end
+    end
     local driver = Native.Match3Controller.Instance().LevelPresenter
-    driver.CellPresenter:ExplodeCells({ cell }, function() end, true)
+    driver.CellPresenter:ExplodeCells({ cell }, function()
+      blasted = true
+      finish()
+    end, true)
     self._smashTweener = later(self._darkHideDelay, function()
       self:ShowHammer(nil)
-      view:EndEffect()
+      hidden = true
+      finish()
     end)
   end)
 end
