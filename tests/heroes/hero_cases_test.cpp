@@ -17,7 +17,11 @@
 #include "heroes/cobra_view.h"
 #include "heroes/cupid_view.h"
 #include "heroes/duck_view.h"
+#include "heroes/fireworks_view.h"
+#include "heroes/fox_view.h"
 #include "heroes/hero_fixture.h"
+#include "heroes/witch_view.h"
+#include "heroes/woolly_view.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -49,10 +53,15 @@ struct HeroCase {
   const char* name;
   std::vector<std::string> board;
   std::uint32_t seed;
-  Cells taken;     ///< cells whose item left play
-  int draws;       ///< battle generator calls
-  int refills;     ///< drops and refills the skill starts itself
-  double seconds;  ///< long enough for the whole skill
+  Cells taken;                       ///< cells whose item left play
+  int draws;                         ///< battle generator calls
+  int refills;                       ///< drops and refills the skill starts itself
+  double seconds;                    ///< long enough for the whole skill
+  int finishes = 1;                  ///< "Finish" events the skill raises
+  int continuations = 0;             ///< parked steps the battle runs once the board has settled
+  bool leavesStep = false;           ///< a step stays parked for the board's next settling
+  int colours = 6;                   ///< item colours of the battle
+  std::pair<int, int> pick{-1, -1};  ///< the player's target cell, for heroes that ask for one
 };
 
 class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInterface<HeroCase> {
@@ -64,6 +73,11 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     if (name.starts_with("Clovers")) return MakeHero<CloversView>(114);
     if (name.starts_with("Cobra")) return MakeHero<CobraView>(115);
     if (name.starts_with("Cupid")) return MakeHero<CupidView>(116);
+    if (name.starts_with("Worm")) return MakeWorm();
+    if (name.starts_with("Woolly")) return MakeHero<WoollyView>(119);
+    if (name.starts_with("Witch")) return MakeHero<WitchView>(120);
+    if (name.starts_with("Fireworks")) return MakeHero<FireworksView>(122);
+    if (name.starts_with("Fox")) return MakeHero<FoxView>(123);
     auto object = engine::SceneObject::Create("Role_103");
     auto balloon = object->AddComponent<BalloonView>();
     for (int i = 0; i < 3; ++i) {  // three spears: three columns
@@ -92,19 +106,30 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
   for (int y = 0; y < grid->Height; ++y)
     for (int x = 0; x < grid->Width; ++x)
       if (auto item = At(x, y)->MatchItem) before.push_back({item, {x, y}});
+  Datas::BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+  Datas::BattleInfo::InitInfo->colorNum = static_cast<std::int16_t>(c.colours);
   Tools::RandomTool::SetSeed(c.seed);
   RefillCounter refills;
   const int drawsBefore = Tools::RandomTool::count;
 
   hero->ExecuteCard();
+  if (c.pick.first >= 0) {
+    Seconds(2.0);  // the tip is up and the board waits for the touch
+    hero->OnClickCell(At(c.pick.first, c.pick.second)->transform);
+  }
   Seconds(c.seconds);
+  for (int i = 0; i < c.continuations; ++i) {
+    ASSERT_TRUE(SignalBus::OnContinueSkill) << "step " << i + 1 << " was not parked";
+    SignalBus::OnContinueSkill();  // the step empties the slot first, as the battle expects
+    Seconds(c.seconds);
+  }
 
   EXPECT_EQ(Taken(before), c.taken);
   EXPECT_EQ(Tools::RandomTool::count - drawsBefore, c.draws);
   EXPECT_EQ(refills.Count(), c.refills);
-  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_EQ(Raised("OnFinish"), c.finishes);
   EXPECT_FALSE(hero->GetIsSkillActivating());
-  EXPECT_FALSE(SignalBus::OnContinueSkill);
+  EXPECT_EQ(static_cast<bool>(SignalBus::OnContinueSkill), c.leavesStep);
 }
 
 /// Every cell of a board `width` x `height` but the given ones.
@@ -118,6 +143,10 @@ Cells AllBut(int width, int height, const Cells& kept) {
 
 const std::vector<std::string> kSeven = {"cdefcde", "defcdef", "efcdefc", "fcdefcd",
                                          "cdefcde", "defcdef", "efcdefc"};
+
+/// A 7 x 7 board of the first two colours with one item of the third at (3, 0).
+const std::vector<std::string> kSeven7x3 = {"abacaba", "bababab", "abababa", "bababab",
+                                            "abababa", "bababab", "abababa"};
 
 const HeroCase kCases[] = {
     // The bottom row right to left; its empty cell is passed over. No draw.
@@ -162,6 +191,98 @@ const HeroCase kCases[] = {
     // are columns 0 to 5 and rows 2 and 3, so only the rest of column 6 stays. The layout
     // has no back effect: the skill ends all the same.
     {"Carnation", kSeven, 2, AllBut(7, 7, {{6, 0}, {6, 1}, {6, 4}, {6, 5}, {6, 6}}), 3, 0, 12},
+    // Four colours: the road may take the third or the fourth, and the board has neither,
+    // so the first colour drawn lays the road with no way point: straight along the
+    // middle row. Draws: the mirroring and one colour.
+    {"Worm no cell of its colour",
+     {"ababa", "babab", "ababa", "babab", "ababa", "babab", "ababa"},
+     5,
+     {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}},
+     2,
+     0,
+     12,
+     1,
+     0,
+     false,
+     4},
+    // Three colours: the third is the only one, at (3, 0). Mirrored or not, the road climbs
+    // column 0 (its tiles are cheapest), runs along the top row to it, comes down column 3
+    // to the middle row and leaves along it. Draws: the mirroring and the colour.
+    {"Worm one way point",
+     kSeven7x3,
+     5,
+     {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}},
+     2,
+     0,
+     14,
+     1,
+     0,
+     false,
+     3},
+    // Two colours leave the road none to try: nothing changes and the skill still ends.
+    {"Worm too few colours", kSeven, 5, {}, 1, 0, 8, 1, 0, false, 2},
+    // The pick (1, 1) and (0, 0) hold the colour 'c'. Left hops first: (1, 1) dyes (0, 1);
+    // right: (1, 0) and (2, 1); up: (1, 0) is already 'c'; down: (1, 2), while (0, 1) is
+    // already 'c'. The corners off the crosses keep their items. No draw.
+    {"Woolly", {"cad", "bcb", "dde"}, 3, {{1, 0}, {0, 1}, {2, 1}, {1, 2}}, 0, 0, 20, 1, 1, false, 6, {1, 1}},
+    // Seed 4 draws the size 8 (Range(8, 11)), then grows from the corner pick through
+    // (1, 0), (2, 0), (2, 1), (1, 1), (3, 0), (3, 1) and (0, 1): each growth draws the
+    // step to grow from and, when that cell has free neighbours, which one (below, right,
+    // above, left). The bottom row stays. 18 draws in all.
+    {"Witch",
+     {"abcd", "bcda", "cdab"},
+     4,
+     {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {3, 0}, {3, 1}, {0, 1}},
+     18,
+     0,
+     10,
+     1,
+     0,
+     false,
+     6,
+     {0, 0}},
+    // Six connected cells and a size of 8 to 10 drawn: the spill takes all six and stops.
+    {"Witch capped",
+     {"abc", "bca"},
+     3,
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}},
+     12,
+     0,
+     10,
+     1,
+     0,
+     false,
+     6,
+     {0, 0}},
+    // Seed 1 draws X = 3 from 1..3 and Y = 2: the cross of (3, 2) goes. The explosion's end
+    // and the skill's end each raise "Finish", as the rule says.
+    {"Fireworks",
+     {"abcde", "bcdea", "cdeab", "deabc", "eabcd"},
+     1,
+     {{3, 3}, {4, 2}, {3, 1}, {2, 2}, {3, 2}},
+     2,
+     0,
+     10,
+     2},
+    // Seed 2 draws (2, 2), which is empty: nothing explodes and the skill still ends.
+    {"Fireworks empty target", {"abcde", "bcdea", "cd_ab", "deabc", "eabcd"}, 2, {}, 2, 0, 10, 2},
+    // The one stretch: (0, 0) 'c' to (3, 0) 'c' (the right neighbour is no 'c', and (3, 0)
+    // is the farthest within four columns); its 'a' and 'd' are painted 'c'. No special
+    // is left for the second stage, so the skill ends there. No draw.
+    {"Fox", {"cadcb", "abeab", "babab"}, 1, {{1, 0}, {2, 0}}, 0, 0, 10, 1, 1},
+    // Five disjoint stretches of three, one a row (columns 0 and 2 are all 'c', so no
+    // column stretch starts): the first four by their first cell are painted, row 4's not.
+    {"Fox four at most",
+     {"cacbbbb", "cacbbbb", "cacbbbb", "cacbbbb", "cacbbbb"},
+     1,
+     {{1, 0}, {1, 1}, {1, 2}, {1, 3}},
+     0,
+     0,
+     12,
+     1,
+     1},
+    // No stretch anywhere: the skill cancels itself before painting; no "Finish".
+    {"Fox nothing to paint", {"abab", "baba"}, 1, {}, 0, 0, 10, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {

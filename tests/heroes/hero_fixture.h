@@ -17,6 +17,7 @@
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
 #include "heroes/base_skill_view.h"
+#include "heroes/worm_view.h"
 
 namespace Pelorin::Match3::Testing {
 
@@ -66,6 +67,23 @@ class HeroTest : public CellBoardTest {
     auto object = engine::SceneObject::Create("Role_" + std::to_string(cardId));
     auto view = object->AddComponent<T>();
     view->Init(cardId, 0);
+    return view;
+  }
+
+  /// The worm as its layout makes it: the marker and the road over a 7 x 7 grid.
+  engine::Ref<Views::WormView> MakeWorm(bool threaded = true) {
+    auto object = engine::SceneObject::Create("Role_118");
+    auto horse = engine::SceneObject::Create("Horse", object->GetTransform());
+    horse->SetActive(false);
+    auto road = engine::SceneObject::Create("Road", object->GetTransform());
+    auto builder = road->AddComponent<Views::CreateRoad>();
+    auto tiles = engine::SceneObject::Create("Tiles", road->GetTransform());
+    tiles->SetActive(false);
+    builder->_tileManager = tiles->AddComponent<Views::TileManager>();
+    builder->_tileManager->gridX = builder->_tileManager->gridY = 7;
+    builder->_tileManager->threading = threaded;
+    auto view = object->AddComponent<Views::WormView>();
+    view->Init(118, 0);
     return view;
   }
 

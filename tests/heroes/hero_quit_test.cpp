@@ -13,6 +13,8 @@
 #include "heroes/cobra_view.h"
 #include "heroes/cupid_view.h"
 #include "heroes/doctor_view.h"
+#include "heroes/fireworks_view.h"
+#include "heroes/fox_view.h"
 #include "heroes/hero_fixture.h"
 
 namespace Pelorin::Match3::Views {
@@ -38,6 +40,12 @@ class HeroQuitTest : public Testing::HeroTest, public ::testing::WithParamInterf
   template <class T>
   static engine::Ref<BaseSkillView> Make(Testing::HeroTest& test, int cardId) {
     return static_cast<HeroQuitTest&>(test).MakeHero<T>(cardId);
+  }
+  /// The worm in a battle of six colours, so that its road has way points to walk.
+  static engine::Ref<BaseSkillView> Worm(Testing::HeroTest& test) {
+    Datas::BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+    Datas::BattleInfo::InitInfo->colorNum = 6;
+    return static_cast<HeroQuitTest&>(test).MakeWorm();
   }
 };
 
@@ -96,6 +104,9 @@ const QuitCase kQuits[] = {
     {"Cobra", [](Testing::HeroTest& t) { return HeroQuitTest::Make<CobraView>(t, 115); }, 4.4},
     {"Cupid", [](Testing::HeroTest& t) { return HeroQuitTest::Make<CupidView>(t, 116); }, 5.5},
     {"Doctor", [](Testing::HeroTest& t) { return HeroQuitTest::Make<DoctorView>(t, 117); }, 5.0},
+    {"Worm", [](Testing::HeroTest& t) { return HeroQuitTest::Worm(t); }, 3.6},
+    {"Fireworks", [](Testing::HeroTest& t) { return HeroQuitTest::Make<FireworksView>(t, 122); }, 3.0},
+    {"Fox", [](Testing::HeroTest& t) { return HeroQuitTest::Make<FoxView>(t, 123); }, 3.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroQuitTest, ::testing::ValuesIn(kQuits),

@@ -2,8 +2,12 @@
 -- The heroes in play: a robot battle in which the player brings one hero and the
 -- robot another. Once charged, the player's card is played and the skill changes the
 -- board; then the robot's is charged and the robot plays its own. Pictures of each
--- skill at work; the battle is then given up and its result shows.
-local USER_HERO, ROBOT_HERO = 101, 103
+-- skill at work; the battle is then given up and its result shows. Any hero may be
+-- shown: ZIN_USER_HERO and ZIN_ROBOT_HERO name the two (the duck and the balloon else).
+local function heroFrom(name, default)
+  return tonumber(os and os.getenv and os.getenv(name) or nil) or default
+end
+local USER_HERO, ROBOT_HERO = heroFrom("ZIN_USER_HERO", 101), heroFrom("ZIN_ROBOT_HERO", 103)
 local SEED = 20261230
 
 drive.waitFor(function()
@@ -54,10 +58,26 @@ assert(cards.OpRole ~= nil and cards.OpRole:GetCardId() == ROBOT_HERO, "the robo
 local info = Native.BattleInfo
 
 --- Charges a side and waits until its skill has run and the battle takes input again.
+local SWIPING_HEROES = { [121] = true }
+
+--- A hero that asks for a target gets the board's centre cell once its question is up;
+--- one that asks for a swipe gets a swap that matches.
+local function answer(role)
+  drive.wait(2.5)
+  if not role:GetIsCancelAvailable() then return end
+  if SWIPING_HEROES[role:GetCardId()] then
+    role:ExecAIInput()
+    return
+  end
+  local cell = controller().LevelPresenter.GridPresenter:GetCell(3, 3)
+  role:OnClickCell(cell.transform)
+end
+
 local function skill(side, role, picture, fire)
   side:SetEnergy(side.MaxEnergy)
   fire()
   drive.waitFor(function() return role:GetIsSkillActivating() end, 10)
+  answer(role)
   drive.wait(3.2)
   drive.screenshot(picture)
   drive.waitFor(function() return not role:GetIsSkillActivating() end, 30)

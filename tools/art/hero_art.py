@@ -55,18 +55,18 @@ HEROES = [
      "#ffb3d1", "#ff4f9d", "heart", "Music_Mushroom", "Skill_Mushroom_1", True),
     (117, "DoctorView", "Doctor", "Three waves turn one colour into the next, row by row.", "#e8f7ff",
      "#5ac8e0", "cross", "Music_Mystic", "Skill_Mystic_1", True),
-    (118, "WormView", "Worm", "A worm tunnels a road of one colour.", "#ffd08a", "#c9762a", "worm",
-     "Music_Worm", "Skill_Worm", False),
-    (119, "WoollyView", "Woolly", "Woolly pulls a cell into fluff.", "#ffffff", "#b8b8d8", "sheep",
-     "Music_Woolly", "Skill_Woolly", False),
-    (120, "WitchView", "Witch", "A spell spills over connected items.", "#c48aff", "#5a1fa8", "hat",
-     "Music_Witch", "Skill_Witch", False),
-    (121, "FireDragonView", "FireDragon", "The dragon breathes along a line.", "#ff9a3a", "#d8281e", "flame",
-     "Music_FireDragon", "Skill_FireDragon", False),
-    (122, "FireworksView", "Fireworks", "Fireworks light up the board.", "#ffe14a", "#ff5a3a", "firework",
-     "Music_Fireworks", "Skill_Fireworks", False),
-    (123, "FoxView", "Fox", "The fox snatches a colour.", "#ffab5a", "#e0601e", "fox",
-     "Music_Fox", "Skill_Fox", False),
+    (118, "WormView", "Worm", "A worm crawls from edge to edge through one colour and clears its road.",
+     "#ffd08a", "#c9762a", "worm", "Music_Worm", "Skill_Worm", True),
+    (119, "WoollyView", "Woolly", "Pick a colour: its items hop about and dye their neighbours.",
+     "#ffffff", "#b8b8d8", "sheep", "Music_Ballerina", "Skill_Ballerina_1", True),
+    (120, "WitchView", "Witch", "Pick a cell: a potion spills over eight to ten cells around it and bursts them.",
+     "#c48aff", "#5a1fa8", "hat", "Music_Witch", "Skill_Witch_1", True),
+    (121, "FireDragonView", "FireDragon", "Swipe a match: flames run three cells each way along its lines.",
+     "#ff9a3a", "#d8281e", "flame", "Music_Priestess", "Skill_Priestess_1", True),
+    (122, "FireworksView", "Fireworks", "A rocket homes in on the board and bursts a cross of five cells.",
+     "#ffe14a", "#ff5a3a", "firework", "Music_Cowgirl", "Skill_Cowgirl_2", True),
+    (123, "FoxView", "Fox", "The fox sprays gaps shut: up to four lines of one colour, then specials go off.",
+     "#ffab5a", "#e0601e", "fox", "Music_Mummy", "Skill_Mummy_1", True),
     (124, "HatView", "Hat", "A magic hat swaps the board about.", "#6b7bff", "#2a2a8f", "tophat",
      "Music_Hat", "Skill_Hat", False),
     (125, "OwlView", "Owl", "The owl marks lines to clear.", "#d8b48a", "#7a5230", "owl",
@@ -202,6 +202,7 @@ PART_ART = {
               f'<path d="M116 80 v150" stroke="#fff" stroke-opacity="0.6" stroke-width="6"/>'),
     "clover": EMBLEMS["clover"],
     "heart": EMBLEMS["heart"],
+    "worm": EMBLEMS["worm"],
     "spore": (f'<circle cx="128" cy="150" r="60" fill="#5a9cff" {OUTLINE}/>'
               f'<path d="M60 140 a68 64 0 0 1 136 0 z" fill="#ff5a6e" {OUTLINE}/>'
               '<circle cx="100" cy="110" r="10" fill="#fff"/><circle cx="150" cy="100" r="12" fill="#fff"/>'),
@@ -299,7 +300,9 @@ def card_rows():
 
 
 # Sounds a hero's skill raises besides its own pair (rune, march, spores).
-EXTRA_SOUNDS = ["Skill_Zombie_2", "Skill_Zombie_3", "Skill_Puppet_2", "Skill_Puppet_3"]
+EXTRA_SOUNDS = ["Skill_Zombie_2", "Skill_Zombie_3", "Skill_Puppet_2", "Skill_Puppet_3", "Skill_Ballerina_2", "Skill_Witch_2",
+                "Skill_Witch_3", "Skill_Priestess_2",
+                "Skill_Mummy_2", "Skill_Mummy_3", "Skill_Mummy_4"]
 
 
 def sound_entries(present):

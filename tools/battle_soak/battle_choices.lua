@@ -3,7 +3,7 @@
 -- here, and `tools/soak --battles` starts mixing it into its random battles.
 return {
   -- Hero ids (the card table's); the first is the one every account starts with.
-  heroes = { 101 },
+  heroes = { 101, 118, 119, 120, 121, 122, 123 },
   -- Perk ids; a battle takes two different ones.
   perks = { 201, 202 },
   -- Play mode ids; a battle takes none, one or two.

@@ -129,6 +129,104 @@ parts.CloversView = {
   end,
 }
 
+--- The worm's marker and its road builder over a 7 x 7 tile grid (the board's size).
+parts.WormView = {
+  nodes = function()
+    return {
+      flyer("Horse", "worm", 150),
+      { name = "Road", components = { { type = "CreateRoad" } },
+        children = { { name = "Tiles", active = false,
+          components = { { type = "TileManager", gridX = 7, gridY = 7, threading = true } } } } },
+    }
+  end,
+}
+
+--- A blot of the witch's potion: a puddle, a dirt mark or a dot.
+local function blot(name, file, colour, px)
+  return { name = name, active = false,
+    sprite = { sprite = fx(file, px), color = colour, order = ORDER_EFFECT },
+    clips = { default = "Default", play = true,
+      clip("Default", 0.3, { scale("", { { 0, 0.2 }, { 0.2, 1.15 }, { 0.3, 1 } }),
+        curve("", "alpha", { { 0, 0 }, { 0.15, 0.9 } }) }) } }
+end
+
+parts.WitchView = {
+  nodes = function()
+    return {
+      blot("Water1Template", "glow", "#a34dff", 230),
+      blot("Water2Template", "streak", "#8a3ad8", 200),
+      blot("DirtyMark1Template", "dot", "#5a1fa8", 70),
+      blot("DirtyMark2Template", "spark", "#c48aff", 80),
+      blot("DirtyDot1Template", "dot", "#3a0f78", 26),
+      blot("DirtyDot2Template", "dot", "#e0b8ff", 22),
+    }
+  end,
+}
+
+parts.FireDragonView = {
+  nodes = function()
+    return {
+      -- The glow laid over each marked item; it rides with the item.
+      { name = "MaskColorTemplate", active = false,
+        sprite = { sprite = fx("glow", 200), color = "#ff7a2a", additive = true, order = ORDER_EFFECT },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.6, { curve("", "alpha", { { 0, 0.4 }, { 0.3, 1 }, { 0.6, 0.4 } }) }, "loop") } },
+      -- One flame, pointing along +X; the view turns each along its line.
+      { name = "FireTemplate", active = false,
+        children = { { name = "Flame",
+          sprite = { sprite = fx("streak", 300), color = "#ffb03a", additive = true, order = ORDER_EFFECT + 10 },
+          clips = { default = "Default", play = true,
+            clip("Default", 0.4, { scale("", { { 0, 0.2 }, { 0.25, 1.2 }, { 0.4, 1 } }) }),
+            clip("Idle", 0.5, { curve("", "alpha", { { 0, 1 }, { 0.25, 0.7 }, { 0.5, 1 } }) }, "loop") } } } },
+    }
+  end,
+}
+
+parts.FireworksView = {
+  nodes = function()
+    return {
+      { name = "BullsEye", active = false,
+        sprite = { sprite = fx("ring", 220), color = "#ff5a3a", additive = true, order = ORDER_EFFECT + 10 },
+        clips = { default = "Default",
+          clip("Default", 0.3, { curve("", "alpha", { { 0, 0 }, { 0.3, 1 } }) }),
+          clip("Idle", 0.6, { curve("", "rotation.z", { { 0, 0 }, { 0.6, 90 } }) }, "loop"),
+          clip("Hide", 0.3, { curve("", "alpha", { { 0, 1 }, { 0.3, 0 } }) }) } },
+      burst("Bullet", "star", "#ffe14a", 420),
+    }
+  end,
+}
+
+-- The fox's spray and paint mark per colour (3 to 6).
+local FOX_COLOURS = { [3] = "#7ee081", [4] = "#ffe14a", [5] = "#c48aff", [6] = "#ff9a3a" }
+local function spray(n)
+  return { name = "Color" .. n .. "Gas", active = false,
+    sprite = { sprite = fx("spark", 170), color = FOX_COLOURS[n], additive = true, order = ORDER_EFFECT + 10 },
+    clips = { default = "Idle",
+      clip("Idle", 0.3, { curve("", "rotation.z", { { 0, -8 }, { 0.15, 8 }, { 0.3, -8 } }) }, "loop"),
+      clip("Skill", 0.3, { scale("", { { 0, 1 }, { 0.15, 1.2 }, { 0.3, 1 } }) }, "loop"),
+      clip("Hide", 0.3, { curve("", "alpha", { { 0, 1 }, { 0.3, 0 } }) }) } }
+end
+local function mark(n)
+  return { name = "Color" .. n .. "Mark", active = false, components = { { type = "FoxMarkView" } },
+    sprite = { sprite = fx("dot", 120), color = FOX_COLOURS[n], order = ORDER_EFFECT },
+    clips = { default = "Default", play = true,
+      clip("Default", 0.2, { scale("", { { 0, 0.3 }, { 0.2, 1 } }) }),
+      clip("Hide", 0.4, { curve("", "alpha", { { 0, 1 }, { 0.4, 0 } }) }) },
+    children = { { name = "Drip", euler = { 0, 0, -90 },
+      sprite = { sprite = fx("streak", 60), color = FOX_COLOURS[n], order = ORDER_EFFECT - 1 } } } }
+end
+
+parts.FoxView = {
+  nodes = function()
+    local nodes = {}
+    for n = 3, 6 do
+      nodes[#nodes + 1] = spray(n)
+      nodes[#nodes + 1] = mark(n)
+    end
+    return nodes
+  end,
+}
+
 -- The circles round Cupid's targets, one per colour, each with a ray to every side.
 local CIRCLE_COLOURS = { "#5ab0ff", "#ff5a5a", "#7ee081", "#ffe14a", "#c48aff", "#ff9a3a" }
 local function circle(index)
