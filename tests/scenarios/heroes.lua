@@ -32,9 +32,10 @@ end
 local net = Native.NetService.Instance()
 local started = false
 local signup = Native.SBattleSignupParam()
-signup.cardId = USER_HERO
+signup.cardId = 101 -- the account's own hero signs up; the record then names the one shown
 Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
   info.random = SEED
+  info.selfCardId = USER_HERO
   info.cardId = ROBOT_HERO
   net.PlayType = Native.PlayType.LocalAI
   net:InitLocalBattleInfo(info)
@@ -80,7 +81,7 @@ local function skill(side, role, picture, fire)
   answer(role)
   drive.wait(3.2)
   drive.screenshot(picture)
-  drive.waitFor(function() return not role:GetIsSkillActivating() end, 30)
+  drive.waitFor(function() return not role:GetIsSkillActivating() end, 60) -- the two-stage heroes take long
   drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
 end
 
@@ -98,7 +99,7 @@ info.OpInfo:SetEnergy(info.OpInfo.MaxEnergy)
 drive.waitFor(function() return cards.OpRole:GetIsSkillActivating() end, 30)
 drive.wait(3.2)
 drive.screenshot("hero_robot_skill.png")
-drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 30)
+drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 60)
 assert(info.OpInfo:GetEnergy() == 0, "the robot spent its charge")
 
 -- Given up: the battle ends and its result shows.

@@ -1,4 +1,4 @@
--- luacheck: globals Native (the hub slot is emptied through it)
+-- luacheck: globals Native (the hub slot is read through it)
 -- A hero skill holds the board: a step it parked goes on once the board has
 -- settled; the skill itself sends the event that leaves this state.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
@@ -8,9 +8,9 @@ function SkillState:Enter()
   local continuation = Native.SignalBus.OnContinueSkill
   if not continuation then return end
   self:WaitUntil(function() return self:IsQuiet() end, function()
-    -- Taken off before it runs: the step may park the next one in the same slot.
-    local bus = Native.SignalBus
-    bus.OnContinueSkill = nil
+    -- The slot read from here is the live slot, not a copy of its handler: emptying it
+    -- first would leave nothing to call. The parked step empties it itself as it starts,
+    -- and may park the next step there.
     continuation()
   end)
 end
