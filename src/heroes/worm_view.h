@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "board/grid_records.h"
 #include "board/board_types.h"
+#include "board/grid_records.h"
 #include "engine/anim/clip_player.h"
 #include "heroes/base_skill_view.h"
 #include "heroes/road_grid.h"
