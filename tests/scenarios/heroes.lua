@@ -64,7 +64,7 @@ local SWIPING_HEROES = { [121] = true }
 --- A hero that asks for a target gets the board's centre cell once its question is up;
 --- one that asks for a swipe gets a swap that matches.
 local function answer(role)
-  drive.wait(2.5)
+  drive.wait(2)
   if not role:GetIsCancelAvailable() then return end
   if SWIPING_HEROES[role:GetCardId()] then
     role:ExecAIInput()
@@ -79,7 +79,7 @@ local function skill(side, role, picture, fire)
   fire()
   drive.waitFor(function() return role:GetIsSkillActivating() end, 10)
   answer(role)
-  drive.wait(3.2)
+  drive.wait(1.2)
   drive.screenshot(picture)
   drive.waitFor(function() return not role:GetIsSkillActivating() end, 60) -- the two-stage heroes take long
   drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
