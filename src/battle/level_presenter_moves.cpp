@@ -35,6 +35,13 @@ std::string CellName(const LevelPresenter::CellRef& cell) {
 
 bool IsFree(const LevelPresenter::CellRef& cell) { return !cell->IsLocked() && !cell->IsMoving; }
 
+// Only a swipe this board takes is sent: one refused here (a cell still moving or held)
+// would wait in the opponent's queue and be replayed there later, on a settled board,
+// where it is taken.
+bool IsSwipeTaken(const LevelPresenter::CellRef& a, const LevelPresenter::CellRef& b) {
+  return IsFree(a) && IsFree(b);
+}
+
 bool AreNeighbours(const LevelPresenter::CellRef& a, const LevelPresenter::CellRef& b) {
   Direction unused = Direction::None;
   return a && b && a->IsNeighbour(b, unused);
@@ -55,7 +62,7 @@ void LevelPresenter::HandleSwipe(TransformRef tsfm0, TransformRef tsfm1) {
   auto cell0 = Utilities::Match3Util::GetCellView(tsfm0);
   auto cell1 = Utilities::Match3Util::GetCellView(tsfm1);
   if (!IsCellCanBeMoved(cell0, cell1)) return;
-  if (AreNeighbours(cell0, cell1)) {
+  if (AreNeighbours(cell0, cell1) && IsSwipeTaken(cell0, cell1)) {
     _netService->SyncMove(cell0->X, cell0->Y, cell1->X, cell1->Y);
     ExecSwipe(cell0, cell1);
   }
@@ -78,7 +85,7 @@ void LevelPresenter::HandleSwipe(TransformRef tsfm, Direction direction) {
     }
   }
   if (!IsCellCanBeMoved(cell0, cell1)) return;
-  if (cell0 && cell1) {
+  if (cell0 && cell1 && IsSwipeTaken(cell0, cell1)) {
     _netService->SyncMove(cell0->X, cell0->Y, cell1->X, cell1->Y);
     ExecSwipe(cell0, cell1);
   }

@@ -85,7 +85,7 @@ TEST_F(DriverMovesTest, ATwoCellSwipeMovesOnlyBetweenNeighboursThatAreFree) {
   At(1, 0)->LockCount = 1;
   driver->HandleSwipe(At(0, 0)->transform, At(1, 0)->transform);
   EXPECT_EQ(Recorded(), "none") << "a locked cell refuses the swap here";
-  EXPECT_EQ(sent.Count("SyncMove"), 1) << "but it is sent: the opponent's equal board refuses it too";
+  EXPECT_EQ(sent.Count("SyncMove"), 0) << "nor sent: the opponent would replay it later, on a settled board";
   At(1, 0)->LockCount = 0;
   At(1, 0)->IsMoving = true;
   driver->ExecSwipe(At(0, 0), At(1, 0));
