@@ -33,6 +33,9 @@ struct BattleRooms::Seat {
   std::vector<std::pair<std::int32_t, std::string>> outbox;
   std::int32_t outSeq = 0;
   std::optional<std::int64_t> droppedAt;
+  // Away when its battle ended: its ticket stays good until then, for the way back to
+  // the battle's end.
+  std::optional<std::int64_t> keptUntil;
   struct Report {
     std::uint8_t rounds, side;
     std::int32_t score, opposite;
@@ -182,7 +185,7 @@ void BattleRooms::Closed(LinkId link) {
   seat->joined = false;
   if (auto room = seat->room.lock(); room && !room->over) return Drop(*seat);
   // A search whose link went is given up: nobody would hear its battle.
-  if (!seat->room.lock()) Cancel(seat->player.uid);
+  if (!seat->room.lock() && !seat->keptUntil) Cancel(seat->player.uid);
 }
 
 void BattleRooms::SendTo(Seat& seat, std::string frame) {
@@ -349,7 +352,11 @@ void BattleRooms::Over(Room& room, const Seat* winner, const Seat* conceded, std
       std::printf("battle: %s not settled: %s\n", seat->player.uid.c_str(), error.what());
     }
     SendTo(*seat, OverFrame(request, result));
-    _tickets.erase(seat->ticket);
+    // A player away at the end would never hear it: its ticket waits for its way back.
+    if (seat->link && seat->joined)
+      _tickets.erase(seat->ticket);
+    else
+      seat->keptUntil = _clock() + kDropLimitSeconds * 1000;
   }
   std::erase_if(_playing, [&](const auto& each) { return each.get() == &room; });
 }
@@ -372,6 +379,9 @@ void BattleRooms::Abandon(Room& room) {
 void BattleRooms::Tick() {
   const std::int64_t now = _clock();
   TickWaiting(now);
+  std::erase_if(_tickets, [now](const auto& entry) {
+    return entry.second->keptUntil && *entry.second->keptUntil <= now;
+  });
   // A room may end while it is checked: walk a copy.
   auto rooms = _playing;
   for (auto& room : rooms) TickRoom(*room, now);

@@ -206,6 +206,23 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   for (const auto& s : settled) EXPECT_EQ(s.win, s.uid == mover);
 }
 
+TEST_F(BattleRoomsTest, APlayerAwayAtTheEndComesBackToHearIt) {
+  StartBattle();
+  rooms.Closed(2);
+  rooms.Receive(1, ClientFrame(3019, 0, "a"));  // the battle ends while b is away
+  ASSERT_EQ(settled.size(), 2u);
+  ASSERT_TRUE(rooms.Open(8, tickets[2])) << "b's ticket waits for its way back";
+  rooms.Receive(8, ClientFrame(3000, 2, "b"));
+  ASSERT_FALSE(Protocols(8).empty());
+  EXPECT_EQ(Protocols(8).back(), 3601);
+  EXPECT_FALSE(rooms.Open(9, tickets[1])) << "a heard the end: its ticket is spent";
+
+  rooms.Closed(8);
+  now += BattleRooms::kDropLimitSeconds * 1000;
+  rooms.Tick();
+  EXPECT_FALSE(rooms.Open(10, tickets[2])) << "and b's once the way back has closed";
+}
+
 TEST_F(BattleRoomsTest, NobodyWaitsForEver) {
   // An unpaired search hears that the robot plays.
   Enter(1, "a");
