@@ -77,16 +77,12 @@ end
 
 -- ---- The own side's player --------------------------------------------------------
 
+--- A swap the board offers. (Not the robot's scored pick: its sort draws from the
+--- battle's generator, on this side only.)
 local function randomSwap()
   local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
   if swaps.Count == 0 then return nil end
   return swaps[math.random(0, swaps.Count - 1)]
-end
-
-local function bestSwap()
-  local combos = drive.scoredSwaps()
-  if combos and combos.Count > 0 then return combos[combos.Count - 1] end
-  return randomSwap()
 end
 
 local function swipe(swap)
@@ -174,7 +170,6 @@ local function actNow()
   local perks = readyPerks()
   if #perks > 0 and roll < 0.15 then return usePerk(perks[math.random(1, #perks)]) end
   if roll < 0.2 then return anySwipe() end
-  if roll < 0.35 then return swipe(bestSwap()) end
   swipe(randomSwap())
 end
 

@@ -320,12 +320,6 @@ end
 --- The battle's state graph's current state name; empty outside a battle.
 drive.battleState = battleState
 
---- The board's swaps the robot's finder scores, best last (nil when it has none).
-function drive.scoredSwaps()
-  local robot = battleController().LevelPresenter.RobotDetect
-  return robot and robot:DetectScoredCombos()
-end
-
 --- After the battle: the result screen's button leads home again.
 local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile may miss
 

@@ -28,7 +28,7 @@ struct Server {
 
   Server() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zintaro-fuzz-XXXXXX").string();
-    dir = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path();
+    dir = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
     store = std::make_unique<Store>(dir / "store.db");
     scripts = std::make_unique<HandlerScripts>(ZIN_SERVER_HANDLERS, ZIN_SERVER_TABLES);
     api = std::make_unique<GameApi>(*store, *scripts, dir, [] { return std::int64_t{1767000000000}; });
