@@ -44,6 +44,21 @@ function MatchService.applyMatch(req)
   }
 end
 
+local goods = require("goods")
+
+--- Buys goods for coins: so far the packs of perks (kinds 11 and 12).
+function MatchService.buyGoods(req)
+  local body = req.body
+  return goods.buyPack(req.account, body.type, body.id)
+end
+
+--- The free pack of perks (kind 50), once an account.
+function MatchService.buyFreeGoods(req)
+  local body = req.body
+  if body.type ~= goods.FREE_ITEMS then return nil, goods.NO_SUCH_GOODS, "no such goods" end
+  return goods.buyFree(req.account, body.id)
+end
+
 function MatchService.cancelMatch()
   return {}
 end

@@ -1,20 +1,71 @@
 #include "home/home_views.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/lurvik_tools.h"
+#include "core/signal_bus.h"
 #include "engine/core/time.h"
+#include "engine/platform/random.h"
 #include "engine/script/patch.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "home/home_parts.h"
+#include "home/login_team.h"
+#include "net/http_service.h"
 
 namespace Pelorin::Match3::Views {
 
 namespace {
+using Tools::SignalBus;
 /// The spinner turns this many degrees a second, clockwise.
 constexpr float kSpinDegreesPerSecond = -100.0f;
 constexpr double kPromptSeconds = 2.0;
+
+// The crown fly's timing (seconds) and swarms.
+constexpr float kFlyDelaySeconds = 1.0f;
+constexpr float kLossDelaySeconds = 0.1f;
+constexpr float kFirstLegMin = 0.4f, kFirstLegMax = 0.6f;
+constexpr float kFlightMin = 0.8f, kFlightMax = 1.2f;
+constexpr float kCoinPanelSeconds = 2.0f;
+/// Crowns and points spread this far (canvas pixels) around where they appear, coins
+/// this far in world units around theirs.
+constexpr float kSpread = 100.0f;
+constexpr float kCoinSpread = 1.0f;
+constexpr std::int32_t kSmallSwarmUpTo = 25, kSmallSwarm = 10, kLargeSwarm = 15;
+/// Landed objects have shrunk to this (and flat: z 0).
+constexpr glm::vec3 kLandedScale{0.8f, 0.8f, 0.0f};
+
+void PlayAudio(const char* clip) {
+  if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(clip);
+}
 }  // namespace
 
-void UIMainPageOnfireView::OnAnimationComplete(std::function<void()> onComplete) {
-  PATCHABLE(OnAnimationComplete, onComplete);
-  CallLua("SetOnAnimationComplete", onComplete);
+void UIMainPageCrownFly::Awake() {
+  auto rect = [this](const char* path) { return HomeParts::Find<engine::RectTransform>(*this, path); };
+  auto transform = [this](const char* path) {
+    auto object = HomeParts::Object(*this, path);
+    return object ? object->GetTransform() : nullptr;
+  };
+  _coinTemplate = HomeParts::Object(*this, "CoinTemplate");
+  _coinStartTrans = transform("CoinStart");
+  _coinEndTrans = transform("CoinEnd");
+  _crownTemplate = rect("CrownTemplate");
+  _crownEndTrans = rect("CrownEnd");
+  _papaTemplate = rect("PapaTemplate");
+  _papaEndTrans = rect("PapaEnd");
+  _crownStartTrans = HomeParts::Object(*this, "CrownStart");
+  _papaStartTrans = HomeParts::Object(*this, "PapaStart");
+  _coinObj = HomeParts::Object(*this, "CoinPanel");
+  if (auto start = rect("CrownStart")) _insRectV2 = start->AnchoredPosition();
+  if (auto start = rect("PapaStart")) _inspapRectV2 = start->AnchoredPosition();
+  if (auto papa = HomeParts::Find<engine::UiImage>(*this, "PapaTemplate")) papsprite = papa->sprite;
+}
+
+void UIMainPageCrownFly::OnDestroy() {
+  if (CoinTween) CoinTween->Kill();
+  SignalBus::OnSettingFlyCoin.Remove(this, &UIMainPageCrownFly::SettingFlyCoin);
+  MonoBase::OnDestroy();
 }
 
 void UIMainPageCrownFly::Init() {
@@ -27,6 +78,11 @@ void UIMainPageCrownFly::OnComplete(std::function<void()> onComplete) {
   CallLua("OnComplete", onComplete);
 }
 
+engine::Ref<engine::Transform> UIMainPageCrownFly::GetCoinIconTransform() {
+  PATCHABLE(GetCoinIconTransform);
+  return CallLua<engine::Ref<engine::Transform>>("GetCoinIconTransform");
+}
+
 void UIMainPageCrownFly::DesObj(engine::Ref<engine::SceneObject> flyCeown) {
   PATCHABLE(DesObj, flyCeown);
   CallLua("DesObj", flyCeown);
@@ -35,6 +91,148 @@ void UIMainPageCrownFly::DesObj(engine::Ref<engine::SceneObject> flyCeown) {
 void UIMainPageCrownFly::FinishFlyCrown() {
   PATCHABLE(FinishFlyCrown);
   CallLua("FinishFlyCrown");
+}
+
+void UIMainPageCrownFly::CrownChange(std::int32_t val) {
+  PATCHABLE(CrownChange, val);
+  engine::RoutineScheduler::Main().Start(IECrownChange(), engine::ObjectLink::To(*this));
+}
+
+std::int32_t UIMainPageCrownFly::CrownCount(std::int32_t val) {
+  PATCHABLE_STATIC(UIMainPageCrownFly, CrownCount, val);
+  if (val <= 0) return 0;
+  return val <= kSmallSwarmUpTo ? kSmallSwarm : kLargeSwarm;
+}
+
+engine::Routine UIMainPageCrownFly::IECrownChange() {
+  engine::Ref<UIMainPageCrownFly> self(this);
+  const std::int32_t amounts[] = {self->_fadeCrown, self->_fadeCoin, self->_fadePapa};
+  const bool gained = std::ranges::any_of(amounts, [](std::int32_t a) { return a > 0; });
+  const bool changed = std::ranges::any_of(amounts, [](std::int32_t a) { return a != 0; });
+  if (gained) {
+    co_await engine::WaitSeconds(kFlyDelaySeconds);
+    self->flyCrown();
+    co_return;
+  }
+  co_await engine::WaitSeconds(changed ? kLossDelaySeconds : kFlyDelaySeconds);
+  self->RunCompletion();
+  if (!changed) co_return;
+  // Only losses: nothing flies, and the counters take the new totals at once.
+  if (SignalBus::OnMainPageFinishCrown) SignalBus::OnMainPageFinishCrown();
+  using Utilities::LoginTeam;
+  if (SignalBus::OnCoinFromServer) SignalBus::OnCoinFromServer(LoginTeam::Coin());
+  if (SignalBus::OnCrownFromServer) SignalBus::OnCrownFromServer(static_cast<int>(LoginTeam::CurrentCup()));
+  if (SignalBus::OnMainPageFlyScore) SignalBus::OnMainPageFlyScore(self->_fadePapa);
+}
+
+void UIMainPageCrownFly::RunCompletion() {
+  auto callback = std::exchange(_onAnimationComplete, nullptr);
+  if (callback) callback();
+}
+
+void UIMainPageCrownFly::flyCrown() {
+  PATCHABLE(flyCrown);
+  FlyCrowmSequence = engine::tweens::MakeSequence();
+  FlyCrowmSequence->SetEase(engine::Ease::InOutSine);
+  const std::int32_t crowns = CrownCount(_fadeCrown);
+  const std::int32_t coins = CrownCount(_fadeCoin);
+  const std::int32_t points = CrownCount(_fadePapa);
+  if (crowns > 0) {
+    FlySwarm(_crownTemplate, crowns, _insRectV2, _crownEndTrans);
+    PlayAudio("MC_fly_crown");
+  }
+  if (coins > 0) {
+    FlyCoins(coins);
+    PlayAudio("Fly_Coins");
+  }
+  if (points > 0 && Services::HttpService::Instance()->PapaLadderState) {
+    if (_papaTemplate)
+      if (auto image = _papaTemplate->Owner().GetComponent<engine::UiImage>()) image->sprite = papsprite;
+    FlySwarm(_papaTemplate, points, _inspapRectV2, _papaEndTrans);
+    const std::int32_t papa = _fadePapa;
+    ::Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kFlyDelaySeconds, [papa] {
+      if (SignalBus::OnMainPageFlyScore) SignalBus::OnMainPageFlyScore(papa);
+    });
+    PlayAudio("MC_fly_crown");
+  }
+  engine::Weak<UIMainPageCrownFly> weak(this);
+  FlyCrowmSequence->OnComplete([weak] {
+    if (auto self = weak.Lock()) self->FinishFlyCrown();
+  });
+}
+
+void UIMainPageCrownFly::FlySwarm(const engine::Ref<engine::RectTransform>& original, std::int32_t count,
+                                  glm::vec2 start, const engine::Ref<engine::RectTransform>& end) {
+  if (!original || !end) return;
+  using engine::RectTransform;
+  const glm::vec2 target = end->AnchoredPosition();
+  engine::Weak<UIMainPageCrownFly> weak(this);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const glm::vec2 spread{engine::Random::Range(start.x - kSpread, start.x + kSpread),
+                           engine::Random::Range(start.y - kSpread, start.y + kSpread)};
+    auto copy = engine::SceneObject::Instantiate(engine::Ref<engine::SceneObject>(&original->Owner()),
+                                                 GetTransform());
+    auto rect = copy ? engine::RefCast<RectTransform>(copy->GetTransform()) : nullptr;
+    if (!rect) continue;
+    copy->SetActive(true);
+    rect->SetAnchoredPosition(start);
+    const float first = engine::Random::Range(kFirstLegMin, kFirstLegMax);
+    const float flight = engine::Random::Range(kFlightMin, kFlightMax);
+    FlyCrowmSequence->Insert(0.0f,
+                             engine::tweens::Property(rect, &RectTransform::AnchoredPosition,
+                                                      &RectTransform::SetAnchoredPosition, spread, first));
+    auto land = engine::tweens::Property(rect, &RectTransform::AnchoredPosition,
+                                         &RectTransform::SetAnchoredPosition, target, flight);
+    land->SetEase(engine::Ease::InOutSine).OnComplete([weak, copy] {
+      if (auto self = weak.Lock()) self->DesObj(copy);
+    });
+    FlyCrowmSequence->Insert(first, land);
+    auto shrink = engine::tweens::Scale(rect, kLandedScale, flight);
+    shrink->SetEase(engine::Ease::InOutSine);
+    FlyCrowmSequence->Insert(first, shrink);
+    flyCeownList.push_back(copy);
+  }
+}
+
+void UIMainPageCrownFly::FlyCoins(std::int32_t count) {
+  if (!_coinTemplate || !_coinStartTrans || !_coinEndTrans) return;
+  const glm::vec3 start = _coinStartTrans->Position();
+  const glm::vec3 target = _coinEndTrans->Position();
+  engine::Weak<UIMainPageCrownFly> weak(this);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const glm::vec3 spread{start.x + engine::Random::Range(-kCoinSpread, kCoinSpread),
+                           start.y + engine::Random::Range(-kCoinSpread, kCoinSpread), start.z};
+    auto coin = engine::SceneObject::Instantiate(_coinTemplate, _coinStartTrans);
+    if (!coin) continue;
+    coin->SetActive(true);
+    auto t = coin->GetTransform();
+    t->SetPosition(start);
+    const float first = engine::Random::Range(kFirstLegMin, kFirstLegMax);
+    const float flight = engine::Random::Range(kFlightMin, kFlightMax);
+    FlyCrowmSequence->Insert(0.0f, engine::tweens::Move(t, spread, first));
+    auto land = engine::tweens::Move(t, target, flight);
+    land->SetEase(engine::Ease::InOutSine).OnComplete([weak, coin] {
+      if (auto self = weak.Lock()) self->DesObj(coin);
+    });
+    FlyCrowmSequence->Insert(first, land);
+    auto shrink = engine::tweens::Scale(t, kLandedScale, flight);
+    shrink->SetEase(engine::Ease::InOutSine);
+    FlyCrowmSequence->Insert(first, shrink);
+    flyCeownList.push_back(coin);
+  }
+}
+
+void UIMainPageCrownFly::SettingFlyCoin() {
+  PATCHABLE(SettingFlyCoin);
+  if (CoinTween) CoinTween->Kill();
+  HomeParts::SetActive(_coinObj, true);
+  engine::Weak<UIMainPageCrownFly> weak(this);
+  CoinTween = ::Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kCoinPanelSeconds, [weak] {
+    auto self = weak.Lock();
+    if (!self) return;
+    HomeParts::SetActive(self->_coinObj, false);
+    if (self->CoinTween) self->CoinTween->Kill();
+  });
 }
 
 void UIHomeUserView::Awake() {

@@ -4,38 +4,80 @@
 // (the start mask, the animation callbacks, the wait overlay's spinner and prompt).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "home/cup_road_views.h"
+#include "home/onfire_views.h"
 #include "script_host/views/mono_base.h"
 
 namespace Pelorin::Match3::Views {
 
-/// The on-fire counter of the home tab; its script plays the counter's animation and
-/// runs the callback it is handed when the animation has ended.
-class UIMainPageOnfireView : public MonoBase {
- public:
-  /// Hands `onComplete` to the script ("SetOnAnimationComplete").
-  void OnAnimationComplete(std::function<void()> onComplete);
-};
-
-/// The cup-progress widget of the home tab (its script counts the ladder prizes).
-class UICupProgressView : public MonoBase {};
-
-/// The flight of crowns, coins and ladder points after a battle; the script sets the
-/// amounts, flies them and runs the callback handed to `OnComplete` when done.
+/// The flight of crowns, coins and ladder points after a battle: its script sets the
+/// amounts and starts the change; gains fly in swarms to their counters, and the
+/// script runs the home page's completion callback (handed to `OnComplete`) once.
 class UIMainPageCrownFly : public MonoBase {
  public:
+  engine::Ref<engine::SceneObject> _coinTemplate;
+  engine::Ref<engine::Transform> _coinStartTrans;
+  engine::Ref<engine::Transform> _coinEndTrans;
+  engine::Ref<engine::RectTransform> _crownTemplate;
+  engine::Ref<engine::RectTransform> _crownEndTrans;
+  engine::Ref<engine::RectTransform> _papaTemplate;
+  engine::Ref<engine::RectTransform> _papaEndTrans;
+  engine::Ref<engine::SceneObject> _crownStartTrans;
+  engine::Ref<engine::SceneObject> _papaStartTrans;
+  /// The coin counter panel that `SettingFlyCoin` shows.
+  engine::Ref<engine::SceneObject> _coinObj;
+  /// Every object made for a flight; the script's "DesObj" removes the landed ones.
+  std::vector<engine::Ref<engine::SceneObject>> flyCeownList;
+  /// Anchored positions where crowns and ladder points appear.
+  glm::vec2 _insRectV2{0.0f};
+  glm::vec2 _inspapRectV2{0.0f};
+  engine::Ref<engine::Tween> CoinTween;
+  engine::Ref<engine::Sequence> FlyCrowmSequence;
+  /// Crowns, coins and ladder points gained (above 0), lost (below) or unchanged.
+  std::int32_t _fadeCrown = 0;
+  std::int32_t _fadeCoin = 0;
+  std::int32_t _fadePapa = 0;
+  engine::Ref<engine::Sprite> papsprite;
+  std::function<void()> _onAnimationComplete;
+
+  void Awake() override;
+  void OnDestroy() override;
   void Init() override;
   void OnComplete(std::function<void()> onComplete);
+  engine::Ref<engine::Transform> GetCoinIconTransform();
   void DesObj(engine::Ref<engine::SceneObject> flyCeown);
   void FinishFlyCrown();
+  /// Starts the change on the global scheduler, from the three amounts (`val` unused).
+  void CrownChange(std::int32_t val);
+  /// How many objects fly for an amount: none, 10 up to 25, else 15.
+  static std::int32_t CrownCount(std::int32_t val);
+  void flyCrown();
+  /// Shows the coin counter panel for two seconds.
+  void SettingFlyCoin();
+
+ private:
+  engine::Routine IECrownChange();
+  /// Runs the completion callback once.
+  void RunCompletion();
+  /// One swarm of `count` copies of `original` from `start` to `end` (anchored positions).
+  void FlySwarm(const engine::Ref<engine::RectTransform>& original, std::int32_t count, glm::vec2 start,
+                const engine::Ref<engine::RectTransform>& end);
+  void FlyCoins(std::int32_t count);
 };
 
 /// The player bar at the top of the home page: avatar, cups, coins, settings.

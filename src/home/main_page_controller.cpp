@@ -133,6 +133,11 @@ engine::Routine MainPageController::Init() {
   auto tutorial = TutorialManager::Instance();
   // Stage 1: the queue, the tutorial, the overlays and the handlers, then the home tab.
   self->WindowManager = engine::MakeRef<PopupWindowManager>();
+  engine::Weak<MainPageController> weak(self);
+  self->WindowManager->SetLayoutSource([weak](const std::string& name) {
+    auto home = weak.Lock();
+    return home ? home->CreateWindow(name, home->MainPageTsfm) : nullptr;
+  });
   tutorial->enabled = CurrentBattleType() != BattleType::WinStreakMode;
   tutorial->Init(self->GetTransform());
   if (self->UILoadingView) self->UILoadingView->Init();

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "home/home_parts.h"
 #include "home/page_view.h"
+#include "home/red_point_manage.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
@@ -357,7 +358,8 @@ void UIHomeBottomView::SetShopRedPoint(bool state) {
 
 void UIHomeBottomView::ShowShopRedPoint(bool state) {
   PATCHABLE(ShowShopRedPoint, state);
-  // The free-advert-spin flag of the red-dot holder goes with it once that holder exists.
+  if (auto redPoints = Pelorin::Match3::Tools::RedPointManage::Instance())
+    redPoints->HasFreeMovieSpin = state;
   SetShopRedPoint(state);
 }
 

@@ -13,6 +13,7 @@ void HttpService::Init() {
   _httpUtil = ::Pelorin::Tools::LibHttpUtil::Create();
   SetLuaHallMsgHandler();
   _cachedCallbackDict.clear();
+  AttachGoodsHandlers();
 }
 
 void HttpService::SetHeaders(const std::optional<std::string>& token, const std::string& version,

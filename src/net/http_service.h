@@ -22,6 +22,8 @@
 #include "net/login_sync_data.h"
 #include "records/battle_request_records.h"
 #include "records/lua_datas/account_records.h"
+#include "records/lua_datas/battle_records.h"
+#include "records/purchase_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
 
@@ -101,6 +103,34 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>& param, TextSuccess onSuccess,
                          CodeFailure onFail);
 
+  // ---- Purchases and the player's holdings (http_service_goods.cpp).
+  using PurchaseSuccess = std::function<void(engine::Ref<Datas::SPurchaseCommodityResult>)>;
+  /// Buys goods for coins, retried with the tip; the server checks the price.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyProduct(
+      const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,
+      CodeFailure onFail);
+  /// Takes the free goods of a lesson, retried with the tip.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyFreeProduct(
+      const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,
+      CodeFailure onFail);
+  /// The hub's `OnRefreshPerksFromServer`: the perk's stock entry takes the new count,
+  /// or is appended when the player had none.
+  void ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity);
+  /// The hub's `OnCoinFromServer` and `OnCrownFromServer`: the login's team record
+  /// keeps the new totals, and the bar is told to show them.
+  void ApplyCoinFromServer(std::int64_t coin);
+  void ApplyCrownFromServer(std::int32_t crown);
+
+  /// The player's game state from the login sync; the home scripts set it.
+  engine::Ref<LuaDatas::SInitInfoResult> InitInfo;
+  /// The climb-ladder activity is running for the player.
+  bool PapaLadderState = false;
+  /// The last states the red-dot holder announced for the sign-in, community and spin
+  /// entries (this service is the one handler of those events).
+  bool SettingSginRedPoint = false;
+  bool SettingCommunityRedPoint = false;
+  bool SettingSpinRedPoint = false;
+
   engine::Ref<LuaDatas::SLoginResult> LoginResult;
   /// The player's user id, from the last login.
   std::string Uid;
@@ -177,6 +207,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
                                      const std::string& errorMsg);
   void HandleUserLogin(const LoginSuccess& onSuccess);
   void ApplyAccountAge();
+  /// Makes this service the one handler of the hub's goods and red-dot slots.
+  static void AttachGoodsHandlers();
 
   engine::Ref<::Pelorin::Tools::IHttpUtil> _httpUtil;
   engine::Ref<engine::LuaTable> _hallMsgHandler;

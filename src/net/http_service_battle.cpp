@@ -5,6 +5,7 @@
 #include "core/pl_debug.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
+#include "net/http_service_post.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -14,36 +15,6 @@ using Datas::PostRetryType;
 using ::Pelorin::Tools::PLDebug;
 
 }  // namespace
-
-template <class TResult, class TParam>
-engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
-    const std::string& name, const std::string& service, const std::string& method,
-    const engine::Ref<TParam>& param, std::function<void(engine::Ref<TResult>)> onSuccess, CodeFailure onFail,
-    PostRetryType retry, std::function<void(const std::string&)> beforeRead) {
-  if (!_httpUtil) {
-    PLDebug::LogError(" HttpService is not Init !");
-    return {};
-  }
-  const std::string url = SetParam(*param, Datas::Defines::HttpVal::Uri, service, method);
-  auto [body, shown] = SerializeParam(*param);
-  auto fail = [name, onFail](std::int32_t code, const std::string& text) {
-    if (onFail) onFail(code, text);
-    PLDebug::LogError(fmt::format("{} Error:{}\n{}", name, code, text));
-  };
-  auto answer = [name, onSuccess, fail, beforeRead](const std::string& data) {
-    if (beforeRead) beforeRead(data);
-    engine::Ref<TResult> result;
-    try {
-      if (!data.empty()) result = engine::FromJson<TResult>(data);
-    } catch (const std::exception& error) {
-      PLDebug::LogError(fmt::format("{} Data:{}", name, data));
-      PLDebug::LogError(fmt::format("{} Error:{}", name, error.what()));
-      return fail(0, error.what());
-    }
-    if (onSuccess) onSuccess(result);
-  };
-  return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), retry);
-}
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::BattleSignup(
     const engine::Ref<Datas::SBattleSignupParam>& param, SignupSuccess onSuccess, CodeFailure onFailure,

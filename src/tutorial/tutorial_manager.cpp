@@ -1,7 +1,11 @@
 #include "tutorial/tutorial_manager.h"
 
+#include "core/defines.h"
+#include "core/match3_util.h"
+#include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "home/login_team.h"
+#include "home/perks/perks_stock.h"
 #include "platform/persistent_service.h"
 
 namespace Pelorin::Match3::Managers {
@@ -50,6 +54,18 @@ bool TutorialManager::IsShopStartDone() {
   // The track starts only over a free spin, which the shop does not offer yet; without
   // one the track counts as done at every cup count.
   return true;
+}
+
+bool TutorialManager::IsPerksStartDone() {
+  PATCHABLE(IsPerksStartDone);
+  if (LoginTeam::MaxCup() < Datas::Defines::Val::PerksViewUnlockCup || !enabled) return true;
+  if (Tools::PerksStock::Entries().empty()) return true;
+  if (_tutorialData && _tutorialData->Perks > 0) return true;
+  const auto slot1 = engine::Preferences::GetInt("PropBt1", 0);
+  const auto slot2 = engine::Preferences::GetInt("PropBt2", 0);
+  const bool bothFree =
+      Utilities::Match3Util::IsFreePerks(slot1) && Utilities::Match3Util::IsFreePerks(slot2);
+  return !(slot1 == 0 || slot2 == 0 || bothFree);
 }
 
 bool TutorialManager::IsTutorialWillForceStarting() {

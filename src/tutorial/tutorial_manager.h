@@ -40,6 +40,10 @@ class TutorialManager : public Pelorin::Tools::Singleton<TutorialManager> {
   bool IsSeasonPassStartDone();
   bool IsStickerStartDone();
   bool IsShopStartDone();
+  /// False only while the first perk lesson is still to start: at or above the perk
+  /// unlock cups, with a stock of perks, no progress on its track and a slot unset or
+  /// both slots on free perks.
+  bool IsPerksStartDone();
   /// True when a forced tutorial is due: the ladder, season-pass and sticker gates in
   /// that order, each later one asked only when the earlier ones are done.
   bool IsTutorialWillForceStarting();

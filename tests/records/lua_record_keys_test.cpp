@@ -145,9 +145,9 @@ TEST_F(LuaRecordKeys, NestedRecordsOfTheGameStateAreViewsOfTheirOwnClass) {
 }
 
 TEST_F(LuaRecordKeys, EveryRecordAndListTypeIsRegistered) {
-  // 77 records, 34 list types and the ranking prizes' list of lists.
-  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 112);
-  EXPECT_EQ(env->ViewCount(), 112);
+  // 78 records, 35 list types and the ranking prizes' list of lists.
+  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 114);
+  EXPECT_EQ(env->ViewCount(), 114);
   for (const std::type_info* type :
        {&typeid(SLoginResult), &typeid(UserTeamData), &typeid(TournamentPlayModeConfig),
         &typeid(ActivityInfo), &typeid(engine::LuaList<engine::LuaList<PrizeItem>>),

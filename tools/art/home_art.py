@@ -76,6 +76,29 @@ ICONS = {
              '<circle cx="64" cy="82" r="8" fill="#2a1f5c"/>'),
 }
 
+# Goods pictures, by the id table's icon names: coins, the two wheels and the box.
+WHEEL = ('<circle cx="64" cy="64" r="50" fill="url(#g)" {outline}/>'
+         '<path d="M64 14 v100 M14 64 h100 M29 29 l70 70 M99 29 l-70 70" stroke="#fff" stroke-width="5" opacity="0.8"/>'
+         '<circle cx="64" cy="64" r="12" fill="#fff" {outline}/>'
+         '<path d="M56 6 h16 l-8 16 z" fill="#ff4f6d" {outline}/>'
+         '<ellipse cx="50" cy="38" rx="26" ry="12" fill="url(#gloss)"/>')
+ICONS.update({
+    "icon_coin": ("#ffe66b", "#f0a000",
+                  f'<ellipse cx="64" cy="92" rx="44" ry="16" fill="url(#g)" {OUTLINE}/>'
+                  f'<ellipse cx="64" cy="74" rx="44" ry="16" fill="url(#g)" {OUTLINE}/>'
+                  f'<ellipse cx="64" cy="56" rx="44" ry="16" fill="url(#g)" {OUTLINE}/>'
+                  f'<circle cx="64" cy="40" r="30" fill="url(#g)" {OUTLINE}/>'
+                  '<path d="M59 26 h10 v28 h-10 z" fill="#fff3b0"/><ellipse cx="54" cy="28" rx="16" ry="8" fill="url(#gloss)"/>'),
+    "icon_spin": ("#8ef0ff", "#3c8dff", WHEEL.format(outline=OUTLINE)),
+    "icon_superspin": ("#ffe27a", "#ff7a1c", WHEEL.format(outline=OUTLINE)),
+    "box_20001": ("#e2a8ff", "#8a3cff",
+                  f'<rect x="20" y="50" width="88" height="62" rx="10" fill="url(#g)" {OUTLINE}/>'
+                  f'<rect x="14" y="34" width="100" height="24" rx="8" fill="url(#g)" {OUTLINE}/>'
+                  '<rect x="56" y="34" width="16" height="78" fill="#ffd23f"/>'
+                  '<path d="M64 34 c-10 -22 -34 -18 -26 -4 z M64 34 c10 -22 34 -18 26 -4 z" fill="#ffd23f" stroke="#2a1f5c" stroke-width="4"/>'
+                  '<rect x="20" y="38" width="88" height="8" rx="4" fill="url(#gloss)"/>'),
+})
+
 # Card backs by grade (0 Copper .. 3 Diamonds, 6 Legend): top and bottom colours.
 GRADES = {0: ("#f2b47a", "#a55a2a"), 1: ("#e9f0ff", "#8fa1c4"), 2: ("#ffe680", "#d99a00"),
           3: ("#8df0ff", "#3d6dff"), 6: ("#ff9de2", "#8a2be2")}

@@ -2,7 +2,8 @@
 """Writes the perk buttons' pictures into content/art/perks/: one icon a perk of the
 perk table (content/layouts/BattlePerks/table.lua names each icon), the button
 backs and grey covers of both sides in their free and gold looks, and the atlas
-that the battle asks those backs from by name. Change a table, run this, commit
+that the battle asks those backs from by name; for the home page's loadout, each
+perk's icon on a coin ("perk_<id>", the perk table's picture name) and the slot backs. Change a table, run this, commit
 the pictures."""
 import json
 import pathlib
@@ -108,6 +109,28 @@ def gray(rim):
     return svg(128, body)
 
 
+# The loadout's slot and list backs: (top, bottom, rim), and the locked one in greys.
+LOADOUT_BACKS = {
+    "LoadoutFree": ("#8af0c0", "#1f9e6e", "#7dff9a"),
+    "LoadoutPaid": ("#ffcf6b", "#e0642a", "#ffe27a"),
+    "LoadoutLocked": ("#b9b9cc", "#6e6e88", "#d0d0dc"),
+}
+
+
+def medallion(top, bottom, body):
+    """A perk's icon on a round glossy coin, as the loadout shows it."""
+    coin = ('<circle cx="64" cy="64" r="60" fill="url(#m)" stroke="#2a1f5c" stroke-width="4"/>'
+            '<ellipse cx="64" cy="34" rx="42" ry="20" fill="url(#gloss)"/>')
+    inner = f'<g transform="translate(14 14) scale(0.78)">{body}</g>'
+    return svg(128, coin + inner, gradient("g", top, bottom) + gradient("m", "#ffffff", "#dfe6ff"))
+
+
+def table_rows():
+    """(id, icon name) of every row of the perk table."""
+    text = TABLE.read_text(encoding="utf-8")
+    return [(int(i), icon) for i, icon in re.findall(r'id\s*=\s*(\d+),[^\n]*icon\s*=\s*"([a-z]+)"', text)]
+
+
 def table_icons():
     """The icon name of every row of the perk table."""
     text = TABLE.read_text(encoding="utf-8")
@@ -120,6 +143,10 @@ def main():
     for icon in table_icons():
         top, bottom, body = ICONS[icon]
         (OUT / f"icon_{icon}.svg").write_text(svg(128, body, gradient("g", top, bottom)), encoding="utf-8")
+    for perk_id, icon in table_rows():
+        (OUT / f"perk_{perk_id}.svg").write_text(medallion(*ICONS[icon]), encoding="utf-8")
+    for name, (top, bottom, rim) in LOADOUT_BACKS.items():
+        (OUT / f"{name}.svg").write_text(back(top, bottom, rim), encoding="utf-8")
     for side, (top, bottom) in SIDES.items():
         for price, rim in RIMS.items():
             for kind, picture in (("Back", back(top, bottom, rim)), ("Gray", gray(rim))):

@@ -34,6 +34,63 @@ local function tabPage(i, name, viewType, script, title, note, icon)
   })
 end
 
+local perkLoadout = require("layouts.home.perks")
+local cupProgress = require("layouts.home.cup_progress")
+
+local function hidden(node)
+  node.active = false
+  return node
+end
+
+-- One fire of the on-fire row: a dim flame, and the lit one over it.
+local function fire(name, x)
+  return {
+    name = name,
+    rect = kit.rect({ 0, 0.5 }, { x, 10 }, { 64, 64 }, { 0, 0.5 }),
+    children = {
+      kit.label({ name = "Dim", text = "🔥", size = 44, color = "#ffffff55" }),
+      hidden(kit.label({ name = "Lit", text = "🔥", size = 50 })),
+    },
+  }
+end
+
+local onfire = {
+  name = "Onfire",
+  rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 50 }, { 300, 130 }, { 0, 1 }),
+  image = { sprite = sprites.pill, type = "sliced" },
+  button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" },
+  components = kit.scripted("UIMainPageOnfireView", "Game/Home/Onfire"),
+  children = {
+    {
+      name = "Fires",
+      rect = kit.rect("fill", { 0, 0 }, { -24, 0 }),
+      components = { { type = "UIMainPageOnfireCountView" } },
+      children = {
+        fire("Fire1", 18), fire("Fire2", 88), fire("Fire3", 158),
+        kit.label({ name = "Text", text = "", size = 24, bold = true, color = palette.onColor,
+          outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 18, 6 }, { 250, 34 }, { 0, 0 }),
+          align = "left" }),
+      },
+    },
+    hidden(kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.gold,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 0, -36 }, { 300, 34 }, { 0, 0 }) })),
+  },
+}
+
+local protectCard = {
+  name = "ProtectCard",
+  active = false,
+  rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 220 }, { 300, 70 }, { 0, 1 }),
+  image = { sprite = sprites.pill, type = "sliced", raycast = false },
+  components = { { type = "UIMainProtectCardView" } },
+  children = {
+    kit.label({ name = "Shield", text = "🛡", size = 38,
+      rect = kit.rect({ 0, 0.5 }, { 10, 0 }, { 60, 60 }, { 0, 0.5 }) }),
+    kit.label({ name = "Time", text = "", size = 32, bold = true, color = palette.onColor,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 30, 0 }, { -70, 0 }) }),
+  },
+}
+
 local homePage = kit.page({
   name = "HomePage",
   rect = pageRect(2),
@@ -59,30 +116,14 @@ local homePage = kit.page({
       rect = kit.rect({ 0.5, 0.5 }, { 0, -290 }, { 360, 104 }) }),
     kit.button({ name = "PlayButton", text = "PLAY", color = palette.primary, size = font.title,
       rect = kit.rect({ 0.5, 0 }, { 0, BOTTOM_HEIGHT + 170 }, { 620, 190 }, { 0.5, 0 }) }),
-    -- The on-fire counter: wins in a row, shown as flames.
-    {
-      name = "Onfire",
-      rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 60 }, { 250, 96 }, { 0, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", raycast = false },
-      components = kit.scripted("UIMainPageOnfireView", "Game/Home/Onfire"),
-      children = {
-        kit.label({ name = "Value", text = "", size = font.small, bold = true, color = palette.gold,
-          outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill") }),
-      },
-    },
-    -- Progress to the next cup-road prize.
-    {
-      name = "CupProgress",
-      rect = kit.rect({ 1, 1 }, { -spacing.l, -TOP_HEIGHT - 60 }, { 330, 96 }, { 1, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", raycast = false },
-      components = kit.scripted("UICupProgressView", "Game/Home/CupProgress"),
-      children = {
-        kit.icon({ name = "Icon", sprite = art("cup", 96),
-          rect = kit.rect({ 0, 0.5 }, { -10, 0 }, { 84, 84 }, { 0, 0.5 }) }),
-        kit.label({ name = "Value", text = "", size = font.small, bold = true, color = palette.onColor,
-          outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 30, 0 }, { -80, 0 }) }),
-      },
-    },
+    -- The on-fire counter: wins in a row, shown as flames; the protection card's
+    -- countdown below it while one runs.
+    onfire,
+    protectCard,
+    -- Progress to the next cup-road step, and its prizes.
+    cupProgress,
+    -- The two perks going into the next battle, and the list to change them.
+    perkLoadout,
     -- Covers the page, and takes every touch, until start-up is over.
     { name = "InitMask", rect = kit.rect("fill"), image = { color = "#00000001" } },
   },
@@ -306,6 +347,38 @@ local cardSelect = {
   },
 }
 
+-- The flight of what the last battle brought: crowns and coins appear mid-screen and
+-- land on the bar's counters (the end marks sit over them), ladder points on theirs.
+local function flyer(name, sprite, size)
+  return kit.icon({ name = name, sprite = sprite, active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size, size }) })
+end
+
+local function spot(name, pos)
+  return { name = name, rect = kit.rect({ 0.5, 0.5 }, pos, { 10, 10 }) }
+end
+
+local crownFly = {
+  name = "CrownFly",
+  rect = kit.rect("fill"),
+  canvas = { sortingOrder = 400 },
+  components = kit.scripted("UIMainPageCrownFly", "Game/Home/CrownFly"),
+  children = {
+    spot("CrownStart", { -160, 260 }),
+    spot("CrownEnd", { -214, 832 }),
+    spot("CoinStart", { 160, 260 }),
+    spot("CoinEnd", { 136, 852 }),
+    spot("PapaStart", { 0, 140 }),
+    spot("PapaEnd", { 400, 700 }),
+    flyer("CrownTemplate", art("cup", 96), 84),
+    flyer("CoinTemplate", art("coin", 96), 76),
+    flyer("PapaTemplate", art("cup", 96), 70),
+    kit.counter({ name = "CoinPanel", icon = art("coin", 96), value = "0",
+      rect = kit.rect({ 0.5, 1 }, { 0, -220 }, { 330, 80 }, { 0.5, 1 }) }),
+  },
+}
+crownFly.children[#crownFly.children].active = false -- shown by the coin fly alone
+
 local loading = {
   name = "Loading",
   rect = kit.rect("fill"),
@@ -377,12 +450,10 @@ return {
     },
     cardSelect,
     { name = "Windows", rect = kit.rect("fill"), canvas = { sortingOrder = 300 } },
+    -- The flags behind the shop tab's and the settings button's red dots.
+    { name = "RedPoints", rect = kit.rect("fill"), components = { { type = "RedPointManage" } } },
     { name = "Order5", rect = kit.rect("fill"), canvas = { sortingOrder = 350 } },
-    {
-      name = "CrownFly",
-      rect = kit.rect("fill"),
-      components = kit.scripted("UIMainPageCrownFly", "Game/Home/CrownFly"),
-    },
+    crownFly,
     { name = "WideMask", active = false, rect = kit.band("top", 60),
       image = { color = "#0b0a2640", raycast = false } },
     loading,

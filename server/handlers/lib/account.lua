@@ -35,6 +35,26 @@ function account.ownsPerk(doc, perkId)
   return false
 end
 
+--- How many of a perk the player holds (0 for none).
+function account.perkCount(doc, perkId)
+  for _, perk in ipairs(doc.perks or {}) do
+    if perk.id == perkId then return perk.count or 0 end
+  end
+  return 0
+end
+
+--- Adds `count` of a perk, making its entry when the player had none.
+function account.addPerk(doc, perkId, count)
+  doc.perks = doc.perks or json.array()
+  for _, perk in ipairs(doc.perks) do
+    if perk.id == perkId then
+      perk.count = (perk.count or 0) + count
+      return
+    end
+  end
+  doc.perks[#doc.perks + 1] = { id = perkId, count = count }
+end
+
 --- The team record of the login answer; its creation time is text, in milliseconds.
 function account.team(doc)
   return {
@@ -93,7 +113,8 @@ function account.initInfo(doc)
     modeLimit = 0,
     modeUpdateTime = 0,
     modeList = json.array(),
-    freePerksBuyStatus = 0,
+    freePerksBuyStatus = doc.freePerksBuyStatus or 0,
+    ladderClaimed = doc.ladderClaimed or json.array(), -- cup-road steps claimed, by their cups
     stickerLevel = 0,
     stickerUnlock = false,
   }

@@ -8,6 +8,7 @@
 #include "engine/script/patch.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
+#include "records/lua_datas/cup_road_records.h"
 #include "records/lua_datas/goods_records.h"
 #include "records/lua_datas/ladder_records.h"
 #include "records/lua_datas/lua_record.h"
@@ -80,6 +81,7 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<SpinResult>(),
     Entry<PapaRankData>(),
     Entry<BaseCommodity>(),
+    Entry<SeasonPrizeItem>(),
     Entry<CardCommodity>(),
     Entry<SConfigItem>(),
     Entry<TeamHelpCardItem>(),
@@ -132,6 +134,7 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<L<std::int32_t>>(),
     Entry<L<CardCommodity>>(),
     Entry<L<BaseCommodity>>(),
+    Entry<L<SeasonPrizeItem>>(),
     Entry<L<SpinCommodity>>(),
     Entry<L<SpinModel>>(),
     Entry<L<StickersCommodity>>(),

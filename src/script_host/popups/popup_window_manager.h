@@ -52,6 +52,11 @@ class PopupWindowManager : public engine::Object {
   std::string localFilePath;
   std::string Local_GlobalLimit;
   std::function<void()> CheckNextCB;
+  /// Where the queue makes the compiled popups: the home page's layout maker.
+  ZIN_HIDDEN void SetLayoutSource(
+      std::function<engine::Ref<engine::SceneObject>(const std::string&)> source) {
+    _sources.instantiateLayout = std::move(source);
+  }
   /// The compiled popup shown now; the scripts set it for their own popups.
   engine::Ref<Views::PopupWindow> CurWindow;
   /// The scripts' UI manager (the "GetInstance" of "Game/UI/Base/UIMgr"), fetched on

@@ -1,39 +1,79 @@
--- The cup-progress widget of the home tab: the player's best cups against the next
--- cup-road milestone, and how many of the road's prizes those cups have opened.
+-- The cup-progress widget of the home tab: the player's best cups on the way to the
+-- next cup-road step, that step's prizes, and a claim button while a reached step
+-- waits. A tap on the widget opens the cup road itself.
 local HomeUI = require("Game/Home/HomeUI")
+local CupRoad = require("Game/Home/CupRoad")
 
 local CupProgress = {}
 CupProgress.__index = CupProgress
 
+local HIGH_LADDER = 3 -- the popup kind of the cup road
+local STRIP_DELAY = 0.3
+
 function CupProgress.new()
-  return setmetatable({}, CupProgress)
+  return setmetatable({ wired = false, claiming = false }, CupProgress)
 end
 
---- The cup road's milestones in table order.
-local function milestones()
-  local rows = Native.ConfigResourceLoader.Instance().highLadderConfigs
-  local out = {}
-  for i = 0, (rows and rows.Count or 0) - 1 do out[#out + 1] = rows[i].crown end
-  return out
+function CupProgress:View()
+  return self.gameObject:GetComponentOfType("UICupProgressView")
 end
 
---- How many cup-road prizes `maxCup` makes available: the milestones up to that count.
+--- How many cup-road steps `maxCup` has reached that still wait to be claimed.
 function CupProgress.GetPrizeItemsCountByCup(_, maxCup)
   local count = 0
-  for _, crown in ipairs(milestones()) do
-    if crown <= maxCup then count = count + 1 end
+  for _, step in ipairs(CupRoad.Steps()) do
+    if step.cro <= maxCup and not CupRoad.IsClaimed(step.cro) then count = count + 1 end
   end
   return count
 end
 
-function CupProgress:Init()
-  local login = Native.HttpService.Instance().LoginResult
-  local best = login and login.team and login.team.max_cup or 0
-  local next = nil
-  for _, crown in ipairs(milestones()) do
-    if crown > best and (not next or crown < next) then next = crown end
+--- The step shown: the first reached one waiting, else the next one to reach.
+local function shownStep()
+  for _, step in ipairs(CupRoad.Steps()) do
+    if CupRoad.State(step) == "ready" then return step end
   end
-  HomeUI.SetText(self, "Value", next and (best .. " / " .. next) or tostring(best))
+  return CupRoad.NextStep()
+end
+
+function CupProgress:ShowBar(step)
+  local view = self:View()
+  local best = CupRoad.BestCups()
+  local target = step and step.cro or best
+  local fill = target > 0 and math.min(best / target, 1) or 1
+  local bar = view._progressBar
+  if bar then bar:SetSizeDelta({ x = math.max(view._maxWidth * fill, 1), y = bar:SizeDelta().y }) end
+  local ready = step and CupRoad.State(step) == "ready"
+  HomeUI.SetText(self, "Value", ready and "Prize ready!" or step and (best .. " / " .. target) or tostring(best))
+end
+
+function CupProgress:Refresh()
+  local step = shownStep()
+  self:ShowBar(step)
+  local strip = self:View()._homeProgressPrizeInfo
+  if strip and step then strip:Init({ step }, STRIP_DELAY, false) end
+  HomeUI.Show(self, "Strip", step ~= nil)
+  HomeUI.Show(self, "Strip/ClaimButton", step ~= nil and CupRoad.State(step) == "ready")
+end
+
+function CupProgress:Claim()
+  local step = shownStep()
+  if self.claiming or not step or CupRoad.State(step) ~= "ready" then return end
+  self.claiming = true
+  CupRoad.Claim(step.cro, function()
+    self.claiming = false
+    self:Refresh()
+  end)
+end
+
+function CupProgress:Init()
+  self:Refresh()
+  if self.wired then return end
+  self.wired = true
+  HomeUI.OnClick(self, "Strip/ClaimButton", function() self:Claim() end)
+  HomeUI.OnClick(self, "", function()
+    local push = Native.SignalBus.OnPushWindow
+    if push then push(HIGH_LADDER, true, nil) end
+  end)
 end
 
 return CupProgress

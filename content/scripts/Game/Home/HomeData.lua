@@ -14,6 +14,8 @@ function HomeData.Fetch(onDone)
   local function finish(info)
     HomeData.initInfo = info
     HomeData.failed = info == nil
+    -- The compiled screens (the perk loadout, the widgets) read the same table.
+    Native.HttpService.Instance().InitInfo = info
     onDone()
   end
   Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. SYNC_PATH, "{}", nil,
@@ -51,6 +53,20 @@ function HomeData.Choose(cardId)
   Native.engine.Preferences.Save()
   local selected = Native.SignalBus.OnCardSelected
   if selected then selected(cardId) end
+end
+
+--- Sets the held count of an item (a perk) in the init info, adding it when new.
+function HomeData.SetItemCount(id, count)
+  local info = HomeData.initInfo
+  if not info then return end
+  info.item = info.item or {}
+  for _, item in ipairs(info.item) do
+    if item.id == id then
+      item.count = count
+      return
+    end
+  end
+  table.insert(info.item, { id = id, count = count })
 end
 
 --- The configuration row of a hero card, or nil.

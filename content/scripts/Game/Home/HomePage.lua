@@ -1,6 +1,7 @@
 -- The home tab: the hero going into the next battle on the card of its grade, the
 -- play button and the hero button. Play asks for a match with the chosen hero; the
--- hero button opens the card select page, where the player chooses another.
+-- hero button opens the card select page, where the player chooses another. The
+-- perk loadout beside the play button is set up once with the page.
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
@@ -19,6 +20,12 @@ function HomePage:Init()
   if cups then cups:Init() end
   if self.wired then return end
   self.wired = true
+  local perks = HomeUI.Find(self, "Perks")
+  local loadout = perks and perks:GetComponentOfType("UIPropView")
+  if loadout then loadout:Init() end
+  local card = HomeUI.Find(self, "ProtectCard")
+  local protect = card and card:GetComponentOfType("UIMainProtectCardView")
+  if protect then protect:Init() end
   HomeUI.OnClick(self, "PlayButton", function() Battle.Start() end)
   HomeUI.OnClick(self, "Hero", function() self:OpenHeroes() end)
   HomeUI.OnClick(self, "HeroButton", function() self:OpenHeroes() end)

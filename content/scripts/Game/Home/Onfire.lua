@@ -1,26 +1,57 @@
--- The on-fire counter of the home tab: the player's winning streak. Its opening
--- animation ends after a short beat; the callback the home page handed over then
--- runs once, which the home page's opening join counts.
+-- The on-fire counter of the home tab: the player's run of wins, one flame lit for
+-- each win up to three. Its opening beat ends after a moment; the callback the home
+-- page handed over then runs once, which the home page's opening join counts. A tap
+-- explains the flames for a moment.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Onfire = {}
 Onfire.__index = Onfire
 
 local ANIMATION_SECONDS = 0.6
+local TIP_SECONDS = 2
 
 function Onfire.new()
-  return setmetatable({ onComplete = nil }, Onfire)
+  return setmetatable({ onComplete = nil, wired = false }, Onfire)
 end
 
-function Onfire:Show()
+local function wins()
   local login = Native.HttpService.Instance().LoginResult
-  local wins = login and login.currentWinCount or 0
-  HomeUI.SetText(self, "Value", wins > 0 and ("On fire x" .. wins) or "No streak yet")
+  return login and login.currentWinCount or 0
+end
+
+function Onfire:View()
+  return self.gameObject:GetComponentOfType("UIMainPageOnfireView")
+end
+
+--- Lights the flames for the current run.
+function Onfire:SetFireState()
+  local view = self:View()
+  local count = view and view._OnfireCountView
+  if count then count:SetFire(wins()) end
+end
+
+function Onfire:firefire()
+  self:SetFireState()
+end
+
+--- A moment's explanation of the flames.
+function Onfire:ShowFireText()
+  HomeUI.SetText(self, "Value", wins() >= 3 and "On fire!" or ("Win " .. (3 - wins()) .. " more in a row"))
+  HomeUI.Show(self, "Value", true)
+  Native.LurvikTools.Instance():DOLateExec(TIP_SECONDS, function() HomeUI.Show(self, "Value", false) end)
+end
+
+function Onfire:Init()
+  self:SetFireState()
+  if self.wired then return end
+  self.wired = true
+  HomeUI.OnClick(self, "", function() self:ShowFireText() end)
+  Native.add(Native.SignalBus, "OnCheckOnfire", function() self:SetFireState() end)
 end
 
 function Onfire:SetOnAnimationComplete(onComplete)
   self.onComplete = onComplete
-  self:Show()
+  self:Init()
   Native.LurvikTools.Instance():DOLateExec(ANIMATION_SECONDS, function()
     local callback = self.onComplete
     self.onComplete = nil

@@ -1,5 +1,6 @@
 -- The player bar at the top of the home page: avatar, name, cups and coins; the gear
--- opens the settings, the coins' plus goes to the shop.
+-- opens the settings, the coins' plus goes to the shop. The bar follows the totals the
+-- server reports and the settings button's red dot.
 local HomeUI = require("Game/Home/HomeUI")
 
 local UserBar = {}
@@ -18,10 +19,30 @@ function UserBar:Refresh()
   HomeUI.SetText(self, "Coins/Value", team.coin or 0)
 end
 
+-- The hub events the bar listens to while it lives.
+local LISTENED = { "OnCoinFadeChanged", "OnCroemFadeChanged", "OnSetSettingRedPointState" }
+
+function UserBar:Listen()
+  local bus = Native.SignalBus
+  self.handlers = {
+    OnCoinFadeChanged = function() self:Refresh() end,
+    OnCroemFadeChanged = function() self:Refresh() end,
+    OnSetSettingRedPointState = function(shown) HomeUI.Show(self, "SettingButton/RedPoint", shown) end,
+  }
+  for _, name in ipairs(LISTENED) do Native.add(bus, name, self.handlers[name]) end
+end
+
+function UserBar:DoDestroy()
+  if not self.handlers then return end
+  for _, name in ipairs(LISTENED) do Native.remove(Native.SignalBus, name, self.handlers[name]) end
+  self.handlers = nil
+end
+
 function UserBar:Init()
   self:Refresh()
   if self.wired then return end
   self.wired = true
+  self:Listen()
   HomeUI.OnClick(self, "SettingButton", function()
     local open = Native.SignalBus.OnSettingOpen
     if open then open(true) end

@@ -1,0 +1,89 @@
+-- What the shop sells for coins: packs of perks from the perk table. A purchase
+-- checks the price against the player's coins before anything changes, so a refused
+-- purchase leaves the account as it was.
+local account = require("account")
+
+local goods = {}
+
+goods.NOT_ENOUGH_COINS = 4103
+goods.NO_SUCH_GOODS = 4104
+goods.ALREADY_CLAIMED = 4105
+goods.NOT_REACHED = 4106
+goods.COINS = 1
+
+-- Goods kinds the client asks for, with the pack each sells: the perk table's
+-- count and price columns.
+local PACKS = {
+  [11] = { count = "item1_count", price = "item1_price" }, -- five of a perk
+  [12] = { count = "item2_count", price = "item2_price" }, -- twenty of a perk
+}
+goods.FREE_ITEMS = 50
+
+local function perkRow(id)
+  local rows = tables["Configs/prop_config"] or tables.prop_config or {}
+  for _, row in ipairs(rows) do
+    if row.id == id then return row end
+  end
+  return nil
+end
+
+--- The answer's goods part: the new coin total (or -1) and the new counts.
+local function answer(doc, granted, coin)
+  local totals = json.array()
+  for _, item in ipairs(granted) do
+    totals[#totals + 1] = { id = item.id, count = account.perkCount(doc, item.id) }
+  end
+  return { productList = granted, userProduct = { coin = coin, userProductList = totals } }
+end
+
+local function isPerk(id)
+  return id > 200 and id < 300
+end
+
+--- Grants prizes {id, count}: coins to the balance, perks to the stock, anything else
+--- to the account's other goods. The answer names the new coin total (or -1) and the
+--- new counts of the perks granted.
+function goods.grant(doc, prizes)
+  local coin, perks = -1, json.array()
+  for _, prize in ipairs(prizes) do
+    if prize.id == goods.COINS then
+      doc.coin = (doc.coin or 0) + prize.count
+      coin = doc.coin
+    elseif isPerk(prize.id) then
+      account.addPerk(doc, prize.id, prize.count)
+      perks[#perks + 1] = prize
+    else
+      doc.goods = doc.goods or {}
+      local key = tostring(prize.id)
+      doc.goods[key] = (doc.goods[key] or 0) + prize.count
+    end
+  end
+  local granted = answer(doc, perks, coin)
+  granted.productList = prizes
+  return granted
+end
+
+--- A pack of perks for coins; the kind and the perk come from the request.
+function goods.buyPack(doc, kind, id)
+  local pack, row = PACKS[kind], math.type(id) == "integer" and perkRow(id) or nil
+  if not pack or not row or id == 201 or id == 202 then return nil, goods.NO_SUCH_GOODS, "no such goods" end
+  local price, count = row[pack.price] or 0, row[pack.count] or 0
+  if price <= 0 or count <= 0 then return nil, goods.NO_SUCH_GOODS, "not for sale" end
+  if (doc.coin or 0) < price then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end
+  doc.coin = doc.coin - price
+  account.addPerk(doc, id, count)
+  return answer(doc, json.array({ { id = id, count = count } }), doc.coin)
+end
+
+--- The one free pack of a new player's first perk lesson.
+function goods.buyFree(doc, id)
+  local row = math.type(id) == "integer" and perkRow(id) or nil
+  if not row then return nil, goods.NO_SUCH_GOODS, "no such goods" end
+  if (doc.freePerksBuyStatus or 0) ~= 0 then return nil, goods.ALREADY_CLAIMED, "already claimed" end
+  doc.freePerksBuyStatus = 1
+  local count = row.item1_count or 1
+  account.addPerk(doc, id, count)
+  return answer(doc, json.array({ { id = id, count = count } }), -1)
+end
+
+return goods

@@ -1,0 +1,45 @@
+// HttpService's shared request step, for the files that make its calls: posts a
+// request record, reads the answer's data as the result record and hands it on.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/defines.h"
+#include "core/pl_debug.h"
+#include "net/http_service.h"
+
+namespace Pelorin::Match3::Services {
+
+template <class TResult, class TParam>
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
+    const std::string& name, const std::string& service, const std::string& method,
+    const engine::Ref<TParam>& param, std::function<void(engine::Ref<TResult>)> onSuccess, CodeFailure onFail,
+    Datas::PostRetryType retry, std::function<void(const std::string&)> beforeRead) {
+  if (!_httpUtil) {
+    ::Pelorin::Tools::PLDebug::LogError(" HttpService is not Init !");
+    return {};
+  }
+  const std::string url = SetParam(*param, Datas::Defines::HttpVal::Uri, service, method);
+  auto [body, shown] = SerializeParam(*param);
+  auto fail = [name, onFail](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Error:{}\n{}", name, code, text));
+  };
+  auto answer = [name, onSuccess, fail, beforeRead](const std::string& data) {
+    if (beforeRead) beforeRead(data);
+    engine::Ref<TResult> result;
+    try {
+      if (!data.empty()) result = engine::FromJson<TResult>(data);
+    } catch (const std::exception& error) {
+      ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Data:{}", name, data));
+      ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Error:{}", name, error.what()));
+      return fail(0, error.what());
+    }
+    if (onSuccess) onSuccess(result);
+  };
+  return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), retry);
+}
+
+}  // namespace Pelorin::Match3::Services

@@ -1,0 +1,55 @@
+// The purchase call's records as the client reads them: what is asked for (a kind of
+// goods and its id) and what the server answers (the player's new coin total and the
+// new counts of the goods concerned). Plain copies, unlike the script-table records
+// of the same names under `LuaDatas`.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "records/lua_datas/lua_enums.h"
+#include "records/s_common_param.h"
+
+namespace Pelorin::Match3::Datas {
+
+/// A kind of goods and how many: the count held, or the count granted.
+class BaseCommodity : public engine::Object {
+ public:
+  std::int32_t count = 0;
+  std::int32_t id = 0;
+
+  static engine::Ref<BaseCommodity> Make(std::int32_t id, std::int32_t count) {
+    auto record = engine::MakeRef<BaseCommodity>();
+    record->id = id;
+    record->count = count;
+    return record;
+  }
+};
+
+class Commodity : public BaseCommodity {
+ public:
+  std::int64_t lockTime = 0;
+};
+
+/// The player's goods after a purchase: `coin` is the new total, -1 when unchanged.
+class UserCommodity : public engine::Object {
+ public:
+  std::int32_t coin = -1;
+  std::vector<engine::Ref<Commodity>> userProductList;
+};
+
+/// Buys goods of `type` (12: a pack of perks for coins, 50: the free pack) with id `id`.
+class SPurchaseCommodityParam : public SCommonParam {
+ public:
+  LuaDatas::CommodityType type = LuaDatas::CommodityType::None;
+  std::int32_t id = 0;
+};
+
+class SPurchaseCommodityResult : public SBaseResult {
+ public:
+  std::vector<engine::Ref<Commodity>> productList;
+  engine::Ref<UserCommodity> userProduct;
+};
+
+}  // namespace Pelorin::Match3::Datas

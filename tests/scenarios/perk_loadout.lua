@@ -1,0 +1,137 @@
+-- The perk loadout and the home widgets, by taps: open slot 2's list, read a paid perk,
+-- buy a pack with coins and see it equipped; a second pack the coins do not cover is
+-- refused with a tip and nothing changes. Then a battle by Play carries the equipped
+-- perks, the won coins fly to the bar on the way home, the cup road's first prize is
+-- claimed, and after the session starts over (a fresh login sync and home page) the
+-- perk, its stock and the claim are all still there. Pictures of each screen.
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+-- The loadout opens from this many best cups; a new account has none.
+Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
+
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+local Preferences = Native.engine.Preferences
+local HomeData = require("Game/Home/HomeData")
+local function held(id)
+  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
+    if item.id == id then return item.count end
+  end
+  return 0
+end
+local function coins()
+  return Native.HttpService.Instance().LoginResult.team.coin
+end
+local function inputBack()
+  return Native.engine.EventSystem.PointerInputEnabled()
+end
+
+drive.home()
+drive.wait(0.5)
+drive.screenshot("loadout_home.png")
+assert(pressable("Slot1") and pressable("Slot2"), "both slots show on the home tab")
+assert(Preferences.GetInt("PropBt1", 0) == 201 and Preferences.GetInt("PropBt2", 0) == 202, "free perks at first")
+
+-- Slot 2's list, then a paid perk out of stock: its pack for coins.
+drive.tap("Slot2")
+drive.waitFor(function() return pressable("Perk203") end, 3)
+drive.wait(0.4)
+drive.screenshot("loadout_list.png")
+drive.tap("Perk203")
+drive.waitFor(function() return pressable("PurchaseButton") end, 3)
+drive.wait(0.3)
+drive.screenshot("loadout_info_lack.png")
+local before = coins()
+drive.tap("PurchaseButton")
+drive.waitFor(function() return held(203) > 0 end, 10)
+drive.waitFor(function() return Preferences.GetInt("PropBt2", 0) == 203 end, 3)
+drive.wait(0.8)
+drive.screenshot("loadout_bought.png")
+assert(held(203) == 20, "a pack of twenty is stocked, got " .. held(203))
+assert(coins() == before - 800, "the pack's price is taken: " .. before .. " -> " .. coins())
+assert(Native.NetService.Instance().Perks1Id == 203, "the battle takes the bought perk")
+
+-- A perk in a slot shows as selected.
+drive.tap("Perk201")
+drive.wait(0.5)
+drive.screenshot("loadout_info_using.png")
+
+-- Too few coins: the server refuses, a tip says so, nothing changes and input comes back.
+drive.countErrors(true)
+drive.tap("Perk205")
+drive.waitFor(function() return pressable("PurchaseButton") end, 3)
+local left = coins()
+drive.tap("PurchaseButton")
+drive.waitFor(function() return drive.logged("RequestBuyProduct Error") end, 10)
+drive.wait(0.3)
+drive.screenshot("loadout_too_few_coins.png")
+drive.countErrors(false)
+assert(held(205) == 0 and coins() == left, "a refused purchase changes nothing")
+assert(Preferences.GetInt("PropBt2", 0) == 203, "the slot keeps its perk")
+drive.waitFor(function() return pressable("CloseButton") end, 5)
+drive.wait(2.2)
+drive.tap("CloseButton")
+drive.wait(0.4)
+assert(inputBack(), "input comes back after the tip")
+drive.screenshot("loadout_closed.png")
+
+-- A battle from Play takes the loadout along.
+drive.tap("PlayButton")
+drive.waitFor(function()
+  local c = Native.Match3Controller.Instance()
+  return c ~= nil and c.FsmOwner ~= nil
+end, 40)
+local user = Native.BattleInfo.UserInfo
+assert(user.Perks1Id == 201 and user.Perks2Id == 203, ("the battle has perks %d and %d"):format(
+  user.Perks1Id, user.Perks2Id))
+local coinsBefore = coins()
+drive.finishBattle({ stay = true })
+drive.waitFor(function() return pressable("Ok") end, 30)
+drive.wait(1)
+drive.tap("Ok")
+-- Home again: the won coins fly to the bar, then the page takes input.
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return home ~= nil and home:IsInitFinish()
+end, 30)
+drive.wait(1.4)
+drive.screenshot("loadout_crown_fly.png")
+drive.waitFor(function() return pressable("PlayButton") and inputBack() end, 10)
+assert(coins() > coinsBefore, "the battle's coins reached the bar")
+
+-- The cup road: the first step waits from 0 cups; claim it from the popup.
+drive.tap("CupProgress")
+drive.waitFor(function() return pressable("Claim0") end, 5)
+drive.wait(0.5)
+drive.screenshot("cup_road.png")
+local beforeClaim = coins()
+drive.tap("Claim0")
+drive.waitFor(function() return coins() == beforeClaim + 100 end, 10)
+drive.wait(0.3)
+drive.screenshot("cup_road_claimed.png")
+drive.tap("CloseButton")
+drive.wait(0.5)
+
+-- The session starts over: the init info comes from the server again, then the home page.
+HomeData.initInfo = nil
+local fetched = false
+HomeData.Fetch(function() fetched = true end)
+drive.waitFor(function() return fetched end, 10)
+assert(held(203) == 20, "the server kept the bought perks")
+Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return home ~= nil and home:IsInitFinish()
+end, 30)
+drive.waitFor(function() return pressable("PlayButton") and inputBack() end, 10)
+drive.wait(0.5)
+drive.screenshot("loadout_after_restart.png")
+assert(Preferences.GetInt("PropBt2", 0) == 203, "the equipped perk is kept")
+assert(Native.NetService.Instance().Perks1Id == 203, "and goes to the next battle")
+assert(require("Game/Home/CupRoad").IsClaimed(0), "the claim is kept")
