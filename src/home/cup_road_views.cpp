@@ -92,7 +92,7 @@ engine::Ref<engine::RectTransform> UIHomePrizeProgressLadderInfo::GetRectTransfo
 engine::Routine UIHomePrizeProgressLadderInfo::IEInitRewards(SeasonPrizeList rewardItems, float delay) {
   engine::Ref<UIHomePrizeProgressLadderInfo> self(this);
   co_await engine::NextFrame();
-  if (!self->IsAlive()) co_return;
+  if (!self->engine::Object::IsAlive()) co_return;
   if (const int steps = rewardItems ? rewardItems->Length() : 0; steps > 0) {
     auto last =
         engine::ReadTableValue<engine::Ref<LuaDatas::SeasonPrizeItem>>(*rewardItems, std::int64_t{steps});

@@ -63,9 +63,8 @@ bool TutorialManager::IsPerksStartDone() {
   if (_tutorialData && _tutorialData->Perks > 0) return true;
   const auto slot1 = engine::Preferences::GetInt("PropBt1", 0);
   const auto slot2 = engine::Preferences::GetInt("PropBt2", 0);
-  const bool bothFree =
-      Utilities::Match3Util::IsFreePerks(slot1) && Utilities::Match3Util::IsFreePerks(slot2);
-  return !(slot1 == 0 || slot2 == 0 || bothFree);
+  if (slot1 == 0 || slot2 == 0) return false;
+  return !(Utilities::Match3Util::IsFreePerks(slot1) && Utilities::Match3Util::IsFreePerks(slot2));
 }
 
 bool TutorialManager::IsTutorialWillForceStarting() {

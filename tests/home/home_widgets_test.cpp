@@ -150,10 +150,10 @@ TEST_F(HomeWidgets, TheProtectionCardShowsOnlyWhileBothCardsRunAndAUseIsLeft) {
     int uses;
     bool shown, overRaised;
   } cases[] = {
-      {now + 3600000, now + 60000, 1, true, false},
-      {now + 3600000, now + 60000, 0, false, false},  // the ticker runs, the widget hides
+      {now + 3600000, now + 90500, 1, true, false},
+      {now + 3600000, now + 90500, 0, false, false},  // the ticker runs, the widget hides
       {now + 3600000, now - 1000, 1, false, true},    // the card itself has run out
-      {now - 1000, now + 60000, 1, false, false},     // no running month card
+      {now - 1000, now + 90500, 1, false, false},     // no running month card
   };
   for (const auto& c : cases) {
     lua->Run("info = { monthlyCard = { expireTime = " + std::to_string(c.monthEnds) +
@@ -173,7 +173,7 @@ TEST_F(HomeWidgets, TheProtectionCardShowsOnlyWhileBothCardsRunAndAUseIsLeft) {
     EXPECT_EQ(root->ActiveSelf(), c.shown) << c.uses << " uses";
     EXPECT_EQ(over, c.overRaised ? 1 : 0);
     EXPECT_EQ(static_cast<bool>(card->_protectCardTimewDown), c.cardEnds > now && c.monthEnds > now);
-    if (c.shown) EXPECT_EQ(card->_timeDown->Text(), "0:00:59");
+    if (c.shown) EXPECT_EQ(card->_timeDown->Text(), "0:01:30");
     SignalBus::OnProtectCardTimeOver.Clear();
     root->DestroyNow();
     EXPECT_FALSE(SignalBus::OnCheckProtectCardType) << "the widget stops listening when it goes";

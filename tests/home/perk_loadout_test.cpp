@@ -91,7 +91,7 @@ class PerkLoadout : public engine::testing::SceneTest {
     return {Preferences::GetInt("PropBt1", 0), Preferences::GetInt("PropBt2", 0)};
   }
   std::vector<int> Battle() const {
-    auto net = NetService::Instance();
+    auto net = Services::NetService::Instance();
     return {net->Perks0Id, net->Perks1Id};
   }
 
@@ -251,6 +251,14 @@ TEST_F(PerkPurchase, AnAnswerThatLeavesNoStockStaysOnTheOffer) {
 
 class PerkEntry : public engine::testing::SceneTest {
  protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Services::ConfigResourceLoader::Instance()->IdConfigs = Services::ConfigList<Datas::IdConfig>::New();
+  }
+  void TearDown() override {
+    Services::ConfigResourceLoader::Instance()->IdConfigs = nullptr;
+    SceneTest::TearDown();
+  }
   template <class T>
   Ref<T> Make(bool paid) {
     auto root = SceneObject::CreateWith<engine::RectTransform>("Entry");

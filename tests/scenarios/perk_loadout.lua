@@ -1,6 +1,6 @@
--- The perk loadout and the home widgets, by taps: open slot 2's list, read a paid perk,
--- buy a pack with coins and see it equipped; a second pack the coins do not cover is
--- refused with a tip and nothing changes. Then a battle by Play carries the equipped
+-- The perk loadout and the home widgets, by taps: open slot 2's list, take the first
+-- pack free, buy another with coins and see it equipped; a pack the coins do not cover
+-- is refused with a tip and nothing changes. Then a battle by Play carries the equipped
 -- perks, the won coins fly to the bar on the way home, the cup road's first prize is
 -- claimed, and after the session starts over (a fresh login sync and home page) the
 -- perk, its stock and the claim are all still there. Pictures of each screen.
@@ -38,24 +38,34 @@ drive.screenshot("loadout_home.png")
 assert(pressable("Slot1") and pressable("Slot2"), "both slots show on the home tab")
 assert(Preferences.GetInt("PropBt1", 0) == 201 and Preferences.GetInt("PropBt2", 0) == 202, "free perks at first")
 
--- Slot 2's list, then a paid perk out of stock: its pack for coins.
+-- Slot 2's list, then a paid perk out of stock: a new player's first pack is free.
 drive.tap("Slot2")
 drive.waitFor(function() return pressable("Perk203") end, 3)
 drive.wait(0.4)
 drive.screenshot("loadout_list.png")
 drive.tap("Perk203")
+drive.waitFor(function() return pressable("FreeButton") end, 3)
+drive.wait(0.3)
+drive.screenshot("loadout_info_free.png")
+local before = coins()
+drive.tap("FreeButton")
+drive.waitFor(function() return held(203) > 0 and Preferences.GetInt("PropBt2", 0) == 203 end, 10)
+drive.wait(0.8)
+drive.screenshot("loadout_free_pack.png")
+assert(held(203) == 20 and coins() == before, "the free pack costs nothing")
+
+-- From then on packs cost coins: twenty of another perk, equipped into the slot at once.
+drive.tap("Perk205")
 drive.waitFor(function() return pressable("PurchaseButton") end, 3)
 drive.wait(0.3)
 drive.screenshot("loadout_info_lack.png")
-local before = coins()
 drive.tap("PurchaseButton")
-drive.waitFor(function() return held(203) > 0 end, 10)
-drive.waitFor(function() return Preferences.GetInt("PropBt2", 0) == 203 end, 3)
+drive.waitFor(function() return held(205) > 0 and Preferences.GetInt("PropBt2", 0) == 205 end, 10)
 drive.wait(0.8)
 drive.screenshot("loadout_bought.png")
-assert(held(203) == 20, "a pack of twenty is stocked, got " .. held(203))
-assert(coins() == before - 800, "the pack's price is taken: " .. before .. " -> " .. coins())
-assert(Native.NetService.Instance().Perks1Id == 203, "the battle takes the bought perk")
+assert(held(205) == 20, "a pack of twenty is stocked, got " .. held(205))
+assert(coins() == before - 960, "the pack's price is taken: " .. before .. " -> " .. coins())
+assert(Native.NetService.Instance().Perks1Id == 205, "the battle takes the bought perk")
 
 -- A perk in a slot shows as selected.
 drive.tap("Perk201")
@@ -64,7 +74,7 @@ drive.screenshot("loadout_info_using.png")
 
 -- Too few coins: the server refuses, a tip says so, nothing changes and input comes back.
 drive.countErrors(true)
-drive.tap("Perk205")
+drive.tap("Perk206")
 drive.waitFor(function() return pressable("PurchaseButton") end, 3)
 local left = coins()
 drive.tap("PurchaseButton")
@@ -72,9 +82,8 @@ drive.waitFor(function() return drive.logged("RequestBuyProduct Error") end, 10)
 drive.wait(0.3)
 drive.screenshot("loadout_too_few_coins.png")
 drive.countErrors(false)
-assert(held(205) == 0 and coins() == left, "a refused purchase changes nothing")
-assert(Preferences.GetInt("PropBt2", 0) == 203, "the slot keeps its perk")
-drive.waitFor(function() return pressable("CloseButton") end, 5)
+assert(held(206) == 0 and coins() == left, "a refused purchase changes nothing")
+assert(Preferences.GetInt("PropBt2", 0) == 205, "the slot keeps its perk")
 drive.wait(2.2)
 drive.tap("CloseButton")
 drive.wait(0.4)
@@ -88,7 +97,7 @@ drive.waitFor(function()
   return c ~= nil and c.FsmOwner ~= nil
 end, 40)
 local user = Native.BattleInfo.UserInfo
-assert(user.Perks1Id == 201 and user.Perks2Id == 203, ("the battle has perks %d and %d"):format(
+assert(user.Perks1Id == 201 and user.Perks2Id == 205, ("the battle has perks %d and %d"):format(
   user.Perks1Id, user.Perks2Id))
 local coinsBefore = coins()
 drive.finishBattle({ stay = true })
@@ -123,7 +132,7 @@ HomeData.initInfo = nil
 local fetched = false
 HomeData.Fetch(function() fetched = true end)
 drive.waitFor(function() return fetched end, 10)
-assert(held(203) == 20, "the server kept the bought perks")
+assert(held(203) == 20 and held(205) == 20, "the server kept the perks")
 Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
 drive.waitFor(function()
   local home = Native.MainPageController.Instance()
@@ -132,6 +141,6 @@ end, 30)
 drive.waitFor(function() return pressable("PlayButton") and inputBack() end, 10)
 drive.wait(0.5)
 drive.screenshot("loadout_after_restart.png")
-assert(Preferences.GetInt("PropBt2", 0) == 203, "the equipped perk is kept")
-assert(Native.NetService.Instance().Perks1Id == 203, "and goes to the next battle")
+assert(Preferences.GetInt("PropBt2", 0) == 205, "the equipped perk is kept")
+assert(Native.NetService.Instance().Perks1Id == 205, "and goes to the next battle")
 assert(require("Game/Home/CupRoad").IsClaimed(0), "the claim is kept")

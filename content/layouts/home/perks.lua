@@ -135,7 +135,7 @@ end
 local info = {
   name = "Info",
   active = false,
-  rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 960, 330 }, { 0.5, 1 }),
+  rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 960, 300 }, { 0.5, 1 }),
   image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt, raycast = false },
   components = { { type = "UIPerksInfoView", _perkGap = 34 } },
   children = {
@@ -186,11 +186,11 @@ local container = kit.panel({
   rect = kit.rect({ 0.5, 0 }, { 0, BOTTOM_HEIGHT + 380 }, { 1010, 1080 }, { 0.5, 0 }),
   children = {
     kit.label({ name = "Hint", text = "Tap a perk to read about it", size = font.small, color = palette.inkSoft,
-      rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 960, 330 }, { 0.5, 1 }) }),
-    section("Free", "Free perks", -370, 260,
+      rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 960, 300 }, { 0.5, 1 }) }),
+    section("Free", "Free perks", -330, 250,
       { kind = "horizontal", spacing = 24, align = "middle-left", padding = { 10, 10, 0, 0 },
         expandWidth = false, expandHeight = false }),
-    section("Pay", "Battle perks", -640, 470,
+    section("Pay", "Battle perks", -585, 480,
       { kind = "grid", cellSize = ENTRY, spacing = { 14, 16 }, align = "upper-left", columns = 5,
         padding = { 10, 10, 0, 0 } }),
     kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),

@@ -81,7 +81,7 @@ function goods.buyFree(doc, id)
   if not row then return nil, goods.NO_SUCH_GOODS, "no such goods" end
   if (doc.freePerksBuyStatus or 0) ~= 0 then return nil, goods.ALREADY_CLAIMED, "already claimed" end
   doc.freePerksBuyStatus = 1
-  local count = row.item1_count or 1
+  local count = row.item2_count or 1 -- the pack the offer shows
   account.addPerk(doc, id, count)
   return answer(doc, json.array({ { id = id, count = count } }), -1)
 end

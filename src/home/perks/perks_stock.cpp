@@ -95,9 +95,10 @@ void PerksStock::ShowIcon(const engine::Ref<engine::UiImage>& image,
 }
 
 std::string PerksStock::Name(std::int32_t id) {
+  // A perk the id table does not list yet goes by its perk table key.
   auto config = ConfigResourceLoader::Instance()->GetIdConfig(id);
-  if (!config) return std::to_string(id);
-  return ::Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(config->localizeKey.value_or(""));
+  const auto key = config ? config->localizeKey.value_or("") : "perk.name." + std::to_string(id);
+  return ::Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key);
 }
 
 }  // namespace Pelorin::Match3::Tools

@@ -57,7 +57,7 @@ void UIPropSelectButton::AnimaSetProp(engine::Ref<Datas::BaseCommodity> record) 
 engine::Routine UIPropSelectButton::IEAnimaSetProp(engine::Ref<Datas::BaseCommodity> record) {
   engine::Ref<UIPropSelectButton> self(this);
   co_await engine::WaitSeconds(kSwapBeatSeconds);
-  if (!self->IsAlive()) co_return;
+  if (!self->engine::Object::IsAlive()) co_return;
   Tools::PerksStock::ShowIcon(self->_PropImg, Tools::PerksStock::Row(record->id));
   self->ShowKind(record);
 }
