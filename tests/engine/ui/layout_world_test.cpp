@@ -30,7 +30,7 @@ TEST_F(LayoutWorldTest, BuildsWorldRenderersWithTheirSettings) {
                   speed = 5, cone = 180, gravity = 3, color = "#ffee88", endSize = 0.2, order = 9 },
     children = {
       { name = "Trail", trail = { time = 0.3, startWidth = 0.35, endWidth = 0.05, color = "#44aaff" } },
-      { name = "Bolt", euler = {0, 0, -90}, line = { points = { {0, 0, 0}, {1, 2, 0} }, startWidth = 0.2 } },
+      { name = "Bolt", euler = {0, 0, -90}, position = {0.5, -1, 0}, line = { points = { {0, 0, 0}, {1, 2, 0} }, startWidth = 0.2 } },
     },
   })");
   auto sprite = fx->GetComponent<SpriteRenderer>();
@@ -61,6 +61,7 @@ TEST_F(LayoutWorldTest, BuildsWorldRenderersWithTheirSettings) {
   ASSERT_EQ(line->PositionCount(), 2);
   EXPECT_EQ(line->GetPosition(1), glm::vec3(1, 2, 0));
   EXPECT_NEAR(bolt->LocalEulerAngles().z, 270.0f, 1e-3) << "-90 about the view axis";
+  EXPECT_EQ(bolt->LocalPosition(), glm::vec3(0.5f, -1.0f, 0.0f));
 }
 
 TEST_F(LayoutWorldTest, ClipsAnimateChildrenAndFadeSprites) {

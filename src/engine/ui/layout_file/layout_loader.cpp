@@ -339,6 +339,8 @@ class Builder {
     Section(index, "trail", [&](int t) { Trail(t, object); });
     Section(index, "line", [&](int t) { Line(t, object); });
     if (Has(index, "euler")) object.GetTransform()->SetLocalEulerAngles(Vector<3>(index, "euler", {}));
+    // A world piece's offset from its parent, in world units (a beam's origin at one end, say).
+    if (Has(index, "position")) object.GetTransform()->SetLocalPosition(Vector<3>(index, "position", {}));
     Section(index, "collider", [&](int t) {
       auto box = object.AddComponent<BoxCollider2D>();
       box->size = Vector<2>(t, "size", box->size);
