@@ -5,7 +5,7 @@
 -- leaves a perk in the middle of its effect.
 local SEED = 20261230
 -- Pairs of perks, one battle each; the middle of the board is where a pick goes.
-local PAIRS = { { 201, 202 }, { 203, 206 }, { 205, 208 }, { 209, 211 }, { 212, 213 }, { 214, 0 } }
+local PAIRS = { { 201, 202 }, { 203, 206 }, { 205, 208 }, { 209, 211 }, { 212, 213 }, { 214, 210 } }
 local PICKS = { [201] = 1, [203] = 1, [206] = 2 }
 
 drive.waitFor(function()

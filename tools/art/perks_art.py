@@ -89,7 +89,16 @@ ICONS = {
                '<path d="M66 56 c2 -12 28 -12 28 2 c0 10 -26 18 -28 24 h30" fill="none" stroke="#fff" '
                'stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'
                '<ellipse cx="50" cy="36" rx="28" ry="14" fill="url(#gloss)"/>'),
+    # The finger that shows the mastermind's swaps (not a perk of its own).
+    "finger": ("#fff1d6", "#ffc27a",
+               f'<path d="M50 112 c-14 -10 -26 -30 -30 -44 c-2 -8 8 -12 14 -6 l10 12 v-52 c0 -10 14 -10 14 0 v34 '
+               f'c0 -8 14 -8 14 0 v4 c0 -8 14 -8 14 0 v6 c0 -8 14 -8 14 0 v22 c0 14 -8 24 -14 30 z" '
+               f'fill="url(#g)" {OUTLINE}/>'
+               '<path d="M50 26 c0 -6 8 -6 8 0 v20" fill="none" stroke="url(#gloss)" stroke-width="5"/>'),
 }
+
+# Icons drawn besides the table's: parts of a perk's effect.
+EXTRA_ICONS = ["finger"]
 
 # Button backs by side and price: (top, bottom, rim).
 SIDES = {"Blue": ("#6fc3ff", "#2a64e0"), "Red": ("#ff8aa0", "#d9304f")}
@@ -140,7 +149,7 @@ def table_icons():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     sprites = []
-    for icon in table_icons():
+    for icon in table_icons() + EXTRA_ICONS:
         top, bottom, body = ICONS[icon]
         (OUT / f"icon_{icon}.svg").write_text(svg(128, body, gradient("g", top, bottom)), encoding="utf-8")
     for perk_id, icon in table_rows():

@@ -85,6 +85,15 @@ local extras = {
   ExplodeColumnView = function() return marks("lightning") end,
   HammerView = function(row) return { symbol("Hammer", "icon_" .. row.icon .. ".svg", 220) } end,
   ShuffleView = function(row) return { symbol("Symbol", "icon_" .. row.icon .. ".svg", 360) } end,
+  MiniMastermindView = function()
+    -- The finger that shows each swap: it fades in on the moving item and out after the move.
+    local finger = symbol("Finger", "icon_finger.svg", 110)
+    finger.components = { { type = "FingerView" } }
+    finger.clips = { default = "Fadein",
+      { name = "Fadein", length = 0.2, curves = { { property = "alpha", keys = { { 0, 0 }, { 0.2, 1 } } } } },
+      { name = "Fadeout", length = 0.2, curves = { { property = "alpha", keys = { { 0, 1 }, { 0.2, 0 } } } } } }
+    return { finger }
+  end,
 }
 
 local function button(row)
