@@ -46,8 +46,10 @@ end
 function CheckMatchState:Detect(bySwap)
   local combos = DetectUtil.CheckMatch()
   if combos.Count == 0 then
-    -- A check without a swap has nothing to swap back: the board has settled.
-    self:Send(bySwap and "Unmatch" or "Settled")
+    -- A check without a swap has nothing to swap back: the board has settled. After a
+    -- hero's own change, the step it parked hears it as a move that matched nothing.
+    local heroChanged = not bySwap and self:Driver().IsExChange and Native.SignalBus.OnContinueSkill
+    self:Send((bySwap or heroChanged) and "Unmatch" or "Settled")
     return
   end
   local driver = self:Driver()

@@ -6,6 +6,11 @@ local NoneMatchedState = BaseState.extend()
 
 function NoneMatchedState:Enter()
   local driver = self:Driver()
+  if driver.IsExChange and Native.SignalBus.OnContinueSkill then
+    -- The hero's own change matched nothing: no swap to keep or undo.
+    self:Send("ContinueSkill")
+    return
+  end
   if driver.IsFreelyMove then
     -- The free-move mode keeps a swap that matched nothing; the board drops as usual.
     self:Cells():ResetMovedCells()
