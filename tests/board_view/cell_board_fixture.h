@@ -89,7 +89,7 @@ class CellBoardTest : public BattleTest {
   virtual void AddTemplates(std::vector<zintaro::testing::PackFile>& files) {}
   /// The hero items that skills put on the board (the specials are always there).
   static void AddSkillItemTemplates(std::vector<zintaro::testing::PackFile>& files) {
-    for (const char* kind : {"ItemMushroom"})
+    for (const char* kind : {"ItemMushroom", "ItemSkull"})
       for (int c = 1; c <= 6; ++c)
         files.push_back({"BattleItems/" + std::string(kind) + std::to_string(c) + ".lua",
                          "layout",

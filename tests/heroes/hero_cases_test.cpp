@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/detect_util.h"
 #include "engine/script/lua_state.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
@@ -19,7 +20,15 @@
 #include "heroes/duck_view.h"
 #include "heroes/fireworks_view.h"
 #include "heroes/fox_view.h"
+#include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
+#include "heroes/jojo_view.h"
+#include "heroes/lazer_beam_view.h"
+#include "heroes/matchstick_men_view.h"
+#include "heroes/moon_light_view.h"
+#include "heroes/owl_view.h"
+#include "heroes/train_view.h"
+#include "heroes/ufo_view.h"
 #include "heroes/witch_view.h"
 #include "heroes/woolly_view.h"
 
@@ -66,6 +75,11 @@ struct HeroCase {
 
 class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInterface<HeroCase> {
  protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+  void TearDown() override {
+    Utilities::DetectUtil::Release();
+    HeroTest::TearDown();
+  }
   engine::Ref<BaseSkillView> MakeFor(const std::string& name) {
     if (name.starts_with("Duck")) return MakeHero<DuckView>(101);
     if (name.starts_with("BlockHead")) return MakeHero<BlockHeadView>(104);
@@ -78,6 +92,20 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     if (name.starts_with("Witch")) return MakeHero<WitchView>(120);
     if (name.starts_with("Fireworks")) return MakeHero<FireworksView>(122);
     if (name.starts_with("Fox")) return MakeHero<FoxView>(123);
+    if (name.starts_with("Hat")) return MakeHero<HatView>(124);
+    if (name.starts_with("Owl")) {
+      Utilities::DetectUtil::Init(grid, false);  // the owl asks the board's swap scan
+      return MakeHero<OwlView>(125);
+    }
+    if (name.starts_with("Train")) return MakeHero<TrainView>(126);
+    if (name.starts_with("MoonLight")) return MakeHero<MoonLightView>(127);
+    if (name.starts_with("Jojo")) return MakeHero<JojoView>(128);
+    if (name.starts_with("LazerBeam")) {
+      OpponentsTurn();  // the robot picks the cell
+      return MakeHero<LazerBeamView>(129);
+    }
+    if (name.starts_with("MatchstickMen")) return MakeHero<MatchstickMenView>(130);
+    if (name.starts_with("Ufo")) return MakeHero<UfoView>(131);
     auto object = engine::SceneObject::Create("Role_103");
     auto balloon = object->AddComponent<BalloonView>();
     for (int i = 0; i < 3; ++i) {  // three spears: three columns
@@ -283,6 +311,52 @@ const HeroCase kCases[] = {
      1},
     // No stretch anywhere: the skill cancels itself before painting; no "Finish".
     {"Fox nothing to paint", {"abab", "baba"}, 1, {}, 0, 0, 10, 0},
+    // Nine candidates, column by column: seed 2 draws 7 of 9, 1 of 8, 3 of 7 and 0 of 6,
+    // that is (2, 1), (0, 1), (1, 1) and (0, 0), whose items make way for the specials.
+    {"Hat", {"abc", "bca", "cab"}, 2, {{2, 1}, {0, 1}, {1, 1}, {0, 0}}, 4, 0, 10},
+    // Two candidates for four changes: two draws (of 2, then of 1) and no more.
+    {"Hat few", {"ab"}, 1, {{0, 0}, {1, 0}}, 2, 0, 10},
+    // The one matching swap moves the 'a' of (3, 0) into (2, 0); after it no swap is left.
+    // No draw, no refill: the line is left for the battle.
+    {"Owl", {"aaba", "cdef", "efcd"}, 1, {{2, 0}, {3, 0}}, 0, 0, 10},
+    // The 'c' items fire: (1, 0) first, then (2, 1). Seed 4 tosses 1 (to the left edge),
+    // then 0 (to the right edge). The blast's completion and the finish each say "Finish".
+    {"Train", {"acba", "bdcd"}, 4, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}, 2, 0, 12, 2},
+    // A 'c' in the first column tossed leftwards (seed 3 tosses 1) sweeps its own cell only.
+    {"Train edge", {"cab", "abd"}, 3, {{0, 0}}, 1, 0, 12, 2},
+    // Two on one row, both leftwards (seed 5 tosses 1, 1): the beams overlap, each cell goes once.
+    {"Train row", {"cac", "abd"}, 5, {{0, 0}, {1, 0}, {2, 0}}, 2, 0, 12, 2},
+    // No item of the colour: no draw, no change, no "Finish"; the skill cancels itself.
+    {"Train none", {"ab", "ba"}, 4, {}, 0, 0, 2, 0},
+    // On 5 x 5, five diagonals of three or more cells run each way. Seed 3 draws three of
+    // each (3 + 3 draws) and shuffles the six (6 draws); the cells of the six explode once
+    // each. The board holds neither player's colour, so the second step recolours nothing
+    // and hands the board back with the follow-up parked.
+    {"MoonLight",
+     {"cdefc", "defcd", "efcde", "fcdef", "cdefc"},
+     3,
+     AllBut(5, 5, {{1, 0}, {3, 0}, {4, 0}, {2, 1}, {3, 1}, {0, 3}, {4, 3}, {0, 4}}),
+     12,
+     0,
+     12,
+     1,
+     1,
+     true},
+    // One item of a colour neither player owns, the 'c' in the middle: one draw makes it a
+    // skull, whose colour blasts its row and column.
+    {"Jojo", {"aba", "bcb", "aba"}, 1, {{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}}, 1, 0, 16},
+    // Only the players' colours and no skull: nothing to do, the skill gives the card back.
+    {"Jojo none", {"ab", "ba"}, 1, {}, 0, 0, 16, 0},
+    // The robot's pick (its own generator, none of the battle's) can only be the one item;
+    // its cross holds nothing else. The blast's completion and the finish each say "Finish".
+    {"LazerBeam", {"___", "_c_", "___"}, 1, {{1, 1}}, 0, 0, 8, 2},
+    // The mover's colour is 'b'. Seed 4's parity draw (3) gives the even cells, none of
+    // them 'b': all five are shuffled (5 draws), picked (5 more) and burst; one refill.
+    {"MatchstickMen", {"abc", "bcd", "cde"}, 4, {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}}, 11, 1, 10},
+    // Seed 1's parity draw (8) gives the odd cells: the two 'd' items, not the mover's 'b'.
+    {"MatchstickMen odd", {"abc", "bcd", "cde"}, 1, {{2, 1}, {1, 2}}, 5, 1, 10},
+    // Six colours: seed 3 draws 1 of 6 ('b') and 3 of the other 5 ('e', none on the board).
+    {"Ufo", {"abc", "bca", "cab"}, 3, {{1, 0}, {0, 1}, {2, 2}}, 2, 0, 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {

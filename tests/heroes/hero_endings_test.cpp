@@ -6,12 +6,21 @@
 #include <string>
 
 #include "battle/level_presenter.h"
+#include "board/detect_util.h"
 #include "heroes/army_duck_view.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
 #include "heroes/card_presenter.h"
 #include "heroes/duck_view.h"
+#include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
+#include "heroes/jojo_view.h"
+#include "heroes/lazer_beam_view.h"
+#include "heroes/matchstick_men_view.h"
+#include "heroes/moon_light_view.h"
+#include "heroes/owl_view.h"
+#include "heroes/train_view.h"
+#include "heroes/ufo_view.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -21,7 +30,8 @@ enum class Ending { Cancel, Timeout, Quit };
 struct EndingCase {
   const char* hero;
   Ending ending;
-  double at;  ///< seconds into the skill, in the middle of its effect
+  double at;                     ///< seconds into the skill, in the middle of its effect
+  int finishesAfterTimeout = 1;  ///< "Finish" events of a skill the time-up lets run out
 };
 
 /// A template part of a hero layout: an inactive object under the view.
@@ -34,9 +44,22 @@ engine::Ref<engine::SceneObject> Template(const engine::Ref<engine::Component>& 
 
 class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInterface<EndingCase> {
  protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
   void SetUp() override {
     HeroTest::SetUp();
     Board({"abcdef", "bcdefa", "cdefab", "defabc", "efabcd", "fabcde"});
+  }
+  void TearDown() override {
+    SignalBus::OnCardCancel.Clear();
+    SignalBus::OnCardUsed.Clear();
+    Utilities::DetectUtil::Release();
+    HeroTest::TearDown();
+  }
+
+  /// A clip-playing template part, as the flyers and beams are.
+  static engine::Ref<engine::ClipPlayer> ClipTemplate(const engine::Ref<engine::Component>& view,
+                                                      const std::string& name) {
+    return Template(view, name)->AddComponent<engine::ClipPlayer>();
   }
 
   engine::Ref<BaseSkillView> Make(const std::string& name) {
@@ -63,6 +86,57 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
       balloon->Init(103, 0);
       return balloon;
     }
+    if (name == "Hat") {
+      auto hat = MakeHero<HatView>(124);
+      hat->_ballFXTemplate = Template(hat, "BallFXTemplate");
+      hat->_lightFXTemplate = Template(hat, "LightFXTemplate");
+      return hat;
+    }
+    if (name == "Owl") {
+      // Two 'a' items beside the 'c' of the top row: one swap makes a line of three.
+      At(1, 0)->MatchItem->ColorType = Types::ColorType::Color1;
+      At(3, 0)->MatchItem->ColorType = Types::ColorType::Color1;
+      Utilities::DetectUtil::Init(grid, false);
+      auto owl = MakeHero<OwlView>(125);
+      owl->_backFXTemplate = Template(owl, "BackFXTemplate");
+      return owl;
+    }
+    if (name == "Train") {
+      auto train = MakeHero<TrainView>(126);
+      train->_flyerSAnimTemplate = ClipTemplate(train, "FlyerTemplate");
+      train->_lazerSAnimTemplate = ClipTemplate(train, "LazerTemplate");
+      train->_boomFX = Template(train, "BoomFX");
+      return train;
+    }
+    if (name == "Jojo") {
+      auto jojo = MakeHero<JojoView>(128);
+      auto ring = Template(jojo, "Circles");
+      for (int i = 0; i < 4; ++i)
+        Template(jojo, "Bone")->GetTransform()->SetParent(ring->GetTransform(), false);
+      for (int i = 0; i < ring->GetTransform()->ChildCount(); ++i)
+        ring->GetTransform()->GetChild(i)->Owner().AddComponent<Tools::CircleView>();
+      jojo->_circleManager = ring->AddComponent<Tools::CircleManager>();
+      return jojo;
+    }
+    if (name == "LazerBeam") {
+      auto lazer = MakeHero<LazerBeamView>(129);
+      lazer->_horizontalGo = Template(lazer, "Horizontal");
+      lazer->_verticalGo = Template(lazer, "Vertical");
+      return lazer;
+    }
+    if (name == "MatchstickMen") {
+      auto men = MakeHero<MatchstickMenView>(130);
+      men->_sporesTemplate = Template(men, "SporesTemplate");
+      men->_bulleTemplate = Template(men, "BulleTemplate");
+      return men;
+    }
+    if (name == "Ufo") return MakeHero<UfoView>(131);
+    if (name == "MoonLight") {
+      auto moon = MakeHero<MoonLightView>(127);
+      moon->_arrowLightLeftTemplate = Template(moon, "ArrowLightLeftTemplate");
+      moon->_arrowLightRightTemplate = Template(moon, "ArrowLightRightTemplate");
+      return moon;
+    }
     auto block = MakeHero<BlockHeadView>(104);
     block->_sporesTemplate = Template(block, "SporesTemplate");
     block->_bulleTemplate = Template(block, "BulleTemplate");
@@ -86,7 +160,9 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   auto hero = Make(c.hero);
   auto cards = engine::SceneObject::Create("CardPresenter")->AddComponent<Presenters::CardPresenter>();
   cards->UserRole = hero;
+  cards->Init();  // a cancel from the driver reaches the hero through it
   controller->CardPresenter = cards;
+  driver->_match3Controller = controller;
   hero->ExecuteCard();
   if (std::string(c.hero) == "ArmyDuck") {
     // The second phase, as the battle runs it once the board has settled.
@@ -107,7 +183,7 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
 
   if (c.ending == Ending::Timeout) {
     // These heroes never wait for a target: a time-up lets the skill run to its end.
-    EXPECT_EQ(Raised("OnFinish") - finishesBefore, 1);
+    EXPECT_EQ(Raised("OnFinish") - finishesBefore, c.finishesAfterTimeout);
   } else {
     EXPECT_EQ(Raised("OnFinish"), finishesBefore);
   }
@@ -119,10 +195,45 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
 }
 
 const EndingCase kEndings[] = {
-    {"Duck", Ending::Cancel, 4.3},      {"Duck", Ending::Timeout, 4.3},      {"Duck", Ending::Quit, 4.3},
-    {"ArmyDuck", Ending::Cancel, 1.5},  {"ArmyDuck", Ending::Timeout, 1.5},  {"ArmyDuck", Ending::Quit, 1.5},
-    {"Balloon", Ending::Cancel, 3.5},   {"Balloon", Ending::Timeout, 3.5},   {"Balloon", Ending::Quit, 3.5},
-    {"BlockHead", Ending::Cancel, 3.5}, {"BlockHead", Ending::Timeout, 3.5}, {"BlockHead", Ending::Quit, 3.5},
+    {"Duck", Ending::Cancel, 4.3},
+    {"Duck", Ending::Timeout, 4.3},
+    {"Duck", Ending::Quit, 4.3},
+    {"ArmyDuck", Ending::Cancel, 1.5},
+    {"ArmyDuck", Ending::Timeout, 1.5},
+    {"ArmyDuck", Ending::Quit, 1.5},
+    {"Balloon", Ending::Cancel, 3.5},
+    {"Balloon", Ending::Timeout, 3.5},
+    {"Balloon", Ending::Quit, 3.5},
+    {"BlockHead", Ending::Cancel, 3.5},
+    {"BlockHead", Ending::Timeout, 3.5},
+    {"BlockHead", Ending::Quit, 3.5},
+    // Hat: the specials are in flight; Owl: the swap is under way; Train: the beams burn.
+    {"Hat", Ending::Cancel, 3.7},
+    {"Hat", Ending::Timeout, 3.7},
+    {"Hat", Ending::Quit, 3.7},
+    {"Owl", Ending::Cancel, 2.8},
+    {"Owl", Ending::Timeout, 2.8},
+    {"Owl", Ending::Quit, 2.8},
+    {"Train", Ending::Cancel, 5.0},
+    {"Train", Ending::Timeout, 5.0, 2},
+    {"Train", Ending::Quit, 5.0},
+    // Jojo: the bones fly onto their items. LazerBeam waits for its cell: the time-up gives
+    // the card back. MatchstickMen: the spores fall. Ufo: the items wobble.
+    {"Jojo", Ending::Cancel, 6.2},
+    {"Jojo", Ending::Timeout, 6.2},
+    {"Jojo", Ending::Quit, 6.2},
+    {"LazerBeam", Ending::Cancel, 1.0},
+    {"LazerBeam", Ending::Timeout, 1.0, 0},
+    {"LazerBeam", Ending::Quit, 1.0},
+    {"MatchstickMen", Ending::Cancel, 2.0},
+    {"MatchstickMen", Ending::Timeout, 2.0},
+    {"MatchstickMen", Ending::Quit, 2.0},
+    {"Ufo", Ending::Cancel, 3.0},
+    {"Ufo", Ending::Timeout, 3.0},
+    {"Ufo", Ending::Quit, 3.0},
+    // MoonLight's arrows are out (its time-up run is in the board heroes' rules: it parks a step).
+    {"MoonLight", Ending::Cancel, 4.0},
+    {"MoonLight", Ending::Quit, 4.0},
 };
 
 std::string EndingName(const ::testing::TestParamInfo<EndingCase>& info) {

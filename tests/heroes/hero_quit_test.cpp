@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "board/detect_util.h"
 #include "heroes/bomberman_view.h"
 #include "heroes/carnation_view.h"
 #include "heroes/clovers_view.h"
@@ -15,7 +16,14 @@
 #include "heroes/doctor_view.h"
 #include "heroes/fireworks_view.h"
 #include "heroes/fox_view.h"
+#include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
+#include "heroes/jojo_view.h"
+#include "heroes/matchstick_men_view.h"
+#include "heroes/moon_light_view.h"
+#include "heroes/owl_view.h"
+#include "heroes/train_view.h"
+#include "heroes/ufo_view.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -33,6 +41,7 @@ class HeroQuitTest : public Testing::HeroTest, public ::testing::WithParamInterf
     SignalBus::OnSkillCarnation.Clear();
     SignalBus::OnEndSkillBomberman.Clear();
     SignalBus::OnDropNoneStateDone.Clear();
+    Utilities::DetectUtil::Release();
     HeroTest::TearDown();
   }
 
@@ -46,6 +55,15 @@ class HeroQuitTest : public Testing::HeroTest, public ::testing::WithParamInterf
     Datas::BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
     Datas::BattleInfo::InitInfo->colorNum = 6;
     return static_cast<HeroQuitTest&>(test).MakeWorm();
+  }
+  /// The owl on a board with matching swaps: two 'f' items at the top right, so the 'f'
+  /// of (3, 0) moving right makes a line.
+  static engine::Ref<BaseSkillView> MakeOwl(Testing::HeroTest& test) {
+    auto& self = static_cast<HeroQuitTest&>(test);
+    self.At(5, 0)->MatchItem->ColorType = Types::ColorType::Color6;
+    self.At(6, 0)->MatchItem->ColorType = Types::ColorType::Color6;
+    Utilities::DetectUtil::Init(self.grid, false);
+    return self.MakeHero<OwlView>(125);
   }
 };
 
@@ -107,6 +125,14 @@ const QuitCase kQuits[] = {
     {"Worm", [](Testing::HeroTest& t) { return HeroQuitTest::Worm(t); }, 3.6},
     {"Fireworks", [](Testing::HeroTest& t) { return HeroQuitTest::Make<FireworksView>(t, 122); }, 3.0},
     {"Fox", [](Testing::HeroTest& t) { return HeroQuitTest::Make<FoxView>(t, 123); }, 3.5},
+    {"Hat", [](Testing::HeroTest& t) { return HeroQuitTest::Make<HatView>(t, 124); }, 3.7},
+    {"Owl", [](Testing::HeroTest& t) { return HeroQuitTest::MakeOwl(t); }, 2.8},
+    {"Train", [](Testing::HeroTest& t) { return HeroQuitTest::Make<TrainView>(t, 126); }, 5.0},
+    {"MoonLight", [](Testing::HeroTest& t) { return HeroQuitTest::Make<MoonLightView>(t, 127); }, 4.0},
+    {"Jojo", [](Testing::HeroTest& t) { return HeroQuitTest::Make<JojoView>(t, 128); }, 6.2},
+    {"MatchstickMen", [](Testing::HeroTest& t) { return HeroQuitTest::Make<MatchstickMenView>(t, 130); },
+     2.0},
+    {"Ufo", [](Testing::HeroTest& t) { return HeroQuitTest::Make<UfoView>(t, 131); }, 3.6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroQuitTest, ::testing::ValuesIn(kQuits),

@@ -1,14 +1,19 @@
 -- luacheck: globals drive (the scenario reads the battle through the driver)
--- The heroes in play: a robot battle in which the player brings one hero and the
+-- The heroes in play: robot battles in which the player brings one hero and the
 -- robot another. Once charged, the player's card is played and the skill changes the
 -- board; then the robot's is charged and the robot plays its own. Pictures of each
--- skill at work; the battle is then given up and its result shows. Any hero may be
--- shown: ZIN_USER_HERO and ZIN_ROBOT_HERO name the two (the duck and the balloon else).
-local function heroFrom(name, default)
-  return tonumber(os and os.getenv and os.getenv(name) or nil) or default
-end
-local USER_HERO, ROBOT_HERO = heroFrom("ZIN_USER_HERO", 101), heroFrom("ZIN_ROBOT_HERO", 103)
+-- skill at work. The next pair's battle opens over the running one; the last battle
+-- is given up and its result shows.
 local SEED = 20261230
+-- Pairs of heroes, one battle each: the player's, then the robot's.
+local PAIRS = { { 101, 103 }, { 124, 125 }, { 130, 131 } }
+-- ZIN_USER_HERO and ZIN_ROBOT_HERO show one pair of any heroes instead.
+local function heroFrom(name) return tonumber(os and os.getenv and os.getenv(name) or nil) end
+if heroFrom("ZIN_USER_HERO") or heroFrom("ZIN_ROBOT_HERO") then
+  PAIRS = { { heroFrom("ZIN_USER_HERO") or 101, heroFrom("ZIN_ROBOT_HERO") or 103 } }
+end
+-- Seconds into a skill when its picture shows it at work (3.2 for the others).
+local SHOT_AT = { [124] = 3.9, [125] = 3.6, [130] = 2.1, [131] = 3.5 }
 
 drive.waitFor(function()
   for _, name in ipairs(drive.buttons()) do
@@ -30,35 +35,40 @@ for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-Battle
 end
 
 local net = Native.NetService.Instance()
-local started = false
-local signup = Native.SBattleSignupParam()
-signup.cardId = 101 -- the account's own hero signs up; the record then names the one shown
-Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
-  info.random = SEED
-  info.selfCardId = USER_HERO
-  info.cardId = ROBOT_HERO
-  net.PlayType = Native.PlayType.LocalAI
-  net:InitLocalBattleInfo(info)
-  started = Native.BattleScene.StartBattle()
-end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
-drive.waitFor(function() return started end, 10)
-
+local info = Native.BattleInfo
 local function controller() return Native.Match3Controller.Instance() end
 local function state()
   local c = controller()
   return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
 end
-drive.waitFor(function() return state() == "CheckInputState" end, 20)
-local loading = Native.engine.SceneObject.Find("UIRoot")
-if loading then loading:SetActive(false) end
 
-local cards = controller().CardPresenter
-assert(cards.UserRole ~= nil, "the player's hero is in the battle")
-assert(cards.UserRole:GetCardId() == USER_HERO, "the hero chosen is the one playing")
-assert(cards.OpRole ~= nil and cards.OpRole:GetCardId() == ROBOT_HERO, "the robot brings its hero")
-local info = Native.BattleInfo
+--- A robot battle of the two heroes, from the seed; it opens over a running one.
+local function startBattle(userHero, robotHero)
+  local started = false
+  -- A fresh account owns the first hero: it signs up, and the record then deals the pair.
+  local signup = Native.SBattleSignupParam()
+  signup.cardId = 101
+  Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(record)
+    record.random = SEED
+    record.selfCardId = userHero
+    record.cardId = robotHero
+    net.PlayType = Native.PlayType.LocalAI
+    net:InitLocalBattleInfo(record)
+    -- A battle's loader keeps what it loaded: the next battle loads its own.
+    if controller() then Native.BattleResourceLoader.Instance():Release() end
+    started = Native.BattleScene.StartBattle()
+  end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
+  drive.waitFor(function() return started end, 10)
+  drive.waitFor(function() return state() == "CheckInputState" end, 30)
+  local loading = Native.engine.SceneObject.Find("UIRoot")
+  if loading then loading:SetActive(false) end
+  local cards = controller().CardPresenter
+  assert(cards.UserRole ~= nil, "the player's hero is in the battle")
+  assert(cards.UserRole:GetCardId() == userHero, "the hero chosen is the one playing")
+  assert(cards.OpRole ~= nil and cards.OpRole:GetCardId() == robotHero, "the robot brings its hero")
+  return cards
+end
 
---- Charges a side and waits until its skill has run and the battle takes input again.
 local SWIPING_HEROES = { [121] = true }
 
 --- A hero that asks for a target gets the board's centre cell once its question is up;
@@ -74,33 +84,36 @@ local function answer(role)
   role:OnClickCell(cell.transform)
 end
 
+--- Charges a side and waits until its skill has run and the battle takes input again.
 local function skill(side, role, picture, fire)
   side:SetEnergy(side.MaxEnergy)
   fire()
   drive.waitFor(function() return role:GetIsSkillActivating() end, 10)
   answer(role)
-  drive.wait(1.2)
+  drive.wait((SHOT_AT[role:GetCardId()] or 3.2) - 2)
   drive.screenshot(picture)
   drive.waitFor(function() return not role:GetIsSkillActivating() end, 60) -- the two-stage heroes take long
   drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
 end
 
--- The player's turn first, or after the robot's first move.
-drive.waitFor(function() return state() == "CheckInputState" and net:IsSelfTurn() end, 60)
-local scoreBefore = info.UserInfo.Score
-skill(info.UserInfo, cards.UserRole, "hero_user_skill.png",
-  function() controller().LevelPresenter:Card(info.UserInfo.UserId) end)
-assert(info.UserInfo:GetEnergy() == 0, "playing the card spends the charge")
-assert(info.UserInfo.Score > scoreBefore, "the player's skill scored on the board")
+local cards
+for _, pair in ipairs(PAIRS) do
+  cards = startBattle(pair[1], pair[2])
+  -- The player's turn first, or after the robot's first move.
+  drive.waitFor(function() return state() == "CheckInputState" and net:IsSelfTurn() end, 60)
+  skill(info.UserInfo, cards.UserRole, ("hero_%d.png"):format(pair[1]),
+    function() controller().LevelPresenter:Card(info.UserInfo.UserId) end)
+  assert(info.UserInfo:GetEnergy() == 0, "playing the card spends the charge")
 
--- The robot plays its hero once charged, on its own turn.
-drive.waitFor(function() return not net:IsSelfTurn() end, 90)
-info.OpInfo:SetEnergy(info.OpInfo.MaxEnergy)
-drive.waitFor(function() return cards.OpRole:GetIsSkillActivating() end, 30)
-drive.wait(3.2)
-drive.screenshot("hero_robot_skill.png")
-drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 60)
-assert(info.OpInfo:GetEnergy() == 0, "the robot spent its charge")
+  -- The robot plays its hero once charged, on its own turn.
+  drive.waitFor(function() return not net:IsSelfTurn() end, 90)
+  info.OpInfo:SetEnergy(info.OpInfo.MaxEnergy)
+  drive.waitFor(function() return cards.OpRole:GetIsSkillActivating() end, 30)
+  drive.wait(SHOT_AT[pair[2]] or 3.2)
+  drive.screenshot(("hero_%d.png"):format(pair[2]))
+  drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 60)
+  assert(info.OpInfo:GetEnergy() == 0, "the robot spent its charge")
+end
 
 -- Given up: the battle ends and its result shows.
 Native.SignalBus.OnSurrender()

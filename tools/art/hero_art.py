@@ -67,22 +67,23 @@ HEROES = [
      "#ffe14a", "#ff5a3a", "firework", "Music_Cowgirl", "Skill_Cowgirl_2", True),
     (123, "FoxView", "Fox", "The fox sprays gaps shut: up to four lines of one colour, then specials go off.",
      "#ffab5a", "#e0601e", "fox", "Music_Mummy", "Skill_Mummy_1", True),
-    (124, "HatView", "Hat", "A magic hat swaps the board about.", "#6b7bff", "#2a2a8f", "tophat",
-     "Music_Hat", "Skill_Hat", False),
-    (125, "OwlView", "Owl", "The owl marks lines to clear.", "#d8b48a", "#7a5230", "owl",
-     "Music_Owl", "Skill_Owl", False),
-    (126, "TrainView", "Train", "A train rolls down the tracks.", "#ff6b6b", "#3a3a6b", "train",
-     "Music_Train", "Skill_Train", False),
-    (127, "MoonLightView", "MoonLight", "Moonlight turns items special.", "#e0e8ff", "#5a6bd8", "moon",
-     "Music_MoonLight", "Skill_MoonLight", False),
-    (128, "JojoView", "Jojo", "Circles gather items into skulls.", "#9ef0e0", "#1fa89c", "rings",
-     "Music_Jojo", "Skill_Jojo", False),
-    (129, "LazerBeamView", "LazerBeam", "A laser cuts across the board.", "#8affff", "#1e8fd8", "laser",
-     "Music_LazerBeam", "Skill_LazerBeam", False),
-    (130, "MatchstickMenView", "MatchstickMen", "Matchstick men run and burn.", "#ffd08a", "#d8541e",
-     "stick", "Music_MatchstickMen", "Skill_MatchstickMen", False),
-    (131, "UfoView", "Ufo", "A saucer beams items away.", "#b8ff8a", "#3ad85a", "ufo",
-     "Music_Ufo", "Skill_Ufo", False),
+    (124, "HatView", "Hat", "The hat shoots out a rocket, a bomb, a lightning and a rocket onto four items.",
+     "#6b7bff", "#2a2a8f", "tophat", "Music_Lion", "Skill_Lion", True),
+    (125, "OwlView", "Owl", "The owl makes up to seven matching swaps for you.", "#d8b48a", "#7a5230", "owl",
+     "Music_Pharaoh", "Skill_Pharaoh", True),
+    (126, "TrainView", "Train", "Every green item fires a beam along its row.", "#ff6b6b", "#3a3a6b", "train",
+     "Music_Wonderdroid", "Skill_Wonderdroid_1", True),
+    (127, "MoonLightView", "MoonLight",
+     "Moonlight bursts six diagonals, then turns the opponent's items to your colour until your next swap.",
+     "#e0e8ff", "#5a6bd8", "moon", "Music_Moonlight", "Skill_Moonlight_1", True),
+    (128, "JojoView", "Jojo", "Bones turn four items into skulls, which blow up by their colour.",
+     "#9ef0e0", "#1fa89c", "rings", "Music_Skeleton", "Skill_Skeleton_1", True),
+    (129, "LazerBeamView", "LazerBeam", "Tap an item: its row and column are slashed away.", "#8affff",
+     "#1e8fd8", "laser", "Music_Ninja", "Skill_Ninja", True),
+    (130, "MatchstickMenView", "MatchstickMen", "Six spores burst six items that are not yours.", "#ffd08a",
+     "#d8541e", "stick", "Music_Puppet", "Skill_Puppet_1", True),
+    (131, "UfoView", "Ufo", "A saucer beams away every item of two colours.", "#b8ff8a", "#3ad85a", "ufo",
+     "Music_Pirate", "Skill_Pirate_1", True),
 ]
 
 # Skins whose layouts are the card's own, tinted: skin id -> (card id, tint).
@@ -201,6 +202,7 @@ PART_ART = {
     "spear": (f'<path d="M128 12 l30 60 h-18 v170 h-24 v-170 h-18 z" fill="#ffe45c" {OUTLINE}/>'
               f'<path d="M116 80 v150" stroke="#fff" stroke-opacity="0.6" stroke-width="6"/>'),
     "clover": EMBLEMS["clover"],
+    "locomotive": EMBLEMS["train"],
     "heart": EMBLEMS["heart"],
     "worm": EMBLEMS["worm"],
     "spore": (f'<circle cx="128" cy="150" r="60" fill="#5a9cff" {OUTLINE}/>'
@@ -302,7 +304,9 @@ def card_rows():
 # Sounds a hero's skill raises besides its own pair (rune, march, spores).
 EXTRA_SOUNDS = ["Skill_Zombie_2", "Skill_Zombie_3", "Skill_Puppet_2", "Skill_Puppet_3", "Skill_Ballerina_2", "Skill_Witch_2",
                 "Skill_Witch_3", "Skill_Priestess_2",
-                "Skill_Mummy_2", "Skill_Mummy_3", "Skill_Mummy_4"]
+                "Skill_Mummy_2", "Skill_Mummy_3", "Skill_Mummy_4", "Skill_Wonderdroid_2",
+                "Skill_Wonderdroid_3", "Skill_Moonlight_2", "Skill_Moonlight_3", "Skill_Moonlight_4",
+                "Skill_Skeleton_3", "Skill_Pirate_2"]
 
 
 def sound_entries(present):

@@ -3,9 +3,9 @@
 -- here, and `tools/soak --battles` starts mixing it into its random battles.
 return {
   -- Hero ids (the card table's); the first is the one every account starts with.
-  heroes = { 101, 118, 119, 120, 121, 122, 123 },
+  heroes = { 101, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131 },
   -- Perk ids; a battle takes two different ones.
-  perks = { 201, 202 },
+  perks = { 201, 202, 203, 205, 206, 208, 209, 210, 211, 212, 213, 214 },
   -- Play mode ids; a battle takes none, one or two.
   modes = { 401, 413, 415, 417, 421, 425, 426, 429, 430, 431, 437, 438, 441, 485 },
   -- Special element ids (501 to 511); a battle takes at most one.

@@ -279,9 +279,147 @@ parts.DoctorView = {
   end,
 }
 
+parts.HatView = {
+  nodes = function()
+    return {
+      -- The trail is a soft star that follows the special out of the hat.
+      { name = "BallFXTemplate", active = false,
+        sprite = { sprite = fx("star", 120), color = "#c8d0ff", additive = true, order = ORDER_EFFECT + 20 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.6, { curve("", "rotation.z", { { 0, 0 }, { 0.6, -360 } }) }, "loop") } },
+      light("LightFXTemplate", "#9fa8ff", 170),
+    }
+  end,
+  -- The specials leave from the top of the hat, which moves with the back animation.
+  back = { { name = "ShootPoint", position = { 0, 1.6, 0 } } },
+}
+
+parts.OwlView = {
+  nodes = function() return { light("BackFXTemplate", "#ffd08a", 170) } end,
+}
+
+parts.TrainView = {
+  nodes = function()
+    return {
+      { name = "FlyerTemplate", active = false,
+        clips = { default = "Idle",
+          clip("Idle", 0.6, { curve("Body", "position.y", { { 0, 0 }, { 0.3, 0.12 }, { 0.6, 0 } }) }, "loop"),
+          clip("Fire", 0.3, { scale("Body", { { 0, 1 }, { 0.15, 1.2 }, { 0.3, 1 } }) }),
+          clip("Explode", 0.4, { scale("Body", { { 0, 1 }, { 0.2, 1.35 }, { 0.4, 1.1 } }) }),
+          clip("Hide", 0.3, { scale("Body", { { 0, 1.1 }, { 0.3, 0 } }) }) },
+        children = {
+          { name = "Body", sprite = { sprite = hero("locomotive", 130), order = ORDER_EFFECT + 6 } },
+          { name = "Wheels", sprite = { sprite = fx("spark", 90), color = "#ffe45c", additive = true,
+            order = ORDER_EFFECT + 7 }, position = { 0, -0.5, 0 },
+            animator = { default = "Default", triggers = { "Hide" },
+              clips = { clip("Default", 0.2, { curve("", "rotation.z", { { 0, 0 }, { 0.2, 90 } }) }, "loop"),
+                clip("Hide", 0.2, { scale("", { { 0, 1 }, { 0.2, 0 } }) }) },
+              transitions = { { from = "*", to = "Hide", trigger = "Hide" } } } } } },
+      -- A beam one unit long from its origin: the view stretches it to the board's edge.
+      { name = "LazerTemplate", active = false,
+        clips = { default = "Default",
+          clip("Default", 0.3, { curve("Beam", "alpha", { { 0, 0.8 }, { 0.15, 1 }, { 0.3, 0.8 } }) }, "loop"),
+          clip("Hide", 0.3, { curve("Beam", "alpha", { { 0, 1 }, { 0.3, 0 } }) }) },
+        children = { { name = "Beam", position = { 0.5, 0, 0 }, euler = { 0, 0, 90 },
+          sprite = { sprite = { address = "art/fx/beam.svg", size = { 60, 100 } }, color = "#ff6b6b",
+            additive = true, order = ORDER_EFFECT + 4 } } } },
+      burst("BoomFX", "glow", "#ffd0d0", 900),
+    }
+  end,
+}
+
+-- MoonLight's markers: a ring and smoke behind the item, stars in front; one look for
+-- each side's turn.
+local function marker(name, colour)
+  local function sparkle(part, file, rate, size)
+    return { name = part, particles = { loop = true, rate = rate, max = 8, lifetime = { 0.6, 1.1 },
+      speed = { 0.1, 0.4 }, size = size, radius = 0.45, color = colour, endColor = colour .. "00",
+      sprite = fx(file, 64), additive = true, order = 99 } }
+  end
+  return { name = name, active = false, components = { { type = "MoonLightItemEffect" } },
+    children = { sparkle("Circle", "ring", 2, { 0.5, 0.7 }), sparkle("Smoke", "glow", 3, { 0.4, 0.6 }),
+      sparkle("Star", "star", 4, { 0.15, 0.3 }) } }
+end
+
+--- A streak of moonlight along a diagonal: the view places it and stretches it along x.
+local function arrow(name, turn)
+  return { name = name, active = false, euler = { 0, 0, turn },
+    sprite = { sprite = { address = "art/fx/streak.svg", size = { 600, 120 } }, color = "#dfe6ff", additive = true,
+      order = ORDER_EFFECT + 10 },
+    clips = { default = "Default", play = true,
+      clip("Default", 1, { curve("", "alpha", { { 0, 0 }, { 0.2, 1 }, { 0.7, 1 }, { 1, 0 } }) }) } }
+end
+
+parts.MoonLightView = {
+  nodes = function()
+    return {
+      -- Lines running down to the right (the left arrow) and down to the left (the right one).
+      arrow("ArrowLightLeftTemplate", -45),
+      arrow("ArrowLightRightTemplate", 45),
+      { name = "FixedLightPoint", active = false,
+        sprite = { sprite = fx("orb", 160), color = "#f4f0ff", additive = true, order = ORDER_EFFECT + 8 },
+        clips = { default = "Default", play = true,
+          clip("Default", 1, { scale("", { { 0, 0.9 }, { 0.5, 1.1 }, { 1, 0.9 } }) }, "loop") } },
+      { name = "FlyFXTemplate", active = false,
+        sprite = { sprite = fx("spark", 90), color = "#fff6b0", additive = true, order = ORDER_EFFECT + 9 },
+        trail = { time = 0.25, startWidth = 0.3, endWidth = 0.02, color = "#dfe6ff", order = ORDER_EFFECT + 8 } },
+      marker("ItemChangeColorEffect1", "#ff8a8a"),
+      marker("ItemChangeColorEffect2", "#8ac8ff"),
+    }
+  end,
+}
+
+parts.JojoView = {
+  nodes = function()
+    -- Four bones, one for each skull the skill can make.
+    local bones = {}
+    for i = 1, 4 do
+      bones[i] = { name = "Bone" .. i, active = false, components = { { type = "CircleView" } },
+        sprite = { sprite = fx("bone", 120), order = ORDER_EFFECT + 6 } }
+    end
+    return { { name = "Circles", active = false, components = { { type = "CircleManager" } }, children = bones } }
+  end,
+}
+
+parts.LazerBeamView = {
+  nodes = function()
+    local function beam(name, turn)
+      return { name = name, active = false, euler = { 0, 0, turn },
+        sprite = { sprite = { address = "art/fx/beam.svg", size = { 150, 1150 } }, color = "#8affff",
+          additive = true, order = ORDER_EFFECT + 10 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.3, { scale("", { { 0, 0.2 }, { 0.15, 1.2 }, { 0.3, 1 } }) }) } }
+    end
+    return { beam("Horizontal", 90), beam("Vertical", 0) }
+  end,
+}
+
+parts.MatchstickMenView = {
+  nodes = function()
+    return {
+      { name = "SporesTemplate", active = false,
+        sprite = { sprite = hero("spore", 110), order = ORDER_EFFECT + 5 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.8, { curve("", "rotation.z", { { 0, 0 }, { 0.8, 360 } }) }, "loop"),
+          clip("Idle", 0.4, { scale("", { { 0, 1 }, { 0.2, 1.3 }, { 0.4, 1 } }) }) } },
+      { name = "BulleTemplate", active = false,
+        sprite = { sprite = fx("ring", 260), color = "#ffb35a", additive = true, order = ORDER_EFFECT },
+        animator = { default = "Default",
+          clips = { clip("Default", 0.5, { scale("", { { 0, 0.2 }, { 0.5, 1.4 } }),
+            curve("", "alpha", { { 0, 1 }, { 0.5, 0 } }) }) } } },
+    }
+  end,
+}
+
 function parts.Nodes(row)
   local entry = parts[row.class]
   return entry and entry.nodes and entry.nodes(row) or {}
+end
+
+--- Nodes a hero adds under its back animation, which move with it.
+function parts.Back(row)
+  local entry = parts[row.class]
+  return entry and entry.back or {}
 end
 
 function parts.Fields(row)

@@ -59,6 +59,7 @@ local function back(row, tint)
         sprite = { sprite = art("back_" .. row.id .. ".svg", 900), additive = true, order = ORDER_BACK } },
       { name = "Hero", sprite = { sprite = art("portrait_" .. row.id .. ".svg", 460), color = tint,
         order = ORDER_PORTRAIT } },
+      table.unpack(parts.Back(row)),
     },
   }
 end
@@ -77,14 +78,14 @@ local function portrait(row, tint)
           clip("Hide", 0.4, { curve("", "alpha", { { 0, 1 }, { 0.4, 0 } }) }) } },
       { name = "HalfPortrait", active = false,
         sprite = { sprite = art("portrait_" .. row.id .. ".svg", 520), color = tint, order = ORDER_PORTRAIT },
-        animator = { default = "Show", triggers = { "Hide", "Skill" },
+        animator = { default = "Show", triggers = { "Hide", "Skill", "Hit" },
           clips = {
             clip("Show", 0.35, { scale("", { { 0, 0.2 }, { 0.25, 1.1 }, { 0.35, 1 } }) }),
             clip("Skill", 0.5, { scale("", { { 0, 1 }, { 0.25, 1.15 }, { 0.5, 1 } }) }),
             clip("Hide", 0.4, { curve("", "alpha", { { 0, 1 }, { 0.4, 0 } }), scale("", { { 0, 1 }, { 0.4, 0.5 } }) }),
           },
           transitions = { { from = "*", to = "Hide", trigger = "Hide" },
-            { from = "*", to = "Skill", trigger = "Skill" } } } },
+            { from = "*", to = "Skill", trigger = "Skill" }, { from = "*", to = "Skill", trigger = "Hit" } } } },
     },
   }
 end
