@@ -168,8 +168,9 @@ void BalloonView::FlySpear(std::int32_t index, const CellRef& bottom) {
       auto owner = self.Lock();
       if (!owner) return;
       if (anim) anim->Play("Hide");
-      owner->TrackTween(
-          owner->_lurvikTools->DOLateExec(kSpearHideSeconds, [spear] { spear->SetActive(false); }));
+      owner->TrackTween(owner->_lurvikTools->DOLateExec(kSpearHideSeconds, [spear] {
+        if (spear->IsAlive()) spear->SetActive(false);
+      }));
     });
     view->TrackTween(flight);
   }));
