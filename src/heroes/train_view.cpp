@@ -1,5 +1,6 @@
 #include "heroes/train_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/level_presenter.h"
@@ -54,6 +55,8 @@ void TrainView::ExecuteCard() {
     return;
   }
   BaseSkillView::ExecuteCard();
+  // A hero set up before its board was built learns the last column now.
+  if (_gridPresenter && _xindex < _gridPresenter->Width - 1) _xindex = _gridPresenter->Width - 1;
   PlaySkillAudio("Music_Wonderdroid", "Skill_Wonderdroid_1");
   _trainMoveDatas.Clear();
   _boomCells.Clear();
@@ -160,11 +163,11 @@ engine::Ref<TrainView::TrainMoveData> TrainView::Launch(const CellRef& target) {
   if (auto flyer = data->FlyerSAnim) Later(kIdleDelay, [flyer] { flyer->Play("Idle"); });
 
   const bool leftwards = Tools::RandomTool::Range(0, 2) == 1;
-  const int step = leftwards ? -1 : 1, last = leftwards ? 0 : _xindex;
-  for (int x = target->X;; x += step) {
+  // The sweep runs from the firing cell to the edge it faces, always at least its own cell.
+  const int last = leftwards ? 0 : std::max(_xindex, target->X);
+  const int step = leftwards ? -1 : 1;
+  for (int x = target->X; x != last + step; x += step)
     if (auto cell = FindIndexCell(x, target->Y)) data->Cells.Add(cell);
-    if (x == last) break;
-  }
   auto edge = FindIndexCell(last, target->Y);
   const float edgeX = edge ? edge->Position().x : target->Position().x;
   data->EndX = leftwards ? edgeX - kBeyondEdge : edgeX + kBeyondEdge;
