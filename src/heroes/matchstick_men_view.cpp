@@ -50,6 +50,8 @@ void MatchstickMenView::Init(std::int32_t cardId, std::int32_t skinId) {
 void MatchstickMenView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
   _animTweeners.Clear();
+  // The hero is set up before its board is built: the board's size is read again at use.
+  if (_gridPresenter) MaxWidth = _gridPresenter->Width, MaxHeight = _gridPresenter->Height;
   PlaySkillAudio("Music_Puppet", "Skill_Puppet_1");
   BaseSkillView::ExecuteCard();
   RunSkill(IEExecuteCard());
