@@ -17,12 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception&) {
     // A refused frame: what the socket logs and drops.
   }
-  for (auto read : {&WSDataHelper::ReadCommonParam, &WSDataHelper::ReadCustomDataParam,
-                    &WSDataHelper::ReadRoundSwitchParam}) {
+  const auto readBack = [](auto&& read) {
     try {
-      (codec.Get()->*read)(bytes);
+      read();
     } catch (const std::exception&) {
     }
-  }
+  };
+  readBack([&] { codec->ReadCommonParam(bytes); });
+  readBack([&] { codec->ReadCustomDataParam(bytes); });
+  readBack([&] { codec->ReadRoundSwitchParam(bytes); });
   return 0;
 }
