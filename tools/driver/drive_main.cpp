@@ -40,7 +40,7 @@ struct Options {
   std::string data;
   std::string server;
   bool draw = false;
-  double timeout = 300;  // seconds, of game time and of wall time alike: a whole battle fits
+  double timeout = 600;  // seconds, of game time and of wall time alike: a battle of timed-out turns fits
 };
 
 int Usage(std::string_view why) {
