@@ -17,6 +17,7 @@
 #include "config/pop_window_config.h"
 #include "core/coroutine_helper.h"
 #include "core/singleton.h"
+#include "core/ui_expression_spine.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/layout_asset.h"
 #include "engine/audio/audio_clip.h"
@@ -245,6 +246,10 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The home layout `prefabName` ("QuitView", ...), from the cache or loaded now; null
   /// (with a warning) when it cannot be loaded.
   engine::Ref<engine::LayoutAsset> GetHomeUIPrefab(const std::string& prefabName);
+  /// A new instance of expression `expressionId`'s figure under `transform` (it idles on
+  /// "animation1"); none, after an error naming the id, when the expression has no layout.
+  engine::Ref<::Pelorin::Tools::UIExpressionSpine> GetExpressionSpine(
+      std::int32_t expressionId, const engine::Ref<engine::Transform>& transform);
 
   // ---- Scenes and language (config_resource_loader_scenes.cpp).
   /// Loads `targetSceneName` in place of every open scene, remembering

@@ -5,6 +5,7 @@
 #include "config/config_resource_loader.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
+#include "core/ui_expression_spine.h"
 #include "engine/assets/assets.h"
 #include "engine/script/patch.h"
 #include "engine/text/localization.h"
@@ -65,6 +66,23 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std
   }
   Pelorin::Tools::PLDebug::LogWarning("HomeUIPrefab:" + address + " is null");
   return nullptr;
+}
+
+engine::Ref<::Pelorin::Tools::UIExpressionSpine> ConfigResourceLoader::GetExpressionSpine(
+    std::int32_t expressionId, const engine::Ref<engine::Transform>& transform) {
+  PATCHABLE(GetExpressionSpine, expressionId, transform);
+  const std::string address = fmt::format("Expressions/Prefab_{}{}", expressionId, kLayoutExtension);
+  engine::PackedLayoutAsset::RegisterLoader();
+  auto handle = engine::Assets::Load<engine::LayoutAsset>(address);
+  auto layout = handle->Succeeded() ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
+  handle->ReleaseHandle();
+  if (!layout) {
+    Pelorin::Tools::PLDebug::LogError(
+        fmt::format("GetExpressionSpine: no expression {} ({})", expressionId, address));
+    return nullptr;
+  }
+  auto instance = layout->Instantiate(transform);
+  return instance ? instance->GetComponent<::Pelorin::Tools::UIExpressionSpine>() : nullptr;
 }
 
 }  // namespace Pelorin::Match3::Services

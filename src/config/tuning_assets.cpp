@@ -37,6 +37,7 @@ void TuningAssets::RegisterLoaders() {
     engine::RegisterRecordAsset<FXDatas>();
     engine::RegisterRecordAsset<DebugDatas>();
     engine::RegisterRecordAsset<CameraShakeData>();
+    engine::RegisterRecordAsset<NetSettings>();
     return true;
   }();
   (void)registered;
@@ -51,6 +52,10 @@ engine::Ref<DebugDatas> TuningAssets::LoadDebugDatas() {
 }
 engine::Ref<CameraShakeData> TuningAssets::LoadCameraShakeData() {
   return LoadOrDefaults<CameraShakeData>(CameraShakeAddress);
+}
+
+engine::Ref<NetSettings> TuningAssets::LoadNetSettings() {
+  return LoadOrDefaults<NetSettings>(NetSettingsAddress);
 }
 
 }  // namespace Pelorin::Match3::Datas

@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/ui/graphic.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -30,6 +31,9 @@ float ClipLengthOf(const engine::Ref<engine::AnimationLibrary>& library, const s
 void TintSprites(const engine::SceneObject& root, engine::Color color) {
   for (const auto& sprite : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
     sprite->SetColor(color);
+  // A figure on a HUD panel draws as interface pictures.
+  for (const auto& graphic : root.GetComponentsInChildren<engine::Graphic>(true))
+    graphic->color = glm::vec4(color.r, color.g, color.b, color.a);
 }
 
 /// The figure's animator library, its clips named as the skeleton's animations.

@@ -23,6 +23,7 @@
 #include "records/battle_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
+#include "records/lua_datas/ladder_records.h"
 #include "records/purchase_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
@@ -88,6 +89,12 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// The settlement of a robot battle, retried with the weak-signal tip.
   void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
                                  EndInfoSuccess onSuccess, CodeFailure onFail);
+
+  /// Posts the ladder-event points of the battle just ended; the answer's data is not
+  /// read, so `onSuccess` takes nothing.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestBattleEndPapaLadderScore(
+      const engine::Ref<Datas::SPapaLadderScoreParam>& param, std::function<void()> onSuccess,
+      CodeFailure onFail, Datas::PostRetryType postRetryType);
 
   // ---- Pictures (http_service_icons.cpp).
   using IconSuccess = std::function<void(engine::Ref<engine::Sprite>, const std::string&)>;
@@ -157,6 +164,13 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool IsTournamentRunning = false;
   /// The last battle was won.
   bool IsPreWin = false;
+  /// The player's state in the ladder event; absent until the server sent it.
+  engine::Ref<LuaDatas::SPapaUserData> UserPapaData;
+  /// The ladder event takes battle points (the scripts set it; the result screen clears
+  /// it when the event is about to end).
+  bool PapaLadderState = false;
+  /// The ladder points that the last battle earned.
+  std::int32_t PapaFromBattle = 0;
   /// The pay level of the last login, for the advert pace and gift rules.
   static inline std::int32_t PayLevel = 0;
 

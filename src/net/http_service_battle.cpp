@@ -1,4 +1,4 @@
-// HttpService: the robot battle's start record and settlement.
+// HttpService: the robot battle's start record and settlement, and the ladder points it earned.
 #include <fmt/format.h>
 
 #include "core/defines.h"
@@ -56,6 +56,29 @@ void HttpService::RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndIn
       Datas::Defines::HttpVal::M_getMatchSettleInfo, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry,
       [](const std::string& data) { PLDebug::LogFormat("RspLocalBattleEndInfo:{0}", {data}); });
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBattleEndPapaLadderScore(
+    const engine::Ref<Datas::SPapaLadderScoreParam>& param, std::function<void()> onSuccess,
+    CodeFailure onFail, PostRetryType postRetryType) {
+  PATCHABLE(RequestBattleEndPapaLadderScore, param, onSuccess, onFail, postRetryType);
+  if (!_httpUtil) {
+    PLDebug::LogError(" HttpService is not Init !");
+    return {};
+  }
+  const std::string url =
+      SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_ClimbLadder,
+               Datas::Defines::HttpVal::M_matchLadder);
+  auto [body, shown] = SerializeParam(*param);
+  // Whatever data the answer carries, a success is a success: nothing of it is read.
+  auto answer = [onSuccess](const std::string&) {
+    if (onSuccess) onSuccess();
+  };
+  auto fail = [onFail](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    PLDebug::LogError(fmt::format("RequestBattleEndPapaLadderScore Error:{}\n{}", code, text));
+  };
+  return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), postRetryType);
 }
 
 }  // namespace Pelorin::Match3::Services

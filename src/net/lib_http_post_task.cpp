@@ -1,5 +1,7 @@
 #include "net/lib_http_post_task.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/lurvik_tools.h"
@@ -102,14 +104,37 @@ void LibHttpPostTask::Stop() {
   PATCHABLE(Stop);
   ClearCallbacks();
   StopHttp();
+  if (_pause) _pause->Kill(false);
+  _pause.Reset();
+}
+
+void LibHttpPostTask::HandleRefused(const std::string& errorMsg) {
+  if (RetryType == PostRetryType::NoExtraRetry) return HandleRetry(0, errorMsg);
+  if (++_refusedInRow > RefusedRetryMax) {
+    _refusedInRow = 0;
+    LogFail(0,
+            fmt::format("~error->{}\n~refused {} times in a row, given up", errorMsg, RefusedRetryMax + 1));
+    return InvokeAction(OnFailure, 0, errorMsg);
+  }
+  const float pause = std::min(
+      RefusedPauseMaxSeconds, RefusedPauseSeconds * static_cast<float>(1 << std::min(_refusedInRow - 1, 16)));
+  auto tools = LurvikTools::Instance();
+  if (!tools || pause <= 0) return HandleRetry(0, errorMsg);
+  engine::Weak<LibHttpPostTask> weak(this);
+  if (_pause) _pause->Kill(false);
+  _pause = tools->DOLateExec(pause, [weak, errorMsg] {
+    if (auto self = weak.Lock()) self->HandleRetry(0, errorMsg);
+  });
 }
 
 void LibHttpPostTask::OnComplete(const engine::HttpResult& result) {
   StopGuaranteeTimer();
   const std::string seqText = std::to_string(Seq);
+  if (!result.refused) _refusedInRow = 0;
   switch (result.outcome) {
     case engine::HttpOutcome::Answered: return HandleAnswer(result);
-    case engine::HttpOutcome::TransportError: return HandleRetry(0, result.error);
+    case engine::HttpOutcome::TransportError:
+      return result.refused ? HandleRefused(result.error) : HandleRetry(0, result.error);
     case engine::HttpOutcome::ConnectTimeout:
       return HandleRetry(result.status, fmt::format("Connection Timed Out!----SEQ->{}~CODE->{}\n{}", seqText,
                                                     result.status, Url));

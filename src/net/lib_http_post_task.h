@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "net/a_lib_post_task.h"
 
 namespace Pelorin::Tools {
@@ -24,6 +25,14 @@ class LibHttpPostTask : public ALibPostTask {
 
   /// Per attempt: the whole exchange and the connection alike, in milliseconds.
   static inline int TimeoutMs = 5000;
+  /// A refused connection fails at once, so the retrying policies wait before they
+  /// send again: this long after the first refusal, twice as long after each further
+  /// one, at most `RefusedPauseMaxSeconds`.
+  static inline float RefusedPauseSeconds = 1.0f;
+  static inline float RefusedPauseMaxSeconds = 8.0f;
+  /// Refusals in a row after which even a retrying call gives up and fails: nobody
+  /// listens at that address, and the caller must hear of it.
+  static inline std::int32_t RefusedRetryMax = 6;
 
   ZIN_HIDDEN LibHttpPostTask(std::string url, std::map<std::string, std::string> dict, TextAction onSuccess,
                              CodeAction onFailure, std::int64_t seq, Match3::Datas::PostRetryType retryType);
@@ -48,6 +57,11 @@ class LibHttpPostTask : public ALibPostTask {
                         const std::string& dataText);
   void LogFail(std::int32_t code, const std::string& tail);
   void OpenWeakSignalTip();
+  /// The retry of a refused connection: after a pause, or the failure once refused too often.
+  void HandleRefused(const std::string& errorMsg);
+
+  std::int32_t _refusedInRow = 0;
+  engine::Ref<engine::Tween> _pause;  // the wait before resending to a refusing port
 };
 
 }  // namespace Pelorin::Tools

@@ -1,5 +1,7 @@
 #include "net/pl_encryption.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +19,7 @@ namespace Pelorin::Tools {
 namespace {
 
 constexpr std::size_t kIvLength = 16;
+constexpr std::size_t kKeyLength = 32;  // bytes of an AES-256 key
 
 /// The refusal of a missing argument, named as the callers know it.
 std::invalid_argument Missing(const char* parameter) {
@@ -39,6 +42,24 @@ void LogError(const std::string& line) { engine::Log(engine::LogLevel::Error, li
 void PLEncryption::Init() {
   PATCHABLE_STATIC(PLEncryption, Init);
   KEYBYTES = BytesOf(KEY);
+}
+
+bool PLEncryption::InitWithKey(const std::string& key) {
+  PATCHABLE_STATIC(PLEncryption, InitWithKey, key);
+  const bool usable = key.size() == kKeyLength && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+                        return c < 0x80 && std::isalnum(c) != 0;
+                      });
+  if (!usable) {
+    // The key itself never reaches the log.
+    LogError(
+        fmt::format("the cipher key setting is not {} letters and digits ({} characters); bodies "
+                    "stay unenciphered",
+                    kKeyLength, key.size()));
+    return false;
+  }
+  KEY = key;
+  Init();
+  return true;
 }
 
 std::string PLEncryption::RandomIV() {

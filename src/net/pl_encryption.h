@@ -22,13 +22,16 @@ class PLEncryption {
   using Bytes = std::vector<std::uint8_t>;
 
   /// The key text shared with the server: 32 ASCII letters and digits, from the
-  /// game's settings (the start-up sets it before `Init`).
+  /// content's request settings (the start-up hands it to `InitWithKey`).
   static inline std::string KEY;
   /// The bytes of `KEY` once `Init` ran; absent before.
   static inline std::optional<Bytes> KEYBYTES;
   static inline const std::string CHARS = "0123456789abcdefghijklmnopqrstuvwxyz";
 
   static void Init();
+  /// Takes the key text from the settings and runs `Init`; a text that is not 32 ASCII
+  /// letters and digits is refused (logged without its value) and changes nothing.
+  static bool InitWithKey(const std::string& key);
 
   static std::string SyncEncryptHttp(const std::string& json);
   static std::string SyncDecryptHttp(const std::string& body);

@@ -1,5 +1,6 @@
 // The records of the robot battle's server calls: the sign-up that asks for the
-// start record, the start record itself, and the settlement sent and received.
+// start record, the start record itself, the settlement sent and received, and the
+// ladder-event points a battle earned.
 // Field names are the JSON keys, misspellings included.
 #pragma once
 
@@ -74,6 +75,12 @@ class SLocalInitInfoResult : public SBaseResult {
 };
 
 /// Settles a robot battle; filled by the battle driver.
+/// Reports the ladder-event points that the battle just ended earned.
+class SPapaLadderScoreParam : public SCommonParam {
+ public:
+  std::int32_t score = 0;
+};
+
 class SLocalEndInfoParam : public SCommonParam {
  public:
   std::int32_t myScore = 0;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "config/content/custom_catalog_utility.h"
+#include "config/tuning_assets.h"
 #include "core/defines.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
+#include "net/pl_encryption.h"
 #include "platform/android_bridge.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
@@ -245,6 +247,8 @@ void MainLoadingController::OnUpdateComplete(const std::string& configJson) {
 }
 
 void MainLoadingController::LaunchGameLua(const std::string& configJson) {
+  // The body cipher's key is a content setting, ready before any script can encipher.
+  ::Pelorin::Tools::PLEncryption::InitWithKey(Datas::TuningAssets::LoadNetSettings()->CipherKey);
   OrlamEngine::Lua::LuaEnvManager::CreateInstance()->SwitchLoaderToGameStage();
   Convert("MLCLaunchGameLua");
   Tools::SignalBus::OnUpdateComplete.Clear();

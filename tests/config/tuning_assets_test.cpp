@@ -44,6 +44,7 @@ TEST(TuningAssetsTest, EveryKeyOfAShippedFileNamesAFieldOfItsClass) {
       {"tuning/FXDatas.json", &typeid(FXDatas)},
       {"tuning/DebugDatas.json", &typeid(DebugDatas)},
       {"tuning/CameraShake.json", &typeid(CameraShakeData)},
+      {"tuning/NetSettings.json", &typeid(NetSettings)},
   };
   for (const auto& [file, type] : files) {
     const auto* info = engine::TypeInfo::Of(*type);

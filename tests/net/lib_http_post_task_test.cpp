@@ -181,6 +181,35 @@ TEST_F(LibHttpPostTaskTest, TipRetryKeepsTheSequenceAndTellsOfAWeakSignalEveryTh
   EXPECT_EQ(LogCount("NetTip: connect.signalweak.title"), 2);  // after the 3rd and the 6th retry
 }
 
+TEST_F(LibHttpPostTaskTest, ARefusingPortIsAskedAgainOnlySoOftenAndThenFailsTheCall) {
+  // Port 1 on the loopback: nobody listens, so every attempt is refused at once. The
+  // pauses between attempts are switched off here; the limit is what is checked.
+  LibHttpPostTask::RefusedPauseSeconds = 0;
+  LibHttpPostTask::RefusedRetryMax = 3;
+  struct Case {
+    PostRetryType retry;
+    int retries;  // resends before the caller heard of it
+  };
+  for (const auto& c : {Case{PostRetryType::TipRetry, 3}, Case{PostRetryType::SilentRetry, 3},
+                        Case{PostRetryType::NoExtraRetry, 0}}) {
+    _log.clear();
+    Outcome outcome;
+    _util->Post(
+        "http://127.0.0.1:1/Service/method", "{}", std::nullopt,
+        [&outcome](const std::string&) { ++outcome.successes; },
+        [&outcome](std::int32_t code, const std::string&) { ++outcome.failures, outcome.code = code; },
+        c.retry);
+    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; })) << static_cast<int>(c.retry);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(outcome.successes, 0);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(LogCount("<HTTPRetry>"), c.retries) << static_cast<int>(c.retry);
+    EXPECT_EQ(LogCount("refused 4 times in a row, given up"), c.retries > 0 ? 1 : 0);
+  }
+  LibHttpPostTask::RefusedPauseSeconds = 1.0f;
+  LibHttpPostTask::RefusedRetryMax = 6;
+}
+
 TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameName) {
   _util->SetHeaders({"Authorization", "Bearer t0k3n", "Cmd-Retry", "7"});
   _util->SetHeaders({"x-client-os", "Windows"});

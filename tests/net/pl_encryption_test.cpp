@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "config/config_fixture.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace Pelorin::Tools {
@@ -65,6 +67,27 @@ TEST_F(PLEncryptionTest, BodiesRoundTripInTheirLayout) {
   }
   EXPECT_NE(PLEncryption::SyncEncryptHttp("same"), PLEncryption::SyncEncryptHttp("same"));
   EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(PLEncryptionTest, TheKeyComesFromTheSettingsAndOnlyAFullKeyIsTaken) {
+  const auto settings = engine::Json::Parse(zintaro::testing::ContentFile("tuning/NetSettings.json"));
+  ASSERT_TRUE(settings);
+  const auto* shipped = settings->Find("CipherKey");
+  ASSERT_TRUE(shipped && shipped->AsString());
+  EXPECT_TRUE(PLEncryption::InitWithKey(std::string(*shipped->AsString())));
+  EXPECT_EQ(PLEncryption::KEYBYTES->size(), 32u);
+  const std::string body = PLEncryption::SyncEncryptHttp("{\"id\":7}");
+  EXPECT_EQ(PLEncryption::SyncDecryptHttp(body), "{\"id\":7}");
+  for (const std::string bad :
+       {"", "short", "0123456789abcdefABCDEFGHIJKLMNO!", "0123456789abcdefABCDEFGHIJKLMNOPQ",
+        "0123456789abcdefABCDEFGHIJKLMN\xc3\xa9"}) {
+    _errors.clear();
+    EXPECT_FALSE(PLEncryption::InitWithKey(bad)) << bad;
+    ASSERT_EQ(_errors.size(), 1u) << bad;
+    if (!bad.empty()) EXPECT_EQ(_errors[0].find(bad), std::string::npos) << "the key stays out of the log";
+  }
+  EXPECT_EQ(PLEncryption::KEY, std::string(*shipped->AsString())) << "a refused key changes nothing";
+  EXPECT_EQ(PLEncryption::SyncDecryptHttp(body), "{\"id\":7}");
 }
 
 TEST_F(PLEncryptionTest, OpensslReadsOurBodiesAndWeReadItsOwn) {

@@ -9,8 +9,8 @@ local parts = require("layouts.BattleRoles.parts")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
--- Drawing orders: the figure with the HUD, the skill's show above the darkened board.
-local ORDER_FIGURE, ORDER_BACK, ORDER_PORTRAIT = 120, 420, 440
+-- Drawing orders of the skill's show above the darkened board.
+local ORDER_BACK, ORDER_PORTRAIT = 420, 440
 
 local function art(file, px) return { address = "art/heroes/" .. file, size = { px, px } } end
 local function curve(path, property, keys) return { path = path, property = property, keys = keys } end
@@ -20,10 +20,14 @@ local function clip(name, length, curves, wrap)
 end
 
 --- The figure on the player's panel: it breathes while idle and leaps when its skill plays.
+--- It draws in the HUD's canvas (world pictures would sit under the HUD's bands), sized in
+--- world units: the HUD keeps its world size when it takes the figure into a panel.
+local FIGURE = 2.3
 local function figure(row, tint)
   return {
     name = "Role",
     active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { FIGURE, FIGURE }),
     components = { { type = "RoleSpineGraphic" } },
     skeleton = { animation = "idle", clips = {
       clip("idle", 2, { curve("Body", "position.y", { { 0, 0 }, { 1, 0.08 }, { 2, 0 } }) }, "loop"),
@@ -35,8 +39,9 @@ local function figure(row, tint)
       clip("walk", 0.6, { curve("Body", "position.y", { { 0, 0 }, { 0.3, 0.15 }, { 0.6, 0 } }) }),
     } },
     children = {
-      { name = "Body", sprite = { sprite = art("portrait_" .. row.id .. ".svg", 180), color = tint,
-        order = ORDER_FIGURE } },
+      { name = "Body", rect = kit.rect("fill"),
+        image = { sprite = art("portrait_" .. row.id .. ".svg", 230), color = tint, preserveAspect = true,
+          raycast = false } },
     },
   }
 end

@@ -1,9 +1,12 @@
 -- The battle HUD around the board: the opponent's panel in the top band, the own
 -- panel in the bottom band, each with avatar, name, score, pending-score bubble,
 -- step marks and energy bar; the two turn clocks and the round board beside the
--- board; the turn banner, the waiting notice, the dark mask, the loading overlay
--- and the result screen in front. The presenter finds each part by its name here.
+-- board; the expression panel; the turn banner, the waiting notice, the dark mask,
+-- the match-over banner, the loading overlay and the result screen in front. The
+-- presenter finds each part by its name here.
 local kit = require("layouts.kit")
+local matchOverBanner = require("layouts.battle_hud.MatchOverBanner")
+local expressionPanel = require("layouts.battle_hud.ExpressionPanel")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
@@ -233,8 +236,9 @@ local function skipTutorial()
   return button
 end
 
--- The play-mode panel: a button beside the board's top edge opens a window that
--- names and explains the battle's modes and its special element, a row each.
+-- The play-mode panel: a button above the board's top edge, beside the pause
+-- button, opens a window that names and explains the battle's modes and its special
+-- element, a row each.
 local MODE_ROWS = 4
 local function modePanel()
   local rows = {}
@@ -252,8 +256,9 @@ local function modePanel()
     rect = kit.rect("fill"),
     components = scripted("ModePresenter", "ModePresenter"),
     children = {
+      -- Beside the pause button: the right end of this row holds the round board.
       kit.button({ name = "Info", text = "?", color = palette.secondary, size = font.body,
-        rect = kit.rect({ 1, 1 }, { -40, -(BAND - 62) }, { 110, 70 }, { 1, 0.5 }) }),
+        rect = kit.rect({ 0, 1 }, { 160, -(BAND - 62) }, { 110, 70 }, { 0, 0.5 }) }),
       kit.popup({ name = "InfoView", title = "This Battle", width = 900, height = 1000, order = 600,
         active = false, children = rows }),
     },
@@ -308,6 +313,7 @@ local hud = {
           },
         },
         modePanel(),
+        expressionPanel(),
         otherRoundTip(),
         { name = "InputOverlay", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1080, 1080 }),
           image = { color = "#00000000" }, button = {} },
@@ -321,6 +327,7 @@ local hud = {
           children = {
             roundTip(),
             fullImage("BlackMask", "#00000000", { active = false }),
+            matchOverBanner(),
             {
               name = "Result",
               rect = kit.rect("fill"),

@@ -1,6 +1,7 @@
 -- What the win and the lose panel share: a pop-up with a headline over a glow, the
--- two players' names and scores facing each other, the cups won or lost and the
--- button home. Each panel passes its own headline, colours and script.
+-- two players' names and scores facing each other, the cups won or lost, the
+-- ladder-event points the battle earned (while the event runs) and the button
+-- home. Each panel passes its own headline, colours and script.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -47,6 +48,16 @@ return function(opts)
             image = { sprite = theme.sprites.star, preserveAspect = true, color = palette.gold, raycast = false } },
           kit.label({ name = "Cups", text = opts.cups, size = font.heading, bold = true, color = palette.ink,
             rect = kit.rect("fill", { 50, 0 }, { -100, 0 }) }),
+        },
+      },
+      {
+        name = "Ladder",
+        active = false,
+        rect = kit.rect({ 0.5, 0 }, { 0, 350 }, { 560, 80 }, { 0.5, 0 }),
+        image = { sprite = theme.sprites.button, type = "sliced", color = palette.gem, raycast = false },
+        children = {
+          kit.label({ name = "Points", text = "", size = font.body, bold = true, color = palette.onColor,
+            outline = 2, outlineColor = "#00000060" }),
         },
       },
       kit.button({ name = "Ok", text = opts.button, color = opts.buttonColor,

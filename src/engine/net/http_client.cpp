@@ -170,6 +170,7 @@ void Classify(Transfer& t, CURLcode code) {
                                                              : HttpOutcome::ConnectTimeout;
   } else {
     r.outcome = HttpOutcome::TransportError;
+    r.refused = code == CURLE_COULDNT_CONNECT;
   }
 }
 

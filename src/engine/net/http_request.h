@@ -51,6 +51,8 @@ struct HttpResult {
   ZIN_HIDDEN HttpHeaders headers;
   std::string error;   // empty for an answer
   double seconds = 0;  // from sending to completion
+  /// A transport failure because nothing took the connection (no one listens there).
+  bool refused = false;
 
   bool IsAnswered() const { return outcome == HttpOutcome::Answered; }
   /// An answer with a status of 400 or above.

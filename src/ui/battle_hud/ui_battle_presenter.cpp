@@ -97,8 +97,9 @@ void UIBattlePresenter::FindParts() {
 
 void UIBattlePresenter::Init() {
   PATCHABLE(Init);
-  _match3Controller = Controllers::Match3Controller::Instance();
-  _levelPresenter = _match3Controller ? _match3Controller->LevelPresenter : nullptr;
+  auto controller = Controllers::Match3Controller::Instance();
+  _match3Controller = controller;
+  _levelPresenter = controller ? controller->LevelPresenter : nullptr;
   _netService = Services::NetService::Instance();
   FindParts();
   InitMidAdjust();
@@ -365,6 +366,10 @@ void UIBattlePresenter::OnDestroy() {
   ClearCallbacks();
   for (auto* tween : {&_userScoreTweener, &_otherScoreTweener, &_loadingTweener, &_maskTweener})
     if (*tween) (*tween)->Kill(false);
+  // The session outlives the battle scene: nothing of the scene may stay reachable from it.
+  _match3Controller.Reset();
+  _levelPresenter.Reset();
+  _netService.Reset();
   MonoBase::OnDestroy();
 }
 

@@ -253,7 +253,9 @@ class UIBattlePresenter : public Views::MonoBase {
   void OnSkipTutorialClick();
   void SetTweener(engine::Ref<engine::Tween>& slot, engine::Ref<engine::Tween> tween);
 
-  engine::Ref<Controllers::Match3Controller> _match3Controller;
+  // Weak: the controller owns the HUD, and a strong reference back kept both alive
+  // after their scene had gone.
+  engine::Weak<Controllers::Match3Controller> _match3Controller;
   engine::Ref<LevelPresenter> _levelPresenter;
   engine::Ref<Services::NetService> _netService;
   glm::vec3 _userScoreTextPos{0.0f}, _otherScoreTextPos{0.0f};

@@ -244,8 +244,8 @@ void UIBattlePresenter::ShowMatchOverAni() {
   isJump = true;
   HideUserActivate();
   HideOpActivate();
-  const float delay =
-      _match3Controller && _match3Controller->BattleConfig ? _match3Controller->BattleConfig->OverAni : 0.0f;
+  const auto controller = _match3Controller.Lock();
+  const float delay = controller && controller->BattleConfig ? controller->BattleConfig->OverAni : 0.0f;
   Pelorin::Tools::LurvikTools::Instance()->DOLateExec(delay, GetSceneObject(), [] {
     if (SignalBus::OnOpenResult) SignalBus::OnOpenResult();
   });

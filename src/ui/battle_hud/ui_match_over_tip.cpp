@@ -7,11 +7,13 @@
 #include "battle/match3_controller.h"
 #include "config/battle_resource_loader.h"
 #include "config/config_resource_loader.h"
+#include "config/datas/battle_datas.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/ui/canvas.h"
+#include "home/cards/ui_card_display_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -29,19 +31,96 @@ void SetGlow(const engine::List<engine::Ref<engine::SceneObject>>& glows, std::i
   if (glows && grade >= 0 && grade < glows.Count() && glows[grade]) glows[grade]->SetActive(on);
 }
 
+// The layout's plain colour stands in until a picture comes; a picture shows untinted.
 void SetPicture(const engine::Ref<engine::UiImage>& image, const engine::Ref<engine::Sprite>& sprite) {
-  if (image && sprite) image->sprite = sprite;
+  if (!image || !sprite) return;
+  image->sprite = sprite;
+  image->color = glm::vec4(1.0f);
 }
 
-float OverAni() {
-  auto controller = Controllers::Match3Controller::Instance();
-  return controller && controller->BattleConfig ? controller->BattleConfig->OverAni : 2.0f;
+template <class T>
+void FindIfMissing(engine::Ref<T>& field, engine::SceneObject& root, const char* path) {
+  if (field) return;
+  if (auto found = root.GetTransform()->Find(path)) field = found->Owner().template GetComponent<T>();
 }
+
+/// The glows of one card, by grade value: the children of its "Glows" part in order.
+void FindGlows(engine::List<engine::Ref<engine::SceneObject>>& glows, engine::SceneObject& root,
+               const char* path) {
+  if (glows && glows.Count() > 0) return;
+  auto parent = root.GetTransform()->Find(path);
+  if (!parent) return;
+  if (!glows) glows = engine::List<engine::Ref<engine::SceneObject>>::New();
+  for (int i = 0; i < parent->ChildCount(); ++i)
+    glows.Add(engine::Ref<engine::SceneObject>(&parent->GetChild(i)->Owner()));
+}
+
+constexpr float kDefaultOverAni = 2.0f;
 }  // namespace
+
+void UIMatchOverTip::FindParts() {
+  auto& root = Owner();
+  FindIfMissing(_cardFly, root, "Cards");
+  FindIfMissing(_rawImage, root, "Banner");
+  FindIfMissing(_continue, root, "Continue");
+  struct Side {
+    const char* path;
+    engine::Ref<engine::UiImage>*bg1, *bg2, *icon1, *icon2;
+    engine::Ref<UICardStarView>* star;
+    engine::Ref<engine::ClipPlayer>* animation;
+    engine::List<engine::Ref<engine::SceneObject>>* glows;
+  };
+  for (const auto& side : {Side{"Cards/Self", &_selfCardBg_1, &_selfCardBg_2, &_selfCardIcon_1,
+                                &_selfCardIcon_2, &_selfStar, &_selfCardAnimation, &_selfColorPartical},
+                           Side{"Cards/Opt", &_optCardBg_1, &_optCardBg_2, &_optCardIcon_1, &_optCardIcon_2,
+                                &_optStar, &_optCardAnimation, &_optColorPartical}}) {
+    const std::string at = side.path;
+    FindIfMissing(*side.animation, root, side.path);
+    FindIfMissing(*side.bg1, root, (at + "/Bg_1").c_str());
+    FindIfMissing(*side.bg2, root, (at + "/Bg_2").c_str());
+    FindIfMissing(*side.icon1, root, (at + "/Icon_1").c_str());
+    FindIfMissing(*side.icon2, root, (at + "/Bg_2/Icon_2").c_str());
+    FindIfMissing(*side.star, root, (at + "/Stars").c_str());
+    FindGlows(*side.glows, root, (at + "/Glows").c_str());
+  }
+}
+
+float UIMatchOverTip::OverAni() const { return _battleData ? _battleData->OverAni : kDefaultOverAni; }
 
 void UIMatchOverTip::Init() {
   PATCHABLE(Init);
+  FindParts();
+  auto controller = Controllers::Match3Controller::Instance();
+  _match3Controller = controller;
+  _battleData = controller ? controller->BattleConfig : nullptr;
   Close();
+}
+
+void UIMatchOverTip::OnDestroy() {
+  _battleData.Reset();
+  _battleEnd.Reset();
+  MonoBase::OnDestroy();
+}
+
+void UIMatchOverTip::LoadBanner(bool isWin) {
+  if (!_rawImage) return;
+  engine::Weak<engine::UiImage> weak(_rawImage);
+  Services::ConfigResourceLoader::Instance()->LoadAssetAsync(
+      engine::Ref<engine::SceneObject>(&_rawImage->Owner()), Services::AssetType::CardImage,
+      isWin ? "matchover" : "matchover1", [weak](engine::Ref<engine::Sprite> sprite) {
+        // A picture that arrives after the banner has gone is dropped.
+        if (auto image = weak.Lock(); image && sprite) image->sprite = sprite;
+      });
+}
+
+void UIMatchOverTip::SetGradeBacks(std::int32_t selfGrade, std::int32_t optGrade) {
+  auto config = Services::ConfigResourceLoader::Instance();
+  const auto self = config->GetGradeImage(selfGrade, 0);
+  const auto opt = config->GetGradeImage(optGrade, 0);
+  SetPicture(_selfCardBg_1, self);
+  SetPicture(_selfCardBg_2, self);
+  SetPicture(_optCardBg_1, opt);
+  SetPicture(_optCardBg_2, opt);
 }
 
 void UIMatchOverTip::Open() {
@@ -104,16 +183,23 @@ void UIMatchOverTip::InitCardView(std::int32_t userCardId, std::int32_t userSkin
 void UIMatchOverTip::ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId, std::int32_t OpetCardID,
                                       std::int32_t OpetSkinId, bool isWin) {
   PATCHABLE(ShowMatchOverTip, SCardID, SSkinId, OpetCardID, OpetSkinId, isWin);
+  LoadBanner(isWin);
   Open();
   auto config = Services::ConfigResourceLoader::Instance();
   auto selfCard = config->GetCardConfig(SCardID);
   auto optCard = config->GetCardConfig(OpetCardID);
   InitCardView(SCardID, SSkinId, OpetCardID, OpetSkinId);
+  const std::int32_t selfGrade = selfCard ? selfCard->grade : 0;
+  const std::int32_t optGrade = optCard ? optCard->grade : 0;
+  SetGradeBacks(selfGrade, optGrade);
+  if (_selfStar)
+    _selfStar->SetStar(selfCard ? selfCard->star : 0, static_cast<Types::CardGradeType>(selfGrade));
+  if (_optStar) _optStar->SetStar(optCard ? optCard->star : 0, static_cast<Types::CardGradeType>(optGrade));
   if (_selfCardAnimation) _selfCardAnimation->Play("Idle");
   if (_optCardAnimation) _optCardAnimation->Play("Idle");
   if (_cardFly) _cardFly->Play("Default");
-  SelfGrade = selfCard ? selfCard->grade : 0;
-  OptGrade = optCard ? optCard->grade : 0;
+  SelfGrade = selfGrade;
+  OptGrade = optGrade;
   engine::Weak<UIMatchOverTip> weak(this);
   Later(kGlowAfter, [weak] {
     auto view = weak.Lock();
@@ -128,7 +214,7 @@ void UIMatchOverTip::ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId
       view->ShowWin();
     else
       view->ShowFail();
-    view->Later(OverAni(), [weak] {
+    view->Later(view->OverAni(), [weak] {
       auto v = weak.Lock();
       if (!v || !v->_continue) return;
       v->_continue->Owner().SetActive(false);

@@ -2,13 +2,17 @@
 
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
+#include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
 #include "core/defines.h"
+#include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/ui/canvas.h"
 #include "home/main_page_scene.h"
+#include "net/http_service.h"
+#include "net/i_post_task.h"
 #include "ui/battle_hud/battle_end_log.h"
 
 namespace Pelorin::Match3::Views {
@@ -46,11 +50,24 @@ void UIResultPanel::SetCompleteAction(std::function<void()> onComplete) {
   CallLua("SetCompleteAction", onComplete);
 }
 
+UIResultView::UIResultView() = default;
+UIResultView::~UIResultView() = default;
+
 void UIResultView::Init() {
   PATCHABLE(Init);
+  TakeServices();
   // The script opens the result stage through "view".
   if (auto table = ScriptTable()) table->Set("view", engine::Ref<UIResultView>(this));
   CallLua("Init");
+}
+
+void UIResultView::TakeServices() {
+  if (!_netService) _netService = Services::NetService::Instance();
+  if (!_levelPresenter)
+    if (auto controller = Controllers::Match3Controller::Instance())
+      _levelPresenter = controller->LevelPresenter;
+  if (!_httpService) _httpService = Services::HttpService::Instance();
+  if (!_lurvikTools) _lurvikTools = Pelorin::Tools::LurvikTools::Instance();
 }
 
 void UIResultView::ShowWin() {
@@ -69,12 +86,6 @@ void UIResultView::ShowFriendResult() {
   PATCHABLE(ShowFriendResult);
   PLDebug::Log("ShowFriendResult");
   CallLua("ShowFriendResult");
-}
-
-void UIResultView::ShowResultView(bool win) {
-  PATCHABLE(ShowResultView, win);
-  // No ladder event runs in this build of the game, so a battle earns no ladder points.
-  ShowScoreResult(win, 0);
 }
 
 void UIResultView::LogBattleEnd() {
@@ -100,14 +111,16 @@ void UIResultView::ShowScoreResult(bool isWin, std::int32_t score) {
     ShowWinScore(score);
   else
     ShowLoseScore(score);
+  if (_httpService) _httpService->IsPreWin = isWin;
   Controllers::MainPageScene::BackFromBattle(isWin);
-  auto controller = Controllers::Match3Controller::Instance();
-  auto driver = controller ? controller->LevelPresenter : nullptr;
+  auto driver = Driver();
   if (driver && SignalBus::OnLogGameTime)
     SignalBus::OnLogGameTime(
         (driver->GameStartTime.ToUtc().Ticks - Pelorin::Tools::DateTime::kUnixEpochTicks) /
             Pelorin::Tools::DateTime::kTicksPerMs,
         "Battle");
+  // Last: the reset drops the battle records that the report and the panels read.
+  if (_netService) _netService->Reset();
 }
 
 engine::Ref<UIResultPanel> UIResultView::CreatePanel(const std::string& layoutName) {
@@ -159,6 +172,18 @@ void UIResultView::Open() {
 void UIResultView::Close() {
   PATCHABLE(Close);
   MonoBase::Close();
+}
+
+void UIResultView::OnDestroy() {
+  if (_tournamentSettleHttpTask) {
+    _tournamentSettleHttpTask->Stop();
+    _tournamentSettleHttpTask.Reset();
+  }
+  _netService.Reset();
+  _levelPresenter.Reset();
+  _httpService.Reset();
+  _lurvikTools.Reset();
+  MonoBase::OnDestroy();
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -10,6 +10,7 @@
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 #include "ui/battle_hud/ui_solo_presenter.h"
@@ -119,6 +120,15 @@ TEST_F(UIBattlePresenterTest, AResultPanelThatCannotBeMadeStillLeadsHome) {
   result->ShowScoreResult(true, 0);
   result->ShowScoreResult(false, 0);
   EXPECT_EQ(home, 2);
+}
+
+TEST_F(UIBattlePresenterTest, TheSceneTakesTheHudAndItsControllerWithIt) {
+  // The session outlives the scene; once the scene is gone nothing but this test may
+  // hold the HUD or its controller, or the two keep each other alive for ever.
+  engine::SceneManager::Shutdown();
+  EXPECT_EQ(controller->RefCount(), 1u);
+  controller.Reset();  // the controller's own reference to the HUD goes with it
+  EXPECT_EQ(hud->RefCount(), 1u);
 }
 
 TEST_F(UIBattlePresenterTest, ASoloHudWithoutItsScriptAnswersZeroes) {

@@ -9,6 +9,9 @@ local BattleEnding = {}
 
 -- Seconds before the way home when no HUD shows a result.
 local HOMEWARD_SECONDS = 2
+-- The match-over banner's show before its winner steps in; the HUD's own delay to the
+-- result starts then, so both ask for the result together.
+local BANNER_SECONDS = 2
 -- Seconds a network battle waits for the server's result before ending on its own count.
 local RESULT_LIMIT_SECONDS = 10
 
@@ -46,7 +49,17 @@ function BattleEnding.End(state)
   BaseState.Raise("OnBattleNetEnd")
   Native.PLDebug.Log(("battle over: %d to %d, %s"):format(userScore, opScore, won and "won" or "lost"))
   local hud = state:Hud()
-  if hud then
+  if hud and hud._matchOver then
+    local banner = hud._matchOver
+    Native.UIParts.SetText(banner:GetSceneObject(), "Banner/Headline", won and "VICTORY" or "DEFEAT")
+    -- The players' records name their heroes once the HUD has them; the start record always does.
+    local start = info.InitInfo
+    local function pick(own, fromStart) return (own ~= nil and own ~= 0) and own or fromStart or 0 end
+    banner:ShowMatchOverTip(pick(user.CardId, start and start.selfCardId),
+      pick(user.SkinId, start and start.selfSkinId), pick(op.CardId, start and start.cardId),
+      pick(op.SkinId, start and start.skinId), won)
+    state:After(BANNER_SECONDS, function() hud:ShowMatchOverAni() end)
+  elseif hud then
     hud:ShowMatchOverAni()
   else
     state:After(HOMEWARD_SECONDS, function() BaseState.Raise("OnResult") end)

@@ -20,7 +20,9 @@ function InitState:Enter()
   local hud = self:Hud()
   if hud then
     hud:Init()
+    if hud._matchOver then hud._matchOver:Init() end
     hud:CreateRoleViews()
+    hud:SetExpressionBtnPos()
     hud:SetBattleRoundCount(BattleFlow.TotalRounds())
   end
   local perks = self:Controller().PerksPresenter

@@ -68,6 +68,11 @@ function UIPlayerView:Init(playerData)
   showScore(self, playerData and playerData:GetScore() or 0)
 end
 
+--- The side's hero stands on the panel in place of the avatar's initial.
+function UIPlayerView:CreateRole(role)
+  Parts.SetActive(self.gameObject, "Avatar/Initial", role == nil)
+end
+
 function UIPlayerView:UpdateStep(stepLeft)
   local marks = steps(self)
   if marks then marks:UpdateStep(stepLeft) end

@@ -1,6 +1,6 @@
 -- What the win and the lose panel's scripts share: both players' names and scores,
--- the cups this battle moved, the pop when it opens, and the button that ends the
--- result stage.
+-- the cups this battle moved, the ladder points it earned, the pop when it opens, and
+-- the button that ends the result stage.
 local UIResultPanel = {}
 UIResultPanel.__index = UIResultPanel
 
@@ -27,6 +27,9 @@ end
 
 function UIResultPanel:IsPapaScore(score)
   self.ladderScore = score
+  local earned = score ~= nil and score > 0
+  Parts.SetActive(self.gameObject, BODY .. "Ladder", earned)
+  if earned then Parts.SetText(self.gameObject, BODY .. "Ladder/Points", ("+%d ladder points"):format(score)) end
 end
 
 function UIResultPanel:SetCompleteAction(onComplete)
