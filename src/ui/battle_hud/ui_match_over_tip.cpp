@@ -75,12 +75,13 @@ void UIMatchOverTip::FindParts() {
                            Side{"Cards/Opt", &_optCardBg_1, &_optCardBg_2, &_optCardIcon_1, &_optCardIcon_2,
                                 &_optStar, &_optCardAnimation, &_optColorPartical}}) {
     const std::string at = side.path;
+    const std::string face = at + "/Face";  // the part of the card that cheers and falls
     FindIfMissing(*side.animation, root, side.path);
-    FindIfMissing(*side.bg1, root, (at + "/Bg_1").c_str());
-    FindIfMissing(*side.bg2, root, (at + "/Bg_2").c_str());
-    FindIfMissing(*side.icon1, root, (at + "/Icon_1").c_str());
-    FindIfMissing(*side.icon2, root, (at + "/Bg_2/Icon_2").c_str());
-    FindIfMissing(*side.star, root, (at + "/Stars").c_str());
+    FindIfMissing(*side.bg1, root, (face + "/Bg_1").c_str());
+    FindIfMissing(*side.bg2, root, (face + "/Bg_2").c_str());
+    FindIfMissing(*side.icon1, root, (face + "/Icon_1").c_str());
+    FindIfMissing(*side.icon2, root, (face + "/Bg_2/Icon_2").c_str());
+    FindIfMissing(*side.star, root, (face + "/Stars").c_str());
     FindGlows(*side.glows, root, (at + "/Glows").c_str());
   }
 }

@@ -78,12 +78,13 @@ class UIMatchOverTipTest : public Testing::BattleTest {
     for (const auto* side : {"Self", "Opt"}) {
       auto card = add(cards, side);
       card->AddComponent<engine::ClipPlayer>();
-      add(card, "Bg_1")->AddComponent<engine::UiImage>();
-      auto back = add(card, "Bg_2");
+      auto face = add(card, "Face");
+      add(face, "Bg_1")->AddComponent<engine::UiImage>();
+      auto back = add(face, "Bg_2");
       back->AddComponent<engine::UiImage>();
       add(back, "Icon_2")->AddComponent<engine::UiImage>();
-      add(card, "Icon_1")->AddComponent<engine::UiImage>();
-      auto stars = add(card, "Stars");
+      add(face, "Icon_1")->AddComponent<engine::UiImage>();
+      auto stars = add(face, "Stars");
       for (const auto* star : {"Star1", "Star2", "Star3"}) add(stars, star)->AddComponent<engine::UiImage>();
       stars->AddComponent<UICardStarView>();
       auto glows = add(card, "Glows");
