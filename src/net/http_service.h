@@ -166,10 +166,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool IsPreWin = false;
   /// The player's state in the ladder event; absent until the server sent it.
   engine::Ref<LuaDatas::SPapaUserData> UserPapaData;
-  /// The ladder event takes battle points (the scripts set it; the result screen clears
-  /// it when the event is about to end).
-  bool PapaLadderState = false;
-  /// The ladder points that the last battle earned.
+  /// The ladder points that the last battle earned (`PapaLadderState` above says whether
+  /// the event takes them; the result screen clears it when the event is about to end).
   std::int32_t PapaFromBattle = 0;
   /// The pay level of the last login, for the advert pace and gift rules.
   static inline std::int32_t PayLevel = 0;
