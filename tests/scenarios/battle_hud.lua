@@ -1,7 +1,7 @@
 -- luacheck: ignore 122 (the scenario fills the battle records and hub slots the flow would)
 -- The battle HUD around the board on a fixed seed: both panels, the turn clock and
 -- the round board, the turn banner sliding in, points collecting in the score
--- bubble, the match-over delay and the result screen. Pictures of each stage.
+-- bubble, expressions sent and received, the match-over delay and the result screen. Pictures of each stage.
 local Controllers = Native.Pelorin.Match3.Controllers
 local BattleInfo = Native.BattleInfo
 local SignalBus = Native.SignalBus
@@ -42,6 +42,11 @@ turn.SidePlayer = "me"
 turn.Round = 1
 BattleInfo.GenInfo = turn
 
+-- The configuration tables the login would have loaded (the expression chooser's rows).
+local tablesLoaded = false
+Native.ConfigResourceLoader.Instance():LoadResource(function() tablesLoaded = true end)
+drive.waitFor(function() return tablesLoaded end, 10)
+
 local hud = controller().UIBattlePresenter
 assert(hud ~= nil, "the battle scene has its HUD")
 hud:Init()
@@ -66,6 +71,19 @@ drive.screenshot("battle_hud_score.png")
 BattleInfo.UserInfo:SetScore(165)
 hud:CheckApplyScore()
 drive.wait(1.5)
+
+-- Expressions: the chooser by the own hero, one sent, one phrase received.
+drive.tap("ChooseButton")
+drive.wait(0.3)
+drive.screenshot("battle_hud_expressions.png")
+drive.tap("ImageItem")
+Native.NetService.Instance().OnExpression(902)
+drive.wait(0.5)
+drive.screenshot("battle_hud_expression_sent.png")
+local shown = Native.engine.SceneObject.Find("SelfImage")
+assert(shown ~= nil and shown:ActiveInHierarchy(), "the chosen expression shows above the own hero")
+drive.wait(2)
+assert(not shown:ActiveInHierarchy(), "an expression's bubble closes after two seconds")
 
 BattleInfo.OpInfo:SetScore(90)
 BattleInfo.UserInfo.IsWin = true

@@ -62,7 +62,7 @@ local function chooser()
     name = "Chooser",
     title = "Say something",
     width = 940,
-    height = 1100,
+    height = 1000,
     order = 650,
     active = false,
     children = {
@@ -71,11 +71,11 @@ local function chooser()
       { name = "Texts", rect = kit.rect({ 0.5, 1 }, { 0, -560 }, { 760, 220 }, { 0.5, 1 }),
         layout = { kind = "grid", cellSize = { 360, 90 }, spacing = { 40, 30 }, columns = 2 } },
       kit.button({ name = "Forbid", text = "Mute rival", color = palette.danger,
-        rect = kit.rect({ 0.5, 0 }, { -200, 200 }, { 360, 110 }, { 0.5, 0 }) }),
+        rect = kit.rect({ 0.5, 0 }, { -200, 60 }, { 360, 110 }, { 0.5, 0 }) }),
       kit.button({ name = "Allow", text = "Unmute rival", color = palette.success, active = false,
-        rect = kit.rect({ 0.5, 0 }, { -200, 200 }, { 360, 110 }, { 0.5, 0 }) }),
+        rect = kit.rect({ 0.5, 0 }, { -200, 60 }, { 360, 110 }, { 0.5, 0 }) }),
       kit.button({ name = "Close", text = "Close", color = palette.secondary,
-        rect = kit.rect({ 0.5, 0 }, { 200, 200 }, { 360, 110 }, { 0.5, 0 }) }),
+        rect = kit.rect({ 0.5, 0 }, { 200, 60 }, { 360, 110 }, { 0.5, 0 }) }),
     },
   })
 end

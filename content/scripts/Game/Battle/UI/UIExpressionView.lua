@@ -11,9 +11,14 @@ local SceneObject = Native.engine.SceneObject
 local IMAGE, TEXT = 1, 2 -- expression kinds of the table
 local DEFAULT_EXPRESSION = 900 -- the still placeholder, not offered in battle
 local TEXT_SECONDS = 2 -- a phrase bubble's time above a hero
--- World units from a hero's centre: the button beside the own hero, bubbles above both.
+-- World units from a hero's centre: the button beside the own hero; the bubbles on the
+-- board's side of each hero (above the own one, below the opponent's, which sits at the
+-- top edge), phrases further in, since they are wider than the screen's margin.
 local BUTTON_OFFSET = { x = 1.5, y = 0.9 }
-local BUBBLE_OFFSET = { x = 0.4, y = 1.7 }
+local BUBBLE_OFFSETS = {
+  [true] = { image = { x = 0.4, y = 1.7 }, text = { x = 2.0, y = 2.1 } },
+  [false] = { image = { x = 0.4, y = -1.9 }, text = { x = 2.0, y = -2.2 } },
+}
 
 function UIExpressionView.new()
   return setmetatable({ muted = false }, UIExpressionView)
@@ -49,8 +54,8 @@ function UIExpressionView:Init()
   Parts.OnClick(go, "Chooser/Window/Body/Forbid", function() self:SetMuted(true) end)
   Parts.OnClick(go, "Chooser/Window/Body/Allow", function() self:SetMuted(false) end)
   Native.NetService.Instance().OnExpression = function(id) self:Show(id, false) end
-  place(view._selfTextPorpView and view._selfTextPorpView:GetSceneObject(), true, BUBBLE_OFFSET)
-  place(view._OtherTextPorpView and view._OtherTextPorpView:GetSceneObject(), false, BUBBLE_OFFSET)
+  place(view._selfTextPorpView and view._selfTextPorpView:GetSceneObject(), true, BUBBLE_OFFSETS[true].text)
+  place(view._OtherTextPorpView and view._OtherTextPorpView:GetSceneObject(), false, BUBBLE_OFFSETS[false].text)
 end
 
 function UIExpressionView:SetExpressionBtnRtsfm(pos)
@@ -61,6 +66,7 @@ end
 function UIExpressionView:FillChooser()
   local view = self.view
   local rows = Native.ConfigResourceLoader.Instance().ExpressionConfigs
+  if not rows then return end -- the tables are not loaded: an empty chooser, a working HUD
   local function add(template, parent, row)
     if not template or not parent then return end
     local copy = SceneObject.Instantiate(template:GetSceneObject(), parent, false)
@@ -105,7 +111,7 @@ function UIExpressionView:Show(id, isSelf)
   local bubble = Parts.Object(self.gameObject, isSelf and "SelfImage" or "OtherImage")
   local item = bubble and bubble:GetComponentOfType("UIExpImgPorpItem")
   if not item then return end
-  place(bubble, isSelf, BUBBLE_OFFSET)
+  place(bubble, isSelf, BUBBLE_OFFSETS[isSelf].image)
   item:Init(row)
 end
 
