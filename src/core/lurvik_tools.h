@@ -80,6 +80,9 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   std::int32_t CoroutineCount = 0;
 
   // ---- Clocks and dates (lurvik_tools_time.cpp).
+  /// The device's unique id (kept in the preferences on a desktop); unless `noWarning`,
+  /// logs it as a warning first.
+  std::string GetDeviceId(bool noWarning);
   void SetServerTime(std::uint64_t milliseconds);
   std::uint64_t GetServerTimeMillisecond();
   std::uint64_t GetServerTime();

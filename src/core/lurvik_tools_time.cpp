@@ -1,14 +1,16 @@
-// The server clock, device time stamps and date conversions of the utility component.
+// The device id, the server clock, device time stamps and date conversions of the utility component.
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
 #include "engine/app/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/script/patch.h"
+#include "platform/android_bridge.h"
 
 namespace Pelorin::Tools {
 
@@ -71,6 +73,13 @@ std::uint64_t LurvikTools::GetServerTimeMillisecond() {
 std::uint64_t LurvikTools::GetServerTime() {
   PATCHABLE(GetServerTime);
   return GetServerTimeMillisecond() / 1000;
+}
+
+std::string LurvikTools::GetDeviceId(bool noWarning) {
+  PATCHABLE(GetDeviceId, noWarning);
+  std::string id = AndroidBridge::DeviceId();
+  if (!noWarning) PLDebug::LogWarning("deviceId ------ > " + id);
+  return id;
 }
 
 std::int64_t LurvikTools::GetTimeStamp(bool bflag) {

@@ -41,6 +41,6 @@ class TeamInfoResult;
 class SCreateTeamResult;
 }  // namespace Pelorin::Match3::Datas
 
-namespace Pelorin::Match3::Services {
+namespace Pelorin::Tools {
 class IPostTask;
-}  // namespace Pelorin::Match3::Services
+}  // namespace Pelorin::Tools

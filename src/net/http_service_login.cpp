@@ -9,6 +9,7 @@
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "platform/android_bridge.h"
 #include "script_host/lua_env_manager.h"
 
@@ -17,6 +18,16 @@ namespace Pelorin::Match3::Services {
 namespace {
 
 using ::Pelorin::Tools::PLDebug;
+
+/// The analytics account of this login: created first when the login made it.
+void LogAnalyticsLogin(const LuaDatas::SLoginResult& login, const std::string& uid) {
+  auto analytics = ::Pelorin::Tools::EventAnalyticsManager::Instance();
+  if (!analytics) return;
+  const std::string nickName = login.nickName().value_or("");
+  const bool isNew = login.isNew();
+  if (isNew) analytics->Create(uid, nickName);
+  analytics->Login(uid, nickName, isNew);
+}
 
 constexpr const char* kHallMessage = "Game/Network/Messages/HallMessage";
 constexpr const char* kModelManager = "Game/Model/ModelManager";
@@ -153,6 +164,7 @@ void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
     PayLevel = LoginResult->payLevel();
     Uid = LoginResult->uid().value_or("");
     ApplyAccountAge();
+    LogAnalyticsLogin(*LoginResult, Uid);
   }
   if (onSuccess) onSuccess(LoginResult);
   if (LoginResult && LoginResult->isNew()) {

@@ -29,6 +29,40 @@ void AndroidBridge::SendMsgToAndroid(const std::string& args) {
     engine::Log(engine::LogLevel::Warning, "the desktop platform has no answer for " + *key);
 }
 
+void AndroidBridge::InitAndroidUtils() {
+  PATCHABLE(InitAndroidUtils);
+  if (_androidJavaUtilsObject) return;
+  _androidJavaUtilsObject = true;
+  engine::Log(engine::LogLevel::Info, "the platform helper is started");
+}
+
+bool AndroidBridge::IsKorvoPreinstallApp(const std::string& packageId) {
+  PATCHABLE(IsKorvoPreinstallApp, packageId);
+  InitAndroidUtils();
+  const bool preinstalled = false;  // a desktop build is never a pre-installed system app
+  engine::Log(engine::LogLevel::Info,
+              fmt::format("IsKorvoPreinstallApp {0}: {1}", packageId, preinstalled ? "True" : "False"));
+  return preinstalled;
+}
+
+void AndroidBridge::ShareTextToMoreApp(const std::string& text) {
+  PATCHABLE(ShareTextToMoreApp, text);
+  InitAndroidUtils();
+  engine::Log(engine::LogLevel::Info, "share sheet: " + text);
+}
+
+bool AndroidBridge::IsAppInstalled(const std::string& pageName) {
+  PATCHABLE(IsAppInstalled, pageName);
+  for (std::size_t i = 0; i < _installedPackages.size(); ++i)
+    if (_installedPackages[i] == pageName) return true;
+  return false;
+}
+
+void AndroidBridge::SetDesktopInstalledPackages(std::vector<std::string> packages) {
+  PATCHABLE(SetDesktopInstalledPackages, packages);
+  _installedPackages = std::move(packages);
+}
+
 void AndroidBridge::SetDesktopLoginAnswers(std::vector<std::string> answers) {
   PATCHABLE(SetDesktopLoginAnswers, answers);
   _loginAnswers.assign(answers.begin(), answers.end());

@@ -1,6 +1,8 @@
-// Messages by key to the phone's platform side. On a desktop there is no phone: a
-// small stand-in answers in its place, reporting a login (unasked once at start,
-// and again for every {"key":"login"}) and a token made from the device's id. Its
+// Calls into the phone's platform side: its helper (start-up, a pre-install check,
+// the share sheet), the installed packages, and messages by key. On a desktop there
+// is no phone: a small stand-in answers in its place, reporting a login (unasked once
+// at start, and again for every {"key":"login"}) and a token made from the device's
+// id, logging what it would share, and knowing the packages a test gives it. Its
 // answers arrive a frame later, by message name, at the loading scene's component.
 #pragma once
 
@@ -19,6 +21,15 @@ class AndroidBridge : public engine::Object {
 
   /// Sends a JSON request whose "key" names it; a text that is not such an object throws.
   void SendMsgToAndroid(const std::string& args);
+  /// Makes and starts the platform helper once; every call below that uses it runs this first.
+  void InitAndroidUtils();
+  bool IsKorvoPreinstallApp(const std::string& packageId);
+  /// Opens the system share sheet with `text` (logged on a desktop).
+  void ShareTextToMoreApp(const std::string& text);
+  /// Whether a package of exactly that name is installed.
+  bool IsAppInstalled(const std::string& pageName);
+  /// The packages a desktop reports as installed (none unless a test or tool sets them).
+  void SetDesktopInstalledPackages(std::vector<std::string> packages);
 
   /// Where the platform's messages go: (method name, text).
   using Receiver = std::function<void(const std::string& method, const std::string& text)>;
@@ -40,6 +51,8 @@ class AndroidBridge : public engine::Object {
 
   Receiver _receiver;
   std::deque<std::string> _loginAnswers;
+  bool _androidJavaUtilsObject = false;  // the helper is started
+  std::vector<std::string> _installedPackages;
 };
 
 }  // namespace Pelorin::Tools

@@ -8,6 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/crash_reporter.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/display_loop.h"
 #include "engine/script/lua_state.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "home/main_page_controller.h"
 #include "home/main_page_scene.h"
+#include "platform/analytics/crash_report_manager.h"
 #include "platform/android_bridge.h"
 #include "script_host/first_scene.h"
 #include "script_host/lua_env_manager.h"
@@ -52,6 +54,12 @@ bool OpenFirstScene() {
   return true;
 }
 
+/// The crash reports start before any scene, as the reporting service does on a phone.
+void StartCrashReports() {
+  CrashReporter::Init(&Pelorin::Tools::CrashReportOptionsConfiguration::Configure);
+  Pelorin::Tools::CrashReportManager::Instance();
+}
+
 /// Raises `Ready` after the first step, so the first scene's objects have started.
 void RaiseReadyAfterFirstStep() {
   static int id = 0;
@@ -75,6 +83,7 @@ bool GameStart::Open(DisplayMode mode) {
   EventSystem::BackPressed.Add([] {
     if (!MainPageController::Instance()) Application::Quit();
   });
+  StartCrashReports();
   if (!OpenFirstScene()) return false;
   RaiseReadyAfterFirstStep();
   return true;
@@ -82,6 +91,7 @@ bool GameStart::Open(DisplayMode mode) {
 
 void GameStart::Close() {
   Application::QuitNow();
+  CrashReporter::Close();
   Pelorin::Tools::WSManager::DestroyInstance();
   OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
   Display::Close();

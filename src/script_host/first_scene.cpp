@@ -79,8 +79,10 @@ Ref<RectTransform> Card(const std::string& name, const Ref<RectTransform>& root,
 }  // namespace
 
 std::string FirstScene::AppConfig() {
-  engine::Json::Members config = {
-      {"resource_version", "1.0.0"}, {"server", ServerUri}, {"app_name", "Zintaro"}};
+  engine::Json::Members config = {{"resource_version", "1.0.0"},
+                                  {"app_version", "1.0.0"},
+                                  {"server", ServerUri},
+                                  {"app_name", "Zintaro"}};
   return engine::Json(std::move(config)).Dump();
 }
 

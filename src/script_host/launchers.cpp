@@ -11,6 +11,7 @@
 #include "engine/platform/locale_info.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "script_host/lua_env_manager.h"
 
 namespace OrlamEngine {
@@ -20,14 +21,15 @@ using Pelorin::Match3::Tools::SignalBus;
 
 void ConvertEvent(const std::string& eventId, const std::string& result, bool alwaysCountry) {
   if (eventId.empty()) return;
-  // Until the analytics service is wired the properties go to the debug log in full.
-  std::string line = "convert_event event_id=" + eventId;
+  using engine::ScriptValue;
+  auto props = Pelorin::Tools::AnalyticsProps::New();
+  props.Set("event_id", ScriptValue(eventId));
   const std::string country = Pelorin::Match3::Datas::Defines::HttpVal::CountryCode;
-  if (alwaysCountry || !country.empty()) line += " country_code=" + country;
-  line += " system_code=" + engine::LocaleInfo::RegionCode();
-  line += " ram=" + std::to_string(engine::DeviceInfo::SystemMemoryMB());
-  if (!result.empty()) line += " convert_event_result=" + result;
-  engine::Log(engine::LogLevel::Debug, line);
+  if (alwaysCountry || !country.empty()) props.Set("country_code", ScriptValue(country));
+  props.Set("system_code", ScriptValue(engine::LocaleInfo::RegionCode()));
+  props.Set("ram", ScriptValue(std::int32_t{engine::DeviceInfo::SystemMemoryMB()}));
+  if (!result.empty()) props.Set("convert_event_result", ScriptValue(result));
+  Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("convert_event", props);
 }
 
 void UpdateLauncher::Awake() { LuaEnvManager::CreateInstance(); }

@@ -19,7 +19,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "net/pl_encryption.h"
+#include "platform/analytics/statistics_types.h"
 #include "platform/android_bridge.h"
+#include "platform/sdk/pl_sdk_manager.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
 
@@ -230,7 +232,15 @@ void MainLoadingController::OnAddressablesFinished(bool success) {
   LateStart();
 }
 
-void MainLoadingController::LateStart() { Convert("MLCLateStart"); }
+void MainLoadingController::LateStart() {
+  Convert("MLCLateStart");
+  ::Pelorin::Tools::PLSDKManager::Instance()->Init();
+  using Tools::SignalBus;
+  if (SignalBus::OnLogConstant)
+    SignalBus::OnLogConstant(Types::StatisticsType::Brindles, Types::StatisticsEventType::device_connect,
+                             nullptr);
+  if (SignalBus::OnLogFront) SignalBus::OnLogFront("1001");
+}
 
 void MainLoadingController::StartLuaUpdate() {
   Convert("MLCStartLuaUpdate");

@@ -34,6 +34,8 @@ WRAPPERS = {
 }
 STRING_NAMES = {"std::basic_string<char>", "std::__cxx11::basic_string<char>", "std::string"}
 VIEW_NAMES = {"std::basic_string_view<char>", "std::string_view"}
+# Values of any kind: read and pushed by their own hooks, never boxed.
+DYNAMIC_NAMES = {"engine::ScriptValue"}
 RECORD_KINDS = {K.CLASS_DECL, K.STRUCT_DECL}
 
 
@@ -285,7 +287,7 @@ class Generator:
             ac = a.type.get_canonical()
             base = ac.get_pointee().get_canonical() if ac.kind == T.LVALUEREFERENCE else ac
             record = (base.kind == T.RECORD and template_name(base) not in WRAPPERS
-                      and base.spelling.replace("const ", "") not in STRING_NAMES | VIEW_NAMES
+                      and base.spelling.replace("const ", "") not in STRING_NAMES | VIEW_NAMES | DYNAMIC_NAMES
                       and not (template_name(base) or "").startswith("glm::"))
             params.append({"record": record, "type": a.type.get_canonical().spelling, "how": self.classify(a.type, "param"),
                            "value": a.type.get_canonical().get_pointee().spelling

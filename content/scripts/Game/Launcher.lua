@@ -22,6 +22,10 @@ function Launcher.DoStart(appConfigText, serverConfigText)
   Launcher.appConfig = decode(appConfigText)
   Launcher.serverConfig = decode(serverConfigText)
   Launcher.started = true
+  -- The outside services: analytics first, then the build identity for crash reports.
+  Native.EventAnalyticsManager.Instance():StartAnalytics()
+  local configured = Native.SignalBus.OnAppSetConfigComplete
+  if configured then configured(appConfigText or "{}") end
   ConfigLoading.Start()
   Login.Start(Launcher.serverConfig)
 end
