@@ -263,19 +263,26 @@ double PLStatisticsManager::StepElapsedMs(DateTime& timeBase) {
 
 void PLStatisticsManager::LogFront(const std::string& eventTargetId) {
   PATCHABLE(LogFront, eventTargetId);
+  static constexpr StepKind kClient{"client.event", "client_start", "client_event_id", true,
+                                    "LogFront eventTargetId:{0}  e->{1}"};
+  LogStep(kClient, eventTargetId, _frontStartTime, _clientEventDict);
+}
+
+void PLStatisticsManager::LogStep(const StepKind& kind, const std::string& eventTargetId, DateTime& timeBase,
+                                  const engine::Map<std::string, std::string>& descriptions) {
   try {
-    const double elapsed = StepElapsedMs(_frontStartTime);
+    const double elapsed = StepElapsedMs(timeBase);
     auto record = StatisticsParams::New();
     record.Set("eventTargetId", eventTargetId);
-    if (auto* desc = _clientEventDict.Find(eventTargetId)) record.Set("EventDesc", *desc);
+    if (const auto* desc = descriptions.Find(eventTargetId)) record.Set("EventDesc", *desc);
     record.Set("Time", fmt::format("{}", elapsed));
-    if (auto agent = AgentOf(StatisticsType::Brindles)) agent->LogEvent("client.event", record);
+    if (auto agent = AgentOf(StatisticsType::Brindles)) agent->LogEvent(kind.agentEvent, record);
     auto props = AnalyticsProps::New();
-    props.Set("client_event_id", ScriptValue(eventTargetId));
-    props.Set("duration", ScriptValue(elapsed));
-    EventAnalyticsManager::Instance()->LogEvent("client_start", props);
+    props.Set(kind.idKey, ScriptValue(eventTargetId));
+    if (kind.withDuration) props.Set("duration", ScriptValue(elapsed));
+    EventAnalyticsManager::Instance()->LogEvent(kind.analyticsEvent, props);
   } catch (const std::exception& e) {
-    PLDebug::LogError(PLDebug::FillFormat("LogFront eventTargetId:{0}  e->{1}", {eventTargetId, e.what()}));
+    PLDebug::LogError(PLDebug::FillFormat(kind.errorFormat, {eventTargetId, e.what()}));
   }
 }
 
@@ -301,20 +308,9 @@ void PLStatisticsManager::LogFrontDuration(const std::string& eventTargetId, boo
 
 void PLStatisticsManager::LogTutorial(const std::string& eventTargetId) {
   PATCHABLE(LogTutorial, eventTargetId);
-  try {
-    const double elapsed = StepElapsedMs(_guidStartTime);
-    auto record = StatisticsParams::New();
-    record.Set("eventTargetId", eventTargetId);
-    if (auto* desc = _tutorialEventDict.Find(eventTargetId)) record.Set("EventDesc", *desc);
-    record.Set("Time", fmt::format("{}", elapsed));
-    if (auto agent = AgentOf(StatisticsType::Brindles)) agent->LogEvent("new_guide", record);
-    auto props = AnalyticsProps::New();
-    props.Set("guide_event_id", ScriptValue(eventTargetId));
-    EventAnalyticsManager::Instance()->LogEvent("new_guide", props);
-  } catch (const std::exception& e) {
-    PLDebug::LogError(
-        PLDebug::FillFormat("LogTutorial eventTargetId:{0}  e->{1}", {eventTargetId, e.what()}));
-  }
+  static constexpr StepKind kTutorial{"new_guide", "new_guide", "guide_event_id", false,
+                                      "LogTutorial eventTargetId:{0}  e->{1}"};
+  LogStep(kTutorial, eventTargetId, _guidStartTime, _tutorialEventDict);
 }
 
 std::optional<std::string> PLStatisticsManager::DurationBucket(double seconds) {

@@ -75,6 +75,16 @@ class PLStatisticsManager : public ComponentSingleton<PLStatisticsManager> {
   void ReportLastSession();
   void StartSession();
   void OnPauseChanged(bool paused);
+  /// A client start-up step or a tutorial step: what each kind sends where.
+  struct StepKind {
+    const char* agentEvent;      // to the in-house channel's agent, with the description
+    const char* analyticsEvent;  // to the event analytics manager
+    const char* idKey;
+    bool withDuration;
+    const char* errorFormat;
+  };
+  void LogStep(const StepKind& kind, const std::string& eventTargetId, DateTime& timeBase,
+               const engine::Map<std::string, std::string>& descriptions);
   /// Milliseconds since the first step of its kind, which sets `timeBase`.
   double StepElapsedMs(DateTime& timeBase);
   double SessionSeconds() const;
