@@ -30,6 +30,7 @@ function MatchMoreService.getMatchBattleInitInfo(req)
   if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
   if type(perks) ~= "table" or not checkPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
 
+  account.startRest(doc, body.cardId, req.now)
   doc.battleSeq = (doc.battleSeq or 0) + 1
   local roomNo = string.format("robot-%s-%d", req.uid, doc.battleSeq)
   doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now }
@@ -48,7 +49,7 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     modeDescList = json.encode(modes),
     modeList = modeIds,
     selfCardId = body.cardId,
-    selfSkinId = 0,
+    selfSkinId = account.findCard(doc, body.cardId).skinId or 0, -- the skin the hero wears
     selfCharge = battle.charge,
     selfItemList = perkList(perks),
     selfProtectStatus = false,

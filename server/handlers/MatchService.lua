@@ -27,6 +27,7 @@ function MatchService.applyMatch(req)
   local perks = body.itemList or json.array()
   if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
   if not ownsPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
+  account.startRest(doc, body.cardId, req.now)
   local battle = rules.battle
   return {
     url = "",
@@ -46,17 +47,101 @@ end
 
 local goods = require("goods")
 
---- Buys goods for coins: so far the packs of perks (kinds 11 and 12).
-function MatchService.buyGoods(req)
-  local body = req.body
-  return goods.buyPack(req.account, body.type, body.id)
-end
-
 --- The free pack of perks (kind 50), once an account.
 function MatchService.buyFreeGoods(req)
   local body = req.body
   if body.type ~= goods.FREE_ITEMS then return nil, goods.NO_SUCH_GOODS, "no such goods" end
   return goods.buyFree(req.account, body.id)
+end
+
+-- Purchases by commodity type. Each seller checks the goods and its price and returns
+-- what it grants as {goods id, amount} pairs plus the coins it costs, or nil, code, text.
+local NO_SUCH_GOODS, TOO_FEW_COINS = 4101, 4103
+local SKIN_GOODS = 16 -- the id table's type of a skin's goods row
+
+local function tableRow(name, key, value)
+  for _, row in ipairs(tables["Configs/" .. name] or {}) do
+    if row[key] == value then return row end
+  end
+  return nil
+end
+
+--- Copies of a hero card for coins: `copies` of them at `priceCopies` times the card's price.
+local function cardSeller(copies, priceCopies)
+  return function(_, id)
+    local row = tableRow("card_config", "id", id)
+    if not row or row.price_type ~= rules.coinPriceType then return nil, NO_SUCH_GOODS, "no such card" end
+    return { { id = id, count = copies } }, row.price * priceCopies
+  end
+end
+
+--- A skin the card's owner buys with coins: its goods row's `param` is the price.
+local function sellSkin(doc, id)
+  local row = tableRow("id_config", "id", id)
+  if not row or row.type ~= SKIN_GOODS then return nil, NO_SUCH_GOODS, "no such skin" end
+  local skin = tableRow("skin_config", "skin_id", row.goods_id)
+  local price = math.tointeger(tonumber(row.param))
+  if not skin or skin.buy_type ~= rules.skinBuyType or not price then
+    return nil, NO_SUCH_GOODS, "skin not for sale"
+  end
+  local card = account.findCard(doc, skin.card_id)
+  if not card then return nil, NOT_OWNED, "hero not owned" end
+  if account.ownsSkin(card, id) then return nil, NO_SUCH_GOODS, "skin already owned" end
+  return { { id = id, count = 1, card = card } }, price
+end
+
+--- The end of an owned card's rest after a battle: the share of its price that the
+--- rest still has to run, rounded up (as the client shows it).
+local function sellRestEnd(doc, id, now)
+  local card, row = account.findCard(doc, id), tableRow("card_config", "id", id)
+  if not card or not row then return nil, NOT_OWNED, "hero not owned" end
+  local left = ((card.lockTime or 0) + row.cooldown * 1000 - now) // 1000
+  if row.cooldown <= 0 or left <= 0 then return nil, NO_SUCH_GOODS, "hero is not resting" end
+  return { { id = id, count = 0, rest = true } }, math.ceil(left / row.cooldown * row.price)
+end
+
+local SELLERS = {
+  [rules.commodity.SelectCard] = cardSeller(1, 1),
+  [rules.commodity.Buy5] = cardSeller(5, 4),
+  -- The free copy a rewarded advert earns; a fresh copy has no rest to run.
+  [rules.commodity.Watch_video_card] = function(_, id)
+    if not tableRow("card_config", "id", id) then return nil, NO_SUCH_GOODS, "no such card" end
+    return { { id = id, count = 1, rest = true } }, 0
+  end,
+  [rules.commodity.REPLENISH] = sellRestEnd,
+  [rules.commodity.SHOP_FIX_POSITION_SKIN] = sellSkin,
+}
+
+--- Grants one {id, count} pair and answers the player's new total of it.
+local function grant(doc, item)
+  if item.card then
+    account.addSkin(item.card, item.id)
+    return { id = item.id, count = 1 }
+  end
+  local card = account.addCard(doc, item.id, item.count)
+  if item.rest then card.lockTime = 0 end
+  return { id = card.id, count = card.count, lockTime = card.lockTime or 0 }
+end
+
+--- Buys goods of a commodity type: hero cards, a hero's rest and skins here, the
+--- packs of perks (kinds 11 and 12) by the goods rules. Too few coins or unknown goods
+--- change nothing.
+function MatchService.buyGoods(req)
+  local doc, body = req.account, req.body
+  local seller = SELLERS[body.type]
+  if not seller then return goods.buyPack(doc, body.type, body.id) end
+  if math.type(body.id) ~= "integer" then return nil, NO_SUCH_GOODS, "no such goods" end
+  -- A refusal comes back as nil, its code and its text.
+  local items, cost, refusal = seller(doc, body.id, req.now)
+  if not items then return nil, cost, refusal end
+  if doc.coin < cost then return nil, TOO_FEW_COINS, "not enough coins" end
+  doc.coin = doc.coin - cost
+  local gained, totals = json.array(), json.array()
+  for _, item in ipairs(items) do
+    gained[#gained + 1] = { id = item.id, count = item.count }
+    totals[#totals + 1] = grant(doc, item)
+  end
+  return { productList = gained, userProduct = { coin = doc.coin, userProductList = totals } }
 end
 
 function MatchService.cancelMatch()

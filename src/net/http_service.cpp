@@ -14,6 +14,7 @@ void HttpService::Init() {
   SetLuaHallMsgHandler();
   _cachedCallbackDict.clear();
   AttachGoodsHandlers();
+  ListenForCardRecords();
 }
 
 void HttpService::SetHeaders(const std::optional<std::string>& token, const std::string& version,

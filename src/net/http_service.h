@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
@@ -21,6 +22,7 @@
 #include "net/i_http_util.h"
 #include "net/login_sync_data.h"
 #include "records/battle_request_records.h"
+#include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/ladder_records.h"
@@ -128,6 +130,25 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void ApplyCoinFromServer(std::int64_t coin);
   void ApplyCrownFromServer(std::int32_t crown);
 
+  // ---- The player's hero cards (http_service_cards.cpp).
+  using CardSuccess = std::function<void(engine::Ref<Datas::CardCommodity>)>;
+  /// Equips a skin; the answer is the card's updated record.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestUseSkin(const engine::Ref<Datas::SRequestSkinParam>& param,
+                                                          CardSuccess onSuccess, CodeFailure onFailure);
+  /// Whether the card is marked new (preference "NewCard{id}").
+  bool GetNewCardState(std::int32_t id);
+  /// Marks the card new (true) or seen (false).
+  void SetNewCardState(bool saveOrDelete, std::int32_t id);
+  /// Whether the protection card is in force: copies held and an expiry not yet passed.
+  bool GetProtectCardType();
+  /// Hands a card record from the server to the player's card list, which the home
+  /// scripts keep; it answers every skin change and every card granted.
+  void ApplyCardCommodity(const engine::Ref<Datas::CardCommodity>& card);
+  /// Hands a skin the player got (its goods id) to the card it belongs to.
+  void ApplySkinCommodity(const engine::Ref<Datas::Commodity>& skin);
+  /// Hero cards unlocked in this session and not yet announced.
+  std::vector<engine::Ref<Datas::CardCommodity>> UnlockNewCards;
+
   /// The player's game state from the login sync; the home scripts set it.
   engine::Ref<LuaDatas::SInitInfoResult> InitInfo;
   /// The climb-ladder activity is running for the player.
@@ -218,6 +239,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCallback>& callback, std::int32_t code,
                                      const std::string& errorMsg);
   void HandleUserLogin(const LoginSuccess& onSuccess);
+  void ListenForCardRecords();
   void ApplyAccountAge();
   /// Makes this service the one handler of the hub's goods and red-dot slots.
   static void AttachGoodsHandlers();

@@ -20,8 +20,9 @@ namespace json = boost::json;
 
 class GameApiTest : public ::testing::Test {
  protected:
-  explicit GameApiTest(const char* handlers = ZIN_SERVER_HANDLERS)
-      : _scripts(handlers, _tables.Path()), _api(_store, _scripts, _content.Path(), [this] { return _now; }) {
+  explicit GameApiTest(const char* handlers = ZIN_SERVER_HANDLERS, const char* tables = nullptr)
+      : _scripts(handlers, tables ? std::filesystem::path(tables) : _tables.Path()),
+        _api(_store, _scripts, _content.Path(), [this] { return _now; }) {
     _scripts.Seed(7);
   }
 
@@ -273,6 +274,99 @@ TEST_F(PipelineTest, JsonKeepsListsNullsAndNumbers) {
   EXPECT_EQ(
       json::serialize(echo.Data()),
       R"({"body":{"big":9007199254740993,"f":1.5E0,"list":[],"n":5,"s":"a\"b"},"empty":[],"null":null})");
+}
+
+// Purchases and skins over the game's own tables (card prices, skin rows, goods ids).
+class GoodsTest : public GameApiTest {
+ protected:
+  GoodsTest() : GameApiTest(ZIN_SERVER_HANDLERS, ZIN_SERVER_TABLES) {}
+
+  json::object Card(const std::string& token, std::int64_t id) {
+    const auto sync = Post("/UserService/loginSync", "{}", token);
+    for (const auto& card : sync.Data().at("initInfo").at("card").as_array())
+      if (card.at("id").as_int64() == id) return card.as_object();
+    return {};
+  }
+  std::int64_t Coins(const std::string& token) {
+    return Post("/UserService/getUserBasicInfo", "{}", token).Data().at("team").at("coin").as_int64();
+  }
+};
+
+TEST_F(GoodsTest, CoinsBuyCardsAndSkinsAndAnswerGainsAndTotals) {
+  const std::string token = Login();
+  // Two robot battles won: 1000 + 2 x 100 coins, the price of five copies of card 102.
+  for (int battle = 0; battle < 2; ++battle) {
+    Answer start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", token);
+    const std::string room(start.Data().at("roomNo").as_string());
+    Post("/BattleService/getMatchSettleInfo", R"({"myScore":9,"oppositeScore":1,"roomNo":")" + room + R"("})",
+         token);
+  }
+  Answer five = Post("/MatchService/buyGoods", R"({"type":4,"id":102})", token);
+  ASSERT_EQ(five.Code(), 200) << json::serialize(five.envelope);
+  EXPECT_EQ(json::serialize(five.Data().at("productList")), R"([{"count":5,"id":102}])");
+  EXPECT_EQ(json::serialize(five.Data().at("userProduct")),
+            R"({"coin":0,"userProductList":[{"count":5,"id":102,"lockTime":0}]})");
+  EXPECT_EQ(Card(token, 102).at("count").as_int64(), 5);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":3,"id":102})", token).Code(), 4103) << "no coins left";
+
+  // A skin of an owned card: its goods id is the skin id; then it can be worn.
+  const std::string other = Login("other");
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":3,"id":102})", other).Code(), 200);
+  EXPECT_EQ(Coins(other), 700) << "one copy costs the card's price";
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":39,"id":110101})", other).Code(), 200);
+  EXPECT_EQ(Coins(other), 100) << "the skin's goods row holds its price";
+  EXPECT_EQ(Card(other, 101).at("skins").as_array().at(0).at("skinId").as_int64(), 110101);
+  Answer worn = Post("/SkinService/useSkin", R"({"skinId":110101,"cardId":101})", other);
+  ASSERT_EQ(worn.Code(), 200);
+  EXPECT_EQ(worn.Data().at("skinId").as_int64(), 110101);
+  EXPECT_EQ(Card(other, 101).at("skinId").as_int64(), 110101);
+  Answer battle = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", other);
+  EXPECT_EQ(battle.Data().at("selfSkinId").as_int64(), 110101) << "the battle shows the worn skin";
+  EXPECT_EQ(
+      Post("/SkinService/useSkin", R"({"skinId":0,"cardId":101})", other).Data().at("skinId").as_int64(), 0);
+}
+
+TEST_F(GoodsTest, AHeroWithACooldownRestsAfterABattleUntilPaidOrAnAdvertGrantsACopy) {
+  const std::string token = Login();
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":3,"id":103})", token).Code(), 200);  // 600 coins
+  ASSERT_EQ(Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":103})", token).Code(), 200);
+  EXPECT_EQ(Card(token, 103).at("lockTime").as_int64(), _now);
+  _now += 2700'000;  // 900 of the 3600 seconds left: a quarter of the 600 coins
+  Answer paid = Post("/MatchService/buyGoods", R"({"type":27,"id":103})", token);
+  ASSERT_EQ(paid.Code(), 200) << json::serialize(paid.envelope);
+  EXPECT_EQ(paid.Data().at("userProduct").at("coin").as_int64(), 250);
+  EXPECT_EQ(Card(token, 103).at("lockTime").as_int64(), 0);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":27,"id":103})", token).Code(), 4101) << "not resting";
+
+  ASSERT_EQ(Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":103})", token).Code(), 200);
+  Answer free = Post("/MatchService/buyGoods", R"({"type":6,"id":103})", token);
+  ASSERT_EQ(free.Code(), 200);
+  EXPECT_EQ(free.Data().at("userProduct").at("coin").as_int64(), 250);
+  const auto card = Card(token, 103);
+  EXPECT_EQ(card.at("count").as_int64(), 2);
+  EXPECT_EQ(card.at("lockTime").as_int64(), 0);
+}
+
+TEST_F(GoodsTest, RefusedPurchasesAndSkinsChangeNothing) {
+  const std::string poor = Login("poor");
+  const std::string before = Account(poor);
+  struct Case {
+    const char* path;
+    const char* body;
+    std::int64_t code;
+  };
+  for (const Case& c : {
+           Case{"/MatchService/buyGoods", R"({"type":4,"id":117})", 4103},      // 6000 coins > 1000
+           Case{"/MatchService/buyGoods", R"({"type":3,"id":999})", 4101},      // no such card
+           Case{"/MatchService/buyGoods", R"({"type":77,"id":101})", 4101},     // no such way to buy
+           Case{"/MatchService/buyGoods", R"({"type":3,"id":"101"})", 4101},    // not an id
+           Case{"/MatchService/buyGoods", R"({"type":39,"id":110201})", 4102},  // skin of a card not owned
+           Case{"/MatchService/buyGoods", R"({"type":39,"id":101})", 4101},     // a card is not a skin
+           Case{"/SkinService/useSkin", R"({"skinId":110101,"cardId":101})", 4102},  // skin not owned
+           Case{"/SkinService/useSkin", R"({"skinId":0,"cardId":102})", 4102},       // card not owned
+       })
+    EXPECT_EQ(Post(c.path, c.body, poor).Code(), c.code) << c.body;
+  EXPECT_EQ(Account(poor), before);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ emblem, sounds and whether its skill is built. Running this writes
   content/art/heroes/portrait_<id>.svg      the hero's portrait badge
   content/art/heroes/back_<id>.svg          the glow behind it during the skill
   content/layouts/BattleRoles/heroes.lua    the table for the hero layout template
-  content/layouts/BattleRoles/Role_<id>.lua one layout per built hero (and its skins)
+  content/layouts/BattleRoles/Role_<id>.lua one layout per built hero (skin_art.py, run
+                                            last, writes its skins)
   content/tables/Configs/card_config.json   a row per built hero (the economy columns
                                             of existing rows are kept)
   content/text/heroes.json                  the heroes' names and tips
@@ -87,8 +88,6 @@ HEROES = [
 ]
 
 # Skins whose layouts are the card's own, tinted: skin id -> (card id, tint).
-SKINS = {110101: (101, "#ffd0f0"), 110201: (102, "#d0e8ff"), 110301: (103, "#fff0c0")}
-
 INK = "#2a1f5c"
 OUTLINE = f'stroke="{INK}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"'
 THIN = f'stroke="{INK}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"'
@@ -372,6 +371,7 @@ def texts():
     for hid, _cls, name, tip, *_rest in HEROES:
         table[f"card.name.{hid}"] = {"en": name, "zh-CN": name}
         table[f"card.tip.{hid}"] = {"en": tip, "zh-CN": tip}
+        table[f"card.desc.{hid}"] = {"en": tip, "zh-CN": tip}
     document = {"table": "googleStringTable", "kind": "strings", "entries": table}
     return json.dumps(document, indent=1, ensure_ascii=False) + "\n"
 
@@ -380,10 +380,8 @@ def main():
     art = CONTENT / "art" / "heroes"
     art.mkdir(parents=True, exist_ok=True)
     roles = CONTENT / "layouts" / "BattleRoles"
-    skins = CONTENT / "layouts" / "BattleRolesSkin"
     roles.mkdir(parents=True, exist_ok=True)
-    skins.mkdir(parents=True, exist_ok=True)
-    for old in list(roles.glob("Role_*.lua")) + list(skins.glob("Role_*.lua")):
+    for old in roles.glob("Role_*.lua"):
         old.unlink()
     built = {row[0] for row in HEROES if row[-1]}
     for hid, _cls, _name, _tip, top, bottom, emblem, *_rest in HEROES:
@@ -399,14 +397,14 @@ def main():
             (home / f"card_{hid}_lock.svg").write_text(portrait("#4a4478", "#241f4a", emblem))
     for name, body in PART_ART.items():
         (art / f"{name}.svg").write_text(svg((256, 256), body))
-    for skin, (hid, tint) in SKINS.items():
-        if hid in built:
-            (skins / f"Role_{hid}-{skin}.lua").write_text(role_layout(hid, skin, tint))
     (roles / "heroes.lua").write_text(heroes_lua())
     (CONTENT / "tables" / "Configs" / "card_config.json").write_text(card_rows())
     (CONTENT / "tables" / "Configs" / "id_config.json").write_text(id_rows())
     (CONTENT / "text" / "heroes.json").write_text(texts())
     add_sounds()
+    # The skins are drawn from their own table, over these heroes.
+    import skin_art
+    skin_art.main()
 
 
 if __name__ == "__main__":

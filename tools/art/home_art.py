@@ -74,6 +74,10 @@ ICONS = {
              f'<path d="M42 58 v-14 a22 22 0 0 1 44 0 v14" fill="none" {OUTLINE}/>'
              f'<rect x="30" y="56" width="68" height="56" rx="12" fill="url(#g)" {OUTLINE}/>'
              '<circle cx="64" cy="82" r="8" fill="#2a1f5c"/>'),
+    "check": ("#8ff0b0", "#1f9c4a",
+              f'<circle cx="64" cy="64" r="50" fill="url(#g)" {OUTLINE}/>'
+              '<path d="M40 66 l16 16 l32 -34" fill="none" stroke="#fff" stroke-width="14" stroke-linecap="round" '
+              'stroke-linejoin="round"/>'),
 }
 
 # Goods pictures, by the id table's icon names: coins, the two wheels and the box.

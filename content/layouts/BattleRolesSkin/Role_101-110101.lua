@@ -1,2 +1,2 @@
 -- One hero of the hero family (layouts/BattleRoles/template.lua, table heroes.lua).
-return require("layouts.BattleRoles.template")(101, { skin = 110101, tint = "#ffd0f0" })
+return require("layouts.BattleRoles.template")(101, { skin = 110101, tint = "#fff0b0" })

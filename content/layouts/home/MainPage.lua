@@ -5,6 +5,7 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
 local art = theme.homeArt
+local heroViews = require("layouts.home.hero_views")
 
 local SCREEN = { 1080, 1920 }
 local TOP_HEIGHT, BOTTOM_HEIGHT = 190, 250
@@ -280,9 +281,82 @@ local function cardTemplate(name, viewType, grade)
         rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
       kit.button({ name = "AddButton", text = "+", active = false, color = palette.success, size = 30,
         rect = kit.rect({ 1, 0 }, { 0, 0 }, { 76, 76 }, { 1, 0 }) }),
+      -- A card the player does not own: its coin price, which offers the card.
+      kit.button({ name = "InfoButton", text = "", active = false, color = palette.gold, size = 30,
+        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
     },
   }
 end
+
+-- The skin selection under the cards: the chosen hero's skins in a carousel between two
+-- arrows, the skin's name, and its button (use it, equipped, locked, or get it).
+local SKIN_CELL = { 190, 234 }
+
+local skinCell = {
+  name = "CellTemplate",
+  active = false,
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, SKIN_CELL),
+  image = { color = "#ffffff00" },
+  button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+  children = {
+    { name = "Frame", rect = kit.rect("fill"), image = { sprite = sprites.button, type = "sliced", raycast = false } },
+    kit.picture({ name = "Icon", sprite = art("card_101", { 208, 256 }),
+      rect = kit.rect("fill", { 0, 0 }, { -24, -24 }) }),
+  },
+}
+
+local function stateLabel(name, text, color)
+  return { name = name, active = false, rect = kit.rect("fill"),
+    image = { sprite = sprites.pill, type = "sliced", raycast = false },
+    children = { kit.label({ name = "Caption", text = text, size = font.small, bold = true, color = color }) } }
+end
+
+local skinSelect = {
+  name = "SkinSelect",
+  rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 1020, 330 }, { 0.5, 1 }),
+  components = { { type = "UISelectCardSkinView" } },
+  children = {
+    { name = "Band", rect = kit.rect("fill"), image = { sprite = sprites.panel, type = "sliced", color = palette.glass,
+      raycast = false } },
+    kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
+      rect = kit.rect({ 0, 0.5 }, { 24, 20 }, { 150, 184 }, { 0, 0.5 }) }),
+    -- The chosen hero's picture opens its detail: copies and every skin.
+    { name = "DetailButton", rect = kit.rect({ 0, 0.5 }, { 24, 20 }, { 150, 184 }, { 0, 0.5 }),
+      image = { color = "#ffffff00" }, button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+      children = { kit.badge({ name = "Info", active = true, at = { 1, 1 }, pos = { -10, -10 }, size = 48 }) } },
+    kit.iconButton({ name = "SkinLeftButton", sprite = art("arrow", 96),
+      rect = kit.rect({ 0.5, 0.5 }, { -330, 30 }, { 90, 90 }) }),
+    kit.iconButton({ name = "SkinRightButton", sprite = art("arrow_right", 96),
+      rect = kit.rect({ 0.5, 0.5 }, { 190, 30 }, { 90, 90 }) }),
+    {
+      name = "Skins",
+      rect = kit.rect({ 0.5, 0.5 }, { -70, 30 }, { 420, 250 }),
+      image = { color = "#ffffff01" },
+      mask = "rect",
+      components = { { type = "SnapCarousel", cellInterval = 170 }, { type = "ScrollView" } },
+      children = { skinCell },
+    },
+    kit.icon({ name = "Equipped", sprite = art("check", 64), active = false,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 130 }, { 56, 56 }) }),
+    kit.icon({ name = "Lock", sprite = art("lock", 64), active = false,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 130 }, { 56, 56 }) }),
+    kit.label({ name = "SkinName", text = "", size = font.small, bold = true, color = palette.onColor, outline = 3,
+      outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { -70, 12 }, { 560, 48 }, { 0.5, 0 }) }),
+    {
+      name = "SkinButton",
+      rect = kit.rect({ 1, 0.5 }, { -24, 0 }, { 230, 90 }, { 1, 0.5 }),
+      components = { { type = "UISkinBtnController" } },
+      children = {
+        kit.button({ name = "SelectButton", text = "Use", active = false, color = palette.success, size = font.small,
+          rect = kit.rect("fill") }),
+        stateLabel("Selected", "Equipped", palette.gold),
+        stateLabel("Locked", "Locked", palette.onColor),
+        kit.button({ name = "BuyButton", text = "Get", active = false, color = palette.gold, size = font.small,
+          rect = kit.rect("fill") }),
+      },
+    },
+  },
+}
 
 local cardSelect = {
   name = "CardSelect",
@@ -308,7 +382,7 @@ local cardSelect = {
     },
     {
       name = "Cards",
-      rect = kit.rect("fill", { 0, 40 }, { -60, -TOP_HEIGHT - 520 }),
+      rect = kit.rect("fill", { 0, 160 }, { -60, -TOP_HEIGHT - 700 }),
       image = { color = "#ffffff01" },
       mask = "rect",
       scroll = { content = "Content", vertical = true, horizontal = false, movement = "elastic" },
@@ -324,10 +398,12 @@ local cardSelect = {
     },
     {
       name = "Chosen",
-      rect = kit.band("bottom", 360, 40),
+      rect = kit.band("bottom", 620, 20),
       children = {
+        skinSelect,
         kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.gold,
-          outline = 4, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 900, 80 }, { 0.5, 1 }) }),
+          outline = 4, outlineColor = palette.shadow,
+            rect = kit.rect({ 0.5, 1 }, { 0, -340 }, { 900, 70 }, { 0.5, 1 }) }),
         kit.button({ name = "BattleButton", text = "Battle!", color = palette.primary, size = font.title,
           rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 600, 170 }, { 0.5, 0 }) }),
       },
@@ -344,6 +420,8 @@ local cardSelect = {
         cardTemplate("CardLegend", "UICardDisplayViewLegend", 6),
       },
     },
+    heroViews.detail,
+    heroViews.confirm,
   },
 }
 

@@ -28,6 +28,55 @@ function account.ownsHero(doc, cardId)
   return false
 end
 
+--- The account's record of the card `cardId`, or nil when the player does not own it.
+function account.findCard(doc, cardId)
+  for _, card in ipairs(doc.cards or {}) do
+    if card.id == cardId then return card end
+  end
+  return nil
+end
+
+--- Whether the card holds the skin of goods id `skinId`.
+function account.ownsSkin(card, skinId)
+  for _, skin in ipairs(card.skin or {}) do
+    if skin.skinId == skinId then return true end
+  end
+  return false
+end
+
+--- A card with a cooldown rests from the start of each battle it goes into.
+function account.startRest(doc, cardId, now)
+  local card = account.findCard(doc, cardId)
+  for _, row in ipairs(tables["Configs/card_config"] or {}) do
+    if card and row.id == cardId and (row.cooldown or 0) > 0 then card.lockTime = now end
+  end
+end
+
+--- The card as the client's card record reads it: copies, rest start, equipped skin, owned skins.
+function account.cardRecord(card)
+  return { id = card.id, type = 1, count = card.count or 1, lockTime = card.lockTime or 0, skinId = card.skinId or 0,
+    skins = card.skin or json.array() }
+end
+
+--- Adds `count` copies of the card, which the player may not own yet; returns its record.
+function account.addCard(doc, cardId, count)
+  local card = account.findCard(doc, cardId)
+  if card then
+    card.count = (card.count or 1) + count
+  else
+    card = { id = cardId, count = count, skinId = 0, skin = json.array() }
+    doc.cards[#doc.cards + 1] = card
+  end
+  return card
+end
+
+--- Gives the owned card the skin of goods id `skinId`, once.
+function account.addSkin(card, skinId)
+  if account.ownsSkin(card, skinId) then return end
+  card.skin = card.skin or json.array()
+  card.skin[#card.skin + 1] = { skinId = skinId, count = 1, expireTIme = 0, remainTimes = 0 }
+end
+
 function account.ownsPerk(doc, perkId)
   for _, perk in ipairs(doc.perks or {}) do
     if perk.id == perkId and (perk.count or 0) > 0 then return true end
@@ -89,7 +138,9 @@ end
 function account.initInfo(doc)
   local cards, items = json.array(), json.array()
   for _, card in ipairs(doc.cards) do
-    cards[#cards + 1] = { id = card.id, type = 1, count = 1, skin = card.skin or json.array() }
+    local record = account.cardRecord(card)
+    record.skin = record.skins
+    cards[#cards + 1] = record
   end
   for _, perk in ipairs(doc.perks) do
     items[#items + 1] = { id = perk.id, type = 2, count = perk.count }

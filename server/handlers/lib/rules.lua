@@ -7,6 +7,12 @@ rules.startHero = 101
 rules.startPerks = { 201, 202 }
 rules.startPerkCount = 3
 
+-- Purchases: the commodity types the shop sells by, the card table's coin price type,
+-- and the skins' buy type that is sold for coins.
+rules.commodity = { SelectCard = 3, Buy5 = 4, Watch_video_card = 6, REPLENISH = 27, SHOP_FIX_POSITION_SKIN = 39 }
+rules.coinPriceType = 2
+rules.skinBuyType = 1
+
 rules.battle = {
   rounds = 5,
   time = 20,       -- seconds a turn

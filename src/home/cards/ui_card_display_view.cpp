@@ -2,15 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "config/config_resource_loader.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "home/card_pictures.h"
 #include "home/home_parts.h"
+#include "home/main_page_controller.h"
+#include "net/http_service.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -23,8 +26,7 @@ const glm::vec3 kLiftedPosition{0.0f, 30.0f, 0.0f};
 const glm::vec3 kLiftedScale{1.02f, 1.05f, 1.0f};
 const glm::vec3 kLiftedTurn{0.0f, 0.0f, 2.0f};
 
-/// The preference key that marks a card as new until the player has seen it.
-std::string NewCardKey(std::int32_t id) { return fmt::format("NewCard{}", id); }
+using Services::HttpService;
 
 void Show(const engine::Ref<engine::SceneObject>& part, bool shown) { HomeParts::SetActive(part, shown); }
 template <class T>
@@ -41,6 +43,7 @@ void UICardDisplayView::FindParts() {
   _backImg = HomeParts::Find<engine::UiImage>(*this, "Body/Back");
   _roleImg = HomeParts::Find<engine::UiImage>(*this, "Body/Role");
   _roleLockmg = HomeParts::Find<engine::UiImage>(*this, "Body/RoleLock");
+  _shadowImg = HomeParts::Find<engine::UiImage>(*this, "Body/Shadow");
   _cardStarView = HomeParts::Find<UICardStarView>(*this, "Body/Stars");
   _nameText = HomeParts::Find<engine::UiText>(*this, "Body/Name");
   cardMask = HomeParts::Object(*this, "Body/Mask");
@@ -49,7 +52,11 @@ void UICardDisplayView::FindParts() {
   _coinPnl = HomeParts::Object(*this, "Body/Price");
   _coinText = HomeParts::Find<engine::UiText>(*this, "Body/Price/Value");
   _TimeDownPnl = HomeParts::Object(*this, "Body/Cooldown");
+  _TimeDownText = HomeParts::Find<engine::UiText>(*this, "Body/Cooldown/Value");
   _notePnl = HomeParts::Object(*this, "Body/Note");
+  _noteText = HomeParts::Find<engine::UiText>(*this, "Body/Note/Text");
+  _noBuyToInfoBtn = HomeParts::Find<engine::Button>(*this, "InfoButton");
+  _noBuyToInfoText = HomeParts::Find<engine::UiText>(*this, "InfoButton/Face/Caption");
   _newCardSign = HomeParts::Object(*this, "Body/New");
   _saleSign = HomeParts::Object(*this, "Body/Sale");
   _ADSign = HomeParts::Object(*this, "Body/Ad");
@@ -138,14 +145,24 @@ void UICardDisplayView::RefreshInfo() {
   PATCHABLE(RefreshInfo);
   if (IsOwned() && CardConfig) {
     ShowNew();
-    _useSkin = false;
-    // Only this hero's own picture has a second look.
-    std::string icon = CardConfig->icon.value_or("");
-    if (icon == "icon_126") icon += "_1";
-    if (_roleImg) ShowPicture(*_roleImg, icon);
+    _useSkin = CardCommodity->skinId() != 0;
+    if (_roleImg) ShowPicture(*_roleImg, RolePicture());
   }
   ShowCopies();
   ApplyVisibility();
+}
+
+std::string UICardDisplayView::RolePicture() const {
+  if (_useSkin) {
+    auto loader = Services::ConfigResourceLoader::Instance();
+    const auto goods = loader->GetIdConfig(CardCommodity->skinId());
+    const auto skin = goods ? loader->GetSkinConfig(goods->goods_id) : nullptr;
+    if (skin) return skin->skin_icon.value_or("");
+  }
+  // Only this hero's own picture has a second look.
+  std::string icon = CardConfig->icon.value_or("");
+  if (icon == "icon_126") icon += "_1";
+  return icon;
 }
 
 void UICardDisplayView::SetLocked() {
@@ -200,8 +217,14 @@ void UICardDisplayView::Select(bool isClick) {
 
 void UICardDisplayView::CheckIsProtect() {
   PATCHABLE(CheckIsProtect);
-  // The protection card is not sold yet, so no card is protected.
-  SetProtectCardState(false);
+  bool state = false;
+  auto home = MainPageController::Instance();
+  const auto page = home ? home->CardSelectPresenter : nullptr;
+  if (!page || !page->_isFriendMatch) {
+    state = HttpService::Instance()->GetProtectCardType();
+    Pelorin::Tools::PLDebug::Log(std::string("检查显示是否保护") + (state ? "True" : "False"));
+  }
+  SetProtectCardState(state);
 }
 
 void UICardDisplayView::SetProtectCardState(bool state) {
@@ -244,7 +267,7 @@ void UICardDisplayView::OpenNote(bool state) {
 void UICardDisplayView::ShowNew() {
   PATCHABLE(ShowNew);
   if (!IsOwned()) return;
-  if (engine::Preferences::HasKey(NewCardKey(CardId))) {
+  if (HttpService::Instance()->GetNewCardState(CardId)) {
     Show(_newCardSign, true);
     Show(_ADSign, false);
     if (IsSeasonSaleCard) Show(_saleSign, false);
@@ -258,7 +281,7 @@ void UICardDisplayView::ShowNew() {
 void UICardDisplayView::CloseNew() {
   PATCHABLE(CloseNew);
   if (!IsOwned()) return;
-  engine::Preferences::DeleteKey(NewCardKey(CardId));
+  HttpService::Instance()->SetNewCardState(false, CardId);
   Show(_newCardSign, false);
   if (IsSeasonSaleCard) Show(_saleSign, true);
   if (Price() == PriceType::Ad) Show(_ADSign, true);
@@ -267,10 +290,37 @@ void UICardDisplayView::CloseNew() {
 void UICardDisplayView::CheckSeasonSale() {
   PATCHABLE(CheckSeasonSale);
   IsSeasonSaleCard = false;
-  if (!IsOwned()) return;
-  // The offers of copies and the league's sales arrive with the shop, which does not
-  // sell cards yet; only the marks follow the record.
+  if (!IsOwned() || !CardConfig) return;
+  // The regular one- and five-copy offers come with the gift table, which the game
+  // does not carry yet; the league's sales below are the offers there are.
+  TakeLeagueSales();
   ShowNew();
+}
+
+void UICardDisplayView::TakeLeagueSales() {
+  const auto league = Managers::ActivityManager::Instance()->GetActivityInfoResult(
+      static_cast<std::int32_t>(LuaDatas::ActivityType::League));
+  const auto info = league ? league->activityInfo() : nullptr;
+  const auto sales = info ? info->cardSales() : nullptr;
+  if (!sales) return;
+  for (std::int32_t i = 0; i < sales->Count(); ++i) {
+    const auto sale = sales->Item(i);
+    if (!sale || sale->cardId() != CardId) continue;
+    IsSeasonSaleCard = true;
+    Show(_saleSign, true);
+    auto offer = engine::MakeRef<Datas::SaleCardConfig>();
+    offer->goodId = sale->saleGoodsId();
+    offer->realgoodId = sale->goodsId();
+    offer->isSale = true;
+    switch (sale->type()) {
+      case LuaDatas::CardSaleType::FiveCard:
+        offer->endTime = league->endTime();
+        _buyFiveCard = offer;
+        break;
+      case LuaDatas::CardSaleType::OneCard: _buyOneCard = offer; break;
+      default: break;  // a sale without an offer only marks the card
+    }
+  }
 }
 
 glm::vec3 UICardDisplayView::GetPlayBtnPos() const {

@@ -15,6 +15,7 @@
 
 #include "config/datas/config_rows.h"
 #include "engine/anim/clip_player.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
@@ -62,6 +63,12 @@ class UICardDisplayView : public MonoBase {
   bool isSlect = false;
   glm::vec2 currentSize{310.0f, 397.0f};
   glm::vec2 targetSize{325.5f, 416.85f};
+  // Kept for the page script.
+  std::string CardNote;
+  std::int32_t cooldown = 0;
+  std::int64_t _unLockTime = 0;
+  bool BuyCardSale = false;
+  LuaDatas::List<LuaDatas::SkinEntity> skins;
 
   // Parts of the cell, found under it by name when it wakes.
   engine::Ref<engine::RectTransform> _Cardbody;
@@ -69,14 +76,22 @@ class UICardDisplayView : public MonoBase {
   engine::Ref<engine::UiImage> _backImg;
   engine::Ref<engine::UiImage> _roleImg;
   engine::Ref<engine::UiImage> _roleLockmg;
+  engine::Ref<engine::UiImage> _shadowImg;
   engine::Ref<UICardStarView> _cardStarView;
+  engine::Ref<engine::SceneObject> BgFXParent;
+  engine::Ref<engine::SceneObject> KulouFXParent;
   engine::Ref<engine::SceneObject> cardMask;
   engine::Ref<engine::SceneObject> _countGo;
   engine::Ref<engine::UiText> _countText;
   engine::Ref<engine::SceneObject> _coinPnl;
   engine::Ref<engine::UiText> _coinText;
+  engine::Ref<engine::SceneObject> _coinView;
   engine::Ref<engine::SceneObject> _TimeDownPnl;
+  engine::Ref<engine::UiImage> _TimeDownMaskImg;
+  engine::Ref<engine::UiText> _TimeDownText;
   engine::Ref<engine::SceneObject> _notePnl;
+  engine::Ref<engine::UiText> _noteText;
+  engine::Ref<engine::UiText> _noteLanagePnlText;
   engine::Ref<engine::UiText> _nameText;
   engine::Ref<engine::SceneObject> _newCardSign;
   engine::Ref<engine::SceneObject> _saleSign;
@@ -90,6 +105,10 @@ class UICardDisplayView : public MonoBase {
   engine::Ref<engine::UiText> _coinPlayText;
   engine::Ref<engine::Button> _addBtn;
   engine::Ref<engine::Button> _adAddBtn;
+  engine::Ref<engine::Button> _noteBtn;
+  engine::Ref<engine::Button> _notePnlBtn;
+  engine::Ref<engine::Button> _noBuyToInfoBtn;
+  engine::Ref<engine::UiText> _noBuyToInfoText;
 
   // Set by the page script.
   std::function<void(bool)> OnSelect;
@@ -97,6 +116,11 @@ class UICardDisplayView : public MonoBase {
   std::function<void()> OnAddCard;
   std::function<void()> OnCoinPlay;
   std::function<void()> OnAdAddCard;
+  std::function<void()> OnNoteBtnClick;
+  std::function<void()> OnNoteClick;
+  /// The card's two offers, handed on by the skin selection view.
+  std::function<void(engine::Ref<Datas::SaleCardConfig>, engine::Ref<Datas::SaleCardConfig>, bool)>
+      OnMoneyAddCard;
 
   void Awake() override;
   void Init() override;
@@ -127,13 +151,45 @@ class UICardDisplayView : public MonoBase {
   void ApplyVisibility();
   void ShowCopies();
   void ShowPicture(engine::UiImage& image, const std::string& name);
+  /// The picture of the equipped skin, or of the card itself.
+  std::string RolePicture() const;
+  void TakeLeagueSales();
 };
 
 // The five grade cells add only parts for the page script.
-class UICardDisplayViewCopper : public UICardDisplayView {};
-class UICardDisplayViewSilver : public UICardDisplayView {};
-class UICardDisplayViewGold : public UICardDisplayView {};
-class UICardDisplayViewDiamonds : public UICardDisplayView {};
-class UICardDisplayViewLegend : public UICardDisplayView {};
+class UICardDisplayViewCopper : public UICardDisplayView {
+ public:
+  engine::Ref<engine::SceneObject> _SetLockPnl;
+  engine::Ref<engine::UiText> _SetLockText;
+};
+class UICardDisplayViewSilver : public UICardDisplayView {
+ public:
+  engine::Ref<engine::SceneObject> _SetLockPnl;
+};
+class UICardDisplayViewGold : public UICardDisplayView {
+ public:
+  engine::Ref<engine::SceneObject> _SetLockPnl;
+  engine::Ref<engine::SceneObject> _goldsLight;
+};
+class UICardDisplayViewDiamonds : public UICardDisplayView {
+ public:
+  engine::Ref<engine::Tween> _ctDisappearTimeDown;
+  engine::Ref<engine::SceneObject> _diamondsLight;
+  engine::Ref<engine::SceneObject> _oneStar;
+  engine::Ref<engine::SceneObject> _twoStar;
+  engine::Ref<engine::SceneObject> _threeStar;
+  engine::Ref<engine::RectTransform> _starTrans;
+  engine::Ref<engine::UiText> _adTimes;
+  engine::Ref<engine::UiText> _adTimesEnable;
+  std::int32_t _buyOneCardID = 0;
+};
+class UICardDisplayViewLegend : public UICardDisplayView {
+ public:
+  engine::Ref<engine::Tween> _ctDisappearTimeDown;
+  engine::Ref<engine::ClipPlayer> BgAnim;
+  engine::Ref<engine::ClipPlayer> KulouAnim;
+  engine::Ref<engine::SceneObject> _crownTemplate;
+  engine::Ref<engine::RectTransform> StarTransform;
+};
 
 }  // namespace Pelorin::Match3::Views

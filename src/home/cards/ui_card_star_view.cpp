@@ -42,6 +42,16 @@ void UICardStarView::SetStar(std::int32_t star, Types::CardGradeType grade) {
   CallLua("SetStar", star, grade);
 }
 
+void UICardStarView::SetCrown(std::int32_t crown) {
+  PATCHABLE(SetCrown, crown);
+  CallLua("SetCrown", crown);
+}
+
+void UICardStarView::SetUR(std::int32_t crown) {
+  PATCHABLE(SetUR, crown);
+  CallLua("SetUR", crown);
+}
+
 std::int32_t UICardStarView::LitStars() const {
   std::int32_t lit = 0;
   for (const auto& s : {_star1, _star2, _star3})

@@ -20,11 +20,14 @@ class UICardStarView : public MonoBase {
   engine::Ref<engine::UiImage> _star1;
   engine::Ref<engine::UiImage> _star2;
   engine::Ref<engine::UiImage> _star3;
+  std::vector<engine::Ref<engine::UiImage>> _imgs;
 
   void Awake() override;
   /// Lights the first `star` stars (0 to 3) and dims the rest.
   void SetStar(std::int32_t star);
   void SetStar(std::int32_t star, Types::CardGradeType grade);
+  void SetCrown(std::int32_t crown);
+  void SetUR(std::int32_t crown);
 
   /// How many stars are lit now.
   std::int32_t LitStars() const;

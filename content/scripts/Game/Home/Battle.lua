@@ -34,6 +34,7 @@ function Battle.Start()
   local screen = Search.Create(home:GetMainUICanvas())
   if not screen then return false end
   screen:StartMatching(Native.BattleType.NormalMode)
+  HomeData.StartRest(hero)
   return true
 end
 

@@ -1,22 +1,29 @@
 -- The card select page: one cell a hero of the game's table, made from the template
--- of the hero's grade; owned heroes can be chosen, the others show locked or hidden
--- as their row says. The chosen hero is kept for the next battle; "Battle!" closes
--- the page and asks for a match with it.
+-- of the hero's grade; owned heroes can be chosen, the others show locked with their
+-- coin price, or hidden, as their row says. A locked card's price, or the "+" of the
+-- chosen card, opens the card detail: its copies bought with coins fly into the cell.
+-- Under the cards the chosen hero's skins can be worn or bought. The chosen hero is
+-- kept for the next battle; "Battle!" closes the page and asks for a match with it,
+-- unless the hero is resting, when the play confirmation offers it at once.
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
+local Purchase = require("Game/Home/Purchase")
 
 local CardSelect = {}
 CardSelect.__index = CardSelect
 
 -- The template of each grade (0 Copper .. 4 Legend).
 local TEMPLATES = {
-  [0] = { "Templates/CardCopper" },
-  [1] = { "Templates/CardSilver" },
-  [2] = { "Templates/CardGold" },
-  [3] = { "Templates/CardDiamonds" },
-  [4] = { "Templates/CardLegend" },
+  [0] = "Templates/CardCopper",
+  [1] = "Templates/CardSilver",
+  [2] = "Templates/CardGold",
+  [3] = "Templates/CardDiamonds",
+  [4] = "Templates/CardLegend",
 }
+
+-- The detail view shows the five-copy purchase as a fan of five.
+local FAN_COPIES = 5
 
 function CardSelect.new()
   return setmetatable({ cells = {}, chosen = nil, opened = false, wired = false }, CardSelect)
@@ -34,25 +41,101 @@ local function heroRows()
   return rows
 end
 
+--- A cell as the home helpers take a view: by its scene object.
+local function asView(cell)
+  return { gameObject = cell:Owner() }
+end
+
+--- The compiled view `class` on the page's object at `path`, or nil.
+function CardSelect:View(path, class)
+  local object = HomeUI.Find(self, path)
+  return object and object:GetComponentOfType(class)
+end
+
 function CardSelect:MakeCell(row, owned)
-  local template = TEMPLATES[row.grade] or TEMPLATES[0]
-  local cell = HomeUI.CopyCell(self, template[1], "Cards/Content")
+  local cell = HomeUI.CopyCell(self, TEMPLATES[row.grade] or TEMPLATES[0], "Cards/Content")
   if not cell then return nil end
+  -- Named by its card, so that a finger (or a test) can find each hero.
+  cell:Owner():SetName("Card" .. row.id)
   cell.CardConfig = row
   cell.CardId = row.id
   cell.CardCommodity = owned[row.id]
   cell.OnSelect = function() self:Choose(cell) end
+  cell.OnAddCard = function() self:OpenDetail(cell) end
+  cell.OnMoneyAddCard = function() self:OfferSkin(cell) end
   cell:Init()
+  cell:CheckSeasonSale()
+  HomeUI.OnClick(asView(cell), "InfoButton", function() self:OpenDetail(cell) end)
+  self:ShowOffer(cell)
   return cell
+end
+
+--- A locked card shows its lock and, when it is sold for coins, its price; a resting
+--- card says so.
+function CardSelect.ShowOffer(_, cell)
+  local locked = not cell:IsOwned()
+  local forCoins = locked and cell.CardConfig.price_type == Purchase.COIN_PRICE
+  HomeUI.Show(asView(cell), "Body/Lock", locked)
+  HomeUI.Show(asView(cell), "InfoButton", forCoins)
+  if forCoins then HomeUI.SetText(asView(cell), "InfoButton/Face/Caption", cell.CardConfig.price) end
+  HomeUI.Show(asView(cell), "Body/Cooldown", not locked and HomeData.RestLeft(cell.CardId) > 0)
+end
+
+function CardSelect:ShowCoins()
+  HomeUI.SetText(self, "Top/Coins/Value", HomeData.Coins())
+end
+
+--- The cell's record after the server changed it: copies, skin, lock.
+function CardSelect:Refresh(cell)
+  cell.CardCommodity = HomeData.OwnedCards()[cell.CardId]
+  cell:RefreshInfo()
+  self:ShowOffer(cell)
+  self:ShowCoins()
+end
+
+function CardSelect:WireDetail()
+  local detail = self:View("AddDiamondsCardView", "UIAddDiamondsCardView")
+  if not detail then return end
+  self.detail = detail
+  detail:Init()
+  detail.OnBuyCard = function(card) self:BuyFromDetail(card) end
+  detail.OnMoneyBuy = function(handBack) handBack(self.detailCell) end
+  detail.OnChangeSkinSuccess = function()
+    if self.detailCell then self:Refresh(self.detailCell) end
+  end
+  detail.OnWindowsClose = function()
+    local cell = self.detailCell
+    self.detailCell = nil
+    if cell and cell:IsOwned() then self:Choose(cell) end
+  end
+end
+
+function CardSelect:WireConfirm()
+  local confirm = self:View("CardConfirmView", "UICardConfirmView")
+  if not confirm then return end
+  self.confirm = confirm
+  confirm:Init()
+  confirm.OnBuyPlayCard = function(card) self:PayRest(card.id) end
+  confirm.OnAddCoin = function()
+    confirm:Close()
+    self:Close()
+    local buy = Native.SignalBus.OnNavigationBuyCoin
+    if buy then buy() end
+  end
+  confirm.OnClickAD = function() self:StartBattle() end
 end
 
 function CardSelect:Init()
   if self.wired then return end
   self.wired = true
+  self.skinView = self:View("Chosen/SkinSelect", "UISelectCardSkinView")
+  if self.skinView then self.skinView:Init() end
+  self:WireDetail()
+  self:WireConfirm()
   HomeUI.OnClick(self, "Top/BackButton", function() self:Close() end)
-  HomeUI.OnClick(self, "Chosen/BattleButton", function()
-    self:Close()
-    Battle.Start()
+  HomeUI.OnClick(self, "Chosen/BattleButton", function() self:Play() end)
+  HomeUI.OnClick(self, "Chosen/SkinSelect/DetailButton", function()
+    if self.chosen then self:OpenDetail(self.chosen) end
   end)
   local owned = HomeData.OwnedCards()
   for _, row in ipairs(heroRows()) do
@@ -77,21 +160,95 @@ function CardSelect:FindCell(cardId)
 end
 
 function CardSelect:Choose(cell)
-  if self.chosen and self.chosen ~= cell then self.chosen:UnSelect() end
+  if self.chosen and self.chosen ~= cell then
+    self.chosen:UnSelect()
+    HomeUI.Show(asView(self.chosen), "AddButton", false)
+  end
   self.chosen = cell
   cell:Select(true)
   cell:CloseNew()
+  HomeUI.Show(asView(cell), "AddButton", true)
   HomeData.Choose(cell.CardId)
   HomeUI.SetText(self, "Chosen/Name", HomeUI.Text(cell.CardConfig.name))
+  if self.skinView then self.skinView:SelectCard(cell) end
+end
+
+--- The card detail over `cell`: its copies for coins and its skins.
+function CardSelect:OpenDetail(cell)
+  if not self.detail then return end
+  self.detailCell = cell
+  self.detail:Open(cell, FAN_COPIES, cell._buyOneCard, cell._buyFiveCard, false)
+end
+
+--- The detail view's coin purchase: one copy or the fan's five, then the copies fly.
+function CardSelect:BuyFromDetail(card)
+  local cell = self.detailCell
+  if not cell then return end
+  local kind = self.detail.BuyIndex == 1 and Purchase.FIVE_CARDS or Purchase.ONE_CARD
+  self.detail:SetBuyMask(true)
+  Purchase.Buy(kind, card.id, function()
+    self:Refresh(cell)
+    if kind == Purchase.ONE_CARD then self:MakeBoughtCard(card) end
+    self.detail:FlyCard(cell)
+    self.detail:SetBuyMask(false)
+  end, nil, function() self.detail:SetBuyMask(false) end)
+end
+
+--- The single bought copy, at the detail's one-card spot, for the flight into the cell.
+function CardSelect:MakeBoughtCard(card)
+  local spot = self.detail._oneCardNode:GetTransform()
+  local made = self.detail:GenerateCard(spot:Position(), spot:Rotation(), true)
+  if made then made:Init(card, 1, false, nil, nil) end
+end
+
+--- The chosen card's skin, when it is one the player can buy: asks, then buys it with coins.
+function CardSelect:OfferSkin(cell)
+  local skin = self.skinView and self.skinView.selectSkiinConfig
+  if not skin or skin.card_id ~= cell.CardId then return end
+  local goods = Native.ConfigResourceLoader.Instance():GetIdConfig(skin.skin_id)
+  local price = goods and math.tointeger(tonumber(goods.param))
+  if not price then return end
+  local name = HomeUI.Text(skin.name_id)
+  Purchase.Confirm("skin.buy.title", "skin.buy.doc", string.format("%s: %d", name, price), function()
+    Purchase.BuySkin(cell.CardId, goods.id, function()
+      self:ShowCoins()
+      self.skinView:OnCardViewSelectSkin(0)
+    end)
+  end)
+end
+
+--- "Battle!": a resting hero is offered through the play confirmation first.
+function CardSelect:Play()
+  local cell = self.chosen
+  local record = cell and HomeData.OwnedCards()[cell.CardId]
+  if record and self.confirm and HomeData.RestLeft(cell.CardId) > 0 then
+    self.confirm:Open(cell.CardConfig, cell.CardCommodity, cell.CardConfig.price, record.lockTime)
+    return
+  end
+  self:StartBattle()
+end
+
+function CardSelect:StartBattle()
+  if self.confirm then self.confirm:Close() end
+  self:Close()
+  Battle.Start()
+end
+
+--- Pays coins to end the chosen hero's rest, then goes to battle.
+function CardSelect:PayRest(cardId)
+  Purchase.Buy(Purchase.END_REST, cardId, function()
+    local cell = self:FindCell(cardId)
+    if cell then self:Refresh(cell) end
+    self:StartBattle()
+  end)
 end
 
 function CardSelect:Open(battleType)
   self.battleType = battleType
   self.opened = true
   self.gameObject:SetActive(true)
-  local team = Native.HttpService.Instance().LoginResult
-  team = team and team.team
-  HomeUI.SetText(self, "Top/Coins/Value", team and team.coin or 0)
+  self:ShowCoins()
+  for _, cell in ipairs(self.cells) do self:ShowOffer(cell) end
   local chosen = self:FindCell(HomeData.ChosenCard())
   if chosen then self:Choose(chosen) end
   local show = Native.SignalBus.CheckMainUIShow
@@ -122,14 +279,15 @@ end
 
 --- True when an owned hero is still marked new.
 function CardSelect:CheckNewCard()
+  local http = Native.HttpService.Instance()
   for _, cell in ipairs(self.cells) do
-    if cell:IsOwned() and Native.engine.Preferences.HasKey("NewCard" .. cell.CardId) then return true end
+    if cell:IsOwned() and http:GetNewCardState(cell.CardId) then return true end
   end
   return false
 end
 
 function CardSelect:UpdateCardEnableLayout()
-  for _, cell in ipairs(self.cells) do cell:RefreshInfo() end
+  for _, cell in ipairs(self.cells) do self:Refresh(cell) end
 end
 
 function CardSelect:Des()

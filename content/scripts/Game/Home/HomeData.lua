@@ -1,6 +1,7 @@
 -- What the home screens know of the player beyond the login: the init info (heroes
--- owned, perks), fetched once after the login, and the hero chosen for the next
--- battle, kept in the preferences so that a restart finds it again.
+-- owned with their copies and skins, perks), fetched once after the login and kept up
+-- to date by the card records the server answers with, and the hero chosen for the
+-- next battle, kept in the preferences so that a restart finds it again.
 local json = require("rapidjson")
 
 local HomeData = { initInfo = nil, failed = false }
@@ -28,14 +29,85 @@ function HomeData.Fetch(onDone)
     Native.PostRetryType.TipRetry)
 end
 
---- The owned hero cards by id: {id, count, skinId, skins}.
+--- The owned hero cards by id, the init info's own records: {id, count, skinId, skins, lockTime}.
 function HomeData.OwnedCards()
   local owned = {}
   local cards = HomeData.initInfo and HomeData.initInfo.card or {}
   for _, card in ipairs(cards) do
-    owned[card.id] = { id = card.id, count = card.count or 1, skinId = 0, skins = card.skin or {}, lockTime = 0 }
+    card.count = card.count or 1
+    card.skinId = card.skinId or 0
+    card.skins = card.skins or card.skin or {}
+    card.lockTime = card.lockTime or 0
+    owned[card.id] = card
   end
   return owned
+end
+
+--- Takes a card record from the server (JSON text): a skin change, copies bought or a
+--- card newly granted. A granted card is marked new until the player has seen it.
+function HomeData.ApplyCard(text)
+  local ok, record = pcall(json.decode, text)
+  if not ok or type(record) ~= "table" or math.type(record.id) ~= "integer" then return false end
+  local info = HomeData.initInfo
+  if not info then return false end
+  info.card = info.card or {}
+  local card = HomeData.OwnedCards()[record.id]
+  if not card then
+    card = { id = record.id, skinId = 0, skins = {}, lockTime = 0 }
+    info.card[#info.card + 1] = card
+    Native.HttpService.Instance():SetNewCardState(true, record.id)
+  end
+  card.count = record.count or card.count or 1
+  card.skinId = record.skinId or card.skinId
+  card.lockTime = record.lockTime or card.lockTime
+  if type(record.skins) == "table" and #record.skins > 0 then card.skins = record.skins end
+  card.skin = card.skins
+  return true
+end
+
+--- Seconds the card still rests after its last battle (its row's cooldown); 0 when it
+--- may play.
+function HomeData.RestLeft(cardId)
+  local card = HomeData.OwnedCards()[cardId]
+  local row = HomeData.CardRow(cardId)
+  if not card or not row or (card.lockTime or 0) <= 0 or row.cooldown <= 0 then return 0 end
+  local now = Native.LurvikTools.Instance():GetTimeStamp(false)
+  return math.max(0, (card.lockTime + row.cooldown * 1000 - now) // 1000)
+end
+
+--- Starts the card's rest: it went into a battle now (the server keeps the same time).
+function HomeData.StartRest(cardId)
+  local card = HomeData.OwnedCards()[cardId]
+  local row = HomeData.CardRow(cardId)
+  if card and row and row.cooldown > 0 then card.lockTime = Native.LurvikTools.Instance():GetTimeStamp(false) end
+end
+
+--- Gives a skin (goods id) to an owned card, once.
+function HomeData.AddSkin(cardId, skinId)
+  local card = HomeData.OwnedCards()[cardId]
+  if not card then return false end
+  for _, skin in ipairs(card.skins) do
+    if skin.skinId == skinId then return true end
+  end
+  card.skins[#card.skins + 1] = { skinId = skinId, count = 1, expireTIme = 0, remainTimes = 0 }
+  card.skin = card.skins
+  return true
+end
+
+--- The player's coins: the team record's total.
+function HomeData.Coins()
+  local login = Native.HttpService.Instance().LoginResult
+  local team = login and login.team
+  return team and team.coin or 0
+end
+
+--- Takes the coin total a purchase answered with (-1: unchanged) and tells the screens.
+function HomeData.SetCoins(total)
+  if type(total) ~= "number" or total < 0 then return end
+  local login = Native.HttpService.Instance().LoginResult
+  if login and login.team then login.team.coin = total end
+  local changed = Native.SignalBus.OnCoinFromServer
+  if changed then changed(total) end
 end
 
 --- The hero chosen for the next battle: the stored choice while it is owned, else the first owned.
