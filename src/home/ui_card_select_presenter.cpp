@@ -6,9 +6,18 @@
 namespace Pelorin::Match3::Presenters {
 
 void UICardSelectPresenter::Awake() {
-  _scrollRtsfm = Views::HomeParts::Find<engine::RectTransform>(*this, "Cards");
+  using Views::HomeParts::Find;
+  _topPnl = Find<engine::RectTransform>(*this, "Top");
+  _scrollRtsfm = Find<engine::RectTransform>(*this, "Cards");
+  _groupRect = Find<engine::RectTransform>(*this, "Cards/Content");
   CardSelectPageTsfm = engine::RefCast<engine::RectTransform>(GetTransform());
-  _coinText = Views::HomeParts::Find<engine::UiText>(*this, "Top/Coins/Value");
+  _coinText = Find<engine::UiText>(*this, "Top/Coins/Value");
+  _diamondscardConfirmView = Find<Views::UIAddDiamondsCardView>(*this, "AddDiamondsCardView");
+  _uiSelectSkinView = Find<Views::UISelectCardSkinView>(*this, "Chosen/SkinSelect");
+  // The cells of every grade share one grid.
+  const auto grid = Views::HomeParts::Object(*this, "Cards/Content");
+  for (auto* parent : {&_greenParent, &_blueParent, &_purpleParent, &_orangeParent, &_LegendParent})
+    *parent = grid;
 }
 
 void UICardSelectPresenter::Init() {

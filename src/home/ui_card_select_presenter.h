@@ -6,19 +6,52 @@
 
 #include <functional>
 
+#include <vector>
+
 #include "battle/config_state_manager.h"
+#include "battle/link/custom_net_data.h"
 #include "engine/script/lua_ref.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "home/cards/ui_add_diamonds_card_view.h"
+#include "home/cards/ui_card_display_view.h"
+#include "home/cards/ui_card_script_views.h"
+#include "home/skins/ui_select_card_skin_view.h"
+#include "records/lua_datas/ladder_records.h"
 #include "script_host/views/mono_base.h"
 
 namespace Pelorin::Match3::Presenters {
 
 class UICardSelectPresenter : public Views::MonoBase {
  public:
+  // The page's parts; the script reads them.
+  engine::Ref<engine::RectTransform> _notchPnl;
+  engine::Ref<engine::RectTransform> _topPnl;
   engine::Ref<engine::RectTransform> _scrollRtsfm;
+  engine::Ref<engine::RectTransform> _groupRect;
+  engine::Ref<engine::VerticalLayoutGroup> _layoutGroup;
   engine::Ref<engine::RectTransform> CardSelectPageTsfm;
   engine::Ref<engine::UiText> _coinText;
+  engine::Ref<engine::SceneObject> _silverAndGoldTitleObj;
+  engine::Ref<engine::SceneObject> _tournamentTipTxtObj;
+  // Where the cells of each grade go.
+  engine::Ref<engine::SceneObject> _greenParent;
+  engine::Ref<engine::SceneObject> _blueParent;
+  engine::Ref<engine::SceneObject> _purpleParent;
+  engine::Ref<engine::SceneObject> _orangeParent;
+  engine::Ref<engine::SceneObject> _LegendParent;
+  engine::Ref<Views::UIAddDiamondsCardView> _diamondscardConfirmView;
+  engine::Ref<Views::UISelectCardSkinView> _uiSelectSkinView;
+  engine::Ref<Views::UINewCardUnlockView> _uINewCardUnlockView;
+  // State the script keeps here for the compiled side.
+  std::vector<engine::Ref<Views::UICardDisplayView>> _cardDisplayViews;
+  engine::Ref<Views::UICardDisplayView> _curCardDisplayView;
+  engine::Ref<Views::UICardDisplayView> _curCopperCardDisplayView;
+  engine::Ref<engine::Tween> _coinTweener;
+  engine::Ref<LuaDatas::TournamentPlayModeConfig> _tournamentPlayModeData;
+  engine::Ref<Datas::FriendMatchData> FriendData;
   bool _isInit = false;
   Managers::BattleType battleType = Managers::BattleType::NormalMode;
   bool _isFriendMatch = false;

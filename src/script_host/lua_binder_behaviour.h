@@ -69,7 +69,8 @@ class LuaBinderBehaviour : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Ref<LuaScriptInstanceHelper> _helper = engine::MakeRef<LuaScriptInstanceHelper>();
+  // Hidden, so not copied with the component: a copy binds a script instance of its own.
+  ZIN_HIDDEN engine::Ref<LuaScriptInstanceHelper> _helper = engine::MakeRef<LuaScriptInstanceHelper>();
 };
 
 class LuaObjectBehaviour : public LuaBinderBehaviour {

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "config/config_resource_loader.h"
 #include "engine/app/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
+#include "net/http_service.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -148,6 +151,71 @@ TEST_F(CardCell, SelectLiftsTheCardAndUnselectPutsItBack) {
   for (int i = 0; i < 30; ++i) engine::Application::RunStep();
   EXPECT_FALSE(cell->isSlect);
   EXPECT_NEAR(cell->_Cardbody->LocalPosition().y, 0.0f, 0.01f);
+}
+
+TEST_F(CardCell, AWornSkinIsWhatTheCellShows) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto ids = loader->IdConfigs;
+  const auto skins = loader->SkinConfigs;
+  loader->IdConfigs = Services::ConfigList<Datas::IdConfig>::New();
+  loader->SkinConfigs = Services::ConfigList<Datas::SkinConfig>::New();
+  Own(1);
+  cell->Init();
+  EXPECT_FALSE(cell->_useSkin);
+  lua->Run("card.skinId = 110401");
+  cell->RefreshInfo();
+  EXPECT_TRUE(cell->_useSkin);
+  lua->Run("card.skinId = 0");
+  cell->RefreshInfo();
+  EXPECT_FALSE(cell->_useSkin) << "the hero's own look again";
+  loader->IdConfigs = ids;
+  loader->SkinConfigs = skins;
+}
+
+TEST_F(CardCell, LeagueSalesMakeTheOffersAndOnlyTheFiveCardSaleEnds) {
+  Own(1);
+  lua->Run(R"(league = { activityId = 1, endTime = 5000, activityInfo = { leagueNum = 3, cardSales = {
+    { cardId = 104, type = 1, goodsId = 11, saleGoodsId = 12 },
+    { cardId = 999, type = 5, goodsId = 31, saleGoodsId = 32 },
+    { cardId = 104, type = 5, goodsId = 21, saleGoodsId = 22 } } } })");
+  auto activities = Managers::ActivityManager::Instance();
+  activities->UpdateActivityInfo(engine::ReadTableValue<Ref<LuaDatas::RewardActivityResult>>(
+      *lua->Globals(), std::string_view("league")));
+  cell->CheckSeasonSale();
+  EXPECT_TRUE(cell->IsSeasonSaleCard);
+  EXPECT_TRUE(Shown("Body/Sale"));
+  ASSERT_TRUE(cell->_buyOneCard && cell->_buyFiveCard);
+  EXPECT_EQ(cell->_buyOneCard->goodId, 12);
+  EXPECT_EQ(cell->_buyOneCard->realgoodId, 11);
+  EXPECT_EQ(cell->_buyOneCard->endTime, 0) << "a one-card sale has no end";
+  EXPECT_EQ(cell->_buyFiveCard->goodId, 22);
+  EXPECT_EQ(cell->_buyFiveCard->endTime, 5000);
+  lua->Run("league.activityInfo.cardSales = {}");
+  cell->CheckSeasonSale();
+  EXPECT_FALSE(cell->IsSeasonSaleCard);
+  EXPECT_EQ(cell->_buyOneCard->goodId, 12) << "the offers stay until the cell goes";
+}
+
+TEST_F(CardCell, ProtectionMarksShowWhileTheProtectionCardHolds) {
+  const Ref<SceneObject> root(&cell->Owner());
+  cell->_playProtectimg = Node("PlayButton/Protect", root);
+  cell->_coinPlayProtectimg = Node("CoinPlayButton/Protect", root);
+  auto http = Services::HttpService::Instance();
+  lua->Run("info = { protectionCard = { id = 23, count = 1, expireTime = 9000000000000 } }");
+  http->InitInfo =
+      engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
+  const struct {
+    int priceType, count;
+    bool shown;
+  } cases[] = {{2, 1, true}, {4, 1, false}, {2, 0, false}};
+  for (const auto& c : cases) {
+    cell->CardConfig->price_type = c.priceType;
+    lua->Run("info.protectionCard.count = " + std::to_string(c.count));
+    cell->Init();
+    cell->CheckIsProtect();
+    EXPECT_EQ(Shown("PlayButton/Protect"), c.shown) << "price type " << c.priceType << ", copies " << c.count;
+  }
+  http->InitInfo = nullptr;
 }
 
 }  // namespace

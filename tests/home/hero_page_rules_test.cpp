@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "config/config_resource_loader.h"
+#include "core/signal_bus.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "home/cards/ui_add_diamonds_card_view.h"
 #include "home/cards/ui_card_confirm_view.h"
 #include "home/cards/ui_multiple_card_view.h"
+#include "home/skins/ui_select_card_skin_view.h"
 #include "home/skins/ui_skin_btn_controller.h"
 #include "records/lua_datas/data_auto_register.h"
 
@@ -171,6 +173,54 @@ TEST_F(SkinStateTest, OpenWindowLeavesEveryStateHidden) {
   buttons->ShowBuySkin();
   buttons->ShowOpenWindow();
   EXPECT_EQ(Shown().substr(0, 4), "0000");
+}
+
+// Views on the scene: the sale's end and the hub handlers of a destroyed view.
+class HeroViewsTest : public engine::testing::SceneTest {
+ protected:
+  template <class V>
+  Ref<V> Make(const char* name) {
+    auto object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    objects.push_back(object);
+    return object->AddComponent<V>();
+  }
+  void TearDown() override {
+    for (auto& object : objects)
+      if (object) object->DestroyNow();
+    SceneTest::TearDown();
+  }
+  std::vector<Ref<engine::SceneObject>> objects;
+};
+
+TEST_F(HeroViewsTest, WhenTheSaleEndsOnlyTheOffersOnSaleTakeTheirRegularGoods) {
+  auto view = Make<UIAddDiamondsCardView>("Detail");
+  view->_timedownText = Make<engine::UiText>("Countdown");
+  auto offer = [](int goodId, int realgoodId, bool isSale) {
+    auto made = engine::MakeRef<Datas::SaleCardConfig>();
+    made->goodId = goodId;
+    made->realgoodId = realgoodId;
+    made->isSale = isSale;
+    made->endTime = 1;  // long past
+    return made;
+  };
+  view->_buyOne = offer(500, 0, false);
+  view->_buyFive = offer(700, 600, true);
+  view->SaleTick();
+  EXPECT_EQ(view->_buyOne->goodId, 500) << "an offer never on sale keeps its goods";
+  EXPECT_EQ(view->_buyFive->goodId, 600);
+  EXPECT_EQ(view->_timedownText->Text(), "0H 0M 0S");
+}
+
+TEST_F(HeroViewsTest, ADestroyedSkinViewHearsNoMoreHubEvents) {
+  auto& changed = Tools::SignalBus::OnCardSelectSkinChange;
+  auto& reselect = Tools::SignalBus::OnSelectCardSkinView;
+  const auto before = changed.Count() + reselect.Count();
+  auto view = Make<UISelectCardSkinView>("Skins");
+  view->Init();
+  EXPECT_EQ(changed.Count() + reselect.Count(), before + 2);
+  view->Owner().DestroyNow();
+  EXPECT_EQ(changed.Count() + reselect.Count(), before);
+  changed(0);  // nothing left to reach the dead view
 }
 
 }  // namespace

@@ -96,10 +96,8 @@ drive.waitFor(function() return not pageScript().detail:Owner():ActiveInHierarch
 
 -- Battle with them: the battle brings the chosen hero in the worn skin.
 drive.tap("BattleButton")
-drive.waitFor(function()
-  local info = Native.BattleInfo.UserInfo
-  return info ~= nil and info.CardId == HERO
-end, 30)
-assert(Native.BattleInfo.UserInfo.SkinId == SKIN, "the battle shows the worn skin")
-drive.wait(2)
+drive.waitFor(function() return Native.Match3Controller.Instance() ~= nil end, 30)
+local info = Native.BattleInfo.UserInfo
+assert(info.CardId == HERO and info.SkinId == SKIN, "the battle brings the hero in its worn skin")
+drive.wait(3)
 drive.screenshot("hero_battle.png")

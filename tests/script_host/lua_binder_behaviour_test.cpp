@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/content_fixture.h"
 #include "engine/core/log.h"
@@ -73,6 +75,24 @@ TEST_F(Binders, NoCallBindsFirstAndAwakeComesOnceLater) {
   view->GetSceneObject()->SetActive(true);
   view->InitBinder();
   EXPECT_EQ(view->GetTable()->Get<int>("awakes"), 1);
+}
+
+TEST_F(Binders, EveryCopyOfAViewBindsAScriptInstanceOfItsOwn) {
+  auto original = Make("Card");
+  std::vector<Ref<LuaObjectBehaviour>> copies;
+  for (int i = 0; i < 3; ++i) {
+    auto copy = SceneObject::Instantiate(Ref<SceneObject>(original->GetSceneObject()), nullptr, false);
+    copies.push_back(copy->GetComponent<LuaObjectBehaviour>());
+    copies.back()->InitBinder();
+    copies.back()->CallAction("Ping", i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(copies[static_cast<std::size_t>(i)]->GetTable()->Get<int>("pinged"), i);
+    EXPECT_EQ(copies[static_cast<std::size_t>(i)]->GetTable()->Get<Ref<SceneObject>>("gameObject"),
+              copies[static_cast<std::size_t>(i)]->GetSceneObject());
+  }
+  EXPECT_FALSE(original->GetTable()) << "the original stays unbound";
+  for (auto& copy : copies) copy->GetSceneObject()->DestroyNow();
 }
 
 TEST_F(Binders, RegisteredValuesTurnOtherViewsIntoTheirTables) {

@@ -160,6 +160,8 @@ class UIAddDiamondsCardView : public MonoBase {
 
   /// The y of the portrait for the card's `person` ("80003_f" reads 3); 89 outside the table.
   float PortraitY(const std::string& person) const;
+  /// One second of the sale countdown: the time left, and at the end the regular offers.
+  void SaleTick();
   /// The sale countdown's text for `remainingMs`: "{0}H {1}M {2}S" under a day, else "{0}D {1}H".
   static std::string SaleTimeText(std::int64_t remainingMs);
 
@@ -167,7 +169,6 @@ class UIAddDiamondsCardView : public MonoBase {
   void FindParts();
   void WireButtons();
   void Subscribe(bool on);
-  void SaleTick();
   void ShowGradeLook(std::int32_t grade);
   void ShowNoBuy();
   void BuyOffer(const engine::Ref<engine::Button>& button, std::int32_t index);

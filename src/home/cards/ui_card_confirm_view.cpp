@@ -25,8 +25,8 @@ using ::Pelorin::Tools::PLADManager;
 constexpr const char* kLocal = "CardConfirmView";
 // The commodity type of a card an advert earns.
 constexpr std::int32_t kWatchVideoCard = 6;
-// One-shot analytics kinds of the free card.
-constexpr std::int32_t kFreecardShowup = 13, kFreecardClick = 14, kFreecardFinish = 15;
+// One-shot analytics kinds of the free card, named as the analytics know them.
+constexpr std::int32_t lvgame_freecard_showup = 13, lvgame_freecard_click = 14, lvgame_freecard_finish = 15;
 
 void Click() {
   if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("AL_Normal_Click");
@@ -66,7 +66,7 @@ std::int32_t UICardConfirmView::PriceNow(std::int64_t secondsLeft, std::int32_t 
 
 std::string UICardConfirmView::RemainText(std::int64_t secondsLeft) {
   // Every whole minute, hours included: an hour and more must not read as minutes only.
-  return fmt::format("{}m {}s", secondsLeft / 60, secondsLeft % 60);
+  return fmt::format("{0}m {1}s", secondsLeft / 60, secondsLeft % 60);
 }
 
 void UICardConfirmView::Awake() { FindParts(); }
@@ -153,7 +153,7 @@ void UICardConfirmView::LogOpening() {
   std::string desc = "unavailable";
   if (ads && ads->IsRewardReady(placement)) {
     desc = "ready";
-    LogD1(kFreecardShowup);
+    LogD1(lvgame_freecard_showup);
   }
   LogEvent(
       "role_view",
@@ -223,7 +223,7 @@ void UICardConfirmView::WatchAdVideo() {
                                      nullptr, "");
     return;
   }
-  LogD1(kFreecardClick);
+  LogD1(lvgame_freecard_click);
   if (auto wait = UILoadingView::Instance()) wait->OpenWait();
   _rewarded = false;
   engine::Weak<UICardConfirmView> weak(this);
@@ -240,7 +240,7 @@ void UICardConfirmView::WatchAdVideo() {
           if (auto self = weak.Lock()) self->OnFreeCard(result);
         },
         [](std::int32_t, const std::string&) { CloseWait(); });
-    LogD1(kFreecardFinish);
+    LogD1(lvgame_freecard_finish);
   };
   auto onClose = [weak] {
     auto self = weak.Lock();

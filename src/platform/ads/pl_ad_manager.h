@@ -16,6 +16,9 @@ class PLADManager : public ComponentSingleton<PLADManager> {
  public:
   using Action = std::function<void()>;
 
+  /// The manager, made on first use on a kept object (scripts reach it by this name too).
+  static engine::Ref<PLADManager> Instance() { return ComponentSingleton::Instance(); }
+
   engine::Event<void()> OnRewardClose;
   engine::Event<void()> OnRewardComplete;
 

@@ -165,6 +165,8 @@ function CardSelect:Choose(cell)
     HomeUI.Show(asView(self.chosen), "AddButton", false)
   end
   self.chosen = cell
+  local presenter = self.gameObject:GetComponentOfType("UICardSelectPresenter")
+  if presenter then presenter._curCardDisplayView = cell end
   cell:Select(true)
   cell:CloseNew()
   HomeUI.Show(asView(cell), "AddButton", true)

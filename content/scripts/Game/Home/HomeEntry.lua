@@ -3,6 +3,7 @@
 -- are asked for and the home scene replaces the loading scene; one tick later the
 -- home page starts its set-up.
 local HomeData = require("Game/Home/HomeData")
+local AdRules = require("Game/Home/AdRules")
 
 local HomeEntry = { state = "waiting" }
 
@@ -14,6 +15,7 @@ local function ready(login, config)
 end
 
 local function enter()
+  AdRules.Install()
   local loader = Native.ConfigResourceLoader.Instance()
   loader:LoadPageResource(nil)
   Native.HttpService.Instance().LastScene = LOADING_SCENE
