@@ -552,7 +552,7 @@ void UIAddDiamondsCardView::BuyOffer(const engine::Ref<engine::Button>& button, 
   BuyIndex = index;
   SetBuyMask(true);
   auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
-  param->type = kOfferPurchase;
+  param->type = static_cast<LuaDatas::CommodityType>(kOfferPurchase);
   param->id = offer->goodId;
   engine::Weak<UIAddDiamondsCardView> weak(this);
   HttpService::Instance()->RequestBuyProduct(
@@ -705,7 +705,7 @@ void UIAddDiamondsCardView::GetSelectedSkin() {
   }
   // A skin is bought with coins: its goods id is the skin id.
   auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
-  param->type = kSkinPurchase;
+  param->type = static_cast<LuaDatas::CommodityType>(kSkinPurchase);
   param->id = skin->skin_id;
   engine::Weak<UIAddDiamondsCardView> weak(this);
   HttpService::Instance()->RequestBuyProduct(

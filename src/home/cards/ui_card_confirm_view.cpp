@@ -231,7 +231,7 @@ void UICardConfirmView::WatchAdVideo() {
   auto onComplete = [weak, cardId] {
     if (auto self = weak.Lock()) self->_rewarded = true;
     auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
-    param->type = kWatchVideoCard;
+    param->type = static_cast<LuaDatas::CommodityType>(kWatchVideoCard);
     param->id = cardId;
     Services::HttpService::Instance()->RequestBuyProduct(
         param,
