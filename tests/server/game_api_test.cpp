@@ -358,7 +358,7 @@ TEST_F(GoodsTest, RefusedPurchasesAndSkinsChangeNothing) {
   for (const Case& c : {
            Case{"/MatchService/buyGoods", R"({"type":4,"id":117})", 4103},      // 6000 coins > 1000
            Case{"/MatchService/buyGoods", R"({"type":3,"id":999})", 4101},      // no such card
-           Case{"/MatchService/buyGoods", R"({"type":77,"id":101})", 4101},     // no such way to buy
+           Case{"/MatchService/buyGoods", R"({"type":77,"id":101})", 4104},     // no such way to buy
            Case{"/MatchService/buyGoods", R"({"type":3,"id":"101"})", 4101},    // not an id
            Case{"/MatchService/buyGoods", R"({"type":39,"id":110201})", 4102},  // skin of a card not owned
            Case{"/MatchService/buyGoods", R"({"type":39,"id":101})", 4101},     // a card is not a skin
