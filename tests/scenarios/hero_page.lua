@@ -48,7 +48,7 @@ drive.wait(0.3)
 drive.screenshot("hero_too_few_coins.png")
 assert(coins() == before and not HomeData.OwnedCards()[117], "a refused purchase changes nothing")
 drive.tap("ConfirmButton")
-drive.wait(0.3)
+drive.waitFor(function() return drive.where("TipView") == nil end, 3)
 drive.tap("CloseButton")
 drive.waitFor(function() return not pageScript().detail:Owner():ActiveInHierarchy() end, 3)
 
