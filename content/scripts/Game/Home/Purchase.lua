@@ -67,6 +67,7 @@ function Purchase.Buy(type, id, onDone, onSkin, onFailed)
     apply(result, onSkin)
     if onDone then onDone(result) end
   end, function(code)
+    tools():SetEventSystemEnable(true)
     Purchase.ShowRefusal(code)
     if onFailed then onFailed(code) end
   end)
