@@ -110,5 +110,92 @@ TEST_F(RefillTest, ARefillWithNothingOwedRaisesOnlyTheFirstFillEvent) {
   EXPECT_FALSE(cells->IsDropping());
 }
 
+/// A blast whose refill comes too early, as the battle's drop state may start it: the
+/// moment the chain ends, while the emptied cells are still held and the items made for
+/// them wait at the heads, or before the blast has counted anything. Once the board
+/// rests, a refill is due and must fill every hole.
+class RefillAfterBlastTest : public RefillTest {
+ protected:
+  void SetUp() override {
+    RefillTest::SetUp();
+    auto& config = *controller->BattleConfig;
+    config.CheckCommonDelay = 0.1f;
+    config.CheckSpecialRocketDelay = 0.3f;
+    config.ItemExplodeDelay = 0.2f;
+  }
+  /// Explodes the cells and refills as soon as no chain runs; false if the chain never ends.
+  bool ExplodeThenRefillAsTheChainEnds(const CellPresenter::CellList& blast) {
+    cells->ExplodeCells(blast, nullptr, true);
+    Steps(1);
+    for (int i = 0; i < 600 && !cells->GetIsCheckingSpecial(); ++i) Steps(1);
+    if (!cells->GetIsCheckingSpecial()) return false;
+    cells->OpenDropAndCreate(false);
+    return true;
+  }
+  /// What the drop state does while it waits: a refill whenever one is due.
+  bool SettleRefillingWhenDue(double seconds = 10) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      if (!cells->IsDropping()) return true;
+      if (cells->IsRefillDue()) cells->OpenDropAndCreate(false);
+      Steps(1);
+    }
+    return !cells->IsDropping();
+  }
+  /// Steps until the explosions have let go of every cell.
+  void UntilUnlocked() {
+    for (int i = 0; i < 600; ++i) {
+      bool locked = false;
+      for (const auto& cell : grid->ExistingCells) locked = locked || cell->IsLocked();
+      if (!locked) return;
+      Steps(1);
+    }
+  }
+  bool Full() const {
+    for (const auto& cell : grid->ExistingCells)
+      if (!cell->MatchItem) return false;
+    return true;
+  }
+};
+
+TEST_F(RefillAfterBlastTest, ARowWithASpecialInItIsRefilledOnceItsCellsAreFree) {
+  Board({"abc", "bca", "cab"});
+  Put(1, 2, Types::ItemType::VRocket);
+  ASSERT_TRUE(ExplodeThenRefillAsTheChainEnds(CellPresenter::CellList({At(2, 2), At(1, 2), At(0, 2)})));
+  EXPECT_FALSE(cells->IsRefillDue()) << "the blasted cells are still held";
+  UntilUnlocked();
+  ASSERT_TRUE(cells->IsRefillDue()) << "the items made for the blast wait at the heads";
+  cells->OpenDropAndCreate(false);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Full());
+  EXPECT_FALSE(cells->IsRefillDue());
+  for (const auto& route : cells->CellRoutes) EXPECT_TRUE(route->Cells[0]->PrecreateItems.IsEmpty());
+}
+
+TEST_F(RefillAfterBlastTest, ABlastInTheMiddleOfADropIsRefilledToo) {
+  Board({"abc", "bca", "cab", "abc"});
+  // Column 0 refills and its items are still falling when column 2's bottom is blasted.
+  SignalBus::OnExplodeCell(At(0, 3));
+  At(0, 3)->MatchItem = nullptr;
+  cells->OpenDropAndCreate(false);
+  Steps(2);
+  ASSERT_FALSE(drops->DropMovers.IsEmpty());
+  ASSERT_TRUE(ExplodeThenRefillAsTheChainEnds(CellPresenter::CellList({At(2, 3), At(2, 2)})));
+  EXPECT_FALSE(cells->IsRefillDue()) << "the blast still holds its cells while column 0 falls";
+  ASSERT_TRUE(SettleRefillingWhenDue());
+  EXPECT_TRUE(Full());
+}
+
+TEST_F(RefillAfterBlastTest, ARefillBeforeTheBlastHasCountedIsDueAgainOnceTheBoardRests) {
+  Board({"abc", "bca", "cab"});
+  Put(0, 2, Types::ItemType::HRocket);
+  // A skill that finishes in the frame it explodes: the pour comes before any count.
+  cells->ExplodeCells(CellPresenter::CellList({At(0, 2)}), nullptr, true);
+  cells->OpenDropAndCreate(false);
+  EXPECT_EQ(cells->GetPreCreateCount(cells->CellRoutes[0]), 0);
+  ASSERT_TRUE(SettleRefillingWhenDue());
+  EXPECT_TRUE(Full());
+  EXPECT_FALSE(cells->IsRefillDue());
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Presenters

@@ -6,7 +6,7 @@
 -- is given up and its result shows.
 local SEED = 20261230
 -- Pairs of heroes, one battle each: the player's, then the robot's.
-local PAIRS = { { 101, 103 }, { 124, 125 }, { 130, 131 } }
+local PAIRS = { { 101, 103 }, { 124, 125 }, { 126, 127 }, { 129, 101 }, { 130, 131 } }
 -- ZIN_USER_HERO and ZIN_ROBOT_HERO show one pair of any heroes instead.
 local function heroFrom(name) return tonumber(os and os.getenv and os.getenv(name) or nil) end
 if heroFrom("ZIN_USER_HERO") or heroFrom("ZIN_ROBOT_HERO") then
@@ -112,7 +112,8 @@ for _, pair in ipairs(PAIRS) do
   drive.wait(SHOT_AT[pair[2]] or 3.2)
   drive.screenshot(("hero_%d.png"):format(pair[2]))
   drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 60)
-  assert(info.OpInfo:GetEnergy() == 0, "the robot spent its charge")
+  -- A skill that ends in a match of its own (the moonlight's) may earn a little back at once.
+  assert(info.OpInfo:GetEnergy() < info.OpInfo.MaxEnergy, "the robot spent its charge")
 end
 
 -- Given up: the battle ends and its result shows.

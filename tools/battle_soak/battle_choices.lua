@@ -3,7 +3,8 @@
 -- here, and `tools/soak --battles` starts mixing it into its random battles.
 return {
   -- Hero ids (the card table's); the first is the one every account starts with.
-  heroes = { 101, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131 },
+  heroes = { 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
+    121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131 },
   -- Perk ids; a battle takes two different ones.
   perks = { 201, 202, 203, 205, 206, 208, 209, 210, 211, 212, 213, 214 },
   -- Play mode ids; a battle takes none, one or two.

@@ -108,6 +108,11 @@ class CellPresenter : public Views::MonoBase {
   /// The board is still settling: an empty, moving, locked or pausing cell, a route
   /// that owes items, or a fall under way.
   bool IsDropping();
+  /// The board has come to rest short of full and a refill would mend it: no fall,
+  /// chain or held cell is under way, yet a route owes items, or a head holds items
+  /// that a free cell of its route can take. A refill that ran before a blast had
+  /// counted its cells, or while they were still held, leaves the board so.
+  bool IsRefillDue() const;
 
   /// Scene units of a tile and of the gap between two tiles.
   static constexpr float kTileSize = 1.44f;
@@ -191,6 +196,8 @@ class CellPresenter : public Views::MonoBase {
  private:
   /// Fills the route's empty cells from above or from the head's waiting items.
   void AssignRoute(const CellRef& head);
+  /// The heads of the routes, in route order, whose waiting lists are not empty.
+  CellList HeadsWithWaitingItems() const;
   /// Starts wave k after k drop intervals.
   void ScheduleWave(const engine::Ref<ItemTier>& wave, int k);
   void StartFall(const ItemRef& item);

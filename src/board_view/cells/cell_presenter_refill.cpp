@@ -51,7 +51,48 @@ void CellPresenter::Create(bool isFirst) {
     SignalBus::OnStartCellsCreated(_tempStartCells);
   }
   for (const auto& head : _tempStartCells) AssignRoute(head);
+  // An earlier refill may have made items for cells whose explosions still held them;
+  // those items wait at their head, and their route owes nothing more, so only a walk
+  // of every waiting head gives them the cells freed since.
+  for (const auto& head : HeadsWithWaitingItems())
+    if (!_tempStartCells.Contains(head)) AssignRoute(head);
   for (int k = 0; k < _itemTiers.Count(); ++k) ScheduleWave(_itemTiers[k], k);
+}
+
+namespace {
+/// A cell the refill may give an item to.
+bool TakesRefill(const CellPresenter::CellRef& cell) {
+  return !cell->MatchItem && !cell->PresetItem && !cell->IsLocked();
+}
+
+bool HasWaitingItems(const CellPresenter::CellRef& head) {
+  return head && head->PrecreateItems && !head->PrecreateItems.IsEmpty();
+}
+}  // namespace
+
+CellPresenter::CellList CellPresenter::HeadsWithWaitingItems() const {
+  auto heads = CellList::New();
+  for (const auto& route : CellRoutes)
+    if (!route->Cells.IsEmpty() && HasWaitingItems(route->Cells[0])) heads.Add(route->Cells[0]);
+  return heads;
+}
+
+bool CellPresenter::IsRefillDue() const {
+  if (!GetIsCheckingSpecial()) return false;
+  auto level = _levelPresenter.Lock();
+  if (level && level->DropManager && !level->DropManager->DropMovers.IsEmpty()) return false;
+  if (_gridPresenter) {
+    for (const auto& cell : _gridPresenter->ExistingCells)
+      if (cell->IsMoving || cell->IsLocked() || cell->IsPausing) return false;
+  }
+  for (const auto& entry : preCreateCells)
+    if (entry.Count > 0) return true;
+  for (const auto& route : CellRoutes) {
+    if (route->Cells.IsEmpty() || !HasWaitingItems(route->Cells[0])) continue;
+    for (const auto& cell : route->Cells)
+      if (TakesRefill(cell)) return true;
+  }
+  return false;
 }
 
 void CellPresenter::AssignRoute(const CellRef& head) {
@@ -60,7 +101,7 @@ void CellPresenter::AssignRoute(const CellRef& head) {
   int wave = 0;
   for (int i = route->Cells.Count() - 1; i >= 0; --i) {
     const auto& cell = route->Cells[i];
-    if (cell->MatchItem || cell->PresetItem || cell->IsLocked()) continue;
+    if (!TakesRefill(cell)) continue;
     ItemRef item;
     if (auto source = cell->FindExistPrev()) {
       // The item keeps its own cell until it lands.

@@ -10,15 +10,26 @@ local function chainsDone(state)
 end
 
 function DropState:Enter()
+  self.pouring = false
   self:WaitUntil(function() return chainsDone(self) end, function() self:Pour() end)
 end
 
 function DropState:Pour()
+  self.pouring = true
   self:Cells():OpenDropAndCreate(false)
   self:WaitUntil(function() return self:IsQuiet() end, function() self:Landed() end)
 end
 
+--- A refill that ran before a blast had counted its cells (a skill that finishes as it
+--- explodes), or while they were still held, leaves the board at rest with holes: it
+--- pours again then, instead of waiting for ever.
+function DropState:Tick()
+  local cells = self:Cells()
+  if self.pouring and cells:IsRefillDue() then cells:OpenDropAndCreate(false) end
+end
+
 function DropState:Landed()
+  self.pouring = false
   -- A drop-end handler (a play mode refilling its items) may ask for another drop.
   if self:Driver():CallDropEnd() then
     self:Pour()
