@@ -86,6 +86,11 @@ void MainPageController::FindParts() {
   UILoadingView = HomeParts::Find<V::UILoadingView>(*this, "Canvas/Loading");
   uIMainPageCrownFly = HomeParts::Find<V::UIMainPageCrownFly>(*this, "Canvas/CrownFly");
   _engryMask = HomeParts::Object(*this, "Canvas/WideMask");
+  uiRewardDistribution = HomeParts::Find<V::RewardDistribution>(*this, "Canvas/Distributor");
+  // Goods land on the bar's coin counter unless a grant names its own target.
+  if (auto coins = HomeParts::Object(*this, "Canvas/MainUI/Top/UserBar/Coins/Icon");
+      coins && uiRewardDistribution)
+    uiRewardDistribution->_endPosition = coins->GetTransform();
   // The tab bar moves parts that sit outside it: the pager, the panel and the top bar.
   if (auto bar = uIHomeBottomView) {
     bar->uiPageView = HomeParts::Find<V::PageView>(*this, "Canvas/MainUI/Pages");

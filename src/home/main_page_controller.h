@@ -22,6 +22,7 @@
 #include "net/http_service.h"
 #include "script_host/popups/popup_window_manager.h"
 #include "script_host/views/mono_base.h"
+#include "ui/rewards/reward_distribution.h"
 
 class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageController> {
  public:
@@ -39,6 +40,8 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   engine::Ref<Pelorin::Match3::Views::UILoadingView> UILoadingView;
   engine::Ref<Pelorin::Match3::Views::UIMainPageCrownFly> uIMainPageCrownFly;
   engine::Ref<Pelorin::Match3::Views::UIHomeBottomView> uIHomeBottomView;
+  /// Flies granted goods home and applies them; every grant on this scene goes through it.
+  engine::Ref<Pelorin::Match3::Views::RewardDistribution> uiRewardDistribution;
   /// The popup queue of this scene: made by the Init routine, released at teardown.
   engine::Ref<Pelorin::Match3::Managers::PopupWindowManager> WindowManager;
   /// The main UI layer, hidden while a view is open.

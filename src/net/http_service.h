@@ -21,11 +21,13 @@
 #include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
 #include "net/login_sync_data.h"
+#include "records/active_state.h"
 #include "records/battle_request_records.h"
 #include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/ladder_records.h"
+#include "records/lua_datas/season_records.h"
 #include "records/purchase_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
@@ -151,6 +153,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
 
   /// The player's game state from the login sync; the home scripts set it.
   engine::Ref<LuaDatas::SInitInfoResult> InitInfo;
+  /// The version-2 activities of the login sync; the scripts set and replace it.
+  engine::Ref<LuaDatas::ActivityInfoV2> Ver2ActivityInfos;
   /// The climb-ladder activity is running for the player.
   bool PapaLadderState = false;
   /// The last states the red-dot holder announced for the sign-in, community and spin
@@ -175,6 +179,10 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool Is7DayUser = false;
   /// The player is on a winning run ("on fire"); the scripts write it.
   bool OnfireStage = false;
+  /// Today's first on-fire run: the home page offers its watch-ad reward.
+  bool DayIsFristOnfire = false;
+  /// The gift offers' session flags.
+  engine::Ref<Datas::ActiveState> ActiveState = engine::MakeRef<Datas::ActiveState>();
   /// The scene the home page was entered from ("MainLoading", "Match3"), until the home
   /// gift check has run ("None").
   std::string LastScene = "None";

@@ -32,6 +32,18 @@ class Commodity : public BaseCommodity {
   std::int64_t lockTime = 0;
 };
 
+/// A hero card granted or held, as the hub's card slot carries it.
+class CardCommodity : public BaseCommodity {};
+
+/// A sticker granted; `status` 0 is a sticker not yet placed in the book.
+class StickersCommodity : public BaseCommodity {
+ public:
+  std::int32_t status = 0;
+};
+
+/// A wheel's spin record; grants pass none and the spin counts alone apply.
+class SpinModel : public BaseCommodity {};
+
 /// The player's goods after a purchase: `coin` is the new total, -1 when unchanged.
 class UserCommodity : public engine::Object {
  public:
@@ -46,8 +58,12 @@ class SPurchaseCommodityParam : public SCommonParam {
   std::int32_t id = 0;
 };
 
+/// `hasBox`: the goods are a box to open first; `hasFire`: `fireTime` is a new on-fire end.
 class SPurchaseCommodityResult : public SBaseResult {
  public:
+  bool hasBox = false;
+  bool hasFire = false;
+  std::int64_t fireTime = 0;
   std::vector<engine::Ref<Commodity>> productList;
   engine::Ref<UserCommodity> userProduct;
 };

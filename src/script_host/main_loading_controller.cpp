@@ -24,6 +24,8 @@
 #include "platform/sdk/pl_sdk_manager.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
+#include "ui/rewards/ad_trade_manager.h"
+#include "ui/rewards/user_gift_local_manager.h"
 
 namespace Pelorin::Match3::Controllers {
 
@@ -240,6 +242,9 @@ void MainLoadingController::LateStart() {
     SignalBus::OnLogConstant(Types::StatisticsType::Brindles, Types::StatisticsEventType::device_connect,
                              nullptr);
   if (SignalBus::OnLogFront) SignalBus::OnLogFront("1001");
+  // The day's gift and advert counters start again on a new local day.
+  Managers::UserGiftLocalManager::Instance()->Init();
+  Managers::ADTradeManager::Instance()->Init();
 }
 
 void MainLoadingController::StartLuaUpdate() {

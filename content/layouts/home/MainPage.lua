@@ -457,6 +457,23 @@ local crownFly = {
 }
 crownFly.children[#crownFly.children].active = false -- shown by the coin fly alone
 
+-- Granted goods fly from the button that granted them to the coin counter; an opened
+-- box's goods start mid-screen. Icon pieces get their picture from the id table.
+local distributor = {
+  name = "Distributor",
+  rect = kit.rect("fill"),
+  canvas = { sortingOrder = 420 },
+  components = { { type = "RewardDistribution" } },
+  children = {
+    spot("Start", { 0, 0 }),
+    spot("End", { 136, 852 }),
+    flyer("CoinTemplate", art("coin", 96), 76),
+    flyer("IconTemplate", art("coin", 96), 120),
+    flyer("CardTemplate", art("coin", 96), 140),
+    flyer("PerkTemplate", art("coin", 96), 120),
+  },
+}
+
 local loading = {
   name = "Loading",
   rect = kit.rect("fill"),
@@ -532,6 +549,7 @@ return {
     { name = "RedPoints", rect = kit.rect("fill"), components = { { type = "RedPointManage" } } },
     { name = "Order5", rect = kit.rect("fill"), canvas = { sortingOrder = 350 } },
     crownFly,
+    distributor,
     { name = "WideMask", active = false, rect = kit.band("top", 60),
       image = { color = "#0b0a2640", raycast = false } },
     loading,

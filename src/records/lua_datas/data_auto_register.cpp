@@ -9,6 +9,7 @@
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/cup_road_records.h"
+#include "records/lua_datas/gift_records.h"
 #include "records/lua_datas/goods_records.h"
 #include "records/lua_datas/ladder_records.h"
 #include "records/lua_datas/lua_record.h"
@@ -117,6 +118,8 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<RewardListItem>(),
     Entry<ActivityRankItem>(),
     Entry<GiftList>(),
+    Entry<GiftDataItem>(),
+    Entry<GiftData>(),
     Entry<PiggyBankConfig>(),
     Entry<PapaReward>(),
     Entry<PapaTasks>(),
@@ -134,6 +137,7 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<L<std::int32_t>>(),
     Entry<L<CardCommodity>>(),
     Entry<L<BaseCommodity>>(),
+    Entry<L<GiftDataItem>>(),
     Entry<L<SeasonPrizeItem>>(),
     Entry<L<SpinCommodity>>(),
     Entry<L<SpinModel>>(),

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
 
 namespace Pelorin::Match3::Managers {
 
@@ -36,6 +38,70 @@ engine::Ref<RewardActivityResult> ActivityManager::GetActivityInfoResult(std::in
 std::int32_t ActivityManager::GetActivityCount() {
   PATCHABLE(GetActivityCount);
   return static_cast<std::int32_t>(_activities.size());
+}
+
+void ActivityManager::RemoveActivityInfo(std::int32_t type) {
+  PATCHABLE(RemoveActivityInfo, type);
+  const auto found = std::ranges::find_if(_activities, [type](const auto& entry) {
+    return static_cast<std::int32_t>(entry->activityId()) == type;
+  });
+  if (found != _activities.end()) _activities.erase(found);
+}
+
+engine::Ref<LuaDatas::ActivityInfo> ActivityManager::InfoOf(std::int32_t type) {
+  auto record = GetActivityInfoResult(type);
+  return record ? record->activityInfo() : nullptr;
+}
+
+bool ActivityManager::IsActivityClosed(std::int32_t type) {
+  PATCHABLE(IsActivityClosed, type);
+  auto record = GetActivityInfoResult(type);
+  return !record || record->endTime() - engine::Time::NowMs() < 0;
+}
+
+bool ActivityManager::IsActivityCanClaim(std::int32_t type) {
+  PATCHABLE(IsActivityCanClaim, type);
+  auto info = InfoOf(type);
+  return info && info->state() == 1;
+}
+
+engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardItems(
+    std::int32_t type) {
+  PATCHABLE(GetActivityRewardItems, type);
+  auto info = InfoOf(type);
+  return info ? info->rewardList() : nullptr;
+}
+
+engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardFreeItems(
+    std::int32_t type) {
+  PATCHABLE(GetActivityRewardFreeItems, type);
+  auto info = InfoOf(type);
+  return info ? info->rewardFreeList() : nullptr;
+}
+
+engine::Ref<engine::LuaList<engine::LuaList<LuaDatas::PrizeItem>>>
+ActivityManager::GetActivityRewardRankItems(std::int32_t type) {
+  PATCHABLE(GetActivityRewardRankItems, type);
+  auto info = InfoOf(type);
+  return info ? info->rewardRankList() : nullptr;
+}
+
+std::int32_t ActivityManager::GetActivitySelfRank(std::int32_t type) {
+  PATCHABLE(GetActivitySelfRank, type);
+  constexpr std::int32_t kUnranked = 50;
+  auto info = InfoOf(type);
+  return info ? info->rankNum() : kUnranked;
+}
+
+bool ActivityManager::IsActivityRankContainSelf(std::int32_t type) {
+  PATCHABLE(IsActivityRankContainSelf, type);
+  auto info = InfoOf(type);
+  auto ranks = info ? info->rankList() : nullptr;
+  if (!ranks) return false;
+  const auto& self = Services::HttpService::Instance()->Uid;
+  for (int i = 0; i < ranks->Count(); ++i)
+    if (auto entry = ranks->Item(i); entry && entry->uid() == self) return true;
+  return false;
 }
 
 void ActivityManager::Merge(const engine::Ref<RewardActivityResult>& info) {

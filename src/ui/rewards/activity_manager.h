@@ -30,8 +30,29 @@ class ActivityManager : public ::Pelorin::Tools::Singleton<ActivityManager> {
   /// The cached record of `type`; one without `activityInfo` counts as none.
   engine::Ref<LuaDatas::RewardActivityResult> GetActivityInfoResult(std::int32_t type);
   std::int32_t GetActivityCount();
+  /// Removes the first cached record of `type`, if any.
+  void RemoveActivityInfo(std::int32_t type);
+  /// True without a record; a record whose end is now is still open.
+  bool IsActivityClosed(std::int32_t type);
+  /// True when the record's reward waits to be claimed (state 1).
+  bool IsActivityCanClaim(std::int32_t type);
+  engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> GetActivityRewardItems(std::int32_t type);
+  engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> GetActivityRewardFreeItems(std::int32_t type);
+  engine::Ref<engine::LuaList<engine::LuaList<LuaDatas::PrizeItem>>> GetActivityRewardRankItems(
+      std::int32_t type);
+  /// The player's place; 50 (outside the table) without a record.
+  std::int32_t GetActivitySelfRank(std::int32_t type);
+  /// True when the record's ranking lists the player.
+  bool IsActivityRankContainSelf(std::int32_t type);
+
+  // Kept for the advance-rank activity by the scripts.
+  std::int32_t LastAdvanceRankCup = 0;
+  std::int32_t NewAdvanceRankCup = 0;
+  bool isAdvanceRankCup = false;
 
  private:
+  /// The record's info, or none.
+  engine::Ref<LuaDatas::ActivityInfo> InfoOf(std::int32_t type);
   void Merge(const engine::Ref<LuaDatas::RewardActivityResult>& info);
   void TakeLeague(const LuaDatas::RewardActivityResult& info);
   /// At most one record per kind, in arrival order; the records stay views of the scripts' tables.

@@ -78,6 +78,16 @@ local function apply(cro, answer)
   end
 end
 
+-- The grant's source, as the reward distributor tags it.
+local NEW_HIGHLADDER = 30
+
+--- The granted goods fly to the bar from mid-screen.
+local function flyHome(answer)
+  local home = Native.MainPageController.Instance()
+  local distributor = home and home.uiRewardDistribution
+  if distributor then distributor:SendRewardText(json.encode(answer), NEW_HIGHLADDER) end
+end
+
 --- The coins a step grants (what flies to the bar).
 function CupRoad.Coins(step)
   local coins = 0
@@ -104,6 +114,7 @@ function CupRoad.Claim(cro, onDone)
       if not answer then return finish(false, Native.LurvikTools.Instance():GetLocalizedString(
         "connection.error.problem.doc", "")) end
       apply(cro, answer)
+      flyHome(answer)
       finish(true)
     end,
     function()

@@ -1,0 +1,45 @@
+// The gift offers the server sends at login and creates on request, over script
+// tables: an offer (its type, the moment it is checked at, its end) and its packs.
+// The offer popups change a pack's buy count and the offer's end in place.
+#pragma once
+
+#include <cstdint>
+
+#include "records/lua_datas/goods_records.h"
+#include "records/lua_datas/lua_record.h"
+
+namespace Pelorin::Match3::LuaDatas {
+
+/// One pack of an offer: `bkg` and `title` name its background and title pictures.
+class GiftDataItem : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int32_t, id)
+  LUA_DATA_KEY(Text, name)
+  LUA_DATA_KEY(List<BaseCommodity>, rewardList)
+  LUA_DATA_KEY(std::int32_t, limit)
+  LUA_DATA_KEY(std::int32_t, stage)
+  LUA_DATA_KEY(std::int32_t, buyTimes)
+  LUA_DATA_KEY(Text, bkg)
+  LUA_DATA_KEY(Text, title)
+};
+
+/// One offer; `endTime` is milliseconds since 1970 UTC, `multiGift` one pack a stage.
+class GiftData : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(bool, multi)
+  LUA_DATA_KEY(engine::Ref<GiftDataItem>, gift)
+  LUA_DATA_KEY(List<GiftDataItem>, multiGift)
+  LUA_DATA_KEY(std::int32_t, triggerType)
+  LUA_DATA_KEY(std::int32_t, receiveStage)
+  LUA_DATA_KEY(std::int64_t, cdTime)
+  LUA_DATA_KEY(std::int64_t, endTime)
+  LUA_DATA_KEY(Text, icon)
+  LUA_DATA_KEY(std::int32_t, priority)
+  LUA_DATA_KEY(std::int32_t, trigger)
+  LUA_DATA_KEY(Text, forceTime)
+  LUA_DATA_KEY(Text, forceMatch)
+};
+
+}  // namespace Pelorin::Match3::LuaDatas
