@@ -26,6 +26,7 @@
 #include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
+#include "records/lua_datas/gift_records.h"
 #include "records/lua_datas/ladder_records.h"
 #include "records/lua_datas/season_records.h"
 #include "records/purchase_records.h"
@@ -131,6 +132,18 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// keeps the new totals, and the bar is told to show them.
   void ApplyCoinFromServer(std::int64_t coin);
   void ApplyCrownFromServer(std::int32_t crown);
+
+  // ---- Gift offers (http_service_gifts.cpp).
+  using TriggerGiftSuccess = std::function<void(engine::Ref<LuaDatas::GetTriggerGiftReturn>)>;
+  /// Asks the server to create the offer of one gift rule, retried with the tip; the
+  /// offer comes back as a script record, since the scripts keep and show the offers.
+  engine::Ref<::Pelorin::Tools::IPostTask> GetTriggerGift(
+      const engine::Ref<Datas::GetStageGiftPrizeParam>& param, TriggerGiftSuccess onSuccess,
+      CodeFailure onFail);
+  /// The login's gift buttons were made already: the gift manager makes no more.
+  bool GetLoginGiftOver = false;
+  /// A protection card was used in the last battle (a lost battle then gives no tear offer).
+  bool BattleUseProtectCard = false;
 
   // ---- The player's hero cards (http_service_cards.cpp).
   using CardSuccess = std::function<void(engine::Ref<Datas::CardCommodity>)>;

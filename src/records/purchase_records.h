@@ -32,9 +32,6 @@ class Commodity : public BaseCommodity {
   std::int64_t lockTime = 0;
 };
 
-/// A hero card granted or held, as the hub's card slot carries it.
-class CardCommodity : public BaseCommodity {};
-
 /// A sticker granted; `status` 0 is a sticker not yet placed in the book.
 class StickersCommodity : public BaseCommodity {
  public:
@@ -66,6 +63,12 @@ class SPurchaseCommodityResult : public SBaseResult {
   std::int64_t fireTime = 0;
   std::vector<engine::Ref<Commodity>> productList;
   engine::Ref<UserCommodity> userProduct;
+};
+
+/// Names the gift rule whose offer the server is to create, or the gift whose goods to claim.
+class GetStageGiftPrizeParam : public SCommonParam {
+ public:
+  std::int32_t giftId = 0;
 };
 
 }  // namespace Pelorin::Match3::Datas

@@ -145,9 +145,9 @@ TEST_F(LuaRecordKeys, NestedRecordsOfTheGameStateAreViewsOfTheirOwnClass) {
 }
 
 TEST_F(LuaRecordKeys, EveryRecordAndListTypeIsRegistered) {
-  // 80 records, 36 list types and the ranking prizes' list of lists.
-  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 117);
-  EXPECT_EQ(env->ViewCount(), 117);
+  // 83 records, 38 list types and the ranking prizes' list of lists.
+  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 122);
+  EXPECT_EQ(env->ViewCount(), 122);
   for (const std::type_info* type :
        {&typeid(SLoginResult), &typeid(UserTeamData), &typeid(TournamentPlayModeConfig),
         &typeid(ActivityInfo), &typeid(engine::LuaList<engine::LuaList<PrizeItem>>),

@@ -103,6 +103,35 @@ ICONS.update({
                   '<rect x="20" y="38" width="88" height="8" rx="4" fill="url(#gloss)"/>'),
 })
 
+# Fire of a winning run: five or ten games (a flame with its number), a timed run (a
+# flame with a clock), the protection card, the wheel's star and the month card.
+FLAME = (f'<path d="M64 10 c10 22 40 36 40 70 a40 40 0 0 1 -80 0 c0 -18 10 -28 18 -36 c0 14 6 22 12 24 '
+         f'c-6 -20 0 -40 10 -58 z" fill="url(#g)" {OUTLINE}/>'
+         '<path d="M64 62 c8 10 18 18 18 32 a18 18 0 0 1 -36 0 c0 -12 10 -20 18 -32 z" fill="#fff3b0"/>'
+         '<ellipse cx="50" cy="46" rx="12" ry="20" fill="url(#gloss)"/>')
+BADGE = ('<circle cx="96" cy="96" r="24" fill="#2a1f5c"/>'
+         '<text x="96" y="106" font-family="sans-serif" font-size="30" font-weight="bold" fill="#fff" '
+         'text-anchor="middle">{text}</text>')
+ICONS.update({
+    "icon_fire5": ("#ffd23f", "#ff4f1c", FLAME + BADGE.format(text="5")),
+    "icon_fire10": ("#ffe27a", "#e8203f", FLAME + BADGE.format(text="10")),
+    "icon_firetime": ("#ffd23f", "#ff7a1c",
+                      FLAME + '<circle cx="96" cy="96" r="24" fill="#fff" stroke="#2a1f5c" stroke-width="6"/>'
+                      '<path d="M96 82 v14 h10" fill="none" stroke="#2a1f5c" stroke-width="6" stroke-linecap="round"/>'),
+    "icon_protect": ("#9fe7ff", "#2f6fe0",
+                     f'<path d="M64 10 l44 16 v34 c0 30 -20 50 -44 60 c-24 -10 -44 -30 -44 -60 v-34 z" fill="url(#g)" {OUTLINE}/>'
+                     '<path d="M44 62 l14 14 l28 -28" fill="none" stroke="#fff" stroke-width="12" stroke-linecap="round" '
+                     'stroke-linejoin="round"/><ellipse cx="50" cy="34" rx="20" ry="10" fill="url(#gloss)"/>'),
+    "icon_spinstar": ("#fff2a0", "#ffb020",
+                      f'<path d="M64 10 l16 34 l38 4 l-28 26 l8 38 l-34 -20 l-34 20 l8 -38 l-28 -26 l38 -4 z" '
+                      f'fill="url(#g)" {OUTLINE}/><ellipse cx="56" cy="40" rx="14" ry="8" fill="url(#gloss)"/>'),
+    "icon_monthly": ("#c6f58a", "#2e9c4a",
+                     f'<rect x="16" y="22" width="96" height="90" rx="14" fill="url(#g)" {OUTLINE}/>'
+                     f'<rect x="16" y="22" width="96" height="26" rx="12" fill="#e8203f" {OUTLINE}/>'
+                     '<text x="64" y="98" font-family="sans-serif" font-size="42" font-weight="bold" fill="#fff" '
+                     'text-anchor="middle">30</text>'),
+})
+
 # Card backs by grade (0 Copper .. 3 Diamonds, 6 Legend): top and bottom colours.
 GRADES = {0: ("#f2b47a", "#a55a2a"), 1: ("#e9f0ff", "#8fa1c4"), 2: ("#ffe680", "#d99a00"),
           3: ("#8df0ff", "#3d6dff"), 6: ("#ff9de2", "#8a2be2")}

@@ -16,7 +16,10 @@ Rules, from content/pack.json:
   below: one line "Label" for all of them, or "Label: glob glob" for the matching
   file names only; "#" starts a comment;
 - the sound folder's table (sounds.json) is rendered into WAV files (see synth.py),
-  each with the folder's labels plus its own.
+  each with the folder's labels plus its own;
+- each entry of "aliases" gives the packed files that match its globs (paths below
+  content/) a second address from its "address" pattern ({name} is the file name
+  without folder or extension), for code that asks for pictures by a fixed folder.
 """
 
 import argparse
@@ -78,6 +81,19 @@ def address_of(pattern, rel):
     return pattern.format(path=rel, stem=stem)
 
 
+def aliases(content, entries, rules):
+    """The second addresses of the entries whose content path matches an alias rule."""
+    out = []
+    for rule in rules:
+        for e in entries:
+            if e["source"] is None:
+                continue
+            rel = Path(e["source"]).relative_to(content).as_posix()
+            if any(fnmatch.fnmatchcase(rel, g) for g in rule["files"]):
+                out.append(dict(e, address=rule["address"].format(name=Path(rel).stem)))
+    return out
+
+
 def collect(content, rules, cache=None):
     """Every entry as a dict: address, kind, labels, bytes, source (a path or None)."""
     entries = []
@@ -107,6 +123,7 @@ def collect(content, rules, cache=None):
             if (folder / "sounds.json").is_file():
                 entries.extend(
                     sounds(folder / "sounds.json", stacks[folder], pattern, folder.relative_to(root), cache))
+    entries.extend(aliases(content, entries, rules.get("aliases", [])))
     seen = {}
     for e in entries:
         if e["address"] in seen:

@@ -6,6 +6,7 @@ local theme = kit.theme
 local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
 local art = theme.homeArt
 local heroViews = require("layouts.home.hero_views")
+local prizeViews = require("layouts.rewards.prize_views")
 
 local SCREEN = { 1080, 1920 }
 local TOP_HEIGHT, BOTTOM_HEIGHT = 190, 250
@@ -469,8 +470,8 @@ local distributor = {
     spot("End", { 136, 852 }),
     flyer("CoinTemplate", art("coin", 96), 76),
     flyer("IconTemplate", art("coin", 96), 120),
-    flyer("CardTemplate", art("coin", 96), 140),
-    flyer("PerkTemplate", art("coin", 96), 120),
+    heroViews.cardWidget("CardTemplate"),
+    prizeViews.perk("PerkTemplate", 120),
   },
 }
 

@@ -42,4 +42,31 @@ class GiftData : public engine::LuaTable {
   LUA_DATA_KEY(Text, forceMatch)
 };
 
+/// One gift rule as the login gift result carries it (the columns of the gift table).
+class GiftConfig : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int32_t, id)
+  LUA_DATA_KEY(std::int32_t, type)
+  LUA_DATA_KEY(std::int32_t, trigger)
+  LUA_DATA_KEY(Text, trigger_content)
+  LUA_DATA_KEY(std::int32_t, priority)
+  LUA_DATA_KEY(Text, filter_content)
+};
+
+/// The login gift result: the player's current offers and the rules that make new ones.
+class GetGiftReturn : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(List<GiftData>, list)
+  LUA_DATA_KEY(List<GiftConfig>, param)
+};
+
+/// The answer of an offer's creation: the offer made.
+class GetTriggerGiftReturn : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(engine::Ref<GiftData>, gift)
+};
+
 }  // namespace Pelorin::Match3::LuaDatas

@@ -14,11 +14,14 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "home/cards/ui_card_view.h"
 #include "net/http_service.h"
+#include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/goods_records.h"
 #include "script_host/views/mobile_task_manager.h"
+#include "ui/rewards/ui_prop_prize_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -185,9 +188,12 @@ void RewardDistribution::RewardHandle(Ref<Datas::SPurchaseCommodityResult> resul
   if (auto login = HttpService::Instance()->LoginResult; result->hasFire && login)
     login->fireTime(result->fireTime);
   if (result->hasBox) {
-    Raise(SignalBus::OnOpenBox, result, static_cast<Types::CommodityType>(RewardType));
     ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(true);
-    return;
+    if (SignalBus::OnOpenBox)
+      return SignalBus::OnOpenBox(result, static_cast<Types::CommodityType>(RewardType));
+    // No box opening on this scene: its goods fly at once rather than the grant never ending.
+    ::Pelorin::Tools::PLDebug::LogWarning("RewardDistribution: no box opening; the box's goods fly at once");
+    return FinishBox();
   }
   for (std::size_t i = 0; i < result->productList.size(); ++i) {
     PlaceOrigin(result->productList, i);
@@ -329,10 +335,38 @@ Ref<engine::SceneObject> RewardDistribution::MakePiece(IdType idType, std::int32
   if (!pick) return nullptr;
   auto piece = engine::SceneObject::Instantiate(pick, _startTranfore);
   piece->SetActive(true);
-  auto t = piece->GetTransform();
-  t->SetPosition(_startTranfore->Position());
-  if (idType == IdType::Card) t->SetLocalScale(kFlyCardScale);
+  piece->GetTransform()->SetPosition(_startTranfore->Position());
   if (idType == IdType::coin) return piece;
+  auto loader = ConfigResourceLoader::Instance();
+  // Before the tables have loaded a piece flies without its picture.
+  auto row = loader->IdConfigs ? loader->GetIdConfig(id) : nullptr;
+  if (idType == IdType::Card && pick == _flyCardTemplate) return DressCard(piece, id);
+  if (idType == IdType::Perks && pick == _flyPropTemplate) return DressPerk(piece, row);
+  return DressIcon(piece, idType, row);
+}
+
+Ref<engine::SceneObject> RewardDistribution::DressCard(const Ref<engine::SceneObject>& piece,
+                                                       std::int32_t id) {
+  piece->GetTransform()->SetLocalScale(kFlyCardScale);
+  auto card = piece->GetComponent<UICardView>();
+  auto loader = ConfigResourceLoader::Instance();
+  auto row = loader->CardConfigs ? loader->GetCardConfig(id) : nullptr;
+  if (card && row) {
+    card->MonoBase::Init();
+    card->Init(row, 0, true, nullptr, nullptr);
+  }
+  return piece;
+}
+
+Ref<engine::SceneObject> RewardDistribution::DressPerk(const Ref<engine::SceneObject>& piece,
+                                                       const Ref<Datas::IdConfig>& row) {
+  piece->GetTransform()->SetLocalPosition(_startTranfore->LocalPosition());
+  if (auto perk = piece->GetComponent<UIPropPrizeView>(); perk && row) perk->Init(row, 1, false);
+  return piece;
+}
+
+Ref<engine::SceneObject> RewardDistribution::DressIcon(const Ref<engine::SceneObject>& piece, IdType idType,
+                                                       const Ref<Datas::IdConfig>& row) {
   auto image = piece->GetComponentInChildren<engine::UiImage>(true);
   // An emptied image would draw a white block: it stays hidden until its icon arrives.
   if (image) {
@@ -340,11 +374,8 @@ Ref<engine::SceneObject> RewardDistribution::MakePiece(IdType idType, std::int32
     image->SetEnabled(false);
   }
   if (idType == IdType::SpinStar) piece->SetActive(false);
-  // Before the tables have loaded a piece flies without its picture.
-  auto loader = ConfigResourceLoader::Instance();
-  auto row = loader->IdConfigs ? loader->GetIdConfig(id) : nullptr;
   if (!image || !ShowsIcon(idType) || !row || !row->icon || row->icon->empty()) return piece;
-  loader->LoadAssetAsync(
+  ConfigResourceLoader::Instance()->LoadAssetAsync(
       piece, Services::AssetType::ConfigImage, *row->icon, [image](Ref<engine::Sprite> sprite) {
         if (!image || !sprite) return;
         image->SetEnabled(true);
@@ -434,8 +465,11 @@ void RewardDistribution::OnBoxOpenFinished(Types::CommodityType type,
 }
 
 void RewardDistribution::OnBoxOpenFail(Types::CommodityType type, int errCode, std::string errInfo) {
-  if (static_cast<LuaDatas::CommodityType>(type) == RewardType && OnBoxFailInvoke)
-    OnBoxFailInvoke(errCode, std::move(errInfo));
+  if (static_cast<LuaDatas::CommodityType>(type) != RewardType) return;
+  // The grant ends here: nothing flies, and the back key must not stay blocked for ever.
+  OnBoxFinishInvoke = nullptr;
+  if (std::exchange(_granting, false)) MobileTaskManager::Instance().SetEnable(true);
+  if (auto fail = OnBoxFailInvoke) fail(errCode, std::move(errInfo));
 }
 
 std::int64_t RewardDistribution::EndOfUtcDayMs(std::int64_t nowMs) {

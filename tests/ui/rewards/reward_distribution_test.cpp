@@ -12,11 +12,13 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
+#include "home/cards/ui_card_view.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "script_host/views/mobile_task_manager.h"
+#include "ui/rewards/ui_prop_prize_view.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -210,14 +212,53 @@ TEST_F(Rewards, ABoxFliesOnlyOnceOpenedForItsOwnTypeAndEveryEntryCounts) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Rewards, AnEmptyOpenedBoxEndsAtOnceAndAFailureReachesTheCaller) {
+TEST_F(Rewards, AnEmptyOpenedBoxEndsAtOnce) {
   Send(Box({Entry(kBox, 1)}), CommodityType::Team_box);
-  SignalBus::OnOpenBoxFail(static_cast<Types::CommodityType>(CommodityType::Shop), 5, "no");
-  SignalBus::OnOpenBoxFail(static_cast<Types::CommodityType>(CommodityType::Team_box), 7, "no");
-  EXPECT_EQ(heard, (std::vector<std::string>{"open box", "box failed 7"}));
   SignalBus::OnGiftBoxOpenFinished(static_cast<Types::CommodityType>(CommodityType::Team_box), {});
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(BackKeyBlocked());
+}
+
+TEST_F(Rewards, AFailedBoxReachesTheCallerAndGivesTheBackKeyBack) {
+  Send(Box({Entry(kBox, 1), Entry(kCard, 1)}), CommodityType::Team_box);
+  SignalBus::OnOpenBoxFail(static_cast<Types::CommodityType>(CommodityType::Shop), 5, "no");
+  EXPECT_TRUE(BackKeyBlocked()) << "another grant's failure is not this one's";
+  SignalBus::OnOpenBoxFail(static_cast<Types::CommodityType>(CommodityType::Team_box), 7, "no");
+  EXPECT_EQ(heard, (std::vector<std::string>{"open box", "box failed 7"}));
+  EXPECT_FALSE(BackKeyBlocked());
+  EXPECT_EQ(finished, 0) << "a failed box is no finished grant";
+  EXPECT_TRUE(distributor->_flyCoinList.empty());
+}
+
+TEST_F(Rewards, WithoutABoxOpeningTheBoxsGoodsFlyAtOnce) {
+  SignalBus::OnOpenBox.Clear();
+  distributor->_startPosition = origin;
+  Send(Box({Entry(kBox, 1), Entry(kCard, 2)}), CommodityType::Team_box);
+  EXPECT_EQ(distributor->_flyCoinList.size(), 2u);
+  Run(RewardDistribution::kFlySeconds + 0.1f);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(BackKeyBlocked());
+}
+
+TEST_F(Rewards, CardsAndPerksFlyFromTheirOwnTemplates) {
+  auto card = SceneObject::Create("Card", distributor->Owner().GetTransform());
+  card->AddComponent<UICardView>();
+  card->SetActive(false);
+  auto perk = SceneObject::Create("Perk", distributor->Owner().GetTransform());
+  perk->AddComponent<UIPropPrizeView>();
+  perk->SetActive(false);
+  distributor->_flyCardTemplate = card;
+  distributor->_flyPropTemplate = perk;
+  origin->SetLocalPosition({7.0f, 8.0f, 0.0f});
+  Send(Grant({Entry(kCard, 1), Entry(kPerk, 1)}));
+  ASSERT_EQ(distributor->_flyCoinList.size(), 2u);
+  const auto& flownCard = distributor->_flyCoinList[0];
+  EXPECT_TRUE(flownCard->GetComponent<UICardView>());
+  EXPECT_FLOAT_EQ(flownCard->GetTransform()->LocalScale().x, 0.9f);
+  const auto& flownPerk = distributor->_flyCoinList[1];
+  EXPECT_TRUE(flownPerk->GetComponent<UIPropPrizeView>());
+  EXPECT_EQ(flownPerk->GetTransform()->LocalPosition(), origin->LocalPosition())
+      << "a perk starts at its origin's local position";
 }
 
 TEST_F(Rewards, OriginsFollowTheListAndEntriesOfOneIdShareTheFirstsOrigin) {

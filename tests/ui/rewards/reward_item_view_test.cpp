@@ -1,0 +1,101 @@
+#include "ui/rewards/reward_item_view.h"
+
+#include <gtest/gtest.h>
+
+#include "config/config_resource_loader.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using Pelorin::Match3::Datas::BaseCommodity;
+using Pelorin::Match3::Datas::IdConfig;
+using Pelorin::Match3::Services::ConfigList;
+using Pelorin::Match3::Services::ConfigResourceLoader;
+
+constexpr std::int32_t kCoin = 1, kFiveFire = 2, kPerk = 203, kSkin = 100001;
+
+/// A cell as the layout builds it: a count label, an icon, an item panel, a button and
+/// the card and perk templates; the id table holds the goods it is filled with.
+class RewardCell : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    auto loader = ConfigResourceLoader::Instance();
+    savedIds = loader->IdConfigs;
+    loader->IdConfigs = ConfigList<IdConfig>::New();
+    for (auto [id, param] : {std::pair{kCoin, ""}, {kFiveFire, "5"}, {kPerk, ""}, {kSkin, ""}}) {
+      auto row = engine::MakeRef<IdConfig>();
+      row->id = id;
+      row->param = param;
+      loader->IdConfigs.Add(row);
+    }
+    root = SceneObject::CreateWith<engine::RectTransform>("Cell");
+    for (const char* part : {"Icon", "Item", "Bg", "Glow", "Sparkle", "CardTemplate", "PerkTemplate"})
+      SceneObject::Create(part, root->GetTransform());
+    auto count = SceneObject::CreateWith<engine::RectTransform>("Count", root->GetTransform());
+    count->AddComponent<engine::UiText>();
+    engine::RefCast<engine::RectTransform>(count->GetTransform())->SetAnchoredPosition({0.0f, -40.0f});
+    root->GetTransform()->Find("Icon")->Owner().AddComponent<engine::UiImage>();
+    root->GetTransform()
+        ->Find("PerkTemplate")
+        ->Owner()
+        .AddComponent<Pelorin::Match3::Views::UIPropPrizeView>();
+    root->AddComponent<engine::Button>();
+    cell = root->AddComponent<RewardItemView>();
+  }
+  void TearDown() override {
+    root->DestroyNow();
+    ConfigResourceLoader::Instance()->IdConfigs = savedIds;
+    SceneTest::TearDown();
+  }
+  static Ref<BaseCommodity> Good(std::int32_t id, std::int32_t count) {
+    return BaseCommodity::Make(id, count);
+  }
+  Ref<engine::RectTransform> Count() {
+    return engine::RefCast<engine::RectTransform>(cell->_countTxt->Owner().GetTransform());
+  }
+  int ItemViews() { return cell->_itemPanel->GetTransform()->ChildCount(); }
+
+  ConfigList<IdConfig> savedIds;
+  Ref<SceneObject> root;
+  Ref<RewardItemView> cell;
+};
+
+TEST_F(RewardCell, TheCountLabelScalesAndRisesFromItsLayoutPlaceOnEveryFill) {
+  const struct {
+    float scale, labelScale, rise;
+  } cases[] = {{0.4f, 0.6f, 72.0f}, {0.8f, 0.8f, 24.0f}, {0.4f, 0.6f, 72.0f}};
+  for (const auto& c : cases) {
+    cell->SetData(Good(kCoin, 30), nullptr, c.scale, false, true, false, nullptr);
+    EXPECT_EQ(cell->_countTxt->Text(), "x30");
+    EXPECT_FLOAT_EQ(Count()->LocalScale().x, c.labelScale) << c.scale;
+    EXPECT_FLOAT_EQ(Count()->AnchoredPosition().y, -40.0f + c.rise) << "a refill does not climb";
+  }
+}
+
+TEST_F(RewardCell, SkinsFireAndHiddenCountsReadAsTheirKindSays) {
+  cell->SetData(Good(kSkin, 1), nullptr, 1.0f, false, true, false, nullptr);
+  EXPECT_EQ(cell->_countTxt->Text(), "Skin");
+  cell->SetData(Good(kFiveFire, 1), nullptr, 1.0f, false, true, false, nullptr);
+  EXPECT_EQ(cell->_countTxt->Text().rfind("5 ", 0), 0u) << "the games of the fire, not a count";
+  cell->SetData(Good(kCoin, 9), nullptr, 1.0f, false, false, false, nullptr);
+  EXPECT_EQ(cell->_countTxt->Text(), "");
+}
+
+TEST_F(RewardCell, ARefilledCellKeepsOneItemViewAndOneTapHandler) {
+  int taps = 0;
+  for (int fill = 0; fill < 3; ++fill)
+    cell->SetData(Good(kPerk, 5), nullptr, 0.5f, false, true, false, [&] { ++taps; });
+  EXPECT_EQ(ItemViews(), 1) << "the earlier perk views are gone";
+  cell->_btnPanel->Press();
+  EXPECT_EQ(taps, 1);
+  cell->SetData(Good(kCoin, 5), nullptr, 0.5f, false, true, false, nullptr);
+  EXPECT_EQ(ItemViews(), 0) << "an icon good shows no item view";
+  cell->_btnPanel->Press();
+  EXPECT_EQ(taps, 1) << "a fill without an action makes the tap do nothing";
+}
+
+}  // namespace
