@@ -19,7 +19,8 @@ Rules, from content/pack.json:
   each with the folder's labels plus its own;
 - each entry of "aliases" gives the packed files that match its globs (paths below
   content/) a second address from its "address" pattern ({name} is the file name
-  without folder or extension), for code that asks for pictures by a fixed folder.
+  without folder or extension), for code that asks for pictures by a fixed folder; an
+  address a folder gives already stays that folder's file.
 """
 
 import argparse
@@ -82,15 +83,19 @@ def address_of(pattern, rel):
 
 
 def aliases(content, entries, rules):
-    """The second addresses of the entries whose content path matches an alias rule."""
+    """The second addresses of the entries whose content path matches an alias rule; a
+    file a folder packs under that address already keeps it."""
+    taken = {e["address"] for e in entries}
     out = []
     for rule in rules:
         for e in entries:
             if e["source"] is None:
                 continue
             rel = Path(e["source"]).relative_to(content).as_posix()
-            if any(fnmatch.fnmatchcase(rel, g) for g in rule["files"]):
-                out.append(dict(e, address=rule["address"].format(name=Path(rel).stem)))
+            address = rule["address"].format(name=Path(rel).stem)
+            if address not in taken and any(fnmatch.fnmatchcase(rel, g) for g in rule["files"]):
+                taken.add(address)
+                out.append(dict(e, address=address))
     return out
 
 

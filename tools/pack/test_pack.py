@@ -66,15 +66,19 @@ class PackTest(unittest.TestCase):
         self.assertEqual(addresses, sorted(addresses))
 
     def test_aliases_give_matching_files_a_second_address(self):
-        rules = dict(RULES, folders=dict(RULES["folders"], art={}),
+        rules = dict(RULES, folders=dict(RULES["folders"], art={}, pics={"address": "ConfigImages/{stem}.png"}),
                      aliases=[{"address": "ConfigImages/{name}.png", "files": ["art/home/icon_*.svg"]}])
         self.write("pack.json", json.dumps(rules))
         self.write("art/home/icon_coin.svg", "<svg/>")
+        self.write("art/home/icon_spin.svg", "<svg>art</svg>")
         self.write("art/home/panel.svg", "<svg/>")
+        self.write("pics/icon_spin.svg", "<svg>own</svg>")
         self.assertEqual(self.run_pack(), 0)
         got = {e["address"]: e["sha256"] for e in self.catalogue()["entries"]}
-        self.assertEqual(sorted(got), ["ConfigImages/icon_coin.png", "home/icon_coin.svg", "home/panel.svg"])
+        self.assertEqual(sorted(got), ["ConfigImages/icon_coin.png", "ConfigImages/icon_spin.png", "home/icon_coin.svg",
+                                       "home/icon_spin.svg", "home/panel.svg"])
         self.assertEqual(got["ConfigImages/icon_coin.png"], got["home/icon_coin.svg"])
+        self.assertNotEqual(got["ConfigImages/icon_spin.png"], got["home/icon_spin.svg"], "the folder's own file stays")
 
     def test_files_are_stored_by_digest_once_and_stale_ones_go(self):
         self.write("text/a.json", "{}")
