@@ -1,5 +1,7 @@
--- Rewards the player claims: so far the prizes of the cup road, one step at a time.
+-- Rewards the player claims: the prizes of the cup road, one step at a time, and the
+-- month card's daily prize.
 local goods = require("goods")
+local shop = require("shop")
 
 local BusinessService = {}
 
@@ -32,6 +34,18 @@ function BusinessService.receiveNewHighLadderReward(req)
   doc.ladderClaimed = doc.ladderClaimed or json.array()
   doc.ladderClaimed[#doc.ladderClaimed + 1] = cro
   return goods.grant(doc, prizes)
+end
+
+-- The claims by kind: 10 is the month card's daily prize.
+local CLAIMS = {
+  [10] = function(req) return shop.claimMonthCard(req.account, req.now) end,
+}
+
+--- Claims a reward of kind `type`; an unknown kind grants nothing.
+function BusinessService.receiveReward(req)
+  local claim = CLAIMS[req.body.type]
+  if not claim then return nil, goods.NO_SUCH_GOODS, "no such reward" end
+  return claim(req)
 end
 
 return BusinessService

@@ -1,12 +1,13 @@
 -- The player's holdings and the battle sign-up.
 local account = require("account")
+local shop = require("shop")
 
 local MatchService = {}
 
 local NOT_OWNED = 4102
 
 function MatchService.getMatchInitInfo(req)
-  return account.initInfo(req.account)
+  return shop.initInfo(req.account, req.now)
 end
 
 local rules = require("rules")
@@ -123,11 +124,31 @@ local function grant(doc, item)
   return { id = card.id, count = card.count, lockTime = card.lockTime or 0 }
 end
 
+
+--- The shop's offers with the player's purchases of each.
+function MatchService.getShopInfo(req)
+  return shop.info(req.account, req.now)
+end
+
+-- Purchases that the shop answers itself: its offers and the perks box.
+local SHOP_BUYS = {
+  [rules.commodity.Shop] = function(doc, id) return shop.buy(doc, id) end,
+  [rules.commodity.Item_gift] = function(doc, id)
+    if id ~= shop.PERKS_BOX then return nil, NO_SUCH_GOODS, "no such box" end
+    return shop.buyPerksBox(doc)
+  end,
+  [rules.commodity.MonthCard] = function(doc, id, now)
+    if id ~= shop.MONTH_CARD then return nil, NO_SUCH_GOODS, "no such card" end
+    return shop.buyMonthCard(doc, now)
+  end,
+}
+
 --- Buys goods of a commodity type: hero cards, a hero's rest and skins here, the
---- packs of perks (kinds 11 and 12) by the goods rules. Too few coins or unknown goods
---- change nothing.
+--- shop's offers and perks box by the shop's rules, the packs of perks (kinds 11 and
+--- 12) by the goods rules. Too few coins or unknown goods change nothing.
 function MatchService.buyGoods(req)
   local doc, body = req.account, req.body
+  if SHOP_BUYS[body.type] then return SHOP_BUYS[body.type](doc, body.id, req.now) end
   local seller = SELLERS[body.type]
   if not seller then return goods.buyPack(doc, body.type, body.id) end
   if math.type(body.id) ~= "integer" then return nil, NO_SUCH_GOODS, "no such goods" end

@@ -1,6 +1,7 @@
 -- Login, the login-sync document and the basic-info refresh. The server itself
 -- finds or creates the account by device and adds token, uid and isNew to the login.
 local account = require("account")
+local shop = require("shop")
 
 local UserService = {}
 
@@ -15,7 +16,7 @@ end
 
 --- Answers the reads that the login sync stands in for; only the init info so far.
 function UserService.loginSync(req)
-  return { initInfo = account.initInfo(req.account) }
+  return { initInfo = shop.initInfo(req.account, req.now) }
 end
 
 --- Gives up a search; the server takes the player out of the battle rooms' queue.

@@ -269,7 +269,9 @@ void MainPageController::HandleFacebookData() {
 }
 
 void MainPageController::OnKey(const engine::InputEvent& event) {
-  const bool escape = event.kind == engine::InputEventKind::KeyDown && event.key == engine::Key::Escape;
+  // Escape on a desktop, the back key on a phone.
+  const bool escape = event.kind == engine::InputEventKind::KeyDown &&
+                      (event.key == engine::Key::Escape || event.key == engine::Key::Back);
   const bool q = event.kind == engine::InputEventKind::TextInput && (event.text == "q" || event.text == "Q");
   if (escape || q) _exitPressed = true;
 }

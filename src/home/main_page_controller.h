@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/signal_bus_types.h"
 #include "core/singleton.h"
 #include "engine/input/input_event.h"
 #include "engine/routine/routine.h"
@@ -105,6 +106,9 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenSetting(bool isPositive);
   void OpenSpin(bool isPositive);
   void OpenDailyInfoView();
+  /// Opens the box view on a grant that holds a box: its script shows what came out.
+  ZIN_HIDDEN void OpenBoxView(engine::Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
+                              Pelorin::Match3::Types::CommodityType type);
 
   /// Whether the start-up routine has run its last step.
   bool IsInitFinish() const noexcept { return _isInitFinish; }

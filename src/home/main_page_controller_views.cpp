@@ -1,6 +1,7 @@
 // The home controller's views: the layout factory, the openers the hub's events
 // reach, the main UI's hiding while a view is open, the quit dialog and the scene change.
 #include "config/config_resource_loader.h"
+#include "core/defines.h"
 #include "core/game_layers.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -34,6 +35,7 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnSettingOpen.Add(this, &MainPageController::OpenSetting);
   SignalBus::OnSpinOpen.Add(this, &MainPageController::OpenSpin);
   SignalBus::OnOpenDailInfo.Add(this, &MainPageController::OpenDailyInfoView);
+  SignalBus::OnOpenBox.Add(this, &MainPageController::OpenBoxView);
   SignalBus::OnCloseHighLadder.Add(this, &MainPageController::CloseHighLadder);
   SignalBus::OnWideScreen.Add(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Add(this, &MainPageController::OpenWindow);
@@ -44,6 +46,7 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnSettingOpen.Remove(this, &MainPageController::OpenSetting);
   SignalBus::OnSpinOpen.Remove(this, &MainPageController::OpenSpin);
   SignalBus::OnOpenDailInfo.Remove(this, &MainPageController::OpenDailyInfoView);
+  SignalBus::OnOpenBox.Remove(this, &MainPageController::OpenBoxView);
   SignalBus::OnCloseHighLadder.Remove(this, &MainPageController::CloseHighLadder);
   SignalBus::OnWideScreen.Remove(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Remove(this, &MainPageController::OpenWindow);
@@ -63,6 +66,14 @@ void MainPageController::OpenSpin(bool isPositive) {
 
 void MainPageController::OpenDailyInfoView() {
   if (auto view = CreateWindowOf<MonoBase>("DailyModleInfoView", MainPageTsfm)) view->Init();
+}
+
+void MainPageController::OpenBoxView(Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
+                                     Pelorin::Match3::Types::CommodityType type) {
+  auto view = CreateWindowOf<MonoBase>(Pelorin::Match3::Datas::Defines::NameVal::OpenBoxView, MainPageTsfm);
+  if (!view) return;
+  view->CallLua("Init");
+  view->CallLua("OpenBox", result, static_cast<std::int32_t>(type), true);
 }
 
 void MainPageController::CloseHighLadder(bool) { OpenWindow(); }

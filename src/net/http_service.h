@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/datas/meta_config_rows.h"
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
 #include "engine/render/sprite.h"
@@ -32,6 +33,7 @@
 #include "records/purchase_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
+#include "records/watch_ad_records.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -163,6 +165,19 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void ApplySkinCommodity(const engine::Ref<Datas::Commodity>& skin);
   /// Hero cards unlocked in this session and not yet announced.
   std::vector<engine::Ref<Datas::CardCommodity>> UnlockNewCards;
+
+  // ---- Spins, the protection card and the month card (http_service_goods.cpp).
+  /// The hub's `OnSpinFromServer`: the wheel's spin count takes a given model's count,
+  /// else grows by `count` (`isAdd`) or becomes it; the spin red dot follows.
+  void ApplySpinFromServer(bool isAdd, std::int32_t count, Datas::SpinType type,
+                           engine::Ref<Datas::SpinModel> model, engine::Ref<Datas::SpinModel> superModel);
+  /// The hub's `OnProtectCardFromServer`: the protection card held, valid until `lockTime`.
+  void ApplyProtectCard(engine::Ref<Datas::Commodity> card);
+  /// The spins held for the wheel of `type` (4 normal, 5 super).
+  std::int32_t SpinCount(Datas::SpinType type);
+  /// Claims today's prize of the month card (`type` 10), retried with the tip.
+  engine::Ref<::Pelorin::Tools::IPostTask> GetMonthCardDayPrize(
+      const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail);
 
   /// The player's game state from the login sync; the home scripts set it.
   engine::Ref<LuaDatas::SInitInfoResult> InitInfo;

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "core/defines.h"
+#include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/script/lua_state.h"
 #include "engine/script/patch.h"
+#include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
 
@@ -22,7 +24,8 @@ using Tools::SignalBus;
 constexpr int kGoodsHandlers = 0;
 
 /// A new stock entry {id, count} in the script table list `stock`.
-void AppendStockEntry(engine::LuaList<LuaDatas::BaseCommodity>& stock, std::int32_t id, std::int32_t count) {
+template <class Entry>
+void AppendStockEntry(engine::LuaList<Entry>& stock, std::int32_t id, std::int32_t count) {
   auto state = stock.State();
   if (!state) return;
   auto entry = state->NewTable();
@@ -36,9 +39,15 @@ void AppendStockEntry(engine::LuaList<LuaDatas::BaseCommodity>& stock, std::int3
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyProduct(
     const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestBuyProduct, param, onSuccess, onFail);
+  // A refused purchase gives the screen its input back, whatever the caller does: the
+  // buying screens switch it off while the purchase runs.
+  auto fail = [onFail = std::move(onFail)](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(true);
+  };
   return PostRecord<Datas::SPurchaseCommodityResult>(
       "RequestBuyProduct", Datas::Defines::HttpVal::S_MatchService, Datas::Defines::HttpVal::M_buyGoods,
-      param, std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+      param, std::move(onSuccess), std::move(fail), PostRetryType::TipRetry);
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyFreeProduct(
@@ -60,6 +69,59 @@ void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity
     if (entry && entry->id() == commodity->id) return entry->count(commodity->count);
   }
   AppendStockEntry(*stock, commodity->id, commodity->count);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetMonthCardDayPrize(
+    const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(GetMonthCardDayPrize, param, onSuccess, onFail);
+  return PostRecord<Datas::SPurchaseCommodityResult>(
+      "GetMonthCardDayPrize", Datas::Defines::HttpVal::S_BusinessService,
+      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
+}
+
+std::int32_t HttpService::SpinCount(Datas::SpinType type) {
+  PATCHABLE(SpinCount, type);
+  auto spins = InitInfo ? InitInfo->spins() : nullptr;
+  for (int i = 0; spins && i < spins->Count(); ++i)
+    if (auto entry = spins->Item(i); entry && entry->id() == static_cast<std::int32_t>(type))
+      return entry->count();
+  return 0;
+}
+
+void HttpService::ApplySpinFromServer(bool isAdd, std::int32_t count, Datas::SpinType type,
+                                      engine::Ref<Datas::SpinModel> model,
+                                      engine::Ref<Datas::SpinModel> superModel) {
+  PATCHABLE(ApplySpinFromServer, isAdd, count, type, model, superModel);
+  auto spins = InitInfo ? InitInfo->spins() : nullptr;
+  if (!spins) return;
+  const auto given = type == Datas::SpinType::SuperSpin ? superModel : model;
+  const auto total = given ? given->count : isAdd ? SpinCount(type) + count : count;
+  bool found = false;
+  for (int i = 0; i < spins->Count(); ++i)
+    if (auto entry = spins->Item(i); entry && entry->id() == static_cast<std::int32_t>(type)) {
+      entry->count(total);
+      found = true;
+    }
+  if (!found) AppendStockEntry(*spins, static_cast<std::int32_t>(type), total);
+  const bool any = SpinCount(Datas::SpinType::NormalSpin) > 0 || SpinCount(Datas::SpinType::SuperSpin) > 0;
+  if (auto dots = Match3::Tools::RedPointManage::Instance()) dots->SettingSpinRedPointState(any);
+  if (SignalBus::OnSpinFadeChanged) SignalBus::OnSpinFadeChanged();
+}
+
+void HttpService::ApplyProtectCard(engine::Ref<Datas::Commodity> card) {
+  PATCHABLE(ApplyProtectCard, card);
+  if (!card || !InitInfo) return;
+  auto held = InitInfo->protectionCard();
+  if (!held) {
+    auto state = InitInfo->State();
+    if (!state) return;
+    InitInfo->Set("protectionCard", state->NewTable());
+    held = InitInfo->protectionCard();
+  }
+  held->id(card->id);
+  held->count(card->count);
+  held->expireTime(card->lockTime);
 }
 
 void HttpService::ApplyCoinFromServer(std::int64_t coin) {
@@ -84,6 +146,14 @@ void HttpService::AttachGoodsHandlers() {
       key, [](engine::Ref<Datas::BaseCommodity> commodity) { Instance()->ApplyPropCommodity(commodity); });
   SignalBus::OnCoinFromServer.Assign(key, [](std::int64_t coin) { Instance()->ApplyCoinFromServer(coin); });
   SignalBus::OnCrownFromServer.Assign(key, [](int crown) { Instance()->ApplyCrownFromServer(crown); });
+  SignalBus::OnSpinFromServer.Assign(
+      key, [](bool isAdd, int count, Types::SpinType type, engine::Ref<Datas::SpinModel> model,
+              engine::Ref<Datas::SpinModel> superModel) {
+        Instance()->ApplySpinFromServer(isAdd, count, static_cast<Datas::SpinType>(type), std::move(model),
+                                        std::move(superModel));
+      });
+  SignalBus::OnProtectCardFromServer.Assign(
+      key, [](engine::Ref<Datas::Commodity> card) { Instance()->ApplyProtectCard(std::move(card)); });
   SignalBus::OnSetSignRedPointState.Assign(key, [](bool state) { Instance()->SettingSginRedPoint = state; });
   SignalBus::OnSetCommunityRedPointState.Assign(
       key, [](bool state) { Instance()->SettingCommunityRedPoint = state; });

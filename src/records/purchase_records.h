@@ -30,6 +30,8 @@ class BaseCommodity : public engine::Object {
 class Commodity : public BaseCommodity {
  public:
   std::int64_t lockTime = 0;
+  /// What a box holds, for a box entry.
+  std::vector<engine::Ref<Commodity>> boxProductList;
 };
 
 /// A sticker granted; `status` 0 is a sticker not yet placed in the book.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <boost/json.hpp>
@@ -362,11 +363,105 @@ TEST_F(GoodsTest, RefusedPurchasesAndSkinsChangeNothing) {
            Case{"/MatchService/buyGoods", R"({"type":3,"id":"101"})", 4101},    // not an id
            Case{"/MatchService/buyGoods", R"({"type":39,"id":110201})", 4102},  // skin of a card not owned
            Case{"/MatchService/buyGoods", R"({"type":39,"id":101})", 4101},     // a card is not a skin
+           Case{"/MatchService/buyGoods", R"({"type":2,"id":99})", 4104},       // no such shop offer
+           Case{"/MatchService/buyGoods", R"({"type":2,"id":"1"})", 4104},      // not an offer id
+           Case{"/MatchService/buyGoods", R"({"type":13,"id":20001})", 4101},   // not the perks box
            Case{"/SkinService/useSkin", R"({"skinId":110101,"cardId":101})", 4102},  // skin not owned
            Case{"/SkinService/useSkin", R"({"skinId":0,"cardId":102})", 4102},       // card not owned
        })
     EXPECT_EQ(Post(c.path, c.body, poor).Code(), c.code) << c.body;
   EXPECT_EQ(Account(poor), before);
+}
+
+// Totals by id in a purchase answer's userProductList.
+std::map<std::int64_t, std::int64_t> Totals(const json::value& data) {
+  std::map<std::int64_t, std::int64_t> totals;
+  for (const auto& item : data.at("userProduct").at("userProductList").as_array())
+    totals[item.at("id").as_int64()] = item.at("count").as_int64();
+  return totals;
+}
+
+TEST_F(GoodsTest, TheShopSellsItsOffersWithinTheirLimitsAndKeepsWhatWasBought) {
+  const std::string token = Login();
+  auto offers = Post("/MatchService/getShopInfo", "{}", token).Data().at("shopProduct").as_array();
+  ASSERT_GE(offers.size(), 6u);
+  for (const auto& offer : offers) EXPECT_EQ(offer.at("buyCount").as_int64(), 0);
+
+  // A hero card for 300 of the 1000 coins, once.
+  Answer hero = Post("/MatchService/buyGoods", R"({"type":2,"id":1})", token);
+  ASSERT_EQ(hero.Code(), 200) << json::serialize(hero.envelope);
+  EXPECT_EQ(hero.Data().at("userProduct").at("coin").as_int64(), 700);
+  EXPECT_EQ(Totals(hero.Data())[105], 1);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":2,"id":1})", token).Code(), 4107) << "sold out";
+
+  // Spins, fire and two cards: every total comes back, and the sync holds them after.
+  Answer bundle = Post("/MatchService/buyGoods", R"({"type":2,"id":3})", token);
+  ASSERT_EQ(bundle.Code(), 200);
+  auto totals = Totals(bundle.Data());
+  EXPECT_EQ(totals[4], 3) << "spins";
+  EXPECT_EQ(totals[2], 5) << "one five-game fire";
+  EXPECT_EQ(totals[103], 2);
+  EXPECT_EQ(Coins(token), 450);
+  const auto sync = Post("/UserService/loginSync", "{}", token).Data().at("initInfo");
+  EXPECT_EQ(sync.at("fireCount").as_int64(), 5);
+  EXPECT_EQ(sync.at("spins").as_array().at(0).at("count").as_int64(), 3);
+  EXPECT_EQ(Card(token, 103).at("count").as_int64(), 2);
+
+  // Too few coins for the box and the four cards; the free coins still come.
+  const std::string before = Account(token);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":13,"id":20032})", token).Code(), 4103);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":2,"id":2})", token).Code(), 4103);
+  EXPECT_EQ(Account(token), before);
+  Answer free = Post("/MatchService/buyGoods", R"({"type":2,"id":5})", token);
+  ASSERT_EQ(free.Code(), 200);
+  EXPECT_EQ(free.Data().at("userProduct").at("coin").as_int64(), 750);
+
+  offers = Post("/MatchService/getShopInfo", "{}", token).Data().at("shopProduct").as_array();
+  std::map<std::int64_t, std::int64_t> bought;
+  for (const auto& offer : offers) bought[offer.at("id").as_int64()] = offer.at("buyCount").as_int64();
+  EXPECT_EQ(bought, (std::map<std::int64_t, std::int64_t>{{1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}, {6, 0}}));
+}
+
+TEST_F(GoodsTest, ThePerksBoxIsABoxOfThreePerksOfOneKind) {
+  const std::string token = Login();
+  Answer box = Post("/MatchService/buyGoods", R"({"type":13,"id":20032})", token);
+  ASSERT_EQ(box.Code(), 200) << json::serialize(box.envelope);
+  EXPECT_TRUE(box.Data().at("hasBox").as_bool());
+  const auto& entry = box.Data().at("productList").as_array().at(0);
+  EXPECT_EQ(entry.at("id").as_int64(), 20032);
+  const auto& inside = entry.at("boxProductList").as_array().at(0);
+  EXPECT_EQ(inside.at("count").as_int64(), 3);
+  EXPECT_EQ(Totals(box.Data())[inside.at("id").as_int64()], 3);
+  EXPECT_EQ(box.Data().at("userProduct").at("coin").as_int64(), 500);
+}
+
+TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::string token = Login();
+  EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4106) << "no card yet";
+  Answer card = Post("/MatchService/buyGoods", R"({"type":43,"id":22})", token);
+  ASSERT_EQ(card.Code(), 200) << json::serialize(card.envelope);
+  const auto& granted = card.Data().at("productList").as_array();
+  EXPECT_EQ(granted.at(0).at("lockTime").as_int64(), _now + 30 * kDay) << "the card runs 30 days";
+  EXPECT_EQ(card.Data().at("userProduct").at("coin").as_int64(), 1000 - 800 + 100)
+      << "today's prize comes with it";
+  auto sync = Post("/UserService/loginSync", "{}", token).Data().at("initInfo");
+  EXPECT_EQ(sync.at("monthlyCard").at("receiveStatus").as_int64(), 1);
+  const std::int64_t dayEnd = (_now / kDay + 1) * kDay - 1000;
+  EXPECT_EQ(sync.at("protectionCard").at("expireTime").as_int64(), dayEnd) << "valid to 23:59:59 UTC";
+  EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4105) << "claimed today";
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":43,"id":22})", token).Code(), 4107)
+      << "one card at a time";
+
+  _now += kDay;
+  Answer prize = Post("/BusinessService/receiveReward", R"({"type":10})", token);
+  ASSERT_EQ(prize.Code(), 200);
+  EXPECT_EQ(prize.Data().at("userProduct").at("coin").as_int64(), 400);
+  sync = Post("/UserService/loginSync", "{}", token).Data().at("initInfo");
+  EXPECT_EQ(sync.at("protectionCard").at("count").as_int64(), 1) << "yesterday's card ran out";
+  _now += 30 * kDay;
+  EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4106)
+      << "the card ran out";
 }
 
 }  // namespace

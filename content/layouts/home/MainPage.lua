@@ -7,6 +7,7 @@ local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing
 local art = theme.homeArt
 local heroViews = require("layouts.home.hero_views")
 local prizeViews = require("layouts.rewards.prize_views")
+local shopLayout = require("layouts.home.shop")
 
 local SCREEN = { 1080, 1920 }
 local TOP_HEIGHT, BOTTOM_HEIGHT = 190, 250
@@ -514,8 +515,7 @@ return {
               rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { SCREEN[1] * 5, SCREEN[2] }),
               components = { { type = "MainPanel" } },
               children = {
-                tabPage(0, "ShopPage", "UIShopPagePresenter", "Game/Home/ShopPage", "Shop",
-                  "Coins, chests and hero offers arrive here soon.", "tab_shop"),
+                shopLayout.page(pageRect(0)),
                 tabPage(1, "TeamPage", "UITeamPagePresenter", "Game/Home/TeamPage", "Team",
                   "Join a team to trade stickers and chat with friends.", "tab_team"),
                 homePage,
@@ -551,6 +551,8 @@ return {
     { name = "Order5", rect = kit.rect("fill"), canvas = { sortingOrder = 350 } },
     crownFly,
     distributor,
+    -- Where bought goods fly to: the counter bar's corner of the screen, over the pages.
+    { name = "FlyTransform", tag = "FlyTransform", rect = kit.rect("fill"), canvas = { sortingOrder = 420 } },
     { name = "WideMask", active = false, rect = kit.band("top", 60),
       image = { color = "#0b0a2640", raycast = false } },
     loading,

@@ -134,6 +134,18 @@ function account.userInfo(doc, uid)
   }
 end
 
+-- The wheels a player holds spins for: normal and super.
+local SPIN_KINDS = { 4, 5 }
+
+--- The spin models of the init info: the spins held for each wheel.
+function account.spins(doc)
+  local spins = json.array()
+  for _, kind in ipairs(SPIN_KINDS) do
+    spins[#spins + 1] = { id = kind, count = (doc.spins or {})[tostring(kind)] or 0, spinStar = 0 }
+  end
+  return spins
+end
+
 --- The init-info record: heroes with their skins, items, spins and expressions.
 function account.initInfo(doc)
   local cards, items = json.array(), json.array()
@@ -154,7 +166,7 @@ function account.initInfo(doc)
     item = items,
     spin = json.array(),
     superSpin = json.array(),
-    spins = json.array(),
+    spins = account.spins(doc),
     stickers = json.array(),
     receiveStickers = json.array(),
     commonRewardList = json.array(),

@@ -36,31 +36,73 @@ local function answer(doc, granted, coin)
   return { productList = granted, userProduct = { coin = coin, userProductList = totals } }
 end
 
-local function isPerk(id)
-  return id > 200 and id < 300
+-- Goods ids by kind, as the client's id table ranges them.
+local function kindOf(id)
+  if id == goods.COINS then return "coin" end
+  if id == 2 or id == 3 then return "fire" end
+  if id == 4 or id == 15 then return "spin" end
+  if id == 5 then return "superSpin" end
+  if id >= 101 and id <= 199 then return "card" end
+  if id > 200 and id < 300 then return "perk" end
+  return "other"
+end
+goods.kindOf = kindOf
+
+-- Games of on-fire one fire good gives, by its id.
+local FIRE_GAMES = { [2] = 5, [3] = 10 }
+-- The wheel kind (the init info's spin model id) a spin good adds to.
+local SPIN_KIND = { spin = 4, superSpin = 5 }
+
+local function addSpins(doc, kind, count)
+  doc.spins = doc.spins or {}
+  local key = tostring(kind)
+  doc.spins[key] = (doc.spins[key] or 0) + count
+  return doc.spins[key]
 end
 
---- Grants prizes {id, count}: coins to the balance, perks to the stock, anything else
---- to the account's other goods. The answer names the new coin total (or -1) and the
---- new counts of the perks granted.
+-- How each kind of good is added, and the total the answer reports for it (nil: none).
+local ADD = {
+  coin = function(doc, prize)
+    doc.coin = (doc.coin or 0) + prize.count
+  end,
+  fire = function(doc, prize)
+    doc.fireCount = (doc.fireCount or 0) + prize.count * FIRE_GAMES[prize.id]
+    return { id = prize.id, count = doc.fireCount }
+  end,
+  spin = function(doc, prize)
+    return { id = prize.id, count = addSpins(doc, SPIN_KIND.spin, prize.count) }
+  end,
+  superSpin = function(doc, prize)
+    return { id = prize.id, count = addSpins(doc, SPIN_KIND.superSpin, prize.count) }
+  end,
+  card = function(doc, prize)
+    local card = account.addCard(doc, prize.id, prize.count)
+    return { id = card.id, count = card.count, lockTime = card.lockTime or 0 }
+  end,
+  perk = function(doc, prize)
+    account.addPerk(doc, prize.id, prize.count)
+    return { id = prize.id, count = account.perkCount(doc, prize.id) }
+  end,
+  other = function(doc, prize)
+    doc.goods = doc.goods or {}
+    local key = tostring(prize.id)
+    doc.goods[key] = (doc.goods[key] or 0) + prize.count
+  end,
+}
+
+--- Grants prizes {id, count}: coins to the balance, fire to the on-fire games, spins to
+--- their wheel, cards and perks to their stock, anything else to the account's other
+--- goods. The answer names what was granted, the new coin total (-1 when no coins
+--- came) and the new totals of the other goods that the client keeps.
 function goods.grant(doc, prizes)
-  local coin, perks = -1, json.array()
+  local coin, totals = -1, json.array()
   for _, prize in ipairs(prizes) do
-    if prize.id == goods.COINS then
-      doc.coin = (doc.coin or 0) + prize.count
-      coin = doc.coin
-    elseif isPerk(prize.id) then
-      account.addPerk(doc, prize.id, prize.count)
-      perks[#perks + 1] = prize
-    else
-      doc.goods = doc.goods or {}
-      local key = tostring(prize.id)
-      doc.goods[key] = (doc.goods[key] or 0) + prize.count
-    end
+    local kind = kindOf(prize.id)
+    local total = ADD[kind](doc, prize)
+    if kind == "coin" then coin = doc.coin end
+    if total then totals[#totals + 1] = total end
   end
-  local granted = answer(doc, perks, coin)
-  granted.productList = prizes
-  return granted
+  return { productList = prizes, userProduct = { coin = coin, userProductList = totals } }
 end
 
 --- A pack of perks for coins; the kind and the perk come from the request.

@@ -73,6 +73,10 @@ class UIOpenBoxView : public MonoBase {
   Types::OpenPrizeType _openPrizeType = Types::OpenPrizeType::None;
   bool _isCompensate = false;
   std::string OpenBoxReceiveId;
+
+  /// Tells whoever granted the box of `openType` (the reward distributor) that its
+  /// opening is over, so that what came out of it can fly.
+  void FinishOpen(std::int32_t openType);
 };
 
 /// The opening of a card box.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "home/home_parts.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -28,6 +29,15 @@ std::vector<CardFan::Place> CardFan::Layout(glm::vec3 anchor, float distance, st
         {pivot + glm::vec3(-distance * std::sin(radians), distance * std::cos(radians), 0.0f), degrees});
   }
   return places;
+}
+
+void UIMultipleCardView::Awake() {
+  if (!_panel) _panel = HomeParts::Object(*this, "Panel");
+  if (!_cardTemplate) _cardTemplate = HomeParts::Object(*this, "CardTemplate");
+  if (_cardTemplate) _cardTemplate->SetActive(false);
+  if (!_countTextPanel) _countTextPanel = HomeParts::Find<engine::RectTransform>(*this, "CountPanel");
+  if (!_countText) _countText = HomeParts::Find<engine::UiText>(*this, "CountPanel/Value");
+  if (!btnClick) btnClick = HomeParts::Find<engine::Button>(*this, "Button");
 }
 
 void UIMultipleCardView::Init(engine::Ref<Datas::CardConfig> cardConfig, glm::vec3 position,

@@ -53,6 +53,8 @@ class UIMultipleCardView : public MonoBase {
   std::int32_t ItemId = 0;
   std::function<void(std::int32_t, std::int32_t)> OnClickInfo;
 
+  /// Takes the parts the layout did not set from its children, by name.
+  void Awake() override;
   using MonoBase::Init;
   void Init(engine::Ref<Datas::CardConfig> cardConfig, glm::vec3 position, std::int32_t cardCount,
             bool showTip, float tipScale, bool bottomCount, std::int32_t maxCount);

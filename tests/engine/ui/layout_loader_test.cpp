@@ -63,7 +63,7 @@ TEST_F(LayoutLoaderTest, BuildsObjectsWidgetsAndDescribedFields) {
       image = { color = "#ff000080", type = "sliced" },
       children = {
         { name = "Row", layout = { kind = "horizontal", spacing = 12, padding = {1, 2, 3, 4} },
-          children = { { name = "A" }, { name = "B", active = false } } },
+          children = { { name = "A", tag = "FlyTarget" }, { name = "B", active = false } } },
         { name = "Go", button = {}, text = { value = "Go!", size = 50, align = "right" },
           components = { { type = "LayoutTestSpinner", speed = 2.5, label = "fast", clockwise = true } } },
         { name = "List", scroll = { content = "View/Items" },
@@ -83,6 +83,7 @@ TEST_F(LayoutLoaderTest, BuildsObjectsWidgetsAndDescribedFields) {
   EXPECT_FLOAT_EQ(row->spacing, 12);
   EXPECT_FLOAT_EQ(row->padding.bottom, 4);
   EXPECT_FALSE(screen->GetTransform()->Find("Row/B")->Owner().ActiveSelf());
+  EXPECT_EQ(screen->GetTransform()->Find("Row/A")->Owner().Tag(), "FlyTarget");
 
   auto& go = screen->GetTransform()->Find("Go")->Owner();
   EXPECT_TRUE(go.GetComponent<Button>());

@@ -39,16 +39,18 @@ local function elements(list)
   return copy
 end
 
---- Takes a purchase result: the coin total and the new totals of the goods bought.
+--- Takes a purchase result: the coin total and the new totals of the cards bought.
 --- Cards come back as {id, count}; a skin as its goods id, which `onSkin` places.
+--- Other goods (spins, perks, fire) are the buying screen's to apply.
 local function apply(result, onSkin)
   local user = result and result.userProduct
   if not user then return end
   HomeData.SetCoins(user.coin)
   for _, goods in ipairs(elements(user.userProductList)) do
-    if Native.Match3Util.GetIdType(goods.id) == Native.IdType.CardSkin then
+    local kind = Native.Match3Util.GetIdType(goods.id)
+    if kind == Native.IdType.CardSkin then
       if onSkin then onSkin(goods.id) end
-    else
+    elseif kind == Native.IdType.Card then
       HomeData.ApplyCard(string.format('{"id":%d,"count":%d,"lockTime":%d}', goods.id, goods.count,
         goods.lockTime))
     end

@@ -1,21 +1,176 @@
--- The Shop tab: its page is laid out whole; start-up only has to name it ready.
+-- The Shop tab: the server's offers, one cell each, in the order it lists them, after
+-- the perks box. A cell's buy click becomes a coin purchase of its offer; the answer
+-- counts the purchase and goes back to the cell, which grants and flies the goods. A
+-- refused purchase uncovers the cell again and the tip says why; nothing is taken.
+local json = require("rapidjson")
+local HomeUI = require("Game/Home/HomeUI")
+local Purchase = require("Game/Home/Purchase")
+local BlindBoxCell = require("Game/Home/Shop/BlindBoxCell")
+
 local ShopPage = {}
 ShopPage.__index = ShopPage
 
+local SHOP_PATH = "/MatchService/getShopInfo"
+ShopPage.BUY_OFFER = 2 -- the commodity type of a shop offer
+
+-- The cell template and compiled view of each presentation kind.
+local KINDS = {
+  [1] = { template = "Templates/SingleCell", view = "UIShopSingleView" },
+  [2] = { template = "Templates/BlindBoxCell", view = "UIShopBlindboxView", script = BlindBoxCell },
+  [3] = { template = "Templates/MultipleCell", view = "UIShopMultipleView" },
+  [4] = { template = "Templates/SingleCell", view = "UIShopSingleView" },
+  [5] = { template = "Templates/BlindBoxCell", view = "UIShopBlindboxView", script = BlindBoxCell },
+}
+
 function ShopPage.new()
-  return setmetatable({ ready = false }, ShopPage)
+  return setmetatable({ ready = false, cells = {}, offers = {}, loading = false }, ShopPage)
 end
+
+-- The perks of the perk packs row.
+local PACK_PERKS = { 203, 205, 206, 208 }
 
 function ShopPage:Init()
   self.ready = true
+  for _, id in ipairs(PACK_PERKS) do
+    HomeUI.OnClick(self, "ShopRegion/ShopItems/PerkPacks/Pack" .. id, function() self:OpenPacks(id) end)
+  end
+  HomeUI.OnClick(self, "ShopRegion/ShopItems/MonthCard/MonthCardButton", ShopPage.OpenMonthCard)
+  self:Refresh()
+end
+
+--- The month card's panel over the home page.
+function ShopPage.OpenMonthCard()
+  local home = Native.MainPageController.Instance()
+  local object = home and home:CreateWindow("UIBuyMonthCardView", home.MainPageTsfm)
+  local panel = object and object:GetComponentOfType("UIBuyMonthCardView")
+  if not panel then return end
+  panel:Init()
+  panel:ScriptTable():Show()
+  return panel
+end
+
+--- The two packs of perk `id`; too few coins for one says so.
+function ShopPage:OpenPacks(id)
+  local panel = self:View("BuyPropView", "UIBuyPorpView")
+  local row = Native.PerksStock.Row(id)
+  if not panel or not row then return end
+  panel:Init()
+  panel.OnCoinPay = function(tooExpensive)
+    local loading = Native.UILoadingView.Instance()
+    if tooExpensive and loading then loading:OpenPromp(HomeUI.Text("prop.buy.no.Epic")) end
+  end
+  panel.OnBuySuccess = function() end
+  panel.OnCloseBuyProp = function() end
+  panel:ShowIten(row)
 end
 
 --- The page's start-up step, called once a frame until it answers true.
 function ShopPage:GetIE()
   return function()
-    self:Init()
+    if not self.ready then self:Init() end
     return true
   end
+end
+
+--- The compiled view `class` on the page's object at `path`, or nil.
+function ShopPage:View(path, class)
+  local object = HomeUI.Find(self, path)
+  return object and object:GetComponentOfType(class)
+end
+
+--- Asks the server for the offers and shows them; a failed request keeps what is shown.
+function ShopPage:Refresh(onDone)
+  if self.loading then return end
+  self.loading = true
+  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. SHOP_PATH, "{}", nil,
+    function(text)
+      self.loading = false
+      local ok, data = pcall(json.decode, text)
+      local shop = ok and type(data) == "table" and (data.data or data) or nil
+      if shop and type(shop.shopProduct) == "table" then self:Show(shop.shopProduct) end
+      if onDone then onDone(shop ~= nil) end
+    end,
+    function()
+      self.loading = false
+      if onDone then onDone(false) end
+    end,
+    Native.PostRetryType.TipRetry)
+end
+
+function ShopPage:Clear()
+  for _, entry in ipairs(self.cells) do entry.cell:Owner():DestroyNow() end
+  self.cells = {}
+end
+
+--- Rebuilds the list from the offers (script tables as the server sent them).
+function ShopPage:Show(offers)
+  self:Clear()
+  self.offers = offers
+  local parent = HomeUI.Find(self, "ShopRegion/ShopItems")
+  for _, offer in ipairs(offers) do
+    local kind = KINDS[offer.type]
+    if kind and parent then self:MakeCell(kind, offer, parent) end
+  end
+end
+
+function ShopPage:MakeCell(kind, offer, parent)
+  local original = HomeUI.Find(self, kind.template)
+  if not original then return end
+  local copy = Native.engine.SceneObject.Instantiate(original, parent:GetTransform(), false)
+  copy:SetName("Offer" .. offer.id)
+  copy:SetActive(true)
+  -- Named by their offer, so that a finger (or a test) can find each one.
+  for _, name in ipairs({ "BuyBtn", "BuyTimesBtn" }) do
+    local button = HomeUI.Find({ gameObject = copy }, name)
+    if button then button:SetName(name .. offer.id) end
+  end
+  local cell = copy:GetComponentOfType(kind.view)
+  if not cell then return end
+  cell._uIMultipleCardView = self:View("Templates/CardFan", "UIMultipleCardView")
+  cell._uICardView = self:View("Templates/FlyCard", "UICardView")
+  cell._uIClickInfoView = self:View("ClickInfo", "UIClickInfoView")
+  local entry = { cell = cell, offer = offer, kind = kind }
+  self.cells[#self.cells + 1] = entry
+  cell.OnClickBuy = function() ShopPage.Buy(entry) end
+  cell.OnfinishBuy = function() entry.buying = false end
+  cell.OnSpinBuySuccess = function() end
+  HomeUI.SetText({ gameObject = copy }, "Title", HomeUI.Text(offer.title or ""))
+  if kind.script then kind.script.Wire(cell, offer, function() ShopPage.Buy(entry) end) end
+  ShopPage.InitCell(entry)
+end
+
+function ShopPage.InitCell(entry)
+  if entry.kind.script then
+    entry.kind.script.Init(entry.cell, entry.offer)
+  else
+    entry.cell:Init(entry.offer)
+  end
+end
+
+--- One purchase a cell at a time: the server charges the offer's price.
+function ShopPage.Buy(entry)
+  if entry.buying then return end
+  entry.buying = true
+  Purchase.Buy(ShopPage.BUY_OFFER, entry.offer.id, function(result)
+    if entry.kind.script then
+      entry.kind.script.BuySuccess(entry.cell, entry.offer, result, function() entry.buying = false end)
+    else
+      entry.cell:AddBuyCount()
+      entry.cell:BuySuccess(result)
+    end
+  end, nil, function()
+    entry.buying = false
+    -- The cover comes off with a fresh start of the cell; the offer is as it was.
+    ShopPage.InitCell(entry)
+  end)
+end
+
+--- The cell of offer `id`, for the tests and the tour.
+function ShopPage:Cell(id)
+  for _, entry in ipairs(self.cells) do
+    if entry.offer.id == id then return entry.cell end
+  end
+  return nil
 end
 
 return ShopPage

@@ -109,6 +109,7 @@ class Builder {
     auto rect = RefCast<RectTransform>(object->GetTransform());
     if (Has(index, "rect")) Rect(index, *rect);
     if (Has(index, "layer")) Layer(index, *object);
+    if (Has(index, "tag")) object->SetTag(String(index, "tag", ""));
     Widgets(index, *object);
     WorldRenderers(index, *object);
     if (Has(index, "components")) Components(index, *object);

@@ -1,0 +1,18 @@
+// The request of the claims that the business service answers: rewards for watched
+// adverts, and the month card's daily prize, told apart by `type`.
+#pragma once
+
+#include <cstdint>
+
+#include "records/s_common_param.h"
+
+namespace Pelorin::Match3::Datas {
+
+/// `type`: 1 a spin, 2 a card, 10 the month card's prize; `index` the claimed stage.
+class SWatchAdParam : public SCommonParam {
+ public:
+  std::int32_t type = 0;
+  std::int32_t index = 0;
+};
+
+}  // namespace Pelorin::Match3::Datas

@@ -1,0 +1,177 @@
+-- The shop tab by taps: a free gift of coins, a hero card (a single cell), a bundle of
+-- spins, fire and cards (a multiple cell), a blind box and the perks box (opened in the
+-- box view) are bought with coins; after each the holdings the client shows equal the
+-- server's. An offer the coins do not cover is refused on the spot, and one the server
+-- refuses takes nothing and gives the cell and the input back. A picture of each step.
+local json = require("rapidjson")
+local HomeData = require("Game/Home/HomeData")
+
+local HERO = 105
+
+local function shopPage()
+  local object = Native.engine.SceneObject.Find("ShopPage")
+  return object:GetComponentOfType("UIShopPagePresenter"):ScriptTable()
+end
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
+local function coins() return HomeData.Coins() end
+local function held(id)
+  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
+    if item.id == id then return item.count end
+  end
+  return 0
+end
+
+--- The server's own view of the account: its coins, cards, perks, spins and fire.
+local function serverState()
+  local state
+  local function post(path, onDone)
+    Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, "{}", nil, function(text)
+      local data = json.decode(text)
+      onDone(data.data or data)
+    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
+  end
+  post("/UserService/getUserBasicInfo", function(info)
+    post("/UserService/loginSync", function(sync)
+      state = { coin = info.team.coin, cards = {}, perks = {}, spins = 0, fire = sync.initInfo.fireCount }
+      for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
+      for _, item in ipairs(sync.initInfo.item) do state.perks[item.id] = item.count end
+      for _, spin in ipairs(sync.initInfo.spins) do
+        if spin.id == 4 then state.spins = spin.count end
+      end
+    end)
+  end)
+  drive.waitFor(function() return state ~= nil end, 10)
+  return state
+end
+
+--- Every holding the client shows equals the server's.
+local function expectHoldingsAsServer(step)
+  local server = serverState()
+  assert(coins() == server.coin, ("%s: coins %d, server %d"):format(step, coins(), server.coin))
+  for id, count in pairs(server.cards) do
+    local card = HomeData.OwnedCards()[id]
+    assert(card and card.count == count, ("%s: card %d"):format(step, id))
+  end
+  for id, count in pairs(server.perks) do
+    assert(held(id) == count, ("%s: perk %d holds %d, server %d"):format(step, id, held(id), count))
+  end
+  local http = Native.HttpService.Instance()
+  assert(http:SpinCount(Native.SpinType.NormalSpin) == server.spins, step .. ": spins")
+  assert(http.InitInfo.fireCount == server.fire, step .. ": fire")
+end
+
+--- Scrolls the offers until `name` can be pressed.
+--- Scrolls the offers (a drag flings too far to stop on one) until `name` can be pressed.
+local function reach(name)
+  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
+  for step = 10, 0, -1 do
+    if pressable(name) then return end
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(step / 10)
+    drive.wait(0.2)
+  end
+  if not pressable(name) then drive.screenshot("unreached_" .. name .. ".png") end
+  assert(pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
+end
+
+--- Taps a buy button and waits for the purchase's end: the cover is off and input is back.
+local function buy(name, cell)
+  reach(name)
+  drive.tap(name)
+  drive.wait(0.25)
+  drive.waitFor(function() return not cell.MaskBuyBtn:ActiveSelf() and inputBack() end, 10)
+end
+
+drive.home()
+drive.tap("ShopButton")
+drive.waitFor(function() return #shopPage().cells == 6 end, 10)
+drive.wait(0.6)
+drive.screenshot("shop_page.png")
+local page = shopPage()
+expectHoldingsAsServer("at the start")
+local start = coins()
+
+-- The free gift of coins: nothing flies, and the cell is done at once.
+local gift = page:Cell(5)
+buy("BuyBtn5", gift)
+assert(coins() == start + 300 and gift.PurchasedImg:ActiveSelf(), "the free gift gives 300 coins once")
+expectHoldingsAsServer("free gift")
+
+-- A hero card: its copy flies to the counter bar.
+local hero = page:Cell(1)
+reach("BuyBtn1")
+drive.tap("BuyBtn1")
+drive.wait(0.45)
+drive.screenshot("shop_card_fly.png")
+drive.waitFor(function() return HomeData.OwnedCards()[HERO] ~= nil and inputBack() end, 10)
+drive.wait(1)
+assert(hero.PurchasedImg:ActiveSelf(), "one hero offer: sold out")
+expectHoldingsAsServer("hero card")
+
+-- The bundle: three spins and a fire fly as the cell's icon, two cards as copies.
+local bundle = page:Cell(3)
+buy("BuyTimesBtn3", bundle)
+drive.wait(1.2)
+drive.screenshot("shop_bundle_bought.png")
+local bought = 0
+for _, offer in ipairs(page.offers) do
+  if offer.id == 3 then bought = offer.buyCount end
+end
+assert(bought == 1 and pressable("BuyTimesBtn3"), "two more bundles can be bought")
+expectHoldingsAsServer("bundle")
+
+-- The blind box: what came out shows over the box, then flies home.
+local box = page:Cell(6)
+reach("BuyBtn6")
+drive.tap("BuyBtn6")
+drive.wait(0.5)
+drive.screenshot("shop_blind_box.png")
+drive.waitFor(function() return not box.MaskBuyBtn:ActiveSelf() and inputBack() end, 10)
+expectHoldingsAsServer("blind box")
+
+-- The perks box: bought, opened with a tap, and its perks collected.
+reach("PerksBoxButton")
+drive.tap("PerksBoxButton")
+drive.waitFor(function() return pressable("BoxButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("shop_box_closed.png")
+drive.tap("BoxButton")
+drive.waitFor(function() return pressable("CollectButton") end, 5)
+drive.wait(0.3)
+drive.screenshot("shop_box_open.png")
+drive.tap("CollectButton")
+drive.waitFor(function() return not pressable("CollectButton") and inputBack() end, 5)
+expectHoldingsAsServer("perks box")
+
+-- Four copies of a hero cost more than is left: a prompt, and nothing is sent.
+local fan = page:Cell(2)
+local left = coins()
+reach("BuyBtn2")
+drive.tap("BuyBtn2")
+drive.wait(0.3)
+drive.screenshot("shop_too_few_coins.png")
+assert(not fan.MaskBuyBtn:ActiveSelf() and coins() == left, "a purchase the coins do not cover is not made")
+
+-- The server refuses a purchase the client thought it could pay: the tip says so, the
+-- cell is uncovered, the coins are the server's again and input comes back.
+local perks = page:Cell(4)
+Native.HttpService.Instance().LoginResult.team.coin = 5000
+drive.expectError("RequestBuyProduct Error:4103")
+reach("BuyBtn4")
+drive.tap("BuyBtn4")
+drive.waitFor(function() return drive.where("ConfirmButton") ~= nil end, 10)
+drive.wait(0.3)
+drive.screenshot("shop_refused.png")
+drive.tap("ConfirmButton")
+-- The tip takes a moment to go; the cell is usable again once it has.
+drive.waitFor(function() return pressable("BuyBtn4") and inputBack() end, 5)
+assert(not perks.MaskBuyBtn:ActiveSelf(), "the refused cell is uncovered")
+HomeData.SetCoins(serverState().coin)
+expectHoldingsAsServer("refused purchase")
+print("shop: every purchase matched the server")
