@@ -198,7 +198,7 @@ TEST_F(ShopCells, AnAnswerAppliesTheNewTotalsOfCardsSpinsFireAndPerks) {
   EXPECT_EQ(cards, (std::vector<std::pair<int, int>>{{103, 2}}));
   ASSERT_EQ(http->InitInfo->item()->Count(), 1);
   EXPECT_EQ(http->InitInfo->item()->Item(0)->count(), 7) << "bought perks reach the stock at once";
-  EXPECT_TRUE(cell->_hasSpin);
+  EXPECT_FALSE(cell->_hasSpin) << "the fire after the spins clears the spin flag, in the products' order";
 }
 
 }  // namespace

@@ -68,12 +68,21 @@ function MonthCard:Buy()
   end)
 end
 
+--- "Ends in 29d 23h" or "Ends in 5h 12m": the time a card still runs, from milliseconds.
+function MonthCard.TimeLeftText(ms)
+  local minutes = math.max(0, ms) // 60000
+  local days, hours = minutes // 1440, minutes % 1440 // 60
+  local key, a, b = "month.card.left.days", days, hours
+  if days == 0 then key, a, b = "month.card.left.hours", hours, minutes % 60 end
+  return (HomeUI.Text(key):gsub("{0}", tostring(a)):gsub("{1}", tostring(b)))
+end
+
 function MonthCard:MKTimeDown()
   local tools = Native.LurvikTools.Instance()
   if self.timer then tools:StopExec(self.timer) end
   local function tick()
     local running = MonthCard.Running()
-    local text = running and tools:GetDayHMSTimeLeft(MonthCard.Record().expireTime) or ""
+    local text = running and MonthCard.TimeLeftText(MonthCard.Record().expireTime - now()) or ""
     HomeUI.SetText(self, "Window/TimeLeft", text)
   end
   tick()
