@@ -99,7 +99,7 @@ shop.single.clips = {
 local function slot(i)
   return {
     name = "Slot" .. i,
-    rect = kit.rect({ 0, 0.5 }, { 100 + (i - 1) * 190, 0 }, { 170, 220 }),
+    rect = kit.rect({ 0, 0.5 }, { 60 + (i - 1) * 175, 0 }, { 160, 220 }),
     image = { sprite = sprites.row, type = "sliced", color = "#eaf0ff", raycast = false },
     children = {
       goodsIcon("Icon", kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 130, 130 })),
@@ -171,22 +171,29 @@ shop.tooltip = {
   },
 }
 
--- A fan of card copies, which the cells copy for a hero card offer.
-shop.cardFan = {
-  name = "CardFan",
+-- A fan of card copies, which the cells copy for a hero card offer; the multiple
+-- cell's slots take a smaller one.
+local function cardFan(name, scale)
+  local panel = { name = "Panel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 10, 10 }) }
+  panel.rect.scale = scale
+  return {
+  name = name,
   active = false,
   rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 10, 10 }),
-  components = { { type = "UIMultipleCardView", _distance = 380 } },
+  components = { { type = "UIMultipleCardView", _distance = 380 * scale } },
   children = {
-    { name = "Panel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 10, 10 }) },
+    panel,
     heroViews.cardWidget("CardTemplate"),
     hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 64 }),
       image = { sprite = sprites.redDot, preserveAspect = true, raycast = false },
       children = { kit.label({ name = "Value", text = "", size = 30, bold = true, color = palette.onColor }) } }),
-    hidden({ name = "Button", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 220, 280 }), image = { color = "#ffffff00" },
-      button = { normalColor = "#ffffff", pressedColor = "#ffffff" } }),
+    hidden({ name = "Button", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 220 * scale, 280 * scale }),
+      image = { color = "#ffffff00" }, button = { normalColor = "#ffffff", pressedColor = "#ffffff" } }),
   },
-}
+  }
+end
+shop.cardFan = cardFan("CardFan", 1)
+shop.slotFan = cardFan("SlotFan", 0.62)
 
 
 -- The perk packs row: a tap on a perk opens its two packs.
@@ -308,7 +315,8 @@ function shop.page(rect)
     name = "Templates",
     active = false,
     rect = kit.rect("fill"),
-    children = { shop.single, shop.multiple, shop.blindBox, shop.cardFan, heroViews.cardWidget("FlyCard") },
+    children = { shop.single, shop.multiple, shop.blindBox, shop.cardFan, shop.slotFan,
+      heroViews.cardWidget("FlyCard") },
   }
   for _, template in ipairs(templates.children) do template.active = true end
   return kit.page({

@@ -17,7 +17,7 @@ ShopPage.BUY_OFFER = 2 -- the commodity type of a shop offer
 local KINDS = {
   [1] = { template = "Templates/SingleCell", view = "UIShopSingleView" },
   [2] = { template = "Templates/BlindBoxCell", view = "UIShopBlindboxView", script = BlindBoxCell },
-  [3] = { template = "Templates/MultipleCell", view = "UIShopMultipleView" },
+  [3] = { template = "Templates/MultipleCell", view = "UIShopMultipleView", fan = "Templates/SlotFan" },
   [4] = { template = "Templates/SingleCell", view = "UIShopSingleView" },
   [5] = { template = "Templates/BlindBoxCell", view = "UIShopBlindboxView", script = BlindBoxCell },
 }
@@ -126,7 +126,7 @@ function ShopPage:MakeCell(kind, offer, parent)
   end
   local cell = copy:GetComponentOfType(kind.view)
   if not cell then return end
-  cell._uIMultipleCardView = self:View("Templates/CardFan", "UIMultipleCardView")
+  cell._uIMultipleCardView = self:View(kind.fan or "Templates/CardFan", "UIMultipleCardView")
   cell._uICardView = self:View("Templates/FlyCard", "UICardView")
   cell._uIClickInfoView = self:View("ClickInfo", "UIClickInfoView")
   local entry = { cell = cell, offer = offer, kind = kind }
