@@ -13,6 +13,7 @@
 #include "home/shop/ui_buy_porp_view.h"
 #include "home/shop/ui_month_card_views.h"
 #include "net/http_service.h"
+#include "platform/analytics/statistics_types.h"
 #include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {
@@ -105,7 +106,15 @@ TEST_F(ShopCards, AClaimFliesItsGoodsAppliesTheCardAndShowsItClaimed) {
   result->productList = {Goods(1, 100), Goods(23, 1)};
   result->userProduct = engine::MakeRef<Datas::UserCommodity>();
   result->userProduct->coin = -1;
+  std::vector<std::string> logged;
+  SignalBus::OnLogCustom.Add(engine::HandlerKey::Of(this), [&](Types::StatisticsType, std::string name,
+                                                               engine::Map<std::string, std::string> params) {
+    const auto* type = params.Find("event_type");
+    logged.push_back(name + ":" + (type ? *type : "none"));
+  });
   panel->OnClaimSuccess(result);
+  SignalBus::OnLogCustom.Remove(engine::HandlerKey::Of(this));
+  EXPECT_EQ(logged, (std::vector<std::string>{"month_card:2"}));
   EXPECT_TRUE(coins.empty()) << "an answer with no coin total leaves the balance alone";
   EXPECT_EQ(prizeEnds, 1);
   EXPECT_TRUE(panel->_EndMonthPrize->ActiveSelf());

@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
 #include "home/shop/shop_rows.h"
+#include "platform/analytics/statistics_types.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -189,6 +190,9 @@ void UIBuyMonthCardView::GetMonthCardDayPrize() {
 
 void UIBuyMonthCardView::OnClaimSuccess(Ref<Datas::SPurchaseCommodityResult> result) {
   PATCHABLE(OnClaimSuccess, result);
+  auto params = ::Pelorin::Tools::StatisticsParams::New();
+  params.Set("event_type", "2");
+  Raise(SignalBus::OnLogCustom, Types::StatisticsType::Brindles, std::string("month_card"), params);
   if (!result) return ShowClaimed();
   for (const auto& entry : result->productList) {
     if (!entry) continue;

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "home/cards/ui_click_info_view.h"
 #include "home/shop/ui_shop_product_base_view.h"
+#include "ui/rewards/reward_item_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -27,6 +28,7 @@ class UIShopBlindboxView : public UIShopProductBaseView {
   engine::Ref<engine::SceneObject> _movieRedPoint;
   engine::Ref<engine::Button> _btnBuyProduct;
   engine::Ref<engine::UiText> _buyPrice;
+  engine::Ref<RewardItemView> rewardItem;
   engine::Ref<engine::SceneObject> _gRewardPnl;
   engine::Ref<engine::SceneObject> _gLockPnl;
   engine::Ref<engine::UiText> _lockCupTxt;

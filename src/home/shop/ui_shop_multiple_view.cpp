@@ -129,7 +129,7 @@ void UIShopMultipleView::ShowSlot(std::size_t slot, std::int32_t id, std::int32_
   image->Owner().SetActive(true);
   if (slot < _notCardCount.size() && _notCardCount[slot] && count > 1) {
     _notCardCount[slot]->Owner().SetActive(true);
-    _notCardCount[slot]->SetText(fmt::format("{}{}", "X", count));
+    _notCardCount[slot]->SetText(fmt::format("{0}{1}", "X", count));
   }
   auto button = image->Owner().GetComponent<engine::Button>();
   if (button) button->onClick.Clear();
