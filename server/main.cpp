@@ -4,8 +4,9 @@
 //                  [--battle-seed N]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
-// is created when missing. --battle-seed fixes the series of battles the rooms deal
-// (seeds, leaders, modes), so that a test run can be played again.
+// is created when missing. --battle-seed fixes the series of battles the server deals
+// (the rooms' seeds, leaders and modes, and the robot battles' start records), so that
+// a test run can be played again.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,7 @@ std::string TicketOf(std::string_view target) {
 int Serve(const Options& options) {
   Store store(options.store);
   HandlerScripts scripts(options.handlers, options.tables);
+  if (options.battleSeed) scripts.Seed(*options.battleSeed);
   // The rooms send through the listener, which is made after them.
   LinkActions links;
   GameApi* settler = nullptr;

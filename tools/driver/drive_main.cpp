@@ -1,5 +1,11 @@
 // Runs the real game headless with a scenario driving it.
-//   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] SCRIPT.lua
+//   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] [--wall-clock] SCRIPT.lua
+// A driven game is a repeatable one: its clock is the game's steps (the time of day
+// starts at the real one and then advances a step at a time, so a loaded machine
+// changes nothing of what the game sees), the general random source starts from a
+// fixed seed, and the local server deals a fixed series of battles. --wall-clock lets
+// the time of day run in real time instead, for runs that meet other processes
+// (two clients over the battle link).
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
@@ -22,6 +28,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/random.h"
 #include "local_server.h"
 #include "platform/game_start.h"
 #include "scenario.h"
@@ -40,13 +47,17 @@ struct Options {
   std::string data;
   std::string server;
   bool draw = false;
+  bool wallClock = false;
   double timeout = 600;  // seconds, of game time and of wall time alike: a battle of timed-out turns fits
 };
+
+/// The general source's seed in a driven run.
+constexpr std::uint64_t kRandomSeed = 1;
 
 int Usage(std::string_view why) {
   std::fprintf(stderr,
                "drive: %.*s\nusage: drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout "
-               "SECONDS] SCRIPT.lua\n",
+               "SECONDS] [--wall-clock] SCRIPT.lua\n",
                static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -103,6 +114,8 @@ int Drive(const Options& options) {
   else
     return Usage(server.Failure());
 
+  if (!options.wallClock) Time::SetWallClockMs(Time::NowMs());
+  Random::InitState(kRandomSeed);
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
   int sink =
@@ -144,6 +157,8 @@ int main(int argc, char** argv) {
       Scenario::ScreenshotFolder() = argv[++i];
     else if (arg == "--draw")
       options.draw = true;
+    else if (arg == "--wall-clock")
+      options.wallClock = true;
     else if (arg.starts_with("--"))
       return Usage(fmt::format("unknown option {}", arg));
     else if (options.script.empty())

@@ -12,7 +12,9 @@ namespace zintaro::Tools {
 
 namespace {
 constexpr auto kStartLimit = std::chrono::seconds(10);
-}
+// The server deals every run the same battles: a scenario plays the same game each time.
+constexpr const char* kDealSeed = "1";
+}  // namespace
 
 bool LocalServer::Start() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zintaro-drive-server-XXXXXX").string();
@@ -24,7 +26,8 @@ bool LocalServer::Start() {
     // The server's own lines go to its log, not into the game's output.
     if (FILE* out = std::freopen(log.c_str(), "w", stdout)) dup2(fileno(out), STDERR_FILENO);
     execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", "0", "--port-file", portFile.c_str(), "--store",
-          store.c_str(), "--content", ZIN_SERVER_CONTENT, static_cast<char*>(nullptr));
+          store.c_str(), "--content", ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   if (_pid < 0) return _failure = "cannot start the server", false;

@@ -1,6 +1,6 @@
 // The game server a scenario plays against when none is named: the real server
-// program on a free loopback port over a fresh store, stopped and removed when
-// the run ends.
+// program on a free loopback port over a fresh store, dealing a fixed series of
+// battles, stopped and removed when the run ends.
 #pragma once
 
 #include <sys/types.h>
