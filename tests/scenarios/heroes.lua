@@ -15,53 +15,16 @@ end
 -- Seconds into a skill when its picture shows it at work (3.2 for the others).
 local SHOT_AT = { [124] = 3.9, [125] = 3.6, [130] = 2.1, [131] = 3.5 }
 
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return package.loaded["Game/Login"] ~= nil
-end, 5)
-for _, name in ipairs(drive.buttons()) do
-  if name == "AgreeButton" then drive.tap("AgreeButton") end
-end
-local function home() return Native.MainPageController.Instance() end
-drive.waitFor(function()
-  local controller = home()
-  return controller ~= nil and controller:IsInitFinish()
-end, 20)
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite" }) do
-  drive.expectError(missing)
-end
-
+drive.home()
+drive.expectMissingBattleArt()
 local net = Native.NetService.Instance()
 local info = Native.BattleInfo
-local function controller() return Native.Match3Controller.Instance() end
-local function state()
-  local c = controller()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
+local controller = drive.battleController
+local state = drive.battleState
 
 --- A robot battle of the two heroes, from the seed; it opens over a running one.
 local function startBattle(userHero, robotHero)
-  local started = false
-  -- A fresh account owns the first hero: it signs up, and the record then deals the pair.
-  local signup = Native.SBattleSignupParam()
-  signup.cardId = 101
-  Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(record)
-    record.random = SEED
-    record.selfCardId = userHero
-    record.cardId = robotHero
-    net.PlayType = Native.PlayType.LocalAI
-    net:InitLocalBattleInfo(record)
-    -- A battle's loader keeps what it loaded: the next battle loads its own.
-    if controller() then Native.BattleResourceLoader.Instance():Release() end
-    started = Native.BattleScene.StartBattle()
-  end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
-  drive.waitFor(function() return started end, 10)
-  drive.waitFor(function() return state() == "CheckInputState" end, 30)
-  local loading = Native.engine.SceneObject.Find("UIRoot")
-  if loading then loading:SetActive(false) end
+  drive.openBattle({ seed = SEED, hero = userHero, opponentHero = robotHero })
   local cards = controller().CardPresenter
   assert(cards.UserRole ~= nil, "the player's hero is in the battle")
   assert(cards.UserRole:GetCardId() == userHero, "the hero chosen is the one playing")

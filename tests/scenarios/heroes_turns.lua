@@ -7,46 +7,12 @@ local USER_HERO = 101
 local ROBOT_HERO = tonumber(os and os.getenv and os.getenv("ZIN_ROBOT_HERO") or nil) or 112
 local SEED = 20261230
 
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return package.loaded["Game/Login"] ~= nil
-end, 5)
-for _, name in ipairs(drive.buttons()) do
-  if name == "AgreeButton" then drive.tap("AgreeButton") end
-end
-local function home() return Native.MainPageController.Instance() end
-drive.waitFor(function()
-  local controller = home()
-  return controller ~= nil and controller:IsInitFinish()
-end, 20)
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite" }) do
-  drive.expectError(missing)
-end
-
+drive.home()
+drive.expectMissingBattleArt()
 local net = Native.NetService.Instance()
-local started = false
-local signup = Native.SBattleSignupParam()
-signup.cardId = USER_HERO
-Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
-  info.random = SEED
-  info.cardId = ROBOT_HERO
-  net.PlayType = Native.PlayType.LocalAI
-  net:InitLocalBattleInfo(info)
-  started = Native.BattleScene.StartBattle()
-end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
-drive.waitFor(function() return started end, 10)
-
-local function controller() return Native.Match3Controller.Instance() end
-local function state()
-  local c = controller()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
-drive.waitFor(function() return state() == "CheckInputState" end, 20)
-local loading = Native.engine.SceneObject.Find("UIRoot")
-if loading then loading:SetActive(false) end
+local controller = drive.battleController
+local state = drive.battleState
+drive.openBattle({ seed = SEED, hero = USER_HERO, opponentHero = ROBOT_HERO })
 
 local cards = controller().CardPresenter
 assert(cards.UserRole ~= nil, "the player's hero is in the battle")

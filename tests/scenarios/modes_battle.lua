@@ -1,4 +1,4 @@
--- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
+-- luacheck: globals drive (the scenario plays the battle through the driver)
 -- A robot battle under chosen play modes and a special element, on a fixed seed: the
 -- local server's start record with its deal replaced. The settled first board shows
 -- the rules at work (what spawned, which covers lie where), and again after two own
@@ -7,57 +7,21 @@ local SEED = 20261230
 
 local battle = {
   -- bombs and butterflies drop in, extra-move cells and double-score cells lie on the board
-    modes = '[{"id":426,"ratio":3000,"min":3,"max":5},{"id":417,"ratio":3000,"min":3,"max":5},'
-      .. '{"id":425,"ratio":0,"min":0,"max":3}]',
-    element = '{"id":507,"ratio":0,"min":0,"max":4}',
+    modes = { { id = 426, ratio = 3000, min = 3, max = 5 }, { id = 417, ratio = 3000, min = 3, max = 5 },
+      { id = 425, ratio = 0, min = 0, max = 3 } },
+    element = { id = 507, ratio = 0, min = 0, max = 4 },
     picture = "modes_bombs_butterflies",
     items = { Bomb = 3, Butterfly = 3 },
     covers = { ExtraMove = 3, DoubleScore = 4 },
 }
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Login"] ~= nil end, 5)
-if pressable("AgreeButton") then drive.tap("AgreeButton") end
-local function home() return Native.MainPageController.Instance() end
-drive.waitFor(function() return home() ~= nil and home():IsInitFinish() end, 20)
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite" }) do
-  drive.expectError(missing)
-end
-
+drive.home()
+drive.expectMissingBattleArt()
 local net = Native.NetService.Instance()
-local started = false
-local signup = Native.SBattleSignupParam()
-signup.cardId = 101
-Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
-  info.random = SEED
-  info.modeDescList = battle.modes
-  info.elementDesc = battle.element
-  -- The robot plays without perks here: this battle shows the modes and the element.
-  for i = #info.itemList, 1, -1 do info.itemList[i] = nil end
-  net.PlayType = Native.PlayType.LocalAI
-  net:InitLocalBattleInfo(info)
-  started = Native.BattleScene.StartBattle()
-end, function(code) error("the start record failed: " .. tostring(code)) end, 0)
-drive.waitFor(function() return started end, 10)
-
-local function controller() return Native.Match3Controller.Instance() end
-local function state()
-  local c = controller()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
-drive.cellToScreen = function(x, y)
-  local p = controller().LevelPresenter:GetGrid(x, y):Position()
-  return 540 + p.x * 100, 960 - p.y * 100
-end
-drive.waitFor(function() return state() == "CheckInputState" end, 30)
-local loading = Native.engine.SceneObject.Find("UIRoot")
-if loading then loading:SetActive(false) end
+local controller = drive.battleController
+local state = drive.battleState
+-- The robot plays without perks here: this battle shows the modes and the element.
+drive.openBattle({ seed = SEED, modes = battle.modes, element = battle.element, robotPerks = {} })
 drive.wait(1)
 drive.screenshot(battle.picture .. "_start.png")
 

@@ -8,54 +8,19 @@ local SEED = 20261230
 local PAIRS = { { 201, 202 }, { 203, 206 }, { 205, 208 }, { 209, 211 }, { 212, 213 }, { 214, 210 } }
 local PICKS = { [201] = 1, [203] = 1, [206] = 2 }
 
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return package.loaded["Game/Login"] ~= nil
-end, 5)
-for _, name in ipairs(drive.buttons()) do
-  if name == "AgreeButton" then drive.tap("AgreeButton") end
-end
-local function home() return Native.MainPageController.Instance() end
-drive.waitFor(function()
-  local controller = home()
-  return controller ~= nil and controller:IsInitFinish()
-end, 20)
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite" }) do
-  drive.expectError(missing)
-end
-
+drive.home()
+drive.expectMissingBattleArt()
 local net = Native.NetService.Instance()
 local info = Native.BattleInfo
-local function controller() return Native.Match3Controller.Instance() end
-local function state()
-  local c = controller()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
+local controller = drive.battleController
+local state = drive.battleState
 
 --- A robot battle whose own slots hold the two perks and whose robot holds none.
 local function startBattle(first, second)
-  local started = false
-  local signup = Native.SBattleSignupParam()
-  signup.cardId = 101
-  Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(record)
-    record.random = SEED
-    net.PlayType = Native.PlayType.LocalAI
-    net:InitLocalBattleInfo(record)
-    local user, op = info.UserInfo, info.OpInfo
-    user.Perks1Id, user.IsPerks1Unlocked = first, first ~= 0
-    user.Perks2Id, user.IsPerks2Unlocked = second, second ~= 0
-    op.IsPerks1Unlocked, op.IsPerks2Unlocked = false, false
-    -- A battle's loader keeps its perk buttons: the next battle loads its own.
-    if controller() then Native.BattleResourceLoader.Instance():Release() end
-    started = Native.BattleScene.StartBattle()
-  end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
-  drive.waitFor(function() return started end, 10)
-  drive.waitFor(function() return state() == "CheckInputState" end, 30)
-  local loading = Native.engine.SceneObject.Find("UIRoot")
-  if loading then loading:SetActive(false) end
+  drive.openBattle({ seed = SEED, perks = { first, second }, robotPerks = {} })
+  local user, robot = info.UserInfo, info.OpInfo
+  assert(user.Perks1Id == first and user.Perks2Id == second, "the battle brings the perks asked for")
+  assert(not robot.IsPerks1Unlocked and not robot.IsPerks2Unlocked, "the robot brings none")
   Native.LurvikTools.Instance():SetEventSystemEnable(true)
 end
 
@@ -88,11 +53,6 @@ for _, pair in ipairs(PAIRS) do
   if pair[2] ~= 0 then usePerk(presenter.UserPerks2, pair[2]) end
 end
 
--- The board sits under the camera at 100 canvas pixels a scene unit.
-drive.cellToScreen = function(x, y)
-  local p = controller().LevelPresenter:GetGrid(x, y):Position()
-  return 540 + p.x * 100, 960 - p.y * 100
-end
 -- The last battle goes on after its perks: a swap is still taken.
 drive.waitFor(ownTurnReady, 60)
 local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()

@@ -1,66 +1,18 @@
--- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
+-- luacheck: globals drive (the scenario plays the battle through the driver)
 -- A whole battle against the robot on a fixed seed: the start record comes from the
 -- local server, the player's moves are real swipes on the board, the robot moves on
 -- its own turns, the turns and rounds switch, the battle settles with the server and
 -- the game goes back home. Pictures of the board mid-battle.
 local SEED = 20261229
 
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return package.loaded["Game/Login"] ~= nil
-end, 5)
-for _, name in ipairs(drive.buttons()) do
-  if name == "AgreeButton" then drive.tap("AgreeButton") end
-end
--- The game goes home after login; the battle starts from there.
-local function home() return Native.MainPageController.Instance() end
-drive.waitFor(function()
-  local controller = home()
-  return controller ~= nil and controller:IsInitFinish()
-end, 20)
-
--- The battle's pictures are not all drawn yet: the loader names what it misses.
--- A robot's country may have no flag drawn yet.
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite" }) do
-  drive.expectError(missing)
-end
-
--- The robot battle's start record, installed as the matchmaking does it.
+drive.home()
+drive.expectMissingBattleArt()
 local net = Native.NetService.Instance()
-local started = false
-local signup = Native.SBattleSignupParam()
-signup.cardId = 101 -- the hero every new account starts with
-Native.HttpService.Instance():RequestLocalBattleInitInfo(signup, function(info)
-  info.random = SEED
-  -- A plain battle: the server's deal of modes and elements has its own scenario.
-  info.modeDescList = "[]"
-  info.elementDesc = ""
-  net.PlayType = Native.PlayType.LocalAI
-  net:InitLocalBattleInfo(info)
-  started = Native.BattleScene.StartBattle()
-end, function(code) error("the robot battle's start record failed: " .. tostring(code)) end, 0)
-drive.waitFor(function() return started end, 10)
-
-local function controller() return Native.Match3Controller.Instance() end
-local function state()
-  local c = controller()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
-
--- The board sits under the camera at 100 canvas pixels a scene unit, its centre on
--- the canvas's centre (1080 x 1920, y down).
-drive.cellToScreen = function(x, y)
-  local cell = controller().LevelPresenter:GetGrid(x, y)
-  local p = cell:Position()
-  return 540 + p.x * 100, 960 - p.y * 100
-end
-
-drive.waitFor(function() return state() == "CheckInputState" end, 20)
-local loading = Native.engine.SceneObject.Find("UIRoot")
-if loading then loading:SetActive(false) end
+local function home() return Native.MainPageController.Instance() end
+local controller = drive.battleController
+local state = drive.battleState
+-- A plain battle: the server's deal of modes and elements has its own scenario.
+drive.openBattle({ seed = SEED })
 drive.screenshot("robot_battle_start.png")
 
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil

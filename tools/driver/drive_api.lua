@@ -207,16 +207,15 @@ local function addBoard(digest)
   end
 end
 
---- Fills a list of the record in place: the record checks what is assigned to its keys,
---- and reading a list key gives the list itself.
-local function refill(list, values)
-  for i = #list, 1, -1 do list[i] = nil end
-  for i, value in ipairs(values) do list[i] = value end
-end
-
+--- The record's perk list for `ids`. A list key of the record reads as a copy, so the
+--- whole list is assigned, made of the record's own perk entries.
 local function perkList(ids)
   local list = {}
-  for i, id in ipairs(ids) do list[i] = { id = id, unlock = true } end
+  for i, id in ipairs(ids) do
+    local perk = Native.Pelorin.Match3.Datas.SPerksItem()
+    perk.id, perk.unlock = id, true
+    list[i] = perk
+  end
   return list
 end
 
@@ -241,7 +240,7 @@ local function elementRecord(element)
 end
 
 --- The server's start record with what the battle asks for put in: the seed, who leads,
---- both heroes, the own perks, the play modes and the special element.
+--- both heroes, both sides' perks, the play modes and the special element.
 local function startRecord(options)
   local record, failure
   local signup = Native.SBattleSignupParam()
@@ -258,12 +257,29 @@ local function startRecord(options)
   record.leader = userLeads and Native.HttpService.Instance().LoginResult.uid or record.uid
   record.selfCardId = options.hero or STARTING_HERO
   if options.opponentHero then record.cardId = options.opponentHero end
-  refill(record.selfItemList, perkList(options.perks or START_PERKS))
+  record.selfItemList = perkList(options.perks or START_PERKS)
+  if options.robotPerks then record.itemList = perkList(options.robotPerks) end
   local modeIds
   modeIds, record.modeDescList = modeRecords(options.modes or {})
-  refill(record.modeList, modeIds)
+  record.modeList = modeIds
   record.elementDesc = elementRecord(options.element)
   return record
+end
+
+--- Starts the robot battle of `options` from the home page, or over the battle that runs.
+local function startBattle(options)
+  local record = startRecord(options)
+  -- The robot's picks and every other draw of the general source repeat with the seed.
+  Native.engine.Random.InitState(options.seed or 1)
+  local net = Native.NetService.Instance()
+  net.PlayType = Native.PlayType.LocalAI
+  net:InitLocalBattleInfo(record)
+  -- A battle's loader keeps what it loaded (heroes' parts, perk buttons): the next one loads its own.
+  if battleController() then Native.BattleResourceLoader.Instance():Release() end
+  if not Native.BattleScene.StartBattle() then error("drive.battle: the battle did not start", 3) end
+  -- The new scene's components wake on the next step; until then the old battle's
+  -- controller still answers, and it must not be taken for the new one.
+  step()
 end
 
 --- The robot's own finder picks the player's swap: the best scored one.
@@ -336,21 +352,45 @@ end
 
 --- Plays a whole robot battle from the home page and comes back to it. Options: `seed`
 --- (the battle's random seed, 1 by default), `hero` and `opponentHero` (hero ids), `perks`
---- (the own perk ids), `modes` (play mode ids, or {id, ratio, max, min} records), `element`
+--- (the own perk ids, 201 and 202 by default), `robotPerks` (the robot's, the server's deal
+--- by default), `modes` (play mode ids, or {id, ratio, max, min} records), `element`
 --- (a special element's id or record), `userLeads` (by default: an odd seed), `stay` (stay
 --- on the result screen), `seconds` (game seconds the battle may take, 600 by default).
 --- The player's side is moved by the robot's own move finder through the board's input.
 --- Returns {myScore, opponentScore, digest}: one seed and one set of options give one digest.
 function drive.battle(options)
   options = options or {}
-  local record = startRecord(options)
-  -- The robot's picks and every other draw of the general source repeat with the seed.
-  Native.engine.Random.InitState(options.seed or 1)
-  local net = Native.NetService.Instance()
-  net.PlayType = Native.PlayType.LocalAI
-  net:InitLocalBattleInfo(record)
-  if not Native.BattleScene.StartBattle() then error("drive.battle: the battle did not start", 2) end
+  startBattle(options)
   return drive.finishBattle(options)
+end
+
+--- The battle's pictures are not all drawn yet: the loader names what it misses, once a
+--- run, and a robot's country may have no flag. A scenario with a battle announces them.
+function drive.expectMissingBattleArt()
+  for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+    "GetCountryFlagSprite" }) do
+    host.expectError(missing)
+  end
+end
+
+--- The battle's controller, nil outside a battle.
+drive.battleController = battleController
+
+--- Opens a robot battle as `drive.battle` does, with the same options, and leaves its
+--- playing to the scenario: returns the battle's controller once the battle first takes
+--- input, with the loading screen gone and the board's cells mapped to the canvas
+--- (`drive.swipe`, `drive.tapCell`).
+function drive.openBattle(options)
+  options = options or {}
+  startBattle(options)
+  drive.waitFor(function() return battleState() == "CheckInputState" end, 30)
+  local loading = Native.engine.SceneObject.Find("UIRoot")
+  if loading then loading:SetActive(false) end
+  drive.cellToScreen = function(x, y)
+    local p = battleController().LevelPresenter:GetGrid(x, y):Position()
+    return 540 + p.x * 100, 960 - p.y * 100
+  end
+  return battleController()
 end
 
 --- Plays the battle that is opening or running to its end, as `drive.battle` does, and

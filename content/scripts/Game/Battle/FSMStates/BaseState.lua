@@ -21,7 +21,11 @@ function BaseState:Cells() return self.agent.LevelPresenter.CellPresenter end
 function BaseState:Hud() return self.agent.UIBattlePresenter end
 function BaseState.Net(_) return Native.NetService.Instance() end
 
-function BaseState:Send(event) self.agent:SendEvent(event) end
+--- A completion that comes after its battle was closed (an explosion still running when
+--- another battle replaced it) finds the controller gone and sends nothing.
+function BaseState:Send(event)
+  if Native.Match3Controller.Instance() == self.agent then self.agent:SendEvent(event) end
+end
 
 --- Raises a hub slot when it has a handler.
 function BaseState.Raise(name, ...)
