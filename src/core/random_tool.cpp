@@ -17,6 +17,7 @@ void RandomTool::SetSeed(std::uint32_t seed) {
   PATCHABLE_STATIC(RandomTool, SetSeed, seed);
   engine::Log(engine::LogLevel::Info, fmt::format("设置战斗随机种子:{}", seed));
   _seed = seed;
+  draws = 0;
 }
 
 std::uint32_t RandomTool::GetSeed() {
@@ -27,6 +28,7 @@ std::uint32_t RandomTool::GetSeed() {
 std::uint32_t RandomTool::Next() {
   PATCHABLE_STATIC(RandomTool, Next);
   _seed = _seed * kMultiplier + kIncrement;  // wraps modulo 2^64
+  ++draws;
   return static_cast<std::uint32_t>(_seed >> 16);
 }
 

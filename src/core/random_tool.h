@@ -32,6 +32,9 @@ class RandomTool {
 
   /// Signed range calls since the last reset: a diagnostic both clients keep equal.
   static inline int count = 0;
+  /// Draws (advances of the state) since the last `SetSeed`: unlike `count` it sees
+  /// every draw, so two clients that drew differently show different numbers.
+  static inline std::int64_t draws = 0;
 
  private:
   static inline std::uint64_t _seed = 1;

@@ -48,6 +48,18 @@ TEST(RandomTool, SignedRangesFromSeedOne) {
   EXPECT_EQ(RandomTool::GetSeed(), 4294967291u);
 }
 
+TEST(RandomTool, DrawsCountEveryAdvanceOfTheStateSinceTheSeed) {
+  RandomTool::SetSeed(3);
+  RandomTool::Next();
+  RandomTool::Next(6u);
+  RandomTool::Range(1u, 9u);
+  RandomTool::Range(2, 2);  // equal bounds draw nothing
+  RandomTool::Range(5, 2);  // counted twice by `count`, drawn once
+  EXPECT_EQ(RandomTool::draws, 4);
+  RandomTool::SetSeed(3);
+  EXPECT_EQ(RandomTool::draws, 0);
+}
+
 TEST(RandomTool, BoundsThatDrawNothingStillCount) {
   RandomTool::SetSeed(7);
   RandomTool::count = 0;

@@ -30,8 +30,11 @@ local function turnState()
     local item = cells[i].MatchItem
     board[#board + 1] = item and ("%d.%d"):format(number(item.ItemType), number(item.ColorType)) or "-"
   end
-  return ("scores=%d:%d energies=%d:%d draws=%d board=%s"):format(first.Score, second.Score, first.Energy,
-    second.Energy, Native.RandomTool.count, table.concat(board, ","))
+  -- The generator's draws since the battle's seed and its state: one draw more or less
+  -- on either side shows at once, before the boards part.
+  local random = Native.RandomTool
+  return ("scores=%d:%d energies=%d:%d draws=%d state=%d board=%s"):format(first.Score, second.Score,
+    first.Energy, second.Energy, random.draws, random.GetSeed(), table.concat(board, ","))
 end
 
 -- ---- The battle's heroes and perks, from the seed both sides share --------------------
