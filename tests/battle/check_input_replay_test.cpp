@@ -1,6 +1,7 @@
 // The input-check state's replay of the opponent's relayed operations, run from its own
 // script over a stand-in board, clock and session: what is replayed on which step.
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <fstream>
 #include <optional>
@@ -13,7 +14,7 @@
 namespace {
 
 std::optional<std::string> ScriptFile(std::string_view module) {
-  std::ifstream in(std::string(ZIN_CONTENT_DIR) + "/scripts/" + std::string(module) + ".lua");
+  std::ifstream in(std::string(zintaro::testing::ContentDir()) + "/scripts/" + std::string(module) + ".lua");
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();

@@ -1,6 +1,7 @@
 // A whole board laid out through the presenters from the real templates and art, drawn
 // offscreen. Set ZIN_BOARD_PICTURE to a file name to keep the picture.
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <cstdlib>
 
@@ -33,7 +34,7 @@ std::vector<zintaro::testing::PackFile> BoardFiles() {
   namespace fs = std::filesystem;
   std::vector<zintaro::testing::PackFile> files;
   for (const char* top : {"layouts", "art"}) {
-    const fs::path root = fs::path(ZIN_CONTENT_DIR) / top;
+    const fs::path root = fs::path(zintaro::testing::ContentDir()) / top;
     for (const auto& e : fs::recursive_directory_iterator(root / "board")) {
       if (!e.is_regular_file() || e.path().filename() == "labels") continue;
       const auto address = fs::relative(e.path(), root).generic_string();
@@ -42,9 +43,9 @@ std::vector<zintaro::testing::PackFile> BoardFiles() {
       if (folder == "items") labels = {"BT_Items"};
       if (folder == "cells") labels = {"BT_Cells"};
       if (e.path().filename().string().starts_with("tile_")) labels = {"BT_TileImages"};
-      files.push_back(
-          {address, e.path().extension() == ".lua" ? "layout" : "image", labels,
-           zintaro::testing::ContentFile(fs::relative(e.path(), ZIN_CONTENT_DIR).generic_string())});
+      files.push_back({address, e.path().extension() == ".lua" ? "layout" : "image", labels,
+                       zintaro::testing::ContentFile(
+                           fs::relative(e.path(), zintaro::testing::ContentDir()).generic_string())});
     }
   }
   return files;

@@ -1,6 +1,7 @@
 // The effect templates as the content ships them: every effect kind has one, each
 // builds, and the parts the presenter relies on are where it looks for them.
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ namespace {
 
 using Types::FXType;
 
-const std::filesystem::path kContent = ZIN_CONTENT_DIR;
+const std::filesystem::path kContent = zintaro::testing::ContentDir();
 
 engine::Ref<engine::SceneObject> Build(const std::string& name) {
   std::ifstream in(kContent / "layouts" / "effects" / (name + ".lua"));

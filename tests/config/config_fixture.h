@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ struct PackFile {
 
 /// The text of a file of the game's content folder.
 inline std::string ContentFile(const std::string& path) {
-  std::ifstream in(std::filesystem::path(ZIN_CONTENT_DIR) / path, std::ios::binary);
+  std::ifstream in(std::filesystem::path(zintaro::testing::ContentDir()) / path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

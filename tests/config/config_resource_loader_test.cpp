@@ -1,4 +1,5 @@
 #include "config/config_resource_loader.h"
+#include "build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ class ConfigLoaderTest : public Pelorin::Tools::testing::FrameTest {
     for (const char* m : {"constant_config", "names_config", "flag_names_config"})
       script(std::string("Game/Config/CustomData/") + m);
     std::map<std::string, std::string> all;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::path(ZIN_CONTENT_DIR) / "tables/Configs"))
+    for (const auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(zintaro::testing::ContentDir()) / "tables/Configs"))
       all[e.path().stem().string()] = ContentFile("tables/Configs/" + e.path().filename().string());
     for (const auto& [name, text] : tables) all[name] = text;
     for (const auto& [name, text] : all)

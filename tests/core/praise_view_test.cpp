@@ -1,4 +1,5 @@
 #include "core/lv_game_sdk/praise_view.h"
+#include "build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 using engine::Ref;
 
-const std::filesystem::path kContent = ZIN_CONTENT_DIR;
+const std::filesystem::path kContent = zintaro::testing::ContentDir();
 
 std::string Read(const std::filesystem::path& file) {
   std::ifstream in(file);

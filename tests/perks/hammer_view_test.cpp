@@ -1,6 +1,7 @@
 // The hammer's script over a stand-in view, board and timer: the swing ends the perk
 // only once both the mask's delay and the smashed item's blast are over.
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <fstream>
 #include <optional>
@@ -13,7 +14,7 @@
 namespace {
 
 std::optional<std::string> ScriptFile(std::string_view module) {
-  std::ifstream in(std::string(ZIN_CONTENT_DIR) + "/scripts/" + std::string(module) + ".lua");
+  std::ifstream in(std::string(zintaro::testing::ContentDir()) + "/scripts/" + std::string(module) + ".lua");
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();

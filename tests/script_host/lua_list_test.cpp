@@ -1,4 +1,5 @@
 #include "script_host/lua_list.h"
+#include "build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ namespace OrlamEngine::Lua {
 namespace {
 
 std::string UtilityScript() {
-  std::ifstream in(std::string(ZIN_CONTENT_DIR) + "/scripts/OrlamLua/Utility/TableUtility.lua");
+  std::ifstream in(std::string(zintaro::testing::ContentDir()) +
+                   "/scripts/OrlamLua/Utility/TableUtility.lua");
   return {std::istreambuf_iterator<char>(in), {}};
 }
 

@@ -1,6 +1,7 @@
 // The request pipeline over the real handlers and a store in memory: login and
 // tokens, refusals, the repeated Cmd-Seq, one transaction a request, content files.
 #include "game_api.h"
+#include "build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ namespace json = boost::json;
 
 class GameApiTest : public ::testing::Test {
  protected:
-  explicit GameApiTest(const char* handlers = ZIN_SERVER_HANDLERS, const char* tables = nullptr)
+  explicit GameApiTest(const std::string& handlers = zintaro::testing::ServerHandlersDir(),
+                       const char* tables = nullptr)
       : _scripts(handlers, tables ? std::filesystem::path(tables) : _tables.Path()),
         _api(_store, _scripts, _content.Path(), [this] { return _now; }) {
     _scripts.Seed(7);
@@ -253,7 +255,7 @@ TEST_F(GameApiTest, ContentFilesAreServedFromThePackOnly) {
 
 class PipelineTest : public GameApiTest {
  protected:
-  PipelineTest() : GameApiTest(ZIN_SERVER_FIXTURES "/handlers") {}
+  PipelineTest() : GameApiTest(std::string(zintaro::testing::ServerFixturesDir()) + "/handlers") {}
 };
 
 TEST_F(PipelineTest, AFailedHandlerChangesNothingAndAnErrorCodeKeepsTheDocumentToo) {
@@ -280,7 +282,7 @@ TEST_F(PipelineTest, JsonKeepsListsNullsAndNumbers) {
 // Purchases and skins over the game's own tables (card prices, skin rows, goods ids).
 class GoodsTest : public GameApiTest {
  protected:
-  GoodsTest() : GameApiTest(ZIN_SERVER_HANDLERS, ZIN_SERVER_TABLES) {}
+  GoodsTest() : GameApiTest(zintaro::testing::ServerHandlersDir(), zintaro::testing::ServerTablesDir()) {}
 
   json::object Card(const std::string& token, std::int64_t id) {
     const auto sync = Post("/UserService/loginSync", "{}", token);

@@ -1,4 +1,5 @@
 #include "server_test_support.h"
+#include "build_paths.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -63,9 +64,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& store, const std::file
   std::filesystem::remove(portFile);
   _pid = fork();
   if (_pid == 0) {
-    execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", "0", "--port-file", portFile.c_str(), "--store",
-          store.c_str(), "--handlers", ZIN_SERVER_HANDLERS, "--tables", dir.c_str(), "--content", dir.c_str(),
-          static_cast<char*>(nullptr));
+    execl(zintaro::testing::ServerBinary(), zintaro::testing::ServerBinary(), "--port", "0", "--port-file",
+          portFile.c_str(), "--store", store.c_str(), "--handlers", zintaro::testing::ServerHandlersDir(),
+          "--tables", dir.c_str(), "--content", dir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

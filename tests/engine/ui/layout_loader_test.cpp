@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <filesystem>
 
@@ -45,7 +46,7 @@ const TypeInfo kSpinnerType = [] {
   return t;
 }();
 
-std::filesystem::path ContentRoot() { return ZIN_CONTENT_DIR; }
+std::filesystem::path ContentRoot() { return zintaro::testing::ContentDir(); }
 
 class LayoutLoaderTest : public UiTest {
  protected:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "build_paths.h"
 
 #include <filesystem>
 
@@ -18,7 +19,7 @@ namespace {
 class LayoutWorldTest : public UiTest {
  protected:
   Ref<SceneObject> Build(std::string_view code) {
-    return LayoutLoader::BuildSource(code, "test", ZIN_CONTENT_DIR, rootRect);
+    return LayoutLoader::BuildSource(code, "test", zintaro::testing::ContentDir(), rootRect);
   }
 };
 
