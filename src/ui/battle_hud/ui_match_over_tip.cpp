@@ -227,28 +227,30 @@ void UIMatchOverTip::ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId
 void UIMatchOverTip::Outcome(const engine::Ref<engine::ClipPlayer>& winner,
                              const engine::Ref<engine::ClipPlayer>& loser,
                              engine::List<engine::Ref<engine::SceneObject>> loserGlows,
-                             std::int32_t loserGrade, const char* what) {
+                             std::int32_t loserGrade, const char* errorFormat) {
   if (winner) winner->Play("Win");
   engine::Weak<engine::ClipPlayer> weakLoser(loser);
-  const std::string label = what;
-  Later(kLoserAfter, [weakLoser, loserGlows, loserGrade, label] {
+  const std::string format = errorFormat;
+  Later(kLoserAfter, [weakLoser, loserGlows, loserGrade, format] {
     try {
       SetGlow(loserGlows, loserGrade, false);
       if (auto l = weakLoser.Lock()) l->Play("Death");
     } catch (const std::exception& e) {
-      PLDebug::LogWarning(fmt::format("----UIMatchOverTip----{0} Error->{1}\n ", label, e.what()));
+      PLDebug::LogWarning(fmt::format(fmt::runtime(format), e.what()));
     }
   });
 }
 
 void UIMatchOverTip::ShowWin() {
   PATCHABLE(ShowWin);
-  Outcome(_selfCardAnimation, _optCardAnimation, _optColorPartical, OptGrade, "ShowWin");
+  Outcome(_selfCardAnimation, _optCardAnimation, _optColorPartical, OptGrade,
+          "----UIMatchOverTip----ShowWin Error->{0}\n ");
 }
 
 void UIMatchOverTip::ShowFail() {
   PATCHABLE(ShowFail);
-  Outcome(_optCardAnimation, _selfCardAnimation, _selfColorPartical, SelfGrade, "ShowFail");
+  Outcome(_optCardAnimation, _selfCardAnimation, _selfColorPartical, SelfGrade,
+          "----UIMatchOverTip----ShowFail Error->{0}\n ");
 }
 
 }  // namespace Pelorin::Match3::Views

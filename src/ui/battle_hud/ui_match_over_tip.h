@@ -72,7 +72,7 @@ class UIMatchOverTip : public MonoBase {
   void Later(float seconds, std::function<void()> action);
   void Outcome(const engine::Ref<engine::ClipPlayer>& winner, const engine::Ref<engine::ClipPlayer>& loser,
                engine::List<engine::Ref<engine::SceneObject>> loserGlows, std::int32_t loserGrade,
-               const char* what);
+               const char* errorFormat);
 
   // The scene's controller owns the HUD that holds this banner: a back reference.
   engine::Weak<Controllers::Match3Controller> _match3Controller;
