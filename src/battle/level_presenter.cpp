@@ -186,11 +186,23 @@ void LevelPresenter::ClearCallbacks() {
   SignalBus::OnExplodeSkull.Remove(this, &LevelPresenter::HandleExplodeSkull);
 }
 
+void LevelPresenter::ReleaseElements() {
+  if (UnusualElement) UnusualElement->Release();
+  UnusualElement = nullptr;
+  for (const auto& mode : ModeElements)
+    if (mode) mode->Release();
+  ModeElements.Clear();
+}
+
 void LevelPresenter::OnDestroy() {
   Managers::ConfigStateManager::Instance()->FinishPerks();
   ClearInputActions();
   ClearCallbacks();
   if (_netService) _netService->StopBattleWS(false);
+  // However the battle scene ends, what the driver owns must not keep it alive: the
+  // elements hold the driver, the robot holds the controller that holds the driver.
+  ReleaseElements();
+  RobotDetect = nullptr;
 }
 
 void LevelPresenter::CreateLevel() {

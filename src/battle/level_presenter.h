@@ -305,6 +305,8 @@ class LevelPresenter : public engine::Component {
   void IELoadMainPage();
 
  private:
+  /// Lets go of the board's element and the play modes, which hold this driver.
+  void ReleaseElements();
   /// Time-up: the own waiting perks, or (in a robot battle) the robot's.
   void CancelWaitingPerks(bool opponent);
   bool IsPerksExecuting() const;

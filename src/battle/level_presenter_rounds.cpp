@@ -356,11 +356,7 @@ void LevelPresenter::Back2Main() {
 
 void LevelPresenter::IELoadMainPage() {
   PATCHABLE(IELoadMainPage);
-  if (UnusualElement) UnusualElement->Release();
-  UnusualElement = nullptr;
-  for (const auto& mode : ModeElements)
-    if (mode) mode->Release();
-  ModeElements.Clear();
+  ReleaseElements();
   if (_httpService) _httpService->LastScene = kBattleScene;
   engine::TweenEngine::Main().KillAll(false);
   Services::ConfigResourceLoader::Instance()->LoadScene(kPreloadHomeScene, kBattleScene);

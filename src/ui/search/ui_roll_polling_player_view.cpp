@@ -17,6 +17,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/tweens.h"
 #include "net/http_service.h"
+#include "ui/search/roll_strips.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -25,15 +26,9 @@ namespace {
 using engine::RectTransform;
 using engine::Ref;
 
-// Past this y the current strip's successor is placed above it, one period up.
-constexpr float kFollowFromY = -1800;
-// The end drop: the column falls from 250 to -1000 in 1 s; the real opponent shows from -750.
-constexpr float kDropStartY = 250;
-constexpr float kDropEndY = -1000;
+// During the end drop a made-up opponent shows every 250 units; the real one from -750 on.
 constexpr float kRealOpponentY = -750;
 constexpr float kDropStep = 250;
-constexpr float kDropSeconds = 1;
-constexpr float kParkDelay = 0.2f;
 
 float YOf(const Ref<RectTransform>& rect) { return rect ? rect->AnchoredPosition().y : 0; }
 
@@ -104,26 +99,19 @@ void UIRollPollingPlayerView::StartRolling() {
   _ctMoving = engine::StartRoutine(*this, IERolling());
 }
 
-void UIRollPollingPlayerView::Park(const Ref<RectTransform>& strip, float y) {
-  if (strip) strip->SetAnchoredPosition({0, y});
-}
+void UIRollPollingPlayerView::Park(const Ref<RectTransform>& strip, float y) { RollStrips::Park(strip, y); }
 
 // One step a frame; distance follows game time, so the roll's speed does not depend
 // on the frame rate. A step shows at most one made-up opponent and carries the rest.
 engine::Routine UIRollPollingPlayerView::IERolling() {
-  glm::vec2 cur{0, _curPosY};
-  const glm::vec2 next{0, _nextPosY};
   if (_iconsTweener) _iconsTweener->Kill();
-  for (const auto& strip : {_parent0, _parent1, _parent2, _userIcons}) Park(strip, next.y);
+  for (const auto& strip : {_parent0, _parent1, _parent2, _userIcons}) Park(strip, _nextPosY);
   _preTime = engine::Time::TimeSinceStart();
-  if (_parents.empty()) co_return;
-  std::int32_t k = engine::Random::Range(0, static_cast<int>(std::min<std::size_t>(3, _parents.size())));
-  Ref<RectTransform> current = _parents[static_cast<std::size_t>(k)];
-  Park(current, cur.y);
-  Ref<RectTransform> following;
-  std::int32_t followingIdx = 0;
+  RollStrips strips;
+  if (!strips.Begin(_parents, _curPosY)) co_return;
   _isRollingAvailable = true;
   float distance = 0;
+  const auto next = [this](std::int32_t cur, std::int32_t& nextIdx) { return GetNext(cur, nextIdx); };
   for (;;) {
     const double now = engine::Time::TimeSinceStart();
     const float d = static_cast<float>((now - _preTime) * _speed);
@@ -135,30 +123,14 @@ engine::Routine UIRollPollingPlayerView::IERolling() {
         ChangeOpponent();
       }
     }
-    if (!current) co_return;
-    const float y = YOf(current);
-    if (_endPosY < y && y < kFollowFromY) {
-      following = GetNext(k, followingIdx);
-      // Exactly one period above the current strip once this step's move is made.
-      Park(following, cur.y - _endPosY - d);
-    } else {
-      if (y <= _endPosY) {
-        current = following;
-        k = followingIdx;
-        cur = {0, YOf(current)};
-      }
-      following = nullptr;
-    }
-    cur.y -= d;
-    Park(current, cur.y);
+    if (!strips.Step(d, _endPosY, next)) co_return;
     co_await engine::NextFrame();
   }
 }
 
 Ref<RectTransform> UIRollPollingPlayerView::GetNext(std::int32_t curIdx, std::int32_t& nextIdx) {
   PATCHABLE(GetNext, curIdx, nextIdx);
-  nextIdx = curIdx + 1 >= static_cast<std::int32_t>(_parents.size()) ? 0 : curIdx + 1;
-  return _parents.empty() ? nullptr : _parents[static_cast<std::size_t>(nextIdx)];
+  return RollStrips::Next(_parents, curIdx, nextIdx);
 }
 
 void UIRollPollingPlayerView::StopCTRolling() {
@@ -217,39 +189,31 @@ void UIRollPollingPlayerView::SetOpponent() {
 void UIRollPollingPlayerView::EndRolling() {
   PATCHABLE(EndRolling);
   _isRollingAvailable = false;
-  Park(_userIcons, kDropStartY);
   if (_iconsTweener) _iconsTweener->Kill();
-  if (_userIcons) {
-    engine::Weak<UIRollPollingPlayerView> weak(this);
-    auto column = _userIcons;
-    auto prevY = std::make_shared<float>(kDropStartY);
-    auto last = std::make_shared<bool>(false);
-    auto tween = engine::tweens::To([column] { return YOf(column); },
-                                    [column](float y) { column->SetAnchoredPosition({0, y}); }, kDropEndY,
-                                    kDropSeconds);
-    tween->SetEase(engine::Ease::OutQuad)
-        .SetLink(Owner())
-        .OnUpdate([weak, column, prevY, last] {
-          auto self = weak.Lock();
-          if (!self) return;
-          const float y = YOf(column);
-          if (y <= kRealOpponentY) *last = true;
-          if (*last) {
-            self->SetOpponent();
-          } else if (y - *prevY <= -kDropStep) {
-            *prevY -= kDropStep;
-            self->ChangeOpponent();
-          }
-        })
-        .OnComplete([weak] {
-          auto self = weak.Lock();
-          if (self && self->OnRollingEnded) self->OnRollingEnded();
-        });
-    _iconsTweener = tween;
-  }
-  if (_lateTweener) _lateTweener->Kill();
   engine::Weak<UIRollPollingPlayerView> weak(this);
-  _lateTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kParkDelay, [weak] {
+  auto column = _userIcons;
+  auto prevY = std::make_shared<float>(RollStrips::kDropStartY);
+  auto last = std::make_shared<bool>(false);
+  _iconsTweener = RollStrips::DropColumn(
+      column, Owner(),
+      [weak, column, prevY, last] {
+        auto self = weak.Lock();
+        if (!self) return;
+        const float y = YOf(column);
+        if (y <= kRealOpponentY) *last = true;
+        if (*last) {
+          self->SetOpponent();
+        } else if (y - *prevY <= -kDropStep) {
+          *prevY -= kDropStep;
+          self->ChangeOpponent();
+        }
+      },
+      [weak] {
+        auto self = weak.Lock();
+        if (self && self->OnRollingEnded) self->OnRollingEnded();
+      });
+  if (_lateTweener) _lateTweener->Kill();
+  _lateTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(RollStrips::kParkDelay, [weak] {
     auto self = weak.Lock();
     if (!self) return;
     self->StopCTRolling();
@@ -274,11 +238,7 @@ void UIRollPollingPlayerView::SetOpponentIcon(Ref<engine::Sprite> iconSprite) {
 void UIRollPollingPlayerView::SetLongSprite(const std::string& name, const Ref<engine::UiImage>& image,
                                             std::vector<Ref<engine::Sprite>>& pool) {
   PATCHABLE(SetLongSprite, name, image, pool);
-  const auto it =
-      std::find_if(pool.begin(), pool.end(), [&](const auto& s) { return s && s->Name() == name; });
-  if (it == pool.end()) return;
-  if (image) image->sprite = *it;
-  pool.erase(it);
+  RollStrips::TakeSprite(name, image, pool);
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -46,6 +46,9 @@ class UISearchView : public MonoBase {
   std::optional<std::string> GetStage(std::int32_t cup);
   void FlyIcon(engine::Ref<engine::RectTransform> selfIconTrans,
                engine::Ref<engine::RectTransform> otherIconTrans);
+
+ private:
+  void FindParts();
 };
 
 }  // namespace Pelorin::Match3::Views
