@@ -22,7 +22,10 @@ function Launcher.DoStart(appConfigText, serverConfigText)
   Launcher.appConfig = decode(appConfigText)
   Launcher.serverConfig = decode(serverConfigText)
   Launcher.started = true
-  -- The outside services: analytics first, then the build identity for crash reports.
+  -- The outside services: analytics first, then the build identity for crash reports;
+  -- this build's advert network is the on-screen simulator.
+  local adAgent = Native.ISADAgent
+  adAgent.SimulatorAttached = true -- luacheck: ignore 122
   Native.EventAnalyticsManager.Instance():StartAnalytics()
   local configured = Native.SignalBus.OnAppSetConfigComplete
   if configured then configured(appConfigText or "{}") end

@@ -1,6 +1,6 @@
-// The advertising network behind the ad manager: it loads and shows rewarded videos
-// and reports their end through its events. The local build carries the stand-in
-// agent, which always has a video and earns its reward.
+// The advertising network behind the ad manager: it loads and shows rewarded
+// videos, interstitials and a banner, and reports what happened to them through
+// its events.
 #pragma once
 
 #include <string>
@@ -12,27 +12,35 @@ namespace Pelorin::Tools {
 
 class IADAgent : public engine::Object {
  public:
+  engine::Event<void()> OnRewardLoaded;
   engine::Event<void()> OnRewardComplete;
   engine::Event<void()> OnRewardClose;
+  engine::Event<void()> OnInterClose;
+  engine::Event<void()> OnRewardClicked;
+  engine::Event<void()> OnInterClicked;
+  engine::Event<void()> OnBannerClicked;
+  engine::Event<void()> OnInterLoadFailed;
+  engine::Event<void()> OnRewardLoadFailed;
   engine::Event<void()> OnRewardDisplayFailed;
+  engine::Event<void()> OnInterDisplayFailed;
+  engine::Event<void()> OnInterDisplayed;
+  engine::Event<void()> OnBannerDisplayed;
+  engine::Event<void()> OnBannerPresented;
 
   virtual void InitAds() = 0;
-  virtual bool IsRewardReady() = 0;
-  virtual void SetRewardPos(const std::string& position) = 0;
+  virtual void DisposeAds() = 0;
+  virtual void SetRewardPos(const std::string& adPos) = 0;
+  virtual void LoadRewardAd() = 0;
   virtual void ShowRewardAd() = 0;
-};
-
-/// Reports a video ready for every placement; a shown video plays to its end on the
-/// next frame: the reward is earned, then the video closes.
-class StandInAdAgent : public IADAgent {
- public:
-  void InitAds() override {}
-  bool IsRewardReady() override { return true; }
-  void SetRewardPos(const std::string& position) override { _position = position; }
-  void ShowRewardAd() override;
-
- private:
-  std::string _position;
+  virtual void SetInterPos(const std::string& adPos) = 0;
+  virtual void LoadInterAd() = 0;
+  virtual void ShowInterAd() = 0;
+  virtual bool IsInterReady() = 0;
+  virtual bool IsRewardReady() = 0;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual void OnApplicationPause(bool isPaused) = 0;
 };
 
 }  // namespace Pelorin::Tools

@@ -3,15 +3,23 @@
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/platform/app_lifecycle.h"
+#include "engine/platform/guid.h"
+#include "engine/platform/reachability.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/script/patch.h"
+#include "platform/ads/is_ad_agent.h"
+#include "platform/analytics/analytics_convert.h"
+#include "platform/analytics/event_analytics_manager.h"
+#include "platform/analytics/statistics_types.h"
 
 namespace Pelorin::Tools {
 
 namespace {
-using Pelorin::Match3::Tools::SignalBus;
+using Match3::Tools::SignalBus;
 
-/// Runs `action`, swallowing what it throws: a screen's callback must not stop the
-/// manager from clearing the video in progress.
+/// Runs `action`, swallowing what it throws: a screen's callback must not stop
+/// the manager from clearing the ad in progress.
 void Invoke(const std::function<void()>& action) {
   if (!action) return;
   try {
@@ -20,24 +28,72 @@ void Invoke(const std::function<void()>& action) {
     PLDebug::LogError(std::string("PLADManager: ") + e.what());
   }
 }
-}  // namespace
 
-void StandInAdAgent::ShowRewardAd() {
-  engine::Ref<StandInAdAgent> self(this);
-  LurvikTools::Instance()->DOLateExec(0.0f, [self] {
-    self->OnRewardComplete();
-    self->OnRewardClose();
-  });
+StatisticsParams Params(std::initializer_list<std::pair<const char*, std::string>> entries) {
+  auto params = StatisticsParams::New();
+  for (const auto& [key, value] : entries) params.Set(key, value);
+  return params;
 }
+
+void LogEvents(const std::string& name, StatisticsParams params) {
+  if (SignalBus::OnLogEvents) SignalBus::OnLogEvents(name, params);
+}
+void LogConstant(StatisticsEventType event) {
+  if (SignalBus::OnLogConstant) SignalBus::OnLogConstant(StatisticsType::Adjust, event, nullptr);
+}
+void LogCustom(const std::string& name, StatisticsParams params) {
+  if (SignalBus::OnLogCustom) SignalBus::OnLogCustom(StatisticsType::Firebase, name, params);
+}
+}  // namespace
 
 void PLADManager::Init() {
   PATCHABLE(Init);
   PLDebug::Log("PLADManager Inistialize");
-  _adAgent = engine::MakeRef<StandInAdAgent>();
+  SendConvertEventRecord("SDKISADAgentInit", std::nullopt);
+  if (_adAgent) Subscribe(false);
+  _adAgent = engine::MakeRef<ISADAgent>();
   _adAgent->InitAds();
-  _adAgent->OnRewardComplete.Add(this, &PLADManager::HandleRewardComplete);
-  _adAgent->OnRewardClose.Add(this, &PLADManager::HandleRewardClose);
-  _adAgent->OnRewardDisplayFailed.Add(this, &PLADManager::HandleRewardDisplayFailed);
+  Subscribe(true);
+  _interInterval = 0;
+  RefreshInterDateTime();
+  engine::AppLifecycle::PauseChanged.Remove(this, &PLADManager::OnPauseChanged);
+  engine::AppLifecycle::PauseChanged.Add(this, &PLADManager::OnPauseChanged);
+}
+
+void PLADManager::Subscribe(bool add) {
+  using Handler = void (PLADManager::*)();
+  const std::pair<engine::Event<void()>*, Handler> handlers[] = {
+      {&_adAgent->OnInterClose, &PLADManager::HandleInterClose},
+      {&_adAgent->OnRewardComplete, &PLADManager::HandleRewardComplete},
+      {&_adAgent->OnRewardClose, &PLADManager::HandleRewardClose},
+      {&_adAgent->OnRewardDisplayFailed, &PLADManager::HandleRewardDisplayFailed},
+      {&_adAgent->OnInterDisplayed, &PLADManager::HandleInterDisplayed},
+      {&_adAgent->OnInterDisplayFailed, &PLADManager::HandleInterDisplayFailed},
+      {&_adAgent->OnRewardClicked, &PLADManager::HandleRewardClicked},
+      {&_adAgent->OnInterClicked, &PLADManager::HandleInterClicked},
+      {&_adAgent->OnBannerClicked, &PLADManager::HandleBannerClicked},
+      {&_adAgent->OnBannerDisplayed, &PLADManager::HandleBannerDisplayed},
+      {&_adAgent->OnBannerPresented, &PLADManager::HandleBannerPresented}};
+  for (const auto& [event, handler] : handlers) {
+    if (add)
+      event->Add(this, handler);
+    else
+      event->Remove(this, handler);
+  }
+}
+
+void PLADManager::OnDestroy() {
+  engine::AppLifecycle::PauseChanged.Remove(this, &PLADManager::OnPauseChanged);
+  if (!_adAgent) return;
+  Subscribe(false);
+  _adAgent->DisposeAds();
+}
+
+// ---- readiness
+
+bool PLADManager::CheckInterExternalCondition() {
+  PATCHABLE(CheckInterExternalCondition);
+  return false;
 }
 
 bool PLADManager::CheckRewardExternalCondition() {
@@ -45,27 +101,49 @@ bool PLADManager::CheckRewardExternalCondition() {
   return false;
 }
 
+bool PLADManager::IsInterReady(const std::string& position) {
+  PATCHABLE(IsInterReady, position);
+  if (!_adAgent || !_isInterAvailable || !CheckInterExternalCondition()) return false;
+  if (GetWaitSeconds() < _interInterval) return false;
+  if (!engine::Reachability::IsInternetReachable()) return false;
+  if (_adAgent->IsInterReady()) return true;
+  _adAgent->SetInterPos(position);  // the agent may load for it
+  return false;
+}
+
 bool PLADManager::IsRewardReady(const std::string& position) {
   PATCHABLE(IsRewardReady, position);
-  if (!_adAgent || !CheckRewardExternalCondition()) return false;
+  if (!_adAgent || !CheckRewardExternalCondition() || !engine::Reachability::IsInternetReachable())
+    return false;
   if (_adAgent->IsRewardReady()) return true;
   _adAgent->SetRewardPos(position);
   return false;
 }
 
-void PLADManager::SetCustomAdId(const std::string& adId) {
-  PATCHABLE(SetCustomAdId, adId);
-  _adId = adId;
+// ---- showing
+
+void PLADManager::ShowInter(const std::string& position, Action onClose) {
+  PATCHABLE(ShowInter, position, onClose);
+  _onInterCloseAction = std::move(onClose);
+  ShowInter(position);
 }
 
-void PLADManager::LogRewardEvent(const std::string& name, bool withAdId) {
-  if (!SignalBus::OnLogEvents) return;
-  auto fields = engine::Map<std::string, std::string>::New();
-  fields.Set("EventDesc", name);
-  fields.Set("eventTargetId", _rewardPos);
-  fields.Set("eventTargetdesc", _rewardLocal);
-  if (withAdId) fields.Set("eventAdId", _adId);
-  SignalBus::OnLogEvents(name, fields);
+void PLADManager::ShowInter(const std::string& position) {
+  PATCHABLE(ShowInter, position);
+  _interPos = position;
+  _isInterAvailable = false;
+  const std::string guid = engine::Guid::NewRandom().ToString();
+  LogEvents("click_event",
+            Params({{"eventTargetId", position}, {"eventTargetdesc", position}, {"eventAdId", guid}}));
+  EventAnalyticsManager::Instance()->LogAdEvent("ad_show_event", position, position, guid, "interstitial");
+  PauseGame();
+  if (!_adAgent) return HandleInterDisplayFailed();
+  // An ad that is not ready would never report its end: it fails to display
+  // instead.
+  const bool ready = _adAgent->IsInterReady();
+  _adAgent->SetInterPos(position);
+  _adAgent->ShowInterAd();
+  if (!ready) HandleInterDisplayFailed();
 }
 
 void PLADManager::ShowReward(const std::string& position, const std::string& local, Action onComplete,
@@ -74,9 +152,11 @@ void PLADManager::ShowReward(const std::string& position, const std::string& loc
   PLDebug::Log("-----------reward ad start-----------");
   _onRewardCompleteAction = std::move(onComplete);
   _onRewardCloseAction = std::move(onClose);
-  _rewardPos = position;
-  _rewardLocal = local;
-  LogRewardEvent("click_event", true);
+  LogEvents("click_event", Params({{"EventDesc", "click_event"},
+                                   {"eventTargetId", position},
+                                   {"eventTargetdesc", local},
+                                   {"eventAdId", _adId}}));
+  EventAnalyticsManager::Instance()->LogAdEvent("ad_show_event", local, position, _adId, "");
   ShowReward(position, local);
 }
 
@@ -88,8 +168,69 @@ void PLADManager::ShowReward(const std::string& position, const std::string& loc
   _isRewardComplete = false;
   PauseGame();
   if (!_adAgent) return HandleRewardDisplayFailed();
+  const bool ready = _adAgent->IsRewardReady();
   _adAgent->SetRewardPos(position);
   _adAgent->ShowRewardAd();
+  if (!ready) HandleRewardDisplayFailed();
+}
+
+void PLADManager::ShowBanner(const std::string& position, Action onBannerDisplayed) {
+  PATCHABLE(ShowBanner, position, onBannerDisplayed);
+  _bannerPos = position;
+  _onBannerDisplayedAction = onBannerDisplayed;
+  _onBannerPresentedAction = std::move(onBannerDisplayed);
+  if (_adAgent) _adAgent->ShowBanner();
+}
+
+void PLADManager::HideBanner() {
+  PATCHABLE(HideBanner);
+  _onBannerDisplayedAction = nullptr;  // the presented callback stays
+  if (_adAgent) _adAgent->HideBanner();
+}
+
+void PLADManager::SetUserId(const std::string& userId) {
+  PATCHABLE(SetUserId, userId);
+  if (_adAgent) _adAgent->SetUserId(userId);
+}
+
+void PLADManager::SetCustomAdId(const std::string& adId) {
+  PATCHABLE(SetCustomAdId, adId);
+  _adId = adId;
+}
+
+void PLADManager::SetInterInterval(std::int32_t seconds) {
+  PATCHABLE(SetInterInterval, seconds);
+  _interInterval = seconds;
+}
+
+std::int32_t PLADManager::GetInterInterval() {
+  PATCHABLE(GetInterInterval);
+  return _interInterval;
+}
+
+std::int32_t PLADManager::GetWaitSeconds() {
+  PATCHABLE(GetWaitSeconds);
+  return LurvikTools::Instance()->GetSecondsTillNow(_preInterDateTime);
+}
+
+void PLADManager::RefreshInterDateTime() { _preInterDateTime = DateTime::Now(); }
+
+// ---- the agent's notices
+
+void PLADManager::LogRewardAnalytics(bool finished) {
+  const std::string any = finished ? "Ad_Reward_Any_Finish" : "Ad_Reward_Any_Click";
+  const std::string named =
+      PLDebug::FillFormat(finished ? "Ad_Reward_{0}_Finish" : "Ad_Reward_{0}_Click", {_rewardPos});
+  LogConstant(finished ? StatisticsEventType::video_show : StatisticsEventType::video_tap);
+  LogCustom(any, Params({{"scenes", _rewardPos}, {"local", _rewardLocal}}));
+  LogCustom(named, nullptr);
+  const std::string event = finished ? "adreward_rewarded" : "adreward_click";
+  auto params =
+      Params({{"EventDesc", event}, {"eventTargetId", _rewardPos}, {"eventTargetdesc", _rewardLocal}});
+  if (!finished) params.Set("eventAdId", _adId);
+  LogEvents(event, params);
+  EventAnalyticsManager::Instance()->LogAdEvent(finished ? "ad_finish_event" : "ad_click_event", _rewardLocal,
+                                                _rewardPos, _adId, "");
 }
 
 void PLADManager::HandleRewardComplete() {
@@ -97,21 +238,31 @@ void PLADManager::HandleRewardComplete() {
   _isRewardComplete = true;
   _isInterAvailable = true;
   ContinueGame();
-  LogRewardEvent("adreward_rewarded", false);
+  LogRewardAnalytics(true);
 }
 
 void PLADManager::HandleRewardClose() {
   ContinueGame();
+  const engine::Ref<engine::Object> sender(this);
   if (_isRewardComplete) {
     _isRewardComplete = false;
-    OnRewardComplete();
+    try {
+      OnRewardComplete(sender);
+    } catch (const std::exception& e) {
+      PLDebug::LogError(std::string("PLADManager: ") + e.what());
+    }
     Invoke(_onRewardCompleteAction);
   }
-  OnRewardClose();
+  try {
+    OnRewardClose(sender);
+  } catch (const std::exception& e) {
+    PLDebug::LogError(std::string("PLADManager: ") + e.what());
+  }
   Invoke(_onRewardCloseAction);
   _onRewardCompleteAction = nullptr;
   _onRewardCloseAction = nullptr;
   _isInterAvailable = true;
+  RefreshInterDateTime();
 }
 
 void PLADManager::HandleRewardDisplayFailed() {
@@ -123,17 +274,70 @@ void PLADManager::HandleRewardDisplayFailed() {
   _isInterAvailable = true;
 }
 
+void PLADManager::HandleInterClose() {
+  PLDebug::Log("-----------Inter ad close-----------");
+  HandleInterDisplayFailed();
+  RefreshInterDateTime();
+}
+
+void PLADManager::HandleInterDisplayFailed() {
+  ContinueGame();
+  try {
+    OnInterClose(engine::Ref<engine::Object>(this));
+  } catch (const std::exception& e) {
+    PLDebug::LogError(std::string("PLADManager: ") + e.what());
+  }
+  Invoke(_onInterCloseAction);
+  _onInterCloseAction = nullptr;
+  _isInterAvailable = true;
+}
+
+void PLADManager::HandleInterDisplayed() {}
+
+void PLADManager::HandleRewardClicked() {
+  PLDebug::Log("RewardClicked");
+  LogRewardAnalytics(false);
+}
+
+void PLADManager::HandleInterClicked() {
+  PLDebug::Log("InterClicked");
+  LogConstant(StatisticsEventType::interstitial_tap);
+}
+
+void PLADManager::HandleBannerClicked() { PLDebug::Log("BannerClicked"); }
+void PLADManager::HandleBannerDisplayed() { Invoke(_onBannerDisplayedAction); }
+void PLADManager::HandleBannerPresented() { Invoke(_onBannerPresentedAction); }
+
+// ---- music and the background
+
 void PLADManager::PauseGame() {
   if (SignalBus::OnStopMusic) SignalBus::OnStopMusic();
   PLDebug::Log("PLADManager:PauseGame");
 }
 
-void PLADManager::ContinueGame() {
+void PLADManager::ContinueGame() { engine::StartRoutine(*this, IEPlayMusic()); }
+
+engine::Routine PLADManager::IEPlayMusic() {
   // The music comes back a frame later, once the video's own sound has stopped.
-  LurvikTools::Instance()->DOLateExec(0.0f, [] {
-    if (SignalBus::OnMusicVolume1) SignalBus::OnMusicVolume1();
-    PLDebug::Log("PLADManager:IEPlayMusic");
-  });
+  co_await engine::NextFrame();
+  if (SignalBus::OnMusicVolume1) SignalBus::OnMusicVolume1();
+  PLDebug::Log("PLADManager:IEPlayMusic");
+}
+
+void PLADManager::OnPauseChanged(bool paused) { OnApplicationPause(paused); }
+
+void PLADManager::OnApplicationPause(bool isPaused) {
+  PATCHABLE(OnApplicationPause, isPaused);
+  if (!_adAgent) return;
+  _adAgent->OnApplicationPause(isPaused);
+  if (isPaused) {
+    _preInterSleepDateTime = DateTime::Now();
+    return;
+  }
+  const int away = LurvikTools::Instance()->GetSecondsTillNow(_preInterSleepDateTime);
+  _preInterSleepDateTime = DateTime::Now();
+  if (_isSleepInterAvailable && static_cast<float>(away) >= _sleepInterval && IsInterReady("sleep"))
+    ShowInter("sleep");
 }
 
 }  // namespace Pelorin::Tools
