@@ -413,4 +413,14 @@ function drive.finishBattle(options)
   return result
 end
 
+-- Scenarios begin past the two training battles of a new player; `drive.firstRun()`,
+-- called first, asks for them.
+local TRAINING_DONE = 3
+Native.PersistentService.Instance():SaveTutorialLevel(TRAINING_DONE)
+
+--- A new player's start: the two training battles come before the home page.
+function drive.firstRun()
+  Native.PersistentService.Instance():SaveTutorialLevel(1)
+end
+
 return drive

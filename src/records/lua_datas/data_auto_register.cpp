@@ -130,6 +130,8 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<RewardItem>(),
     Entry<RankPrizeItem>(),
     Entry<PrizeItem>(),
+    Entry<LadderInfo>(),
+    Entry<SeasonPassData>(),
     // Lists, one entry for each element type that a record's list key holds.
     Entry<L<Text>>(),
     Entry<L<RewardActivityResult>>(),
@@ -144,6 +146,7 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<L<GiftData>>(),
     Entry<L<GiftConfig>>(),
     Entry<L<SeasonPrizeItem>>(),
+    Entry<L<LadderInfo>>(),
     Entry<L<SpinCommodity>>(),
     Entry<L<SpinModel>>(),
     Entry<L<StickersCommodity>>(),

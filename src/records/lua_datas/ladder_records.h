@@ -95,6 +95,15 @@ class TournamentPlayModeConfig : public engine::LuaTable {
   LUA_DATA_KEY(Text, robotConfig)
 };
 
+/// One cup step of the high ladder as the home scripts keep it for the session:
+/// the cups at which it is reached and its state (2: the reward was received).
+class LadderInfo : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int32_t, cup)
+  LUA_DATA_KEY(std::int32_t, status)
+};
+
 /// The reward list of a league.
 class GetSeasonPrizeInfo : public engine::LuaTable {
  public:

@@ -189,4 +189,33 @@ class BookCompensation : public engine::LuaTable {
   LUA_DATA_KEY(List<BaseCommodity>, rewardList)
 };
 
+/// The season pass's state as its script offers it to the compiled code; `uid` 0 means
+/// no season runs, `unlockSeasonPass` is the cup count from which the pass is offered.
+class SeasonPassData : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int64_t, uid)
+  LUA_DATA_KEY(std::int32_t, normalId)
+  LUA_DATA_KEY(std::int32_t, supremeId)
+  LUA_DATA_KEY(bool, unlockSupreme)
+  LUA_DATA_KEY(bool, unlockVip)
+  LUA_DATA_KEY(std::int32_t, seasonNum)
+  LUA_DATA_KEY(std::int32_t, claimLevel)
+  LUA_DATA_KEY(std::int32_t, vipClaimLevel)
+  LUA_DATA_KEY(std::int32_t, supremeClaimLevel)
+  LUA_DATA_KEY(std::int32_t, supremeFreeClaimLevel)
+  LUA_DATA_KEY(std::int32_t, seasonPassStar)
+  LUA_DATA_KEY(std::int32_t, totalStar)
+  LUA_DATA_KEY(std::int32_t, unlockLevel)
+  LUA_DATA_KEY(std::int64_t, startTime)
+  LUA_DATA_KEY(std::int64_t, endTime)
+  LUA_DATA_KEY(std::int64_t, forceTime)
+  LUA_DATA_KEY(bool, openSupreme)
+  LUA_DATA_KEY(std::int32_t, levelStar)
+  LUA_DATA_KEY(bool, forcePass)
+  LUA_DATA_KEY(std::int32_t, supremeLevelStar)
+  LUA_DATA_KEY(std::int32_t, unlockSeasonPass)
+  LUA_DATA_KEY(std::int32_t, bankBoxCoins)
+};
+
 }  // namespace Pelorin::Match3::LuaDatas

@@ -2,6 +2,8 @@
 -- The battle's script-side manager: one per battle scene. It answers the compiled
 -- driver's questions (which swap detection to use, refresh the players' status) and
 -- keeps what the flow states share across a battle: whether the first round began.
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+
 local BattleManager = {}
 BattleManager.__index = BattleManager
 
@@ -16,6 +18,9 @@ end
 function BattleManager:Reset()
   self.roundsBegun = false
   self.settling = false
+  -- The training battles' tips each show once a battle.
+  self.matchTipShown = false
+  self.specialTipShown = false
   return self
 end
 
@@ -34,9 +39,13 @@ function BattleManager.GetDetectFlag()
 end
 
 --- A network battle's players' status comes over the battle link; a robot battle has
---- none to refresh.
+--- none to refresh; a training battle ends on its own scores, with no server.
 function BattleManager.RefreshPlayerStatus()
   local net = Native.NetService.Instance()
+  if net:IsTutorial() then
+    TutorialFlow.EndTrainingBattle()
+    return true
+  end
   if not net:IsNetwork() then return false end
   Native.PLDebug.LogWarning("RefreshPlayerStatus: the battle link reports the players' status")
   return true

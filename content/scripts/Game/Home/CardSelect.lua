@@ -9,6 +9,7 @@ local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
 local Purchase = require("Game/Home/Purchase")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 
 local CardSelect = {}
 CardSelect.__index = CardSelect
@@ -133,7 +134,15 @@ function CardSelect:Init()
   self:WireDetail()
   self:WireConfirm()
   HomeUI.OnClick(self, "Top/BackButton", function() self:Close() end)
-  HomeUI.OnClick(self, "Chosen/BattleButton", function() self:Play() end)
+  HomeUI.OnClick(self, "Chosen/BattleButton", function()
+    -- During the first run the button leads to the second training battle.
+    if TutorialFlow.IsRunning() then
+      self:Close()
+      TutorialFlow.PlayFromCardSelect(self.chosen and self.chosen.tutorialItem)
+    else
+      self:Play()
+    end
+  end)
   HomeUI.OnClick(self, "Chosen/SkinSelect/DetailButton", function()
     if self.chosen then self:OpenDetail(self.chosen) end
   end)
@@ -159,7 +168,8 @@ function CardSelect:FindCell(cardId)
   return nil
 end
 
-function CardSelect:Choose(cell)
+--- `byPlayer` false: the tutorial chose for the player, which its hint does not hear.
+function CardSelect:Choose(cell, byPlayer)
   if self.chosen and self.chosen ~= cell then
     self.chosen:UnSelect()
     HomeUI.Show(asView(self.chosen), "AddButton", false)
@@ -173,6 +183,8 @@ function CardSelect:Choose(cell)
   HomeData.Choose(cell.CardId)
   HomeUI.SetText(self, "Chosen/Name", HomeUI.Text(cell.CardConfig.name))
   if self.skinView then self.skinView:SelectCard(cell) end
+  local item = cell.tutorialItem
+  if byPlayer ~= false and item and item.TutorialSelectCB then item.TutorialSelectCB(true) end
 end
 
 --- The card detail over `cell`: its copies for coins and its skins.
@@ -271,12 +283,14 @@ end
 function CardSelect:FindCard(cardId)
   local cell = self:FindCell(cardId)
   if not cell then return nil end
-  return {
+  -- Kept on the cell: the tutorial's two callbacks are set in it.
+  cell.tutorialItem = {
     gameObject = cell:Owner(),
     transform = cell:Owner():GetTransform(),
     GetPlayBtnPos = function() return cell:GetPlayBtnPos() end,
-    OnSelect = function() self:Choose(cell) end,
+    OnSelect = function(_, byPlayer) self:Choose(cell, byPlayer) end,
   }
+  return cell.tutorialItem
 end
 
 --- True when an owned hero is still marked new.

@@ -1,9 +1,10 @@
 -- The way from the login to the home page: once the player is logged in and the
 -- game's tables are in, the player's init info is fetched, the home page's resources
 -- are asked for and the home scene replaces the loading scene; one tick later the
--- home page starts its set-up.
+-- home page starts its set-up. A new player goes to the first training battle instead.
 local HomeData = require("Game/Home/HomeData")
 local AdRules = require("Game/Home/AdRules")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 
 local HomeEntry = { state = "waiting" }
 
@@ -14,8 +15,18 @@ local function ready(login, config)
   return login.result ~= nil and config.done
 end
 
+local function hideLoading()
+  -- The loading screen is kept over every scene until the flow moves past it.
+  local loading = Native.engine.SceneObject.Find("UIRoot")
+  if loading then loading:SetActive(false) end
+end
+
 local function enter()
   AdRules.Install()
+  if TutorialFlow.EnterFromLoading() then
+    HomeEntry.state = "training"
+    return
+  end
   local loader = Native.ConfigResourceLoader.Instance()
   loader:LoadPageResource(nil)
   Native.HttpService.Instance().LastScene = LOADING_SCENE
@@ -26,9 +37,7 @@ local function start()
   local home = Native.MainPageController.Instance()
   if not home then return end
   home:LateStart()
-  -- The loading screen is kept over every scene until the flow moves past it.
-  local loading = Native.engine.SceneObject.Find("UIRoot")
-  if loading then loading:SetActive(false) end
+  hideLoading()
   HomeEntry.state = "started"
 end
 
@@ -41,6 +50,9 @@ function HomeEntry.Update(login, config)
     enter()
   elseif HomeEntry.state == "entered" then
     start()
+  elseif HomeEntry.state == "training" and Native.Match3Controller.Instance() then
+    hideLoading()
+    HomeEntry.state = "started"
   end
 end
 

@@ -5,6 +5,7 @@
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 
 local HomePage = {}
 HomePage.__index = HomePage
@@ -16,6 +17,7 @@ end
 function HomePage:Init()
   self:ShowHero()
   local home = Native.MainPageController.Instance()
+  if home then TutorialFlow.OnHomePage(home) end
   local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
   if cups then cups:Init() end
   if self.wired then return end

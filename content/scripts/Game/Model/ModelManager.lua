@@ -1,13 +1,15 @@
 -- The scripts' account model: the user info of the last login, which the compiled
 -- side reads through GetUserInfoData, and the match record of a battle the scripts
--- found (a friend's or a team's), which the battle's set-up reads through GetMatchInfo.
+-- found (a friend's or a team's), which the battle's set-up reads through GetMatchInfo,
+-- and what the tutorial's gates read of the account: the high ladder's steps with their
+-- reward states, the player's team and the season pass (nil while none is known).
 local ModelManager = {}
 ModelManager.__index = ModelManager
 
 local instance = nil
 
 function ModelManager.GetInstance()
-  if not instance then instance = setmetatable({ userInfo = nil, matchInfo = nil }, ModelManager) end
+  if not instance then instance = setmetatable({}, ModelManager) end
   return instance
 end
 
@@ -25,6 +27,30 @@ end
 
 function ModelManager:SetMatchInfo(info)
   self.matchInfo = info
+end
+
+function ModelManager:GetNewSeasonPassData()
+  return self.seasonPass
+end
+
+function ModelManager:SetNewSeasonPassData(data)
+  self.seasonPass = data
+end
+
+function ModelManager:GetLadderList()
+  return self.ladderList
+end
+
+function ModelManager:SetLadderList(list)
+  self.ladderList = list
+end
+
+function ModelManager:GetTeamInfo()
+  return self.teamInfo
+end
+
+function ModelManager:SetTeamInfo(info)
+  self.teamInfo = info
 end
 
 return ModelManager

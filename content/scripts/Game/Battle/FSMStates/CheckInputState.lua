@@ -35,7 +35,8 @@ function CheckInputState:Enter()
     if hud then hud:OpenUIInput() end
     self:Controller():StartCheckInput()
     BaseState.Raise("OnCheckInput")
-  elseif net:IsLocalAI() and net:OperationCount() == 0 then
+  elseif (net:IsLocalAI() or net:IsTutorial()) and net:OperationCount() == 0 then
+    -- The trainer of a training battle is the robot.
     self:After(ROBOT_THINK_SECONDS, function() self:RobotMove() end)
   end
 end
@@ -54,6 +55,11 @@ function CheckInputState:RobotMove()
   local combo = combos[robot:GetComboIndex(combos.Count)]
   local from, to = combo.MovedCell, combo.NativeCell
   self:Net():HandlePreCustomData(2, from.X, from.Y, to.X, to.Y)
+end
+
+--- The player's move is made: a training battle's hint hand goes.
+function CheckInputState:Leave()
+  if self:Net():IsSelfTurn() then BaseState.Raise("OnTutorialSwipe") end
 end
 
 --- With a full charge the robot plays its hero instead of a swap; true when it did.

@@ -1,12 +1,15 @@
--- The first fill falls in; once the board has settled the battle starts.
+-- The first fill falls in; once the board has settled the battle starts. The first
+-- training battle opens with its welcome, whose end starts the battle.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local InitDropState = BaseState.extend()
 
 function InitDropState:Enter()
   self:WaitUntil(function() return self:IsQuiet() end, function()
     BaseState.Raise("OnDropNoneStateDone")
     BaseState.Raise("OnBattleStart")
-    self:Send("Finish")
+    local welcomes = self:Net():IsTutorial() and TutorialFlow.Level() == 1 and Native.SignalBus.OnBattleStart
+    if not welcomes then self:Send("Finish") end
   end)
 end
 

@@ -3,10 +3,13 @@ local BaseState = require("Game/Battle/FSMStates/BaseState")
 local BattleFlow = require("Game/Battle/BattleFlow")
 local BattleManager = require("Game/Battle/BattleManager")
 local RobotPerks = require("Game/Perks/RobotPerks")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local InitState = BaseState.extend()
 
 function InitState:Enter()
   BattleManager.GetInstance():Reset()
+  -- A training battle sets both players, the trainer and the board's seed up first.
+  if TutorialFlow.IsRunning() then BaseState.Raise("OnSingleAIOpponentSet") end
   RobotPerks.Reset()
   local driver = self:Driver()
   driver:Init()

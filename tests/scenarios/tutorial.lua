@@ -1,0 +1,119 @@
+-- A new player's first run, by following the hand alone: from an empty data folder the
+-- game opens the first training battle against the stick-man; the welcome is read, and
+-- every move the player makes is the swipe the hand shows, or the tap it points at. The
+-- result leads to the training page, whose play button opens the card page; the hand
+-- points at the hero card and then at the battle button; the second training battle is
+-- played the same way and its result leads to the home page. A tap beside the hand's
+-- target moves nothing. Pictures of the welcome, the hand on the board and on the card
+-- page, a tip, and the home page at the end.
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+drive.firstRun()
+
+local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local function battle() return Native.Match3Controller.Instance() end
+local function state()
+  local c = battle()
+  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
+end
+local function hand()
+  local object = Native.engine.SceneObject.Find("TutorialHint")
+  return object and object:GetComponentOfType("HintView") or nil
+end
+--- Canvas pixels of a world position the hand shows, through the hand's own root canvas.
+local function toScreen(h, world)
+  local t = h:Owner():GetTransform()
+  while t do
+    local canvas = t:Owner():GetComponentOfType("Canvas")
+    if canvas and canvas:IsRoot() then
+      local p = canvas:WorldToScreen(world)
+      return p.x, p.y
+    end
+    t = t:Parent()
+  end
+  error("the hand is on no canvas")
+end
+
+--- A tap where the hand taps.
+local function tapHand(h)
+  local x, y = toScreen(h, h.ClickPos)
+  drive.drag(x, y, x, y)
+end
+
+drive.waitFor(function() return pressable("AgreeButton") or battle() ~= nil end, 20)
+if pressable("AgreeButton") then drive.tap("AgreeButton") end
+drive.waitFor(function() return battle() ~= nil end, 30)
+assert(level() == 1, "a new player starts with the first training battle")
+
+local shots = {}
+local function once(name)
+  if shots[name] then return end
+  shots[name] = true
+  drive.screenshot(name .. ".png")
+end
+
+--- Plays the running training battle to its result: the welcome's button, the hand's
+--- swipes and taps, nothing else.
+local function playTraining(n)
+  local net = Native.NetService.Instance()
+  local deadline = drive.seconds() + 600
+  while not pressable("Ok") do
+    if drive.seconds() > deadline then error("training battle " .. n .. " stuck in " .. state()) end
+    if pressable("ContinueButton") then
+      once("tutorial_welcome")
+      drive.tap("ContinueButton")
+    end
+    local h = hand()
+    if h and h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" then
+      drive.wait(1.2) -- the hand's first pause, then its first slide
+      once("tutorial_hand_battle" .. n)
+      local x1, y1 = toScreen(h, h.SlideFrom)
+      local x2, y2 = toScreen(h, h.SlideTo)
+      drive.drag(x1, y1, x2, y2)
+      drive.waitFor(function() return state() ~= "CheckInputState" or not net:IsSelfTurn() end, 5)
+    elseif h and not h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" then
+      -- Full energy: the hand taps the hero's button.
+      once("tutorial_hand_skill")
+      tapHand(h)
+      drive.wait(0.5)
+    end
+    if Native.engine.SceneObject.Find("TutorialGameTipView") then once("tutorial_tip" .. n) end
+    drive.wait(0.1)
+  end
+  drive.wait(1)
+  drive.tap("Ok")
+end
+
+playTraining(1)
+drive.waitFor(function()
+  return pressable("PlayButton") and Native.engine.SceneObject.Find("UITutorialMainPageView") ~= nil
+end, 40)
+assert(level() == 2, "the first battle moved the player on")
+drive.screenshot("tutorial_training_page.png")
+drive.tap("PlayButton")
+drive.waitFor(function() local h = hand(); return h ~= nil and not h.IsSliding end, 10)
+drive.wait(0.5)
+drive.screenshot("tutorial_hand_card.png")
+-- The hand points at the hero card; the card is pressed, then the battle button.
+tapHand(hand())
+drive.wait(0.5)
+drive.screenshot("tutorial_hand_play.png")
+tapHand(hand())
+drive.waitFor(function() return battle() ~= nil end, 20)
+playTraining(2)
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return battle() == nil and home ~= nil and home:IsInitFinish()
+end, 40)
+assert(level() == 3, "both training battles are over")
+drive.waitFor(function() return pressable("PlayButton") end, 10)
+assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "the training page is gone")
+drive.screenshot("tutorial_home.png")

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/battle_records.h"
+#include "battle/net_service.h"
+#include "board/robot_detect.h"
+#include "board_view/cell_view.h"
+#include "engine/anim/clip_player.h"
+#include "engine/app/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/tween/motion_systems.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/persistent_service.h"
+#include "tutorial/tutorial_presenter.h"
+#include "tutorial/views/hint_view.h"
+#include "tutorial/views/tutorial_dialogue_view.h"
+#include "tutorial/views/tutorial_game_tip_view.h"
+#include "tutorial/views/ui_tutorial_main_page_view.h"
+#include "tutorial/views/ui_tutorial_search_view.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using Datas::MatchCombo;
+using engine::Ref;
+using engine::SceneObject;
+using Types::ColorType;
+using Types::MatchType;
+
+class TutorialViews : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::Application::Reset();
+    engine::InstallMotionSystems();
+    file =
+        std::filesystem::temp_directory_path() / ("tutorial_views_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    engine::Preferences::UseFile(file);
+    Services::PersistentService::ResetSingleton();
+  }
+  void TearDown() override {
+    for (auto& object : objects) object->DestroyNow();
+    objects.clear();
+    Datas::BattleInfo::Reset();
+    engine::Application::Reset();
+    Services::PersistentService::ResetSingleton();
+    std::filesystem::remove(file);
+    SceneTest::TearDown();
+  }
+  static void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
+  }
+  Ref<HintView> MakeHand() {
+    auto object = SceneObject::CreateWith<engine::RectTransform>("TutorialHint");
+    objects.push_back(object);
+    object->AddComponent<engine::ClipPlayer>();
+    auto hand = object->AddComponent<HintView>();
+    hand->Awake();
+    hand->Init();
+    return hand;
+  }
+  /// A combo over cells at the given (column, row) pairs, one world unit a cell, rows down.
+  Ref<MatchCombo> Combo(MatchType type, std::vector<std::pair<int, int>> at) {
+    auto combo = engine::MakeRef<MatchCombo>();
+    combo->MatchType = type;
+    for (auto [x, y] : at) {
+      auto object = SceneObject::Create("Cell");
+      objects.push_back(object);
+      auto cell = engine::MakeRef<CellView>();
+      cell->transform = object->GetTransform();
+      cell->X = x;
+      cell->Y = y;
+      object->GetTransform()->SetPosition({static_cast<float>(x), static_cast<float>(-y), 0.0f});
+      combo->ComboCells.Add(cell);
+    }
+    return combo;
+  }
+
+  std::filesystem::path file;
+  std::vector<Ref<SceneObject>> objects;
+};
+
+TEST_F(TutorialViews, ASecondSlideStopsTheFirstAndShowsAfterItsOwnPause) {
+  auto hand = MakeHand();
+  hand->ShowSlide({0, 0, 0}, {1, 0, 0});
+  Run(0.5f);
+  hand->ShowSlide({2, 0, 0}, {2, 1, 0}, 0.25f);
+  EXPECT_FALSE(hand->Owner().ActiveSelf()) << "hidden through the new first pause";
+  Run(0.3f);
+  EXPECT_TRUE(hand->Owner().ActiveSelf());
+  EXPECT_EQ(hand->Owner().GetTransform()->Position(), glm::vec3(2, 0, 0)) << "the new slide's start";
+  Run(0.25f + HintView::kSlideSeconds + 0.05f);
+  EXPECT_NEAR(hand->Owner().GetTransform()->Position().y, 1.0f, 1e-4f) << "slid to the new end, not the old";
+}
+
+TEST_F(TutorialViews, ATapDuringASlideKeepsTheHandOnTheTapPoint) {
+  auto hand = MakeHand();
+  hand->ShowSlide({0, 0, 0}, {4, 0, 0}, 0.0f);
+  Run(0.25f + 0.2f);  // the move tween is under way
+  hand->ShowClick({-3, 2, 0});
+  Run(1.5f);
+  EXPECT_EQ(hand->Owner().GetTransform()->Position(), glm::vec3(-3, 2, 0));
+  EXPECT_FALSE(hand->IsSliding);
+  hand->StopHint();
+  EXPECT_FALSE(hand->Owner().ActiveSelf());
+}
+
+TEST_F(TutorialViews, AHandWithoutItsClipPlayerIsNotHidden) {
+  auto hand = MakeHand();
+  hand->ShowClick({0, 0, 0});
+  hand->_anim = nullptr;
+  hand->StopHint();
+  EXPECT_TRUE(hand->Owner().ActiveSelf());
+}
+
+TEST_F(TutorialViews, TheMatchPanelSitsBesideTheLineTowardsTheMiddle) {
+  const struct {
+    std::vector<std::pair<int, int>> cells;
+    glm::vec3 expected;
+  } cases[] = {
+      {{{4, 1}, {4, 2}, {4, 3}}, {4 - 3, -2, 0}},  // a column right of the middle: to its left
+      {{{1, 1}, {1, 2}, {1, 3}}, {1 + 3, -2, 0}},
+      {{{1, 0}, {2, 0}, {3, 0}}, {2, 0 - 3, 0}},  // the top row: below it
+      {{{1, 5}, {2, 5}, {3, 5}}, {2, -5 + 3, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TutorialGameTipView::LinePanelPosition(*Combo(MatchType::Line3, c.cells), 3.0f, 3.0f),
+              c.expected);
+}
+
+TEST_F(TutorialViews, TheRocketPanelFollowsTheSortedLine) {
+  auto column2 = Combo(MatchType::Line4V, {{2, 4}, {2, 1}, {2, 3}, {2, 2}});
+  EXPECT_EQ(TutorialGameTipView::RocketPanelPosition(*column2, 7), glm::vec3(2 + 3, -1 - 2, 0));
+  EXPECT_EQ(column2->ComboCells[0]->Y, 1) << "the combo's own cells are sorted";
+  auto column3 = Combo(MatchType::Line4V, {{3, 1}, {3, 2}, {3, 3}, {3, 4}});
+  EXPECT_EQ(TutorialGameTipView::RocketPanelPosition(*column3, 7), glm::vec3(3 - 4, -1 - 2, 0));
+  auto row = Combo(MatchType::Line4H, {{3, 2}, {1, 2}, {2, 2}, {4, 2}});
+  EXPECT_EQ(TutorialGameTipView::RocketPanelPosition(*row, 7), glm::vec3(1 + 2, -2 + 1.4f, 0));
+  EXPECT_EQ(TutorialGameTipView::RocketPanelPosition(*Combo(MatchType::Square, {{0, 0}}), 7), glm::vec3(0));
+}
+
+TEST_F(TutorialViews, RocketColoursSwapOnlyInTheFirstBattle) {
+  EXPECT_EQ(TutorialGameTipView::RocketSpriteName(ColorType::Color1, true, 1), "rocket-red-h");
+  EXPECT_EQ(TutorialGameTipView::RocketSpriteName(ColorType::Color1, true, 2), "rocket-blue-h");
+  EXPECT_EQ(TutorialGameTipView::RocketSpriteName(ColorType::Color2, false, 1), "rocket-blue-s");
+  EXPECT_EQ(TutorialGameTipView::RocketSpriteName(ColorType::Color6, false, 2), "rocket-orange-s");
+  EXPECT_EQ(TutorialGameTipView::RocketSpriteName(ColorType::None, true, 2), "rocket-blue-h");
+}
+
+TEST_F(TutorialViews, ASpecialTipWithNoStepToGrantStillEndsAndCompletes) {
+  auto object = SceneObject::CreateWith<engine::RectTransform>("TutorialGameTipView");
+  objects.push_back(object);
+  auto tip = object->AddComponent<TutorialGameTipView>();
+  tip->Init();
+  Datas::BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+  Datas::BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+  Datas::BattleInfo::UserInfo->Step = 2;
+  Datas::BattleInfo::InitInfo->step = 2;
+  int completed = 0;
+  tip->OpenSpecial(Combo(MatchType::Line4H, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}), [&] { ++completed; });
+  Run(3.0f);
+  EXPECT_EQ(completed, 1) << "the battle is resumed";
+  EXPECT_EQ(Datas::BattleInfo::UserInfo->Step, 2) << "no step granted past the turn's count";
+}
+
+TEST_F(TutorialViews, ColourHelpItemsWithinATenthOfASecondShareOneColour) {
+  auto object = SceneObject::Create("TutorialPresenter");
+  objects.push_back(object);
+  auto presenter = object->AddComponent<Presenters::TutorialPresenter>();
+  int draws = 0;
+  auto draw = [&] { return ++draws % 2 ? ColorType::Color3 : ColorType::Color5; };
+  EXPECT_EQ(presenter->HelpColor(10.0, draw), ColorType::Color3);
+  EXPECT_EQ(presenter->HelpColor(10.05, draw), ColorType::Color3) << "the same refill";
+  EXPECT_EQ(presenter->HelpColor(10.25, draw), ColorType::Color5) << "a later refill draws again";
+  EXPECT_EQ(draws, 2);
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
