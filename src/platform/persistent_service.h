@@ -19,6 +19,8 @@ namespace Pelorin::Match3::Services {
 
 class PersistentService : public Pelorin::Tools::Singleton<PersistentService> {
  public:
+  static engine::Ref<PersistentService> Instance() { return Singleton::Instance(); }
+
   /// The layout dates are written in, whatever the device's language.
   ZIN_HIDDEN static constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
 

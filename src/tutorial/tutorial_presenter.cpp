@@ -71,9 +71,17 @@ void LogTutorial(const char* id) {
 
 engine::Ref<Controllers::Match3Controller> Battle() { return Controllers::Match3Controller::Instance(); }
 
+/// The view `T` of a copy just made; a copy without one is an error of its layout and goes.
 template <class T>
 engine::Ref<T> ComponentOf(const engine::Ref<engine::SceneObject>& object) {
-  return object ? object->GetComponent<T>() : nullptr;
+  if (!object) return nullptr;
+  auto view = object->GetComponent<T>();
+  if (!view) {
+    PLDebug::LogError("TutorialPresenter: the layout " + object->Name() + " has no " +
+                      Pelorin::Tools::ShortTypeName(typeid(T)));
+    object->DestroyLater();
+  }
+  return view;
 }
 
 std::string Localized(const char* key) {
@@ -172,6 +180,20 @@ void TutorialPresenter::ReleaseAfterFirstRun() {
   Destroy();
 }
 
+bool TutorialPresenter::RaiseOn1stMatch3(engine::Ref<Datas::MatchCombo> combo) {
+  PATCHABLE_STATIC(TutorialPresenter, RaiseOn1stMatch3, combo);
+  if (!SignalBus::On1stMatch3) return false;
+  SignalBus::On1stMatch3(combo);
+  return true;
+}
+
+bool TutorialPresenter::RaiseOn1stMatchSpecial(engine::Ref<Datas::MatchCombo> combo) {
+  PATCHABLE_STATIC(TutorialPresenter, RaiseOn1stMatchSpecial, combo);
+  if (!SignalBus::On1stMatchSpecial) return false;
+  SignalBus::On1stMatchSpecial(combo);
+  return true;
+}
+
 // ---- The tutorial home page
 
 void TutorialPresenter::ShowMainPage() {
@@ -204,6 +226,8 @@ void TutorialPresenter::HandlePlay() {
     ShowSearch();
     return;
   }
+  // The card page takes the training page's place on the screen.
+  if (_mainPage) _mainPage->CallLua("Close");
   cards->Open(Managers::BattleType::NormalMode);
   if (!cards->CheckNewCard()) {
     engine::RoutineScheduler::Main().Start(OpenSelectCardHint(), engine::ObjectLink::To(*this));
@@ -279,7 +303,7 @@ engine::Routine TutorialPresenter::OpenSelectCardHint() {
     LogTutorial("2019");
   });
   table->CallMethod("OnSelect", false);
-  if (auto add = itemTransform->Find("Card/AddButton")) add->Owner().SetActive(false);
+  if (auto add = itemTransform->Find("AddButton")) add->Owner().SetActive(false);
 }
 
 void TutorialPresenter::Direct2Tutorial1() {

@@ -62,6 +62,10 @@ class TutorialPresenter : public Pelorin::Tools::ComponentSingleton<TutorialPres
   /// Once the first run is over: the presenter that may still live clears its hub
   /// handlers and goes; nothing is made when none lives.
   static void ReleaseAfterFirstRun();
+  /// The battle scripts' way to raise the hub's first-match events, whose match record
+  /// scripts cannot pass through the hub themselves; false when the slot has no handler.
+  static bool RaiseOn1stMatch3(engine::Ref<Datas::MatchCombo> combo);
+  static bool RaiseOn1stMatchSpecial(engine::Ref<Datas::MatchCombo> combo);
 
   // ---- The tutorial home page.
   void ShowMainPage();

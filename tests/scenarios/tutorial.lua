@@ -85,7 +85,10 @@ local function playTraining(n)
       tapHand(h)
       drive.wait(0.5)
     end
-    if Native.engine.SceneObject.Find("TutorialGameTipView") then once("tutorial_tip" .. n) end
+    if Native.engine.SceneObject.Find("TutorialGameTipView") and not shots["tutorial_tip" .. n] then
+      drive.wait(1) -- the tip's panel fades in
+      once("tutorial_tip" .. n)
+    end
     drive.wait(0.1)
   end
   drive.wait(1)
@@ -94,11 +97,11 @@ end
 
 playTraining(1)
 drive.waitFor(function()
-  return pressable("PlayButton") and Native.engine.SceneObject.Find("UITutorialMainPageView") ~= nil
+  return pressable("TrainingPlayButton")
 end, 40)
 assert(level() == 2, "the first battle moved the player on")
 drive.screenshot("tutorial_training_page.png")
-drive.tap("PlayButton")
+drive.tap("TrainingPlayButton")
 drive.waitFor(function() local h = hand(); return h ~= nil and not h.IsSliding end, 10)
 drive.wait(0.5)
 drive.screenshot("tutorial_hand_card.png")

@@ -7,7 +7,12 @@ import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "art" / "tutorial"
 
-OUTLINE = 'stroke="#2a1f5c" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'
+def outline(width=6):
+    return f'stroke="#2a1f5c" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+OUTLINE = outline()
+LIMB = outline(14)
 GLOSS = ('<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" '
          'stop-opacity="0.75"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
 
@@ -38,10 +43,9 @@ def guide(body_top, body_bottom, head, hat):
     """A guide standing 300 x 420: a round head, a body, arms waving, and its hat."""
     return (
         f'<ellipse cx="150" cy="404" rx="90" ry="14" fill="#000" opacity="0.25"/>'
-        f'<path d="M118 250 l-22 140 M182 250 l22 140" fill="none" {OUTLINE} stroke-width="14"/>'
+        f'<path d="M118 250 l-22 140 M182 250 l22 140" fill="none" {LIMB}/>'
         f'<path d="M150 170 c-50 0 -64 40 -60 96 h120 c4 -56 -10 -96 -60 -96 z" fill="url(#body)" {OUTLINE}/>'
-        f'<path d="M96 200 c-30 10 -50 -10 -60 -40 M204 200 c30 -10 44 -40 40 -70" fill="none" {OUTLINE} '
-        f'stroke-width="14"/>'
+        f'<path d="M96 200 c-30 10 -50 -10 -60 -40 M204 200 c30 -10 44 -40 40 -70" fill="none" {LIMB}/>'
         f'<circle cx="150" cy="118" r="58" fill="{head}" {OUTLINE}/>'
         '<circle cx="130" cy="112" r="9" fill="#2a1f5c"/><circle cx="172" cy="112" r="9" fill="#2a1f5c"/>'
         '<circle cx="133" cy="108" r="3" fill="#fff"/><circle cx="175" cy="108" r="3" fill="#fff"/>'

@@ -29,6 +29,7 @@ return {
   active = false,
   rect = kit.rect("fill"),
   canvas = { sortingOrder = 420 },
+  components = { { type = "TutorialDialogueView" } },
   children = {
     { name = "Shadow", rect = kit.rect("fill"), image = { color = "#00000000" } },
     guide("StickMan", art.stickMan),

@@ -19,7 +19,7 @@ return {
       rect = kit.rect({ 0.5, 0.5 }, { 0, 320 }, { 900, 160 }) }),
     kit.counter({ name = "Cups", icon = { address = "art/home/cup.svg", size = { 128, 128 } }, value = "30",
       rect = kit.rect({ 0.5, 0.5 }, { 20, 120 }, { 300, 86 }) }),
-    kit.button({ name = "PlayButton", text = "Play", color = palette.primary, size = font.title,
+    kit.button({ name = "TrainingPlayButton", text = "Play", color = palette.primary, size = font.title,
       rect = kit.rect({ 0.5, 0.5 }, { 0, -200 }, { 560, 180 }) }),
   },
 }

@@ -15,7 +15,10 @@ constexpr double kLeaveSeconds = 0.25;
 constexpr double kPauseSeconds = 2.0;
 }  // namespace
 
-void HintView::Awake() {
+void HintView::Awake() { FindClipPlayer(); }
+
+void HintView::FindClipPlayer() {
+  // The layout may add the clip player after this view has woken.
   if (!_anim) _anim = Owner().GetComponent<engine::ClipPlayer>();
 }
 
@@ -29,6 +32,7 @@ void HintView::OnDestroy() {
 
 void HintView::Init() {
   PATCHABLE(Init);
+  FindClipPlayer();
   Owner().SetActive(false);
 }
 

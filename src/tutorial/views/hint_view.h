@@ -48,6 +48,7 @@ class HintView : public MonoBase {
  private:
   ZIN_HIDDEN engine::Routine IEShowSlide(glm::vec3 from, glm::vec3 to, float delay);
   void StopSlide();
+  void FindClipPlayer();
   void Play(const std::string& clip);
 
   engine::RoutineHandle _ctShowSlide;

@@ -13,7 +13,8 @@ engine::Ref<engine::Tween> Fade(const engine::Ref<engine::Graphic>& graphic, flo
                                     if (auto g = weak.Lock()) g->color.a = a;
                                   },
                                   alpha, seconds);
-  tween->SetTarget(*graphic).SetLink(graphic->Owner());
+  // Not linked to the object's being shown: a view fades in while it is still closed.
+  tween->SetTarget(*graphic);
   return tween;
 }
 
@@ -25,7 +26,7 @@ engine::Ref<engine::Tween> Fade(const engine::Ref<engine::CanvasGroup>& group, f
                                     if (auto g = weak.Lock()) g->alpha = a;
                                   },
                                   alpha, seconds);
-  tween->SetTarget(*group).SetLink(group->Owner());
+  tween->SetTarget(*group);
   return tween;
 }
 

@@ -1,5 +1,6 @@
-// The tutorial views' fades: an image's or a canvas group's alpha tweened to a value,
-// each tween tied to what it fades so that a destroyed view takes its fades along.
+// The tutorial views' fades: an image's or a canvas group's alpha tweened to a value.
+// Each tween names what it fades as its target, for `TweenEngine::KillTarget`, and
+// holds it weakly, so a destroyed view ends its fades quietly.
 #pragma once
 
 #include "engine/tween/tween.h"

@@ -96,8 +96,8 @@ void TutorialGameTipView::Awake() {
   if (!_matchHRocketTip) _matchHRocketTip = Panel(*this, "MatchHRocketTip");
   if (!_matchVRocketTip) _matchVRocketTip = Panel(*this, "MatchVRocketTip");
   if (!_matchColor1Tip) _matchColor1Tip = Panel(*this, "MatchColor1Tip");
-  if (!_hRocket) _hRocket = HomeParts::Find<engine::UiImage>(*this, "MatchHRocketTip/Rocket");
-  if (!_vRocket) _vRocket = HomeParts::Find<engine::UiImage>(*this, "MatchVRocketTip/Rocket");
+  if (!_hRocket) _hRocket = HomeParts::Find<engine::UiImage>(*this, "MatchHRocketTip/Body/Rocket");
+  if (!_vRocket) _vRocket = HomeParts::Find<engine::UiImage>(*this, "MatchVRocketTip/Body/Rocket");
 }
 
 void TutorialGameTipView::OnDestroy() {

@@ -5,7 +5,7 @@
 namespace Pelorin::Match3::Views {
 
 void UITutorialMainPageView::Awake() {
-  if (!_playBtn) _playBtn = HomeParts::Find<engine::Button>(*this, "PlayButton");
+  if (!_playBtn) _playBtn = HomeParts::Find<engine::Button>(*this, "TrainingPlayButton");
 }
 
 }  // namespace Pelorin::Match3::Views

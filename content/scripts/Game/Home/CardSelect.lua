@@ -64,6 +64,11 @@ function CardSelect:MakeCell(row, owned)
   cell.OnSelect = function() self:Choose(cell) end
   cell.OnAddCard = function() self:OpenDetail(cell) end
   cell.OnMoneyAddCard = function() self:OfferSkin(cell) end
+  -- The card's own play button shows only while the tutorial leads to the second battle.
+  cell.OnPlay = function()
+    self:Close()
+    TutorialFlow.PlayFromCardSelect(cell.tutorialItem)
+  end
   cell:Init()
   cell:CheckSeasonSale()
   HomeUI.OnClick(asView(cell), "InfoButton", function() self:OpenDetail(cell) end)
@@ -184,7 +189,10 @@ function CardSelect:Choose(cell, byPlayer)
   HomeUI.SetText(self, "Chosen/Name", HomeUI.Text(cell.CardConfig.name))
   if self.skinView then self.skinView:SelectCard(cell) end
   local item = cell.tutorialItem
-  if byPlayer ~= false and item and item.TutorialSelectCB then item.TutorialSelectCB(true) end
+  if byPlayer ~= false and item and item.TutorialSelectCB then
+    Native.HomeUITools.Show(cell:Owner(), "PlayButton", true)
+    item.TutorialSelectCB(true)
+  end
 end
 
 --- The card detail over `cell`: its copies for coins and its skins.

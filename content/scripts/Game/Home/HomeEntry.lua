@@ -23,12 +23,13 @@ end
 
 local function enter()
   AdRules.Install()
+  local loader = Native.ConfigResourceLoader.Instance()
+  -- The texts come with the page's resources; the first training battle needs them too.
+  loader:LoadPageResource(nil)
   if TutorialFlow.EnterFromLoading() then
     HomeEntry.state = "training"
     return
   end
-  local loader = Native.ConfigResourceLoader.Instance()
-  loader:LoadPageResource(nil)
   Native.HttpService.Instance().LastScene = LOADING_SCENE
   HomeEntry.state = loader:LoadScene(HOME_SCENE, LOADING_SCENE) and "entered" or "failed"
 end

@@ -15,8 +15,9 @@ end
 function TutorialMainPage:Init()
   if self.wired then return end
   self.wired = true
-  HomeUI.OnClick(self, "PlayButton", function()
-    if self.view and self.view.OnPlay then self.view.OnPlay() end
+  HomeUI.OnClick(self, "TrainingPlayButton", function()
+    local view = self.gameObject:GetComponentOfType("UITutorialMainPageView")
+    if view and view.OnPlay then view.OnPlay() end
   end)
 end
 

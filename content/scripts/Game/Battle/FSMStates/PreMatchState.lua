@@ -26,16 +26,15 @@ function PreMatchState:Tip()
   if not self:Net():IsTutorial() or not self:Net():IsSelfTurn() then return false end
   local manager = BattleManager.GetInstance()
   local first, special = combos(self:Driver())
-  local bus = Native.SignalBus
-  if special and not manager.specialTipShown and bus.On1stMatchSpecial then
+  -- The hub's first-match slots take the match record, which only the compiled side passes.
+  local Tutorial = Native.TutorialPresenter
+  if special and not manager.specialTipShown then
     manager.specialTipShown = true
-    BaseState.Raise("On1stMatchSpecial", special)
-    return true
+    return Tutorial.RaiseOn1stMatchSpecial(special)
   end
-  if first and not special and not manager.matchTipShown and bus.On1stMatch3 then
+  if first and not special and not manager.matchTipShown then
     manager.matchTipShown = true
-    BaseState.Raise("On1stMatch3", first)
-    return true
+    return Tutorial.RaiseOn1stMatch3(first)
   end
   return false
 end
