@@ -80,10 +80,16 @@ local function playTraining(n)
       drive.drag(x1, y1, x2, y2)
       drive.waitFor(function() return state() ~= "CheckInputState" or not net:IsSelfTurn() end, 5)
     elseif h and not h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" then
-      -- Full energy: the hand taps the hero's button.
+      -- Full energy: the hand taps the hero's button. The HUD's hero button takes no
+      -- press yet, so the hero is then played as that press would play it.
       once("tutorial_hand_skill")
       tapHand(h)
       drive.wait(0.5)
+      if state() == "CheckInputState" and net:IsSelfTurn() then
+        battle().LevelPresenter:Card(Native.BattleInfo.UserInfo.UserId)
+        drive.waitFor(function() return state() ~= "CheckInputState" end, 10)
+        drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 90)
+      end
     end
     if Native.engine.SceneObject.Find("TutorialGameTipView") and not shots["tutorial_tip" .. n] then
       drive.wait(1) -- the tip's panel fades in
@@ -96,8 +102,9 @@ local function playTraining(n)
 end
 
 playTraining(1)
+-- The home page under the training page takes the pointer once its opening has ended.
 drive.waitFor(function()
-  return pressable("TrainingPlayButton")
+  return pressable("TrainingPlayButton") and Native.engine.EventSystem.PointerInputEnabled()
 end, 40)
 assert(level() == 2, "the first battle moved the player on")
 drive.screenshot("tutorial_training_page.png")

@@ -27,7 +27,7 @@ local TEMPLATES = {
 local FAN_COPIES = 5
 
 function CardSelect.new()
-  return setmetatable({ cells = {}, chosen = nil, opened = false, wired = false }, CardSelect)
+  return setmetatable({ cells = {}, chosen = nil, opened = false, wired = false, tutorialItems = {} }, CardSelect)
 end
 
 --- The table's heroes in their sort order.
@@ -67,7 +67,7 @@ function CardSelect:MakeCell(row, owned)
   -- The card's own play button shows only while the tutorial leads to the second battle.
   cell.OnPlay = function()
     self:Close()
-    TutorialFlow.PlayFromCardSelect(cell.tutorialItem)
+    TutorialFlow.PlayFromCardSelect(self.tutorialItems[cell.CardId])
   end
   cell:Init()
   cell:CheckSeasonSale()
@@ -143,7 +143,7 @@ function CardSelect:Init()
     -- During the first run the button leads to the second training battle.
     if TutorialFlow.IsRunning() then
       self:Close()
-      TutorialFlow.PlayFromCardSelect(self.chosen and self.chosen.tutorialItem)
+      TutorialFlow.PlayFromCardSelect(self.chosen and self.tutorialItems[self.chosen.CardId])
     else
       self:Play()
     end
@@ -188,7 +188,7 @@ function CardSelect:Choose(cell, byPlayer)
   HomeData.Choose(cell.CardId)
   HomeUI.SetText(self, "Chosen/Name", HomeUI.Text(cell.CardConfig.name))
   if self.skinView then self.skinView:SelectCard(cell) end
-  local item = cell.tutorialItem
+  local item = self.tutorialItems[cell.CardId]
   if byPlayer ~= false and item and item.TutorialSelectCB then
     Native.HomeUITools.Show(cell:Owner(), "PlayButton", true)
     item.TutorialSelectCB(true)
@@ -291,22 +291,20 @@ end
 function CardSelect:FindCard(cardId)
   local cell = self:FindCell(cardId)
   if not cell then return nil end
-  -- Kept on the cell: the tutorial's two callbacks are set in it.
-  cell.tutorialItem = {
+  -- Kept by the page: the tutorial's two callbacks are set in it.
+  local item = {
     gameObject = cell:Owner(),
     transform = cell:Owner():GetTransform(),
     GetPlayBtnPos = function() return cell:GetPlayBtnPos() end,
     OnSelect = function(_, byPlayer) self:Choose(cell, byPlayer) end,
   }
-  return cell.tutorialItem
+  self.tutorialItems[cardId] = item
+  return item
 end
 
---- True when an owned hero is still marked new.
-function CardSelect:CheckNewCard()
-  local http = Native.HttpService.Instance()
-  for _, cell in ipairs(self.cells) do
-    if cell:IsOwned() and http:GetNewCardState(cell.CardId) then return true end
-  end
+--- True while a new-card display is up, which the tutorial's card hint waits for. The
+--- page shows a new hero by the mark on its cell, with no display of its own: never.
+function CardSelect.CheckNewCard()
   return false
 end
 
