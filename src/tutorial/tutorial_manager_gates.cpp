@@ -14,7 +14,6 @@
 #include "engine/script/patch.h"
 #include "engine/script/script_value.h"
 #include "home/login_team.h"
-#include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "tutorial/tutorial_account.h"
 #include "tutorial/tutorial_manager.h"
@@ -132,11 +131,9 @@ bool TutorialManager::IsStickerBookStartDone() {
 
 bool TutorialManager::IsShopStartDone() {
   PATCHABLE(IsShopStartDone);
-  if (MaxCup() < Val::LadderStage1RewardCup || !enabled || Data().Shop > 0) return true;
-  auto redPoints = Tools::RedPointManage::Instance();
-  if (redPoints && redPoints->HasFreeSpin) return false;
-  // No free spin to show: the lesson is passed for good.
-  SaveTutorialProgress(TutorialTrack::Shop, TutorialType::ShopDailySpecialFree);
+  // The shop lesson shows its steps on the tutorial overlay, which the shop page cannot
+  // open yet; a lesson reported due would leave the shop page without input for good,
+  // so until the overlay comes the lesson counts as done and nothing is stored.
   return true;
 }
 

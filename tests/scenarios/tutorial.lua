@@ -112,7 +112,12 @@ drive.tap("TrainingPlayButton")
 drive.waitFor(function() local h = hand(); return h ~= nil and not h.IsSliding end, 10)
 drive.wait(0.5)
 drive.screenshot("tutorial_hand_card.png")
--- The hand points at the hero card; the card is pressed, then the battle button.
+-- A tap beside the highlight, on the dimmed page's battle button, moves nothing.
+local bx, by = drive.where("BattleButton")
+drive.drag(bx, by, bx, by)
+drive.wait(2)
+assert(battle() == nil and Native.engine.SceneObject.Find("CardSelect") ~= nil, "a tap outside the card is ignored")
+-- The hand points at the hero card; the card is pressed, then the card's play button.
 tapHand(hand())
 drive.wait(0.5)
 drive.screenshot("tutorial_hand_play.png")

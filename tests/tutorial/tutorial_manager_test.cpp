@@ -209,12 +209,6 @@ TEST_F(TutorialTracks, StickerGatesFollowTheCupsTheUnlockAndTheList) {
   EXPECT_FALSE(manager->IsStickerBookStartDone());
 }
 
-TEST_F(TutorialTracks, WithoutAFreeSpinTheShopLessonIsPassedForGood) {
-  SetAccount("max_cup = 60");
-  EXPECT_TRUE(manager->IsShopStartDone());
-  EXPECT_EQ(Stored()->Shop, 3);
-}
-
 TEST_F(TutorialTracks, ThePerkLessonWaitsForAStockAndFreeOrEmptySlots) {
   SetAccount("max_cup = 600");
   const struct {

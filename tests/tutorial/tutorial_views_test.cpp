@@ -8,6 +8,8 @@
 #include "battle/net_service.h"
 #include "board/robot_detect.h"
 #include "board_view/cell_view.h"
+#include "core/random_tool.h"
+#include "core/signal_bus.h"
 #include "engine/anim/clip_player.h"
 #include "engine/app/application.h"
 #include "engine/platform/preferences.h"
@@ -182,3 +184,77 @@ TEST_F(TutorialViews, ColourHelpItemsWithinATenthOfASecondShareOneColour) {
 
 }  // namespace
 }  // namespace Pelorin::Match3::Views
+
+namespace Pelorin::Match3::Presenters {
+namespace {
+
+class TrainingSetUp : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    file =
+        std::filesystem::temp_directory_path() / ("training_setup_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    engine::Preferences::UseFile(file);
+    Services::PersistentService::ResetSingleton();
+    object = engine::SceneObject::Create("TutorialPresenter");
+    presenter = object->AddComponent<TutorialPresenter>();
+  }
+  void TearDown() override {
+    Tools::SignalBus::OnPreItemCreate.Clear();
+    object->DestroyNow();
+    Datas::BattleInfo::Reset();
+    Services::NetService::Instance()->PlayType = Types::PlayType::None;
+    Services::PersistentService::ResetSingleton();
+    std::filesystem::remove(file);
+    SceneTest::TearDown();
+  }
+  std::filesystem::path file;
+  engine::Ref<engine::SceneObject> object;
+  engine::Ref<TutorialPresenter> presenter;
+};
+
+TEST_F(TrainingSetUp, EachBattleHasItsLeaderClockSeedAndTrainer) {
+  const struct {
+    int level;
+    bool playerLeads;
+    int seconds;
+    bool colourHelp;
+  } cases[] = {{1, false, -1, true}, {2, true, 300, false}};
+  for (const auto& c : cases) {
+    Services::PersistentService::Instance()->SaveTutorialLevel(c.level);
+    Tools::RandomTool::count = 5;
+    presenter->ResetAIOpponent();
+    const auto& info = Datas::BattleInfo::InitInfo;
+    EXPECT_EQ(Datas::BattleInfo::GenInfo->IsFirst, c.playerLeads) << c.level;
+    EXPECT_EQ(info->time, c.seconds);
+    EXPECT_EQ((std::vector<int>{info->colorNum, info->rounds, info->step}), (std::vector<int>{6, 3, 2}));
+    EXPECT_EQ(Datas::BattleInfo::GenInfo->Possession,
+              c.playerLeads ? Datas::BattleInfo::UserInfo->UserId : "Trainer");
+    EXPECT_EQ(Datas::BattleInfo::OpInfo->CardId, 131) << "the stick-man trainer";
+    EXPECT_EQ(Datas::BattleInfo::UserInfo->CardId, 101);
+    EXPECT_EQ(Datas::BattleInfo::UserInfo->MaxEnergy, 6);
+    EXPECT_EQ(Datas::BattleInfo::UserInfo->NickName, "You");
+    EXPECT_EQ(Tools::RandomTool::count, 0) << "the draw counter starts again";
+    EXPECT_EQ(static_cast<bool>(Tools::SignalBus::OnPreItemCreate), c.colourHelp);
+    EXPECT_EQ(Services::NetService::Instance()->PlayType, Types::PlayType::Tutorial);
+  }
+}
+
+TEST_F(TrainingSetUp, TwoFirstBattlesDrawTheSameNumbers) {
+  Services::PersistentService::Instance()->SaveTutorialLevel(1);
+  presenter->ResetAIOpponent();
+  const auto first = Tools::RandomTool::Next();
+  Tools::RandomTool::Next();
+  presenter->ResetAIOpponent();
+  EXPECT_EQ(Tools::RandomTool::Next(), first);
+}
+
+TEST_F(TrainingSetUp, NoHintAfterTheFirstRun) {
+  Services::PersistentService::Instance()->SaveTutorialLevel(3);
+  presenter->ShowHint(glm::vec3(1, 2, 0));
+  EXPECT_FALSE(presenter->_hint) << "no hand is made once both battles are over";
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Presenters
