@@ -27,9 +27,9 @@ R Ask(std::string_view function) {
 
 }  // namespace
 
-LuaDatas::List<LuaDatas::LadderInfo> TutorialAccount::LadderList() {
+engine::Ref<engine::LuaTable> TutorialAccount::LadderList() {
   PATCHABLE_STATIC(TutorialAccount, LadderList);
-  return Ask<LuaDatas::List<LuaDatas::LadderInfo>>("GetLadderList");
+  return Ask<engine::Ref<engine::LuaTable>>("GetLadderList");
 }
 
 engine::Ref<LuaDatas::TeamInfoResult> TutorialAccount::TeamInfo() {

@@ -15,8 +15,8 @@ class TutorialAccount {
  public:
   TutorialAccount() = delete;
 
-  /// The model's "GetLadderList": {cup, status} per step, status 2 once rewarded.
-  static LuaDatas::List<LuaDatas::LadderInfo> LadderList();
+  /// The model's "GetLadderList": an array of {cup, status} steps, status 2 once rewarded.
+  static engine::Ref<engine::LuaTable> LadderList();
   /// The model's "GetTeamInfo": the player's current team.
   static engine::Ref<LuaDatas::TeamInfoResult> TeamInfo();
   /// The model's "GetNewSeasonPassData": the running season pass.

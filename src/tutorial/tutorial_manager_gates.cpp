@@ -2,6 +2,7 @@
 // from the account after a reinstall, and the battle perk tips' flags.
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -76,10 +77,13 @@ bool HasCollectedSticker(const engine::Ref<LuaDatas::SInitInfoResult>& info) {
 
 bool TutorialManager::HasReceivedLadderReward60() {
   auto list = TutorialAccount::LadderList();
-  if (!list) return false;
-  for (int i = 0; i < list->Count(); ++i) {
-    auto entry = list->Item(i);
-    if (entry && entry->cup() == Val::LadderStage1RewardCup) return entry->status() == kLadderRewardReceived;
+  if (!list || !list->IsValid()) return false;
+  for (int i = 1; i <= list->Length(); ++i) {
+    auto step = list->GetTableAt(i);
+    if (!step) continue;
+    // {cup, status}, as a `LadderInfo` record reads them.
+    if (step->Get<std::optional<std::int32_t>>("cup").value_or(0) == Val::LadderStage1RewardCup)
+      return step->Get<std::optional<std::int32_t>>("status").value_or(0) == kLadderRewardReceived;
   }
   return false;
 }
