@@ -32,6 +32,7 @@ local net = {
   IsEnergyAvailable = true,
   IsSelfTurn = function() return false end,
   IsLocalAI = function() return false end,
+  IsTutorial = function() return false end,
   IsNetwork = function() return true end,
   OperationCount = function() return #queue end,
   HandleNextOperationData = function()

@@ -146,7 +146,6 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<L<GiftData>>(),
     Entry<L<GiftConfig>>(),
     Entry<L<SeasonPrizeItem>>(),
-    Entry<L<LadderInfo>>(),
     Entry<L<SpinCommodity>>(),
     Entry<L<SpinModel>>(),
     Entry<L<StickersCommodity>>(),
