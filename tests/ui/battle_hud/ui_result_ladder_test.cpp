@@ -11,6 +11,7 @@
 #include "board_view/battle_fixture.h"
 #include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
+#include "engine/core/time.h"
 #include "engine/script/lua_state.h"
 #include "net/http_service.h"
 #include "platform/event_tracking_manager.h"
@@ -27,6 +28,9 @@ class UIResultLadderTest : public Testing::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
+    // The ladder closes 5 s before its end: a clock that ticks between set-up and check would move
+    // the boundary cases.
+    engine::Time::SetWallClockMs(1800000000000);
     lua = engine::MakeRef<engine::LuaState>();
     LuaDatas::DataAutoRegister::Init(lua);
     // The post and the panel are replaced: the test sees what they were handed.
@@ -67,6 +71,7 @@ class UIResultLadderTest : public Testing::BattleTest {
     http->PapaFromBattle = 0;
     BattleInfo::Reset();
     BattleInfo::EndInfo = nullptr;
+    engine::Time::UseSystemClock();
     BattleTest::TearDown();
   }
 
