@@ -94,9 +94,9 @@ PICTURES = {
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for name, spec in PICTURES.items():
-        size, body = spec[0], spec[1]
-        defs = spec[2] if len(spec) > 2 else ""
+    for name, picture in PICTURES.items():
+        size, body = picture[0], picture[1]
+        defs = picture[2] if len(picture) > 2 else ""
         (OUT / f"{name}.svg").write_text(svg(size, body, defs))
 
 
