@@ -136,6 +136,10 @@ AnalyticsProps EventAnalyticsManager::DynamicProp::GetDynamicSuperProperties() {
   PATCHABLE(GetDynamicSuperProperties);
   auto http = HttpService::Instance();
   auto manager = EventAnalyticsManager::Instance();
+  auto tools = LurvikTools::Instance();
+  // While the application quits the scene's singletons are gone: the app-end event then goes
+  // out with the static properties alone.
+  if (!manager || !tools) return AnalyticsProps::New();
   const auto login = http->LoginResult;
   auto team = login ? ReadOr([&] { return login->team(); }, engine::Ref<Match3::LuaDatas::UserTeamData>())
                     : engine::Ref<Match3::LuaDatas::UserTeamData>();
@@ -150,8 +154,8 @@ AnalyticsProps EventAnalyticsManager::DynamicProp::GetDynamicSuperProperties() {
       info ? ReadOr([&] { return info->monthlyCard(); }, engine::Ref<Match3::LuaDatas::MonthlyCard>())
            : engine::Ref<Match3::LuaDatas::MonthlyCard>();
   if (card) {
-    const std::int64_t left = ReadOr([&] { return card->expireTime(); }, std::int64_t{0}) -
-                              LurvikTools::Instance()->GetTimeStamp(false);
+    const std::int64_t left =
+        ReadOr([&] { return card->expireTime(); }, std::int64_t{0}) - tools->GetTimeStamp(false);
     monthCardDays = std::max<std::int32_t>(0, static_cast<std::int32_t>(left / kMsPerDay) + 1);
   }
 
