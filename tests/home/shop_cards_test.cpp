@@ -13,7 +13,6 @@
 #include "home/shop/ui_buy_porp_view.h"
 #include "home/shop/ui_month_card_views.h"
 #include "net/http_service.h"
-#include "platform/analytics/statistics_types.h"
 #include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {

@@ -15,7 +15,6 @@
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
 #include "home/shop/shop_rows.h"
-#include "platform/analytics/statistics_types.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -28,6 +27,8 @@ using Tools::SignalBus;
 using Utilities::Match3Util;
 
 constexpr std::int64_t kDayMs = 86'400'000;
+// The analytics channel of the game's own reports.
+constexpr auto kBrindles = static_cast<Types::StatisticsType>(3);
 // Pieces scatter this far around the start point: one unit of the art's scale, which
 // the home canvas measures as 100 pixels.
 constexpr float kScatter = 100.0f;
@@ -190,9 +191,9 @@ void UIBuyMonthCardView::GetMonthCardDayPrize() {
 
 void UIBuyMonthCardView::OnClaimSuccess(Ref<Datas::SPurchaseCommodityResult> result) {
   PATCHABLE(OnClaimSuccess, result);
-  auto params = ::Pelorin::Tools::StatisticsParams::New();
+  auto params = engine::Map<std::string, std::string>::New();
   params.Set("event_type", "2");
-  Raise(SignalBus::OnLogCustom, Types::StatisticsType::Brindles, std::string("month_card"), params);
+  Raise(SignalBus::OnLogCustom, kBrindles, std::string("month_card"), params);
   if (!result) return ShowClaimed();
   for (const auto& entry : result->productList) {
     if (!entry) continue;
