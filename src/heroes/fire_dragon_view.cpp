@@ -1,5 +1,7 @@
 #include "heroes/fire_dragon_view.h"
 
+#include "heroes/skill_steps.h"
+
 #include "battle/battle_stored_data.h"
 #include "battle/level_presenter.h"
 #include "battle/link/custom_net_data.h"
@@ -347,7 +349,7 @@ engine::Routine FireDragonView::IEContinueCard() {
   auto centres = DragonCells::New();
   auto burn = _levelPresenter ? GetFireDragonSquare(_levelPresenter->MatchCombos, centres) : CellList::New();
   if (_levelPresenter) _levelPresenter->ExplodeWithMatchCells = burn;
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   co_await engine::WaitSeconds(_backShowDelay);
 
   for (const auto& centre : centres) {
@@ -450,18 +452,6 @@ engine::Routine FireDragonView::IECheckWSState() {
 
 // ---- Endings
 
-void FireDragonView::FadeTip() {
-  if (!_tipText || !_tipText->Owner().ActiveSelf()) return;
-  engine::Weak<engine::UiText> tip(_tipText);
-  auto fade = engine::tweens::Value(_tipText->color.a, 0.0f, _tipFadeDuration,
-                                    std::function<void(float)>([tip](float a) {
-                                      if (auto text = tip.Lock()) text->color.a = a;
-                                    }));
-  fade->OnComplete([tip] {
-    if (auto text = tip.Lock()) text->Owner().SetActive(false);
-  });
-}
-
 void FireDragonView::FinishCard() {
   PATCHABLE(FinishCard);
   BaseSkillView::FinishCard();
@@ -475,7 +465,7 @@ void FireDragonView::CancelCard() {
   BaseSkillView::CancelCard();
   Pelorin::Tools::PLDebug::Log("Dragon取消");
   GiveSwipesBack();
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   if (_backFXAnim) _backFXAnim->Play("Hide");
   if (_halfPortraitAnim) _halfPortraitAnim->SetTrigger("Hide");
   if (!_lurvikTools) return;

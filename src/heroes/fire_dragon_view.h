@@ -85,7 +85,6 @@ class FireDragonView : public BaseSkillView {
   void GiveSwipesBack();
   void TakeSwipes();
   void MarkItem(const CellRef& cell);
-  void FadeTip();
   bool _holdsMove = false;
 };
 

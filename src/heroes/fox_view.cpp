@@ -1,5 +1,7 @@
 #include "heroes/fox_view.h"
 
+#include "heroes/skill_steps.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -47,14 +49,6 @@ constexpr float kAfterPaint = 0.3f;
 /// Seconds sprays and marks take to go.
 constexpr float kPaintGone = 1.0f;
 constexpr int kMarkOrder = 10;
-/// The second stage: seconds before its lights, between them, and after the blast.
-constexpr float kSpecialsDelay = 0.7f;
-constexpr float kSpecialLightInterval = 0.1f;
-constexpr float kBlastSettle = 1.0f;
-constexpr float kLightOff = 0.5f;
-constexpr int kLightOrder = 50;
-constexpr float kFlashSeconds = 0.05f;
-constexpr float kFlashSpeed = 10.0f;
 
 bool IsAnyOf(ItemType type, std::initializer_list<ItemType> types) {
   return std::find(types.begin(), types.end(), type) != types.end();
@@ -125,7 +119,6 @@ void FoxView::ExecuteCard() {
   _gases.Clear();
   _marks.Clear();
   _animTweeners.Clear();
-  _blastLights.clear();
   RunSkill(IEExecuteCard());
 }
 
@@ -412,47 +405,13 @@ void FoxView::ContinueSkill() {
 
 engine::Routine FoxView::IEContinueSkill() {
   PATCHABLE_ROUTINE(IEContinueSkill);
-  auto specials = CellList::New();
-  if (_gridPresenter)
-    for (const auto& cell : _gridPresenter->ExistingCells) {
-      const auto& item = cell->MatchItem;
-      if (item && !item->Cover &&
-          IsAnyOf(item->ItemType,
-                  {ItemType::Bomb, ItemType::HRocket, ItemType::VRocket, ItemType::Lightning}))
-        specials.Add(cell);
-    }
+  auto specials = SkillSteps::UncoveredSpecials(_gridPresenter);
   if (specials.IsEmpty()) {
     FinishAnim();
     co_return;
   }
-  co_await engine::WaitSeconds(kSpecialsDelay);
-  auto fx = _levelPresenter ? _levelPresenter->FXPresenter : nullptr;
-  for (const auto& cell : specials) {
-    if (fx)
-      if (auto flash =
-              fx->ShowLight(fx->GetFXCommonLightType(cell), cell->Position(), kFlashSeconds, kLightOrder))
-        flash->SetSpeed(kFlashSpeed);
-    Raise(SignalBus::OnPlayAudio, std::string("Skill_Mummy_3"));
-    co_await engine::WaitSeconds(kSpecialLightInterval);
-  }
-  for (const auto& cell : specials)
-    if (fx)
-      if (auto light = fx->ShowLight(fx->GetFXCommonLightType(cell), cell->Position(), 0.0f, kLightOrder))
-        _blastLights.push_back(light);
-  if (_halfPortraitAnim) _halfPortraitAnim->SetTrigger("Fire");
-  co_await engine::WaitSeconds(_boomtime);
-
-  Raise(SignalBus::OnPlayAudio, std::string("Skill_Mummy_4"));
-  ExplodeCells(specials, nullptr);
-  for (auto& light : std::exchange(_blastLights, {})) {
-    if (!light || !light->GetSceneObject()) continue;
-    light->Play("Off");
-    auto object = light->GetSceneObject();
-    TrackTween(engine::tweens::DelayedCall(kLightOff, [object] {
-      if (object && object->IsAlive()) Services::BattleResourceLoader::Instance()->RemoveFX(object);
-    }));
-  }
-  co_await engine::WaitSeconds(kBlastSettle);
+  co_await SkillSteps::IEBlastSpecials(engine::Ref<BaseSkillView>(this), specials, "Skill_Mummy_3", _boomtime,
+                                       "Skill_Mummy_4");
   co_await IEFinishAnim();
 }
 
@@ -479,9 +438,6 @@ void FoxView::ClearPaint() {
     if (gas && gas->IsAlive()) gas->Owner().DestroyNow();
   for (const auto& mark : std::exchange(_marks, engine::List<engine::Ref<FoxMarkView>>::New()))
     if (mark && mark->IsAlive()) mark->Owner().DestroyNow();
-  auto loader = Services::BattleResourceLoader::Instance();
-  for (auto& light : std::exchange(_blastLights, {}))
-    if (light && light->IsAlive() && light->GetSceneObject()) loader->RemoveFX(light->GetSceneObject());
 }
 
 void FoxView::FinishCard() {

@@ -102,7 +102,6 @@ class FoxView : public BaseSkillView {
   engine::Ref<FoxMarkView> PlaceMark(const engine::Ref<FoxMarkView>& prefab, glm::vec3 at, int order);
   glm::vec3 Jitter(float reach) const;
   void ClearPaint();
-  std::vector<engine::Ref<engine::ClipPlayer>> _blastLights;
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -1,5 +1,7 @@
 #include "heroes/witch_view.h"
 
+#include "heroes/skill_steps.h"
+
 #include <algorithm>
 #include <deque>
 #include <set>
@@ -176,7 +178,7 @@ engine::Routine WitchView::IEContinueCard(CellRef cell) {
   PlaySkillAudio("Music_Witch", "Skill_Witch_1");
   Raise(SignalBus::OnPauseTime);
   SetIsCancelAvailable(false);
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   HideBackSAnim();
   co_await engine::WaitSeconds(_waterShowDelay);
 
@@ -244,24 +246,12 @@ void WitchView::ShowPuddle(const engine::Ref<WaterCell>& step, bool first) {
 
 // ---- Endings
 
-void WitchView::FadeTip() {
-  if (!_tipText || !_tipText->Owner().ActiveSelf()) return;
-  engine::Weak<engine::UiText> tip(_tipText);
-  auto fade = engine::tweens::Value(_tipText->color.a, 0.0f, _tipFadeDuration,
-                                    std::function<void(float)>([tip](float a) {
-                                      if (auto text = tip.Lock()) text->color.a = a;
-                                    }));
-  fade->OnComplete([tip] {
-    if (auto text = tip.Lock()) text->Owner().SetActive(false);
-  });
-}
-
 void WitchView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();  // stops the intro and every routine of the use
   Pelorin::Tools::PLDebug::Log("Witch取消");
   _ctExecuteCard = nullptr;
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   if (_backSAnim) {
     _backSAnim->Play("Hide");
     engine::Weak<engine::ClipPlayer> back(_backSAnim);

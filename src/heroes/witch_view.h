@@ -73,7 +73,6 @@ class WitchView : public BaseSkillView {
   void ShowPuddle(const engine::Ref<WaterCell>& step, bool first);
   engine::Ref<engine::SceneObject> Spawn(const engine::Ref<engine::SceneObject>& prefab, glm::vec3 position,
                                          float degrees);
-  void FadeTip();
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -1,5 +1,7 @@
 #include "heroes/woolly_view.h"
 
+#include "heroes/skill_steps.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,18 +48,10 @@ constexpr float kAfterLights = 0.6f;
 constexpr float kFirstHop = 0.1f;
 /// Extra seconds the first stage waits past the last hop.
 constexpr float kHopsSlack = 0.3f;
-/// Seconds before the second stage's lights, between them, and before the blast.
-constexpr float kSpecialsDelay = 0.7f;
-constexpr float kSpecialLightInterval = 0.1f;
+/// Seconds the second stage's lasting lights show before the blast.
 constexpr float kBlastDelay = 0.5f;
-constexpr float kBlastSettle = 1.0f;
-/// Seconds a blast light plays "Off" before it goes.
-constexpr float kLightOff = 0.5f;
 /// Seconds the cancelled show's parts take to hide.
 constexpr float kCancelHide = 0.5f;
-constexpr int kLightOrder = 50;
-constexpr float kFlashSeconds = 0.05f;
-constexpr float kFlashSpeed = 10.0f;
 /// Sorting orders: the hopping item above its light, the dyed items just below.
 constexpr int kTargetOrder = 120, kTargetLightOrder = 119, kDyedOrder = 118;
 constexpr glm::vec3 kTargetLightScale{1.25f, 1.25f, 1.0f};
@@ -93,7 +87,6 @@ void WoollyView::Init(std::int32_t cardId, std::int32_t skinId) {
   PATCHABLE(Init, cardId, skinId);
   BaseSkillView::Init(cardId, skinId);
   _fxLights.Clear();
-  _blastLights.clear();
 }
 
 void WoollyView::ExecuteCard() {
@@ -211,7 +204,7 @@ engine::Routine WoollyView::IEContinueCard(CellRef cell) {
   PlaySkillAudio("Music_Ballerina", "Skill_Ballerina_1");
   Raise(SignalBus::OnPauseTime);
   SetIsCancelAvailable(false);
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   co_await engine::WaitSeconds(_backShowDelay);
 
   if (_levelPresenter) {
@@ -362,15 +355,7 @@ void WoollyView::CreateFX(CellList cells, ColorType targetColorType) {
 
 BaseSkillView::CellList WoollyView::SpecialCells() {
   PATCHABLE(SpecialCells);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  for (const auto& cell : _gridPresenter->ExistingCells) {
-    const auto& item = cell->MatchItem;
-    if (item && !item->Cover &&
-        IsAnyOf(item->ItemType, {ItemType::Bomb, ItemType::HRocket, ItemType::VRocket, ItemType::Lightning}))
-      cells.Add(cell);
-  }
-  return cells;
+  return SkillSteps::UncoveredSpecials(_gridPresenter);
 }
 
 void WoollyView::ContinueSkill() {
@@ -381,33 +366,7 @@ void WoollyView::ContinueSkill() {
 
 engine::Routine WoollyView::IEContinueSkill() {
   PATCHABLE_ROUTINE(IEContinueSkill);
-  auto specials = SpecialCells();
-  auto fx = _levelPresenter ? _levelPresenter->FXPresenter : nullptr;
-  if (!specials.IsEmpty()) {
-    co_await engine::WaitSeconds(kSpecialsDelay);
-    for (const auto& cell : specials) {
-      if (fx)
-        if (auto flash =
-                fx->ShowLight(fx->GetFXCommonLightType(cell), cell->Position(), kFlashSeconds, kLightOrder))
-          flash->SetSpeed(kFlashSpeed);
-      co_await engine::WaitSeconds(kSpecialLightInterval);
-    }
-    for (const auto& cell : specials)
-      if (fx)
-        if (auto light = fx->ShowLight(fx->GetFXCommonLightType(cell), cell->Position(), 0.0f, kLightOrder))
-          _blastLights.push_back(light);
-    if (_halfPortraitAnim) _halfPortraitAnim->SetTrigger("Fire");
-    co_await engine::WaitSeconds(kBlastDelay);
-    ExplodeCells(specials, nullptr);
-    for (auto& light : std::exchange(_blastLights, {})) {
-      if (!light || !light->GetSceneObject()) continue;
-      light->Play("Off");
-      auto object = light->GetSceneObject();
-      TrackTween(engine::tweens::DelayedCall(
-          kLightOff, [object] { Services::BattleResourceLoader::Instance()->RemoveFX(object); }));
-    }
-    co_await engine::WaitSeconds(kBlastSettle);
-  }
+  co_await SkillSteps::IEBlastSpecials(engine::Ref<BaseSkillView>(this), SpecialCells(), "", kBlastDelay, "");
   co_await IEFinishCard();
 }
 
@@ -419,18 +378,6 @@ engine::Routine WoollyView::IEFinishCard() {
 }
 
 // ---- Endings
-
-void WoollyView::FadeTip() {
-  if (!_tipText) return;
-  engine::Weak<engine::UiText> tip(_tipText);
-  auto fade = engine::tweens::Value(_tipText->color.a, 0.0f, _tipFadeDuration,
-                                    std::function<void(float)>([tip](float a) {
-                                      if (auto text = tip.Lock()) text->color.a = a;
-                                    }));
-  fade->OnComplete([tip] {
-    if (auto text = tip.Lock()) text->Owner().SetActive(false);
-  });
-}
 
 void WoollyView::GiveInputBack(bool clicksToo) {
   if (!_levelPresenter) return;
@@ -452,15 +399,13 @@ void WoollyView::RemoveLights() {
   auto loader = Services::BattleResourceLoader::Instance();
   for (const auto& light : std::exchange(_fxLights, engine::List<engine::Ref<engine::ClipPlayer>>::New()))
     if (light && light->IsAlive() && light->GetSceneObject()) loader->RemoveFX(light->GetSceneObject());
-  for (auto& light : std::exchange(_blastLights, {}))
-    if (light && light->IsAlive() && light->GetSceneObject()) loader->RemoveFX(light->GetSceneObject());
 }
 
 void WoollyView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
   Pelorin::Tools::PLDebug::Log("Woolly取消");
-  FadeTip();
+  SkillSteps::FadeOutTip(_tipText, _tipFadeDuration);
   if (_backFXAnim) _backFXAnim->Play("Hide");
   if (_halfPortraitAnim) _halfPortraitAnim->SetTrigger("Hide");
   if (_lurvikTools) {

@@ -67,10 +67,8 @@ class WoollyView : public BaseSkillView {
 
  private:
   engine::Routine IEHop(engine::Ref<ItemView> item, glm::vec3 home, Types::ColorType color, int hop);
-  void FadeTip();
   void GiveInputBack(bool clicksToo);
   void RemoveLights();
-  std::vector<engine::Ref<engine::ClipPlayer>> _blastLights;
 };
 
 }  // namespace Pelorin::Match3::Views
