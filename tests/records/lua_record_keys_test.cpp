@@ -145,9 +145,9 @@ TEST_F(LuaRecordKeys, NestedRecordsOfTheGameStateAreViewsOfTheirOwnClass) {
 }
 
 TEST_F(LuaRecordKeys, EveryRecordAndListTypeIsRegistered) {
-  // 85 records, 38 list types and the ranking prizes' list of lists.
-  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 124);
-  EXPECT_EQ(env->ViewCount(), 124);
+  // 86 records, 38 list types and the ranking prizes' list of lists.
+  EXPECT_EQ(DataAutoRegister::RegisteredTypeCount(), 125);
+  EXPECT_EQ(env->ViewCount(), 125);
   for (const std::type_info* type :
        {&typeid(SLoginResult), &typeid(UserTeamData), &typeid(TournamentPlayModeConfig),
         &typeid(ActivityInfo), &typeid(engine::LuaList<engine::LuaList<PrizeItem>>),

@@ -123,6 +123,7 @@ const auto kRegistrations = std::to_array<Registration>({
     Entry<GiftConfig>(),
     Entry<GetGiftReturn>(),
     Entry<GetTriggerGiftReturn>(),
+    Entry<ActivityProgressRewardList>(),
     Entry<PiggyBankConfig>(),
     Entry<PapaReward>(),
     Entry<PapaTasks>(),

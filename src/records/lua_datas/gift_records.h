@@ -69,4 +69,15 @@ class GetTriggerGiftReturn : public engine::LuaTable {
   LUA_DATA_KEY(engine::Ref<GiftData>, gift)
 };
 
+/// One milestone of a points activity: the points it needs, what it gives, and its
+/// state (1 claimable, 2 claimed, 0 going).
+class ActivityProgressRewardList : public engine::LuaTable {
+ public:
+  using LuaTable::LuaTable;
+  LUA_DATA_KEY(std::int32_t, type)
+  LUA_DATA_KEY(std::int32_t, value)
+  LUA_DATA_KEY(List<BaseCommodity>, rewards)
+  LUA_DATA_KEY(std::int32_t, status)
+};
+
 }  // namespace Pelorin::Match3::LuaDatas

@@ -92,6 +92,13 @@ void RewardItemView::SetData(engine::Ref<Pelorin::Match3::Datas::BaseCommodity> 
   SetClick(showTip, std::move(onClick));
 }
 
+void RewardItemView::SetData(engine::Ref<Pelorin::Match3::LuaDatas::BaseCommodity> reward,
+                             engine::Ref<engine::Transform> _parent, float scale, bool showTip,
+                             bool showCount, bool showOtherBg, std::function<void()> onClick) {
+  auto good = reward ? Pelorin::Match3::Datas::BaseCommodity::Make(reward->id(), reward->count()) : nullptr;
+  SetData(good, std::move(_parent), scale, showTip, showCount, showOtherBg, std::move(onClick));
+}
+
 void RewardItemView::ClearItem() {
   // A refilled cell keeps no view of its earlier good.
   if (auto old = std::exchange(_item, nullptr)) old->DestroyNow();

@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "home/cards/ui_card_view.h"
 #include "home/cards/ui_click_info_view.h"
+#include "records/lua_datas/goods_records.h"
 #include "records/purchase_records.h"
 #include "ui/rewards/ui_prop_prize_view.h"
 
@@ -36,6 +37,10 @@ class RewardItemView : public engine::Component {
   /// Fills the cell at `scale`; a card or perk view of an earlier fill goes. With
   /// `showTip` a tap tells what the good is, otherwise it runs `onClick` if given.
   void SetData(engine::Ref<Pelorin::Match3::Datas::BaseCommodity> reward,
+               engine::Ref<engine::Transform> _parent, float scale, bool showTip, bool showCount,
+               bool showOtherBg, std::function<void()> onClick);
+  /// The same for a good from a script record (a server list).
+  void SetData(engine::Ref<Pelorin::Match3::LuaDatas::BaseCommodity> reward,
                engine::Ref<engine::Transform> _parent, float scale, bool showTip, bool showCount,
                bool showOtherBg, std::function<void()> onClick);
   /// The claimable glow: "Idle" while shown, "Default" otherwise.

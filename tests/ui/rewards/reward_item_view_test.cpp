@@ -4,7 +4,11 @@
 
 #include "config/config_resource_loader.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/script/lua_list.h"
+#include "engine/script/lua_state.h"
 #include "engine/ui/rect_transform.h"
+#include "records/lua_datas/data_auto_register.h"
+#include "ui/rewards/prize_item_views.h"
 
 namespace {
 
@@ -96,6 +100,51 @@ TEST_F(RewardCell, ARefilledCellKeepsOneItemViewAndOneTapHandler) {
   EXPECT_EQ(ItemViews(), 0) << "an icon good shows no item view";
   cell->_btnPanel->Press();
   EXPECT_EQ(taps, 1) << "a fill without an action makes the tap do nothing";
+}
+
+/// A milestone whose claim button and animation player exist; its player knows the
+/// three states the milestone plays.
+class Milestone : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Pelorin::Match3::LuaDatas::DataAutoRegister::Init(lua);
+    root = SceneObject::CreateWith<engine::RectTransform>("Milestone");
+    item = root->AddComponent<GrandTotalPointItem>();
+    item->_collectPoint = SceneObject::Create("Point", root->GetTransform());
+    auto claim = SceneObject::CreateWith<engine::RectTransform>("Claim", root->GetTransform());
+    item->_btnClaim = claim->AddComponent<engine::Button>();
+    item->_sAnim = root->AddComponent<engine::ClipPlayer>();
+    for (const char* clip : {"Hide", "Default", "Idle"})
+      item->_sAnim->AddClip(engine::MakeRef<engine::AnimationClip>(clip, 1.0f));
+  }
+  void TearDown() override {
+    root->DestroyNow();
+    SceneTest::TearDown();
+  }
+  Ref<Pelorin::Match3::LuaDatas::ActivityProgressRewardList> Info(int status) {
+    lua->Run("info = { value = 40, status = " + std::to_string(status) +
+             ", rewards = { { id = 1, count = 5 } } }");
+    return engine::ReadTableValue<Ref<Pelorin::Match3::LuaDatas::ActivityProgressRewardList>>(
+        *lua->Globals(), std::string_view("info"));
+  }
+  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+  Ref<SceneObject> root;
+  Ref<GrandTotalPointItem> item;
+};
+
+TEST_F(Milestone, AClaimedOneHidesItsButtonAndAClaimableOneCallsWithItsIndex) {
+  item->SetData(Info(2), 3, false, true);
+  EXPECT_FALSE(item->_btnClaim->Owner().ActiveSelf());
+  EXPECT_TRUE(item->_sAnim->IsPlaying("Default"));
+  item->_sAnim->Play("Idle");
+  int claimed = -1;
+  item->OnClickClaim = [&](int at) { claimed = at; };
+  for (int fill = 0; fill < 2; ++fill) item->SetData(Info(1), 4, false, true);
+  EXPECT_TRUE(item->_btnClaim->Owner().ActiveSelf());
+  EXPECT_TRUE(item->_sAnim->IsPlaying("Idle")) << "a claimable one without isPlay keeps its animation";
+  item->_btnClaim->Press();
+  EXPECT_EQ(claimed, 4) << "one handler however often it is filled";
 }
 
 }  // namespace
