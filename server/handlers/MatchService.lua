@@ -130,6 +130,8 @@ function MatchService.getShopInfo(req)
   return shop.info(req.account, req.now)
 end
 
+local offers = require("offers")
+
 -- Purchases that the shop answers itself: its offers and the perks box.
 local SHOP_BUYS = {
   [rules.commodity.Shop] = function(doc, id) return shop.buy(doc, id) end,
@@ -144,11 +146,13 @@ local SHOP_BUYS = {
 }
 
 --- Buys goods of a commodity type: hero cards, a hero's rest and skins here, the
---- shop's offers and perks box by the shop's rules, the packs of perks (kinds 11 and
---- 12) by the goods rules. Too few coins or unknown goods change nothing.
+--- shop's offers and perks box by the shop's rules, the offer packs by theirs, the
+--- packs of perks (kinds 11 and 12) by the goods rules. Too few coins or unknown goods
+--- change nothing.
 function MatchService.buyGoods(req)
   local doc, body = req.account, req.body
   if SHOP_BUYS[body.type] then return SHOP_BUYS[body.type](doc, body.id, req.now) end
+  if offers.isOfferKind(body.type) then return offers.buy(doc, body.type, body.id) end
   local seller = SELLERS[body.type]
   if not seller then return goods.buyPack(doc, body.type, body.id) end
   if math.type(body.id) ~= "integer" then return nil, NO_SUCH_GOODS, "no such goods" end

@@ -311,8 +311,7 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
   popup->OnClosed = [self] {
     if (auto m = self.Lock()) m->CloseAndCheckNext();
   };
-  popup->Init(wd->WinType, wd->IsPositive);
-  popup->Open(wd->IsPositive);
+  popup->StartFromQueue(wd->WinType, wd->IsPositive, wd->Param);
 }
 
 void PopupWindowManager::OpenPraise() {

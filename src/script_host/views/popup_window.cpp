@@ -34,6 +34,12 @@ void PopupWindow::Init(Types::PopupWindowType winType, bool isPositive) {
   MonoBase::Init();
 }
 
+void PopupWindow::StartFromQueue(Types::PopupWindowType winType, bool isPositive,
+                                 engine::Ref<engine::Object>) {
+  Init(winType, isPositive);
+  Open(isPositive);
+}
+
 void PopupWindow::Open() { PATCHABLE(Open); }
 
 void PopupWindow::Open(bool isPositive) {

@@ -37,6 +37,11 @@ class PopupWindow : public MonoBase {
   void Open() override;
   virtual void Open(bool isPositive);
   void Close() override;
+  /// How the popup queue starts a popup it made: `Init(winType, isPositive)`, then
+  /// `Open(isPositive)`. A popup that reads its own offer and opens itself, or that
+  /// takes the queued record, starts its own way.
+  ZIN_HIDDEN virtual void StartFromQueue(Types::PopupWindowType winType, bool isPositive,
+                                         engine::Ref<engine::Object> param);
 
   /// The fields of the "display" event for a popup shown `seconds` long.
   ZIN_HIDDEN std::vector<DisplayField> DisplayFields(float seconds) const;

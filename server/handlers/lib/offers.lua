@@ -1,0 +1,75 @@
+-- The offer packs a player is offered for a limited time: the gift offers (by goods
+-- id) and the offer activities. Each pack has a price in coins, a number of buys per
+-- account and its goods; the commodity types it may be bought by are the kinds of
+-- offer that show it. A refused purchase (unknown pack, wrong kind, sold out, too few
+-- coins) leaves the account as it was.
+local goods = require("goods")
+
+local offers = {}
+
+offers.SOLD_OUT = 4107
+
+-- Commodity types of the offer popups' purchases.
+local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK = 28, 25, 26, 48
+-- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
+local COIN_PACK, SELECT_CARD, SKIN_GIFT, DOUBLE_GIFT = 10002, 10003, 10006, 10004
+
+offers.PACKS = {
+  [7001] = { kinds = { COIN_PACK }, price = 200, limit = 2, goods = { { id = 1, count = 600 } } },
+  [7002] = { kinds = { ICE_BREAK }, price = 100, limit = 1,
+    goods = { { id = 1, count = 300 }, { id = 4, count = 2 }, { id = 203, count = 3 } } },
+  [7003] = { kinds = { SELECT_CARD }, price = 400, limit = 1, goods = { { id = 104, count = 5 } } },
+  [7004] = { kinds = { PERKS_PACK }, price = 300, limit = 1,
+    goods = { { id = 203, count = 3 }, { id = 205, count = 3 }, { id = 206, count = 3 } } },
+  [7005] = { kinds = { SKIN_GIFT, DOUBLE_GIFT }, price = 250, limit = 1, goods = { { id = 1, count = 500 } } },
+  [7101] = { kinds = { RETURN_USER }, price = 150, limit = 3,
+    goods = { { id = 1, count = 400 }, { id = 103, count = 2 } } },
+  [7102] = { kinds = { ON_FIRE }, price = 120, limit = 2, goods = { { id = 2, count = 1 }, { id = 1, count = 200 } } },
+}
+
+local function sellsAs(pack, kind)
+  for _, k in ipairs(pack.kinds) do
+    if k == kind then return true end
+  end
+  return false
+end
+
+--- Whether the commodity type `kind` is one an offer pack is bought by.
+function offers.isOfferKind(kind)
+  for _, pack in pairs(offers.PACKS) do
+    if sellsAs(pack, kind) then return true end
+  end
+  return false
+end
+
+local function bought(doc, id)
+  return (doc.offerBuys or {})[tostring(id)] or 0
+end
+
+--- The pack as an offer record's gift part shows it, with the player's buys.
+function offers.record(doc, id)
+  local pack = offers.PACKS[id]
+  if not pack then return nil end
+  local rewards = json.array()
+  for i, item in ipairs(pack.goods) do rewards[i] = { id = item.id, count = item.count } end
+  return { id = id, limit = pack.limit, buyTimes = bought(doc, id), rewardList = rewards, price = pack.price }
+end
+
+--- Buys pack `id` as commodity `kind`: its price leaves the coins and its goods are
+--- granted. The answer is the grant with the coin total after both.
+function offers.buy(doc, kind, id)
+  local pack = math.type(id) == "integer" and offers.PACKS[id] or nil
+  if not pack or not sellsAs(pack, kind) then return nil, goods.NO_SUCH_GOODS, "no such offer" end
+  if bought(doc, id) >= pack.limit then return nil, offers.SOLD_OUT, "sold out" end
+  if (doc.coin or 0) < pack.price then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end
+  doc.coin = doc.coin - pack.price
+  doc.offerBuys = doc.offerBuys or {}
+  doc.offerBuys[tostring(id)] = bought(doc, id) + 1
+  local prizes = json.array()
+  for i, item in ipairs(pack.goods) do prizes[i] = { id = item.id, count = item.count } end
+  local granted = goods.grant(doc, prizes)
+  granted.userProduct.coin = doc.coin
+  return granted
+end
+
+return offers

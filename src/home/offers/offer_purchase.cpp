@@ -1,0 +1,51 @@
+#include "home/offers/offer_purchase.h"
+
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "net/http_service.h"
+#include "script_host/views/mobile_task_manager.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+void SetWaiting(bool waiting) {
+  ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(!waiting);
+  Managers::MobileTaskManager::Instance().SetEnable(!waiting);
+}
+
+}  // namespace
+
+void OfferPurchase::Buy(LuaDatas::CommodityType type, std::int32_t goodsId,
+                        engine::Ref<engine::Button> buyButton, Granted onGranted) {
+  auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
+  param->type = type;
+  param->id = goodsId;
+  SetWaiting(true);
+  engine::Weak<engine::Button> button(buyButton);
+  Services::HttpService::Instance()->RequestBuyProduct(
+      param,
+      [onGranted = std::move(onGranted)](engine::Ref<Datas::SPurchaseCommodityResult> result) {
+        SetWaiting(false);
+        if (onGranted) onGranted(result);
+      },
+      [button, goodsId](std::int32_t code, const std::string& text) {
+        SetWaiting(false);
+        ::Pelorin::Tools::PLDebug::Log("offer " + std::to_string(goodsId) +
+                                       " refused: " + std::to_string(code) + " " + text);
+        if (auto b = button.Lock()) b->interactable = true;
+        ShowRefusal(code);
+      });
+}
+
+void OfferPurchase::ShowRefusal(std::int32_t code) {
+  auto tools = ::Pelorin::Tools::LurvikTools::Instance();
+  if (code == kTooFewCoins)
+    tools->OpenTip("shop.nocoins.title", "shop.nocoins.doc", "win.btn.yes", nullptr, "");
+  else if (code == kSoldOut)
+    tools->OpenTip("offer.soldout.title", "offer.soldout.doc", "win.btn.yes", nullptr, "");
+  else
+    tools->OpenTip("connection.error.problem.tittle", "connection.error.problem.doc",
+                   "connection.error.problem.btn", nullptr, std::to_string(code));
+}
+
+}  // namespace Pelorin::Match3::Views

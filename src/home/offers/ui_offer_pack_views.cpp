@@ -1,0 +1,361 @@
+#include "home/offers/ui_offer_pack_views.h"
+
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/core/time.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/routine/wait.h"
+#include "engine/script/patch.h"
+#include "home/home_parts.h"
+#include "home/main_page_controller.h"
+#include "home/offers/offer_purchase.h"
+#include "script_host/views/mobile_task_manager.h"
+#include "ui/rewards/activity_manager.h"
+#include "ui/rewards/gift_manager.h"
+#include "ui/rewards/reward_distribution.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using engine::Ref;
+using LuaDatas::ActivityType;
+using LuaDatas::CommodityType;
+using Tools::SignalBus;
+using Types::PopupWindowType;
+using Fill = OfferPopupKit::PrizeFill;
+
+// The gift manager's lookup of the offer behind the gift button tapped last.
+constexpr std::int32_t kSelectedGift = -1;
+
+template <class Slot, class... A>
+void Raise(Slot& slot, A&&... values) {
+  if (slot) slot(std::forward<A>(values)...);
+}
+
+void BackKey(bool enable) { Managers::MobileTaskManager::Instance().SetEnable(enable); }
+
+Ref<LuaDatas::ActivityInfo> InfoOf(const Ref<LuaDatas::RewardActivityResult>& activity) {
+  return activity ? activity->activityInfo() : nullptr;
+}
+
+Ref<LuaDatas::GiftDataItem> ItemOf(const Ref<LuaDatas::GiftData>& offer) {
+  return offer ? offer->gift() : nullptr;
+}
+
+template <class List>
+std::vector<OfferPopupKit::Good> GoodsIn(const List& list) {
+  return list ? OfferPopupKit::GoodsOf(*list) : std::vector<OfferPopupKit::Good>{};
+}
+
+}  // namespace
+
+// ---- The shared shape.
+
+const OfferPackPopup::Shape& OfferPackPopup::ShapeOf() const {
+  static const Shape none{PopupWindowType::Unknown, PackageAt::None,     true, false,
+                          Fill::Commodity,          CommodityType::None, true};
+  return none;
+}
+
+void OfferPackPopup::Awake() {
+  struct Named {
+    Ref<engine::SceneObject>& part;
+    std::string_view path;
+  };
+  for (const auto& [part, path] :
+       {Named{_uIGiftCardParent, "Window/Goods"}, Named{_uIGiftPrizeParent, "Window/Goods"}})
+    if (!part) part = HomeParts::Object(*this, path);
+  if (!_uIGiftPrizeItemView)
+    _uIGiftPrizeItemView = HomeParts::Find<UILoginGiftPrizeItemView>(*this, "PrizeTemplate");
+  if (!_uICardItemView) _uICardItemView = HomeParts::Find<UICardView>(*this, "CardTemplate");
+  if (!_uITimeDownText) _uITimeDownText = HomeParts::Find<engine::UiText>(*this, "Window/TimeLeft");
+  if (!_uIBuyLimitText) _uIBuyLimitText = HomeParts::Find<engine::UiText>(*this, "Window/Available");
+  if (!_closeBtn) _closeBtn = HomeParts::Find<engine::Button>(*this, "Window/CloseButton");
+  if (!_buyBtn) _buyBtn = HomeParts::Find<engine::Button>(*this, "Window/BuyButton");
+  if (!_sAnim) _sAnim = Owner().GetComponent<engine::ClipPlayer>();
+  for (const auto& original :
+       {_uIGiftPrizeItemView ? Ref<engine::SceneObject>(&_uIGiftPrizeItemView->Owner()) : nullptr,
+        _uICardItemView ? Ref<engine::SceneObject>(&_uICardItemView->Owner()) : nullptr})
+    HomeParts::SetActive(original, false);
+}
+
+void OfferPackPopup::OnDestroy() {
+  OfferPopupKit::Kill(_giftTimeDown);
+  OfferPopupKit::Kill(_closeTween);
+  PopupWindow::OnDestroy();
+}
+
+void OfferPackPopup::StartFromQueue(PopupWindowType, bool isPositive, Ref<engine::Object>) {
+  Init(isPositive);
+}
+
+void OfferPackPopup::Init(bool isPositive) {
+  PATCHABLE(Init, isPositive);
+  const auto& shape = ShapeOf();
+  // The ice-break pack reports its showing before anything is read, with the goods id
+  // the popup held before.
+  if (shape.package == PackageAt::First)
+    OfferPopupKit::LogPackage(GoodsId, OfferPopupKit::PackageEventType(isPositive));
+  PopupWindow::Init(shape.winType, false);
+  PrizeList.clear();
+  WireButtons();
+  if (!ReadOffer()) return Close();
+  // A pack with no buys left closes in the refresh; it must not go on and open.
+  if (shape.refreshFirst && RefreshAvailableText()) return;
+  GoodsId = OfferGoodsId();
+  if (shape.package == PackageAt::AfterGoodsId)
+    OfferPopupKit::LogPackage(GoodsId, OfferPopupKit::PackageEventType(isPositive));
+  if (!shape.refreshFirst && RefreshAvailableText()) return;
+  if (EndTime() - engine::Time::NowMs() < 0) return Close();
+  engine::Weak<OfferPackPopup> weak(this);
+  OfferPopupKit::StartCountdown(
+      _giftTimeDown, _uITimeDownText,
+      [weak] {
+        auto self = weak.Lock();
+        return self ? self->EndTime() : std::int64_t{0};
+      },
+      OfferPopupKit::Clock::HoursOnly,
+      [weak] {
+        if (auto self = weak.Lock()) self->Close();
+      });
+  if (_closing) return;
+  ShowLoginGift(shape.alwaysPushed ? false : isPositive);
+  AddPopupOpenedRecord();
+}
+
+void OfferPackPopup::WireButtons() {
+  engine::Weak<OfferPackPopup> weak(this);
+  OfferPopupKit::OnClick(_closeBtn, [weak] {
+    if (auto self = weak.Lock()) self->Close();
+  });
+  OfferPopupKit::OnClick(_buyBtn, [weak] {
+    if (auto self = weak.Lock()) self->OnClickBuy();
+  });
+}
+
+void OfferPackPopup::OnClickBuy() {
+  OfferPopupKit::SetInteractable(_buyBtn, false);
+  engine::Weak<OfferPackPopup> weak(this);
+  OfferPurchase::Buy(PurchaseType(), GoodsId, _buyBtn, [weak](Ref<Datas::SPurchaseCommodityResult> result) {
+    if (auto self = weak.Lock()) self->SendReward(result);
+  });
+}
+
+bool OfferPackPopup::RefreshAvailableText() {
+  PATCHABLE(RefreshAvailableText);
+  const auto remaining = Limit() - Bought();
+  if (_uIBuyLimitText) _uIBuyLimitText->SetText(OfferPopupKit::AvailableText(remaining, Limit()));
+  if (remaining > 0) {
+    OfferPopupKit::SetInteractable(_buyBtn, true);
+    return false;
+  }
+  EndOffer();
+  Close();
+  return true;
+}
+
+void OfferPackPopup::ShowLoginGift(bool isPositive) {
+  PATCHABLE(ShowLoginGift, isPositive);
+  OfferPopupKit::ShowGoods({_uIGiftPrizeItemView, _uICardItemView, _uIGiftCardParent, _uIGiftPrizeParent},
+                           Goods(), ShapeOf().fill, PrizeList);
+  Open(isPositive);
+}
+
+void OfferPackPopup::Open(bool isPositive) {
+  PATCHABLE(Open, isPositive);
+  OfferPopupKit::PlayAudio("AL_switch");
+  PopupWindow::Open(isPositive);
+  OnOpened();
+}
+
+void OfferPackPopup::Close() {
+  PATCHABLE(Close);
+  // A countdown's end, the back key and a sold-out refresh may all ask; one close runs.
+  if (_closing) return;
+  _closing = true;
+  OfferPopupKit::Kill(_giftTimeDown);
+  if (_sAnim) _sAnim->Play("Close");
+  OnClosing();
+  OnRemovePopupOpenedRecord();
+  engine::Weak<OfferPackPopup> weak(this);
+  _closeTween = ::Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kCloseSeconds, [weak] {
+    auto self = weak.Lock();
+    if (!self) return;
+    OfferPopupKit::DestroyCells(self->PrizeList);
+    self->PopupWindow::Close();
+    self->Owner().DestroyLater();
+  });
+}
+
+bool OfferPackPopup::MobileBackDismiss() {
+  PATCHABLE(MobileBackDismiss);
+  OfferPopupKit::PlayAudio("AL_Normal_Click");
+  Close();
+  return true;
+}
+
+void OfferPackPopup::FinishFly() {
+  PATCHABLE(FinishFly);
+  if (ShapeOf().backKeyFirst) BackKey(true);
+  RefreshAvailableText();
+  if (!ShapeOf().backKeyFirst) BackKey(true);
+}
+
+void OfferPackPopup::SendReward(Ref<Datas::SPurchaseCommodityResult> result) {
+  PATCHABLE(SendReward, result);
+  CountBuy();
+  FlyReward(result);
+}
+
+void OfferPackPopup::FlyReward(const Ref<Datas::SPurchaseCommodityResult>& result) {
+  engine::Weak<OfferPackPopup> weak(this);
+  auto finish = [weak] {
+    if (auto self = weak.Lock()) self->FinishFly();
+  };
+  auto home = ::MainPageController::Instance();
+  auto flight = home ? home->uiRewardDistribution : nullptr;
+  if (!flight) {
+    // Without the home's flight the goods still count; the popup must not wait for it.
+    ::Pelorin::Tools::PLDebug::LogWarning("offer grant without the home's reward flight");
+    return finish();
+  }
+  flight->SendReward(result, ShapeOf().grantType, finish, nullptr, nullptr, nullptr);
+}
+
+// ---- The returning-user pack.
+
+const OfferPackPopup::Shape& UIBackGiftView::ShapeOf() const {
+  static const Shape shape{PopupWindowType::BackGift, PackageAt::AfterGoodsId,    true, false,
+                           Fill::RewardRow,           CommodityType::RETURN_USER, true};
+  return shape;
+}
+bool UIBackGiftView::ReadOffer() {
+  _giftActivity = Managers::ActivityManager::Instance()->GetActivityInfoResult(
+      static_cast<std::int32_t>(ActivityType::RETURN_USER));
+  return static_cast<bool>(InfoOf(_giftActivity));
+}
+std::int32_t UIBackGiftView::OfferGoodsId() const { return InfoOf(_giftActivity)->giftId(); }
+std::int32_t UIBackGiftView::Bought() const { return InfoOf(_giftActivity)->buyCount(); }
+std::int32_t UIBackGiftView::Limit() const { return InfoOf(_giftActivity)->limit(); }
+std::int64_t UIBackGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> UIBackGiftView::Goods() const {
+  return GoodsIn(InfoOf(_giftActivity)->rewardList());
+}
+void UIBackGiftView::CountBuy() { InfoOf(_giftActivity)->buyCount(Bought() + 1); }
+void UIBackGiftView::EndOffer() {
+  Raise(SignalBus::OnCloseGiftBtn, static_cast<Types::ActivityType>(_giftActivity->activityId()));
+}
+void UIBackGiftView::OnOpened() { Raise(SignalBus::OnCheckOnfire); }
+
+// ---- The coin pack.
+
+const OfferPackPopup::Shape& UICoinGiftView::ShapeOf() const {
+  static const Shape shape{PopupWindowType::CoinGift, PackageAt::AfterGoodsId, false, false,
+                           Fill::Commodity,           CommodityType::None,     true};
+  return shape;
+}
+void UICoinGiftView::Awake() {
+  OfferPackPopup::Awake();
+  _httpService = Services::HttpService::Instance();
+  if (!_coinParticle) _coinParticle = HomeParts::Object(*this, "Window/CoinShower");
+  HomeParts::SetActive(_coinParticle, false);
+}
+bool UICoinGiftView::ReadOffer() {
+  _giftActivity = Managers::GiftManager::Instance()->GetGiftData(kSelectedGift);
+  return static_cast<bool>(ItemOf(_giftActivity));
+}
+std::int32_t UICoinGiftView::OfferGoodsId() const { return ItemOf(_giftActivity)->id(); }
+std::int32_t UICoinGiftView::Bought() const { return ItemOf(_giftActivity)->buyTimes(); }
+std::int32_t UICoinGiftView::Limit() const { return ItemOf(_giftActivity)->limit(); }
+std::int64_t UICoinGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> UICoinGiftView::Goods() const {
+  return GoodsIn(ItemOf(_giftActivity)->rewardList());
+}
+void UICoinGiftView::CountBuy() { ItemOf(_giftActivity)->buyTimes(Bought() + 1); }
+void UICoinGiftView::EndOffer() {
+  _giftActivity->endTime(0);
+  Managers::GiftManager::Instance()->SetGiftData(_giftActivity->triggerType(), _giftActivity);
+}
+LuaDatas::CommodityType UICoinGiftView::PurchaseType() const {
+  return static_cast<CommodityType>(_giftActivity ? _giftActivity->triggerType() : 0);
+}
+
+void UICoinGiftView::SendReward(Ref<Datas::SPurchaseCommodityResult> result) {
+  PATCHABLE(SendReward, result);
+  CountBuy();
+  auto user = result ? result->userProduct : nullptr;
+  const bool signedIn = _httpService && _httpService->LoginResult && _httpService->LoginResult->team();
+  if (!user || !signedIn) return;
+  // A grant without a coin total says -1; it must not become the balance.
+  if (user->coin != -1) Raise(SignalBus::OnCoinFromServer, std::int64_t{user->coin});
+  engine::RoutineScheduler::Main().Start(IEShowCoin(), engine::ObjectLink::To(Owner()));
+}
+
+engine::Routine UICoinGiftView::IEShowCoin() {
+  Ref<UICoinGiftView> self(this);
+  HomeParts::SetActive(self->_coinParticle, true);
+  co_await engine::WaitSeconds(kCoinShowSeconds);
+  self->RefreshAvailableText();
+  HomeParts::SetActive(self->_coinParticle, false);
+  OfferPopupKit::SetInteractable(self->_buyBtn, !self->IsClosing());
+}
+
+// ---- The ice-break pack.
+
+const OfferPackPopup::Shape& UIIceBreakGiftView::ShapeOf() const {
+  static const Shape shape{PopupWindowType::IceBreakGift,
+                           PackageAt::First,
+                           true,
+                           true,
+                           Fill::Commodity,
+                           CommodityType::Ice_break,
+                           false};
+  return shape;
+}
+bool UIIceBreakGiftView::ReadOffer() {
+  _giftActivity = Managers::GiftManager::Instance()->GetGiftData(kSelectedGift);
+  return static_cast<bool>(ItemOf(_giftActivity));
+}
+std::int32_t UIIceBreakGiftView::OfferGoodsId() const { return ItemOf(_giftActivity)->id(); }
+std::int32_t UIIceBreakGiftView::Bought() const { return ItemOf(_giftActivity)->buyTimes(); }
+std::int32_t UIIceBreakGiftView::Limit() const { return ItemOf(_giftActivity)->limit(); }
+std::int64_t UIIceBreakGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> UIIceBreakGiftView::Goods() const {
+  return GoodsIn(ItemOf(_giftActivity)->rewardList());
+}
+void UIIceBreakGiftView::CountBuy() { ItemOf(_giftActivity)->buyTimes(Bought() + 1); }
+void UIIceBreakGiftView::EndOffer() { _giftActivity->endTime(0); }
+void UIIceBreakGiftView::OnClosing() { Raise(SignalBus::OnCheckOnfire); }
+
+// ---- The on-fire daily deal: the activity it reads is the ice-break one, its grant
+// is an on-fire grant.
+
+const OfferPackPopup::Shape& UIOnfireGiftView::ShapeOf() const {
+  static const Shape shape{PopupWindowType::OnfireGift,
+                           PackageAt::None,
+                           true,
+                           false,
+                           Fill::RewardRow,
+                           CommodityType::ON_FIRE,
+                           true};
+  return shape;
+}
+bool UIOnfireGiftView::ReadOffer() {
+  _giftActivity = Managers::ActivityManager::Instance()->GetActivityInfoResult(
+      static_cast<std::int32_t>(ActivityType::ICE_BREAK));
+  return static_cast<bool>(InfoOf(_giftActivity));
+}
+std::int32_t UIOnfireGiftView::OfferGoodsId() const { return InfoOf(_giftActivity)->giftId(); }
+std::int32_t UIOnfireGiftView::Bought() const { return InfoOf(_giftActivity)->buyCount(); }
+std::int32_t UIOnfireGiftView::Limit() const { return InfoOf(_giftActivity)->limit(); }
+std::int64_t UIOnfireGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> UIOnfireGiftView::Goods() const {
+  return GoodsIn(InfoOf(_giftActivity)->rewardList());
+}
+void UIOnfireGiftView::CountBuy() { InfoOf(_giftActivity)->buyCount(Bought() + 1); }
+// The deal ends like its siblings: the popup closes with its animation.
+void UIOnfireGiftView::EndOffer() {}
+void UIOnfireGiftView::OnClosing() { Raise(SignalBus::OnOnfireGiftClose); }
+
+}  // namespace Pelorin::Match3::Views
