@@ -136,7 +136,7 @@ void NetService::LoadOpIcon(engine::Ref<PlayerData> op, const std::string& addre
   };
   HttpService::Instance()->RequestUserIcon(
       address, [finish](engine::Ref<engine::Sprite> sprite, const std::string&) { finish(sprite); },
-      [finish](std::int32_t, const std::string&) { finish(nullptr); });
+      [finish] { finish(nullptr); });
 }
 
 void NetService::InitGenInfo() {

@@ -22,6 +22,7 @@
 #include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
 #include "net/login_sync_data.h"
+#include "net/s_common_result.h"
 #include "records/active_state.h"
 #include "records/battle_request_records.h"
 #include "records/goods_request_records.h"
@@ -33,6 +34,9 @@
 #include "records/purchase_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
+#include "records/social_request_records.h"
+#include "records/social_result_records.h"
+#include "records/team_result_records.h"
 #include "records/watch_ad_records.h"
 
 namespace Pelorin::Match3::Services {
@@ -44,6 +48,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// The scripts' user-info table, as the login left it (shared, never copied).
   using LoginSuccess = std::function<void(engine::Ref<engine::LuaTable>)>;
   using CodeFailure = std::function<void(std::int32_t, const std::string&)>;
+  using Failure = std::function<void()>;
   struct HttpServiceCallback;
   using HttpMessageHandle =
       std::function<void(const engine::Ref<HttpServiceCallback>&, std::int32_t, const std::string&)>;
@@ -106,13 +111,87 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   // ---- Pictures (http_service_icons.cpp).
   using IconSuccess = std::function<void(engine::Ref<engine::Sprite>, const std::string&)>;
   /// Downloads a player's picture (http or https only, at most `kMaxIconBytes`) and
-  /// hands it over with its address; anything else fails.
-  void RequestUserIcon(const std::string& address, IconSuccess onSuccess, CodeFailure onFail);
+  /// hands it over with its address, so that a list cell can tell whether it still
+  /// shows that player. No address gives the default picture and the empty text at
+  /// once; any other address fails. Never retried.
+  void RequestUserIcon(const std::string& address, IconSuccess onSuccess, Failure onFail);
+  /// The same as `RequestUserIcon`.
+  void RequestUserIconReturnUrl(const std::string& address, IconSuccess onSuccess, Failure onFail);
   static constexpr std::size_t kMaxIconBytes = 2 * 1024 * 1024;
+
+  // ---- Teams (http_service_teams.cpp). All retried with the weak-signal tip; every
+  // failure is logged after the caller heard of it, and data that does not fit its
+  // record is a failure too.
+  template <class T>
+  using Answer = std::function<void(engine::Ref<T>)>;
+  using TextSuccess = std::function<void(const std::string&)>;
+  void RequestTeamList(const engine::Ref<Datas::SGetTeamListParam>& param,
+                       Answer<Datas::TeamListData> onSuccess, CodeFailure onFail);
+  void RequestTeamInfo(const engine::Ref<Datas::SCommonTeamParam>& param,
+                       Answer<Datas::TeamInfoResult> onSuccess, CodeFailure onFail);
+  void RequestTeamItemsList(const engine::Ref<Datas::SCommonTeamParam>& param,
+                            Answer<Datas::SGetTeamItemsResult> onSuccess, Failure onFail);
+  void RequestCreateTeam(const engine::Ref<Datas::SCreatTeamParam>& param,
+                         Answer<Datas::SCreateTeamResult> onSuccess, CodeFailure onFail);
+  void RequestUpdateTeam(const engine::Ref<Datas::SCreatTeamParam>& param,
+                         Answer<Datas::SCreateTeamResult> onSuccess, CodeFailure onFail);
+  void RequestJoinTeam(const engine::Ref<Datas::SJoinTeamParam>& param,
+                       Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail);
+  /// Posts "{}".
+  void RequestLeaveTeam(Answer<Datas::SCommonResult> onSuccess, Failure onFail);
+  /// A failure is only logged: the caller hears nothing.
+  void RequestAskHelp(const engine::Ref<Datas::SAskingForHelpParam>& param,
+                      Answer<Datas::SCommonResult> onSuccess);
+  /// A failure is only logged: the caller hears nothing.
+  void RequestGiveHelp(const engine::Ref<Datas::SGiveForHelpParam>& param,
+                       Answer<Datas::SCommonResult> onSuccess);
+  /// The cards the player may ask the team for; posts "{}".
+  void GetTeamHelpCard(Answer<Datas::TeamHelpCardData> onSuccess, CodeFailure onFail);
+
+  // ---- Players, social-network friends and notices (http_service_social.cpp).
+  void RequestUserGeneralInfo(const engine::Ref<Datas::SOtherInfo>& param,
+                              Answer<Datas::ResultUserGeneralInfo> onSuccess, CodeFailure onFail);
+  void ChangeNickName(const engine::Ref<Datas::SChangeNickNameParam>& param,
+                      Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail);
+  void UpdateUserInfo(const engine::Ref<Datas::SUpdateUserInfoParam>& param,
+                      Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail);
+  /// The answer's data text itself reaches `onSuccess` (empty when there is none).
+  void ChangeIconFlag(const engine::Ref<Datas::SIconFlagParam>& param, TextSuccess onSuccess,
+                      CodeFailure onFail);
+  using FriendListSuccess =
+      std::function<void(std::optional<std::vector<engine::Ref<Datas::SFriendMember>>>)>;
+  /// The game players among the player's social-network friends; an answer that is not
+  /// such a list is logged and reaches `onSuccess` as no list.
+  void GetFacebookFriendList(const engine::Ref<Datas::FacebookFriendsParam>& param,
+                             FriendListSuccess onSuccess, Failure onFail);
+  /// Fetches the notices from the notice server into `NotificationInfo`, then calls `onSuccess`.
+  void GetNoticeInfo(const engine::Ref<Datas::SNoticeInfoParam>& param, Failure onSuccess, Failure onFail);
+  /// The last notice list; the scripts read it.
+  engine::Ref<Datas::SNotificationData> NotificationInfo;
+
+  // ---- Invitations (http_service_invite.cpp). Their failures go to the engine's log.
+  /// The player's invite record: the one the login delivered when there is login-sync
+  /// data (the same record each time, so that what the scripts change on it stays),
+  /// else the server's answer, retried silently.
+  void RequestInviteFriendsCode(const engine::Ref<Datas::SCommonParam>& param,
+                                Answer<Datas::InviteFriendsCodeData> onSuccess, CodeFailure onFail);
+  using InviteRankSuccess = std::function<void(std::vector<engine::Ref<Datas::InviteFriendsRankMember>>)>;
+  void RequestInviteFriendsRank(const engine::Ref<Datas::SInviteFriendsRankParam>& param,
+                                InviteRankSuccess onSuccess, CodeFailure onFail);
+  /// Enters a friend's invite code: the first step of the invitee's reward.
+  void FillInviteCodeReward1(const engine::Ref<Datas::SInviteFriendsCodeParam>& param,
+                             Answer<Datas::InviteFriendsCodeRewardData> onSuccess, CodeFailure onFail);
+  /// The second step of the invitee's reward.
+  void FillInviteCodeReward2(const engine::Ref<Datas::SCommonParam>& param,
+                             Answer<Datas::SPurchaseCommodityResult> onSuccess, CodeFailure onFail);
+  /// The inviter's reward for the friends who joined.
+  void ReceiveInviteFriendsReward(const engine::Ref<Datas::SCommonParam>& param,
+                                  Answer<Datas::InviteFriendsRewardData> onSuccess, CodeFailure onFail);
+  void RequestInputMyInviteCodeFriends(const engine::Ref<Datas::SCommonParam>& param,
+                                       Answer<Datas::InputInviteCodeFriends> onSuccess, CodeFailure onFail);
 
   /// A view of the scripts' user table that the last login handed over (never copied).
   // ---- Configuration (http_service_config.cpp).
-  using TextSuccess = std::function<void(const std::string&)>;
   /// One league's season configuration as the server's text, retried with the weak-signal tip.
   void FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>& param, TextSuccess onSuccess,
                          CodeFailure onFail);
@@ -285,6 +364,10 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<engine::LuaTable> _luaModelMgr;
   ZIN_HIDDEN std::map<std::string, engine::Ref<HttpServiceCallback>> _cachedCallbackDict;
   std::int64_t _userCreateTime = 0;
+  /// The invite record read from the login-sync document `_loginInviteSource`, kept so
+  /// that every answer from that document is the same record.
+  engine::Ref<Datas::InviteFriendsCodeData> _loginInvite;
+  engine::Weak<LoginSyncData> _loginInviteSource;
 };
 
 }  // namespace Pelorin::Match3::Services

@@ -1,6 +1,7 @@
 // HttpService: players' pictures from their addresses.
 #include <fmt/format.h>
 
+#include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "engine/net/http_client.h"
@@ -23,11 +24,15 @@ bool IsWebAddress(const std::string& address) {
 
 }  // namespace
 
-void HttpService::RequestUserIcon(const std::string& address, IconSuccess onSuccess, CodeFailure onFail) {
+void HttpService::RequestUserIcon(const std::string& address, IconSuccess onSuccess, Failure onFail) {
   PATCHABLE(RequestUserIcon, address, onSuccess, onFail);
+  if (address.empty()) {
+    if (onSuccess) onSuccess(ConfigResourceLoader::Instance()->GetDefaultUserIconImage(), std::string());
+    return;
+  }
   if (!IsWebAddress(address)) {
     ::Pelorin::Tools::PLDebug::LogWarning("RequestUserIcon refused:" + address);
-    if (onFail) onFail(0, "not a web address");
+    if (onFail) onFail();
     return;
   }
   auto request = engine::HttpRequest::Get(address);
@@ -38,13 +43,19 @@ void HttpService::RequestUserIcon(const std::string& address, IconSuccess onSucc
     std::optional<engine::Image> image;
     if (result.IsAnswered() && !result.IsHttpError()) image = engine::Image::Decode(result.body);
     if (!image) {
-      if (onFail) onFail(result.status, result.IsAnswered() ? "not a picture" : result.error);
+      if (onFail) onFail();
       return;
     }
     auto sprite =
         ::Pelorin::Tools::LurvikTools::Instance()->Texture2Sprite(engine::Texture::Create(std::move(*image)));
     if (onSuccess) onSuccess(sprite, address);
   });
+}
+
+void HttpService::RequestUserIconReturnUrl(const std::string& address, IconSuccess onSuccess,
+                                           Failure onFail) {
+  PATCHABLE(RequestUserIconReturnUrl, address, onSuccess, onFail);
+  RequestUserIcon(address, std::move(onSuccess), std::move(onFail));
 }
 
 }  // namespace Pelorin::Match3::Services

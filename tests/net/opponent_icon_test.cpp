@@ -10,18 +10,13 @@ namespace Pelorin::Match3::Services {
 namespace {
 
 TEST(OpponentIcon, OnlyWebAddressesAreFetched) {
-  const std::vector<std::string> refused = {"file:///etc/passwd",
-                                            "ftp://example.com/a.png",
-                                            "Avatar_3",
-                                            "",
-                                            "httpx://a",
-                                            "//evil/a.png",
-                                            "HTTP:/a"};
+  const std::vector<std::string> refused = {
+      "file:///etc/passwd", "ftp://example.com/a.png", "Avatar_3", "httpx://a", "//evil/a.png", "HTTP:/a"};
   for (const auto& address : refused) {
     bool failed = false, succeeded = false;
     HttpService::Instance()->RequestUserIcon(
         address, [&](engine::Ref<engine::Sprite>, const std::string&) { succeeded = true; },
-        [&](std::int32_t, const std::string&) { failed = true; });
+        [&] { failed = true; });
     EXPECT_TRUE(failed) << address << " fails at once";
     EXPECT_FALSE(succeeded) << address;
   }

@@ -8,6 +8,8 @@ Login.failure = nil
 function Login.Start(serverConfig)
   local httpVal = Native.Defines.HttpVal
   httpVal.Uri = serverConfig.server or "" -- luacheck: ignore 122
+  -- The local server answers the notices too, unless a notice server is configured.
+  httpVal.NotificationUrl = serverConfig.notice or httpVal.Uri -- luacheck: ignore 122
   local http = Native.HttpService.Instance()
   http:Init()
   local param = Native.SLoginParam()
