@@ -74,14 +74,10 @@ void TutorialManager::Init(engine::Ref<engine::Transform> handParent) {
   PATCHABLE(Init, handParent);
   _httpService = Services::HttpService::Instance();
   _tutorialData = Services::PersistentService::Instance()->LoadTutorialData();
+  // The manager lives for the process, so the hooks reach it through its instance.
+  OnHideTutorial = [] { Instance()->HideClickView(); };
+  OnHideTutorialPrevToNext = [] { Instance()->HideToNextClickView(); };
   _handParent = handParent;
-}
-
-void TutorialManager::Clear() {
-  PATCHABLE(Clear);
-  OnHideTutorial = nullptr;
-  OnHideHandTip = nullptr;
-  OnTutorialStart.Clear();
 }
 
 TutorialParams& TutorialManager::Data() {

@@ -11,9 +11,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "board/board_types.h"
 #include "core/singleton.h"
 #include "engine/core/event.h"
 #include "engine/scene/transform.h"
@@ -23,6 +28,9 @@
 
 namespace Pelorin::Match3::Services {
 class HttpService;
+}
+namespace Pelorin::Match3::Views {
+class UITutorialClickView;
 }
 
 namespace Pelorin::Match3::Managers {
@@ -54,10 +62,64 @@ class TutorialManager : public Pelorin::Tools::Singleton<TutorialManager> {
   /// A step is due: the screen that owns its control shows it over `maskTarget`.
   static inline engine::Event<void(Datas::TutorialType, engine::Ref<engine::RectTransform>)> OnTutorialStart;
 
-  /// Takes the server facade and the stored progress, and the hand hint's parent.
+  /// Takes the server facade and the stored progress, binds the two hiding hooks to
+  /// the overlay, and keeps the hand hint's parent.
   void Init(engine::Ref<engine::Transform> handParent);
-  /// Drops the screens' hooks when the home page goes; progress and flags stay.
+  /// Drops the screens' hooks and the overlay when the home page goes; progress,
+  /// flags and the step-to-step hiding hook stay.
   void Clear();
+
+  // ---- The overlay of the feature steps (one per scene, made on first need). The
+  // requests that open a step refuse while one shows; a refused request does nothing.
+  engine::Ref<Views::UITutorialClickView> GetTipView();
+  /// Fills the parent: unit scale, anchors 0..1, no offsets.
+  static void StretchTransform(engine::Ref<engine::RectTransform> transform);
+  /// Opens the overlay under `viewParent` with a rounded hole over `highlightArea` and
+  /// the hand on `handTarget`; `continuous` keeps the last step's parts and only swaps the target.
+  void ShowTutorialView(engine::Ref<engine::RectTransform> highlightArea,
+                        engine::Ref<engine::Transform> viewParent, glm::vec2 centerOffset,
+                        engine::Ref<engine::RectTransform> handTarget, bool continuous, glm::vec3 handSize);
+  void ShowTutorialView(engine::Ref<engine::RectTransform> highlightArea,
+                        engine::Ref<engine::Transform> viewParent,
+                        engine::Ref<engine::RectTransform> handTarget, bool continuous, glm::vec3 handSize);
+  /// As `ShowTutorialView`, with a round hole.
+  void ShowTutorialViewCircle(engine::Ref<engine::RectTransform> highlightArea,
+                              engine::Ref<engine::Transform> viewParent, glm::vec2 centerOffset,
+                              engine::Ref<engine::RectTransform> handTarget, bool continuous,
+                              glm::vec3 handSize);
+  void ShowHandClick(engine::Ref<engine::RectTransform> target, glm::vec3 handsize);
+  void SetHighlightedSizeScale(glm::vec2 sizeScale);
+  void ShowDialogPop(glm::vec2 worldPos, std::string text, Types::Direction arrowDir, float arrowX,
+                     bool skipPivot);
+  /// The tapping hand alone, with no hole; it neither waits for nor marks a step.
+  void ShowHandClickTip(engine::Ref<engine::RectTransform> target, engine::Ref<engine::Transform> parent,
+                        bool disableScroll, glm::vec3 handSize);
+  /// A battle perk's tip: a hole over the perk, its text, and any touch calls `onClick` and closes.
+  void ShowPerksTip(engine::Ref<engine::RectTransform> target, engine::Ref<engine::Transform> parent,
+                    std::string localKey, std::function<void()> onClick);
+  void SetTouchAny(std::function<void()> onClicked);
+  void SetTouchAnyEnable(bool enable, bool showTxt, std::function<void()> touchEnd);
+  /// The guide walks in with a line; a touch anywhere calls `onClick`.
+  void ShowRoleAsideView(engine::Ref<engine::Transform> parent, std::string localKey,
+                         std::function<void()> onClick, Types::Direction dir);
+  /// As `ShowRoleAsideView`; reopening moves the continue caption beside the sticker book.
+  void ShowRoleAsideViewStickerEnd(engine::Ref<engine::Transform> parent, std::string localKey,
+                                   std::function<void()> onClick, Types::Direction dir);
+  void ShowRoleAsideViewStickerTaskEnd(engine::Ref<engine::Transform> parent, std::string localKey,
+                                       std::function<void()> onClick, Types::Direction dir);
+  void SetHandTarget(engine::Ref<engine::RectTransform> target);
+  /// Offers the skip button: it stores `type` as done on `track` and hides the overlay.
+  void ShowJumpTutorial(TutorialTrack track, TutorialType type);
+  /// The hand slides from `from` to `to`, over the whole dimmed screen.
+  void DragTip(glm::vec3 from, glm::vec3 to, engine::Ref<engine::Transform> parent);
+  /// The hand slides over a hole of kind `maskType` around `maskTarget`.
+  void ForceDragTip(engine::Ref<engine::RectTransform> maskTarget, glm::vec3 from, glm::vec3 to,
+                    engine::Ref<engine::Transform> parent, std::int32_t maskType);
+  void ShowSpecialItemsMergeTip(std::string txt, glm::vec3 itemPosition, Types::Direction direction);
+  /// Ends the step: scroll views come back, the overlay closes.
+  void HideClickView();
+  /// Ends the step between two steps of one track; the next hole slides from this one.
+  void HideToNextClickView();
 
   std::int32_t BattleCount() const { return _battleCount; }
 
@@ -122,6 +184,23 @@ class TutorialManager : public Pelorin::Tools::Singleton<TutorialManager> {
   bool IsPerkTipDone(std::int32_t perkId, std::int32_t flag);
   void SetFlag(std::int32_t Datas::TutorialParams::* field, std::int32_t state);
   bool HasReceivedLadderReward60();
+
+  void OpenStep(const engine::Ref<engine::RectTransform>& highlightArea,
+                const engine::Ref<engine::Transform>& viewParent, glm::vec2 centerOffset,
+                const engine::Ref<engine::RectTransform>& handTarget, bool continuous, glm::vec3 handSize,
+                std::int32_t maskType);
+  /// Under `parent`, filling it, drawn last, reset and open.
+  void PlaceAndOpen(Views::UITutorialClickView& view, const engine::Ref<engine::Transform>& parent);
+  void ShowRoleAside(engine::Ref<engine::Transform> parent, std::string localKey,
+                     std::function<void()> onClick, Types::Direction dir, bool shiftContinueText);
+  /// Remembers the highlighted control; `lockScroll` switches off the scroll views above it.
+  void SetClickTarget(const engine::Ref<engine::RectTransform>& target, bool lockScroll);
+  /// The scroll views above the last highlighted control scroll again; it is forgotten.
+  void ReleaseClickTarget();
+  void EndStep(bool toNext);
+
+  engine::Weak<Views::UITutorialClickView> _tipView;
+  engine::Weak<engine::RectTransform> _clickTarget;
 
   engine::Ref<Datas::TutorialParams> _tutorialData;
   engine::Ref<Services::HttpService> _httpService;
