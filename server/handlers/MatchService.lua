@@ -173,4 +173,20 @@ function MatchService.cancelMatch()
   return {}
 end
 
+--- The first run's settlement, played through or skipped: its cups and coins, once an
+--- account; a second settlement grants nothing and answers the holdings as they are.
+function MatchService.matchTrainSettle(req)
+  local doc = req.account
+  local cups, coins = 0, 0
+  if not doc.tutorialSettled then
+    doc.tutorialSettled = true
+    cups, coins = rules.tutorial.cups, rules.tutorial.coins
+    doc.cup = doc.cup + cups
+    doc.maxCup = math.max(doc.maxCup, doc.cup)
+    doc.coin = doc.coin + coins
+  end
+  return { rewardCup = cups, rewardCoin = coins, cup = doc.cup, coin = doc.coin, maxCup = doc.maxCup,
+    rewardList = "" }
+end
+
 return MatchService

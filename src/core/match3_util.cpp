@@ -120,7 +120,9 @@ std::string Match3Util::GetAppVersion() {
 std::string Match3Util::GetVersionCode() {
   PATCHABLE_STATIC(Match3Util, GetVersionCode);
   if (_versionCode.empty()) {
-    const auto parts = Split(GetAppVersion(), '.');
+    // The parts view the version text, so it must outlive them.
+    const std::string version = GetAppVersion();
+    const auto parts = Split(version, '.');
     // A version without "." is kept whole.
     _versionCode = parts.size() < 2 ? std::string(parts[0]) : fmt::format("{}.{}", parts[0], parts[1]);
   }

@@ -98,6 +98,9 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> RequestLocalBattleInitInfo(
       const engine::Ref<Datas::SBattleSignupParam>& param, InitInfoSuccess onSuccess, CodeFailure onFail,
       Datas::PostRetryType postRetryType);
+  /// Settles the first run with the server, retried with the tip; a failure is only logged.
+  void RequestTutorialResult(const engine::Ref<Datas::SFinishTutorialParam>& param,
+                             std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess);
   /// The settlement of a robot battle, retried with the weak-signal tip.
   void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
                                  EndInfoSuccess onSuccess, CodeFailure onFail);
@@ -271,6 +274,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool SettingSpinRedPoint = false;
 
   engine::Ref<LuaDatas::SLoginResult> LoginResult;
+  /// The rewards of the first run's settlement, as the server wrote them.
+  std::string PreBattleRewards;
   /// The player's user id, from the last login.
   std::string Uid;
   /// The player's current picture (the scripts set it when it changes).

@@ -58,6 +58,15 @@ void HttpService::RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndIn
       [](const std::string& data) { PLDebug::LogFormat("RspLocalBattleEndInfo:{0}", {data}); });
 }
 
+void HttpService::RequestTutorialResult(
+    const engine::Ref<Datas::SFinishTutorialParam>& param,
+    std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess) {
+  PATCHABLE(RequestTutorialResult, param, onSuccess);
+  PostRecord<Datas::SFinishTutorialResult>("RequestTutorialResult", Datas::Defines::HttpVal::S_MatchService,
+                                           Datas::Defines::HttpVal::M_matchTrainSettle, param,
+                                           std::move(onSuccess), nullptr, PostRetryType::TipRetry);
+}
+
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBattleEndPapaLadderScore(
     const engine::Ref<Datas::SPapaLadderScoreParam>& param, std::function<void()> onSuccess,
     CodeFailure onFail, PostRetryType postRetryType) {

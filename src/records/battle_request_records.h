@@ -120,4 +120,27 @@ class SLocalEndInfoResult : public SBaseResult {
   std::int32_t side = 0;
 };
 
+/// Settles the first run's training battles, played through or skipped.
+class SFinishTutorialParam : public SCommonParam {
+ public:
+  std::int32_t score = 0;
+  std::int32_t star = 0;
+  std::int32_t level = 0;  ///< the tutorial level reached
+  std::string beginTime;   ///< milliseconds since 1970, in decimal text
+  std::string endTime;
+  std::string version;  ///< the app version's major and minor parts
+  bool isSkipGuide = false;
+};
+
+/// The first run's settlement: the player's cups and coins after it, and what it gave.
+class SFinishTutorialResult : public SBaseResult {
+ public:
+  std::int32_t rewardCup = 0;
+  std::int32_t rewardCoin = 0;
+  std::int32_t cup = 0;
+  std::int32_t coin = 0;
+  std::int32_t maxCup = 0;
+  std::string rewardList;
+};
+
 }  // namespace Pelorin::Match3::Datas

@@ -79,17 +79,12 @@ local function playTraining(n)
       local x2, y2 = toScreen(h, h.SlideTo)
       drive.drag(x1, y1, x2, y2)
       drive.waitFor(function() return state() ~= "CheckInputState" or not net:IsSelfTurn() end, 5)
-    elseif h and not h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" then
-      -- Full energy: the hand taps the hero's button. The HUD's hero button takes no
-      -- press yet, so the hero is then played as that press would play it.
+    elseif h and not h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" and pressable("SkillPress") then
+      -- Full energy: the hand taps the hero's button, which plays the hero.
       once("tutorial_hand_skill")
       tapHand(h)
-      drive.wait(0.5)
-      if state() == "CheckInputState" and net:IsSelfTurn() then
-        battle().LevelPresenter:Card(Native.BattleInfo.UserInfo.UserId)
-        drive.waitFor(function() return state() ~= "CheckInputState" end, 10)
-        drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 90)
-      end
+      drive.waitFor(function() return Native.BattleInfo.UserInfo:GetEnergy() == 0 end, 5)
+      drive.waitFor(function() return not battle().CardPresenter.UserRole:GetIsSkillActivating() end, 30)
     end
     if Native.engine.SceneObject.Find("TutorialGameTipView") and not shots["tutorial_tip" .. n] then
       drive.wait(1) -- the tip's panel fades in
@@ -131,4 +126,6 @@ end, 40)
 assert(level() == 3, "both training battles are over")
 drive.waitFor(function() return pressable("PlayButton") end, 10)
 assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "the training page is gone")
+local team = Native.HttpService.Instance().LoginResult.team
+assert(team and team.g_cup == 60, "the first run's settlement granted its cups: " .. tostring(team and team.g_cup))
 drive.screenshot("tutorial_home.png")

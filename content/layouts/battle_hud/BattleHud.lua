@@ -64,6 +64,13 @@ local function energy(s)
   }
 end
 
+-- The hero's disc is its skill button: a press with a full charge plays the hero. It
+-- lies over the hero's figure, so the figure's own pictures do not take the press.
+local function skillPress()
+  return { name = "SkillPress", rect = kit.rect({ 0, 0.5 }, { 125, 0 }, { 200, 200 }, { 0.5, 0.5 }),
+    image = { color = "#ffffff00" }, button = {} }
+end
+
 local function preScore(s)
   return {
     name = "PreScore",
@@ -91,6 +98,7 @@ local function panel(name, s)
         },
       }),
       { name = "RoleParent", rect = kit.rect({ 0, 0.5 }, { 125, 0 }, { 10, 10 }, { 0.5, 0.5 }) },
+      skillPress(),
       image("Flag", kit.rect({ 0, s.anchor }, { 250, s.sign * 80 }, { 66, 44 }, { 0, 0.5 }), nil, "#ffffff",
         { active = false }),
       kit.label({ name = "Name", text = "", size = font.body, bold = true, color = palette.onColor, align = "left",
@@ -228,10 +236,11 @@ local function perkSlots()
     children = children }
 end
 
--- Offered only in the first tutorial battles.
+-- Offered only in the first tutorial battles, in the top band beside the "?" button,
+-- clear of the board.
 local function skipTutorial()
   local button = kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
-    rect = kit.rect({ 1, 1 }, { -40, -BAND - 60 }, { 200, 90 }, { 1, 0.5 }) })
+    size = font.body, rect = kit.rect({ 0, 1 }, { 300, -(BAND - 62) }, { 200, 70 }, { 0, 0.5 }) })
   button.active = false
   return button
 end

@@ -6,6 +6,8 @@ rules.startCoins = 1000
 rules.startHero = 101
 rules.startPerks = { 201, 202 }
 rules.startPerkCount = 3
+-- What the first run's settlement grants.
+rules.tutorial = { cups = 60, coins = 0 }
 
 -- Purchases: the commodity types the shop sells by, the card table's coin price type,
 -- and the skins' buy type that is sold for coins.

@@ -6,6 +6,7 @@
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
+#include "core/input_manager.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "heroes/card_presenter.h"
+#include "net/http_service.h"
 #include "platform/persistent_service.h"
+#include "tutorial/tutorial_settle.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 #include "ui/battle_hud/ui_countdownboard_view.h"
 #include "ui/battle_hud/ui_expression_view.h"
@@ -296,12 +299,30 @@ namespace Pelorin::Match3::Presenters {
 
 void UIBattlePresenter::OpenSkipTutorial() {
   PATCHABLE(OpenSkipTutorial);
-  const std::int32_t level = Services::PersistentService::Instance()->LoadTutorialLevel();
-  // Finished tutorials offer no skip. The skip's settle request is not served by this
-  // game's server yet, so the button is not offered at all rather than shown dead.
-  if (level < 3)
-    PLDebug::LogWarning("The tutorial skip is not offered: the server has no tutorial settlement");
-  CloseSkipTutorial();
+  if (Services::PersistentService::Instance()->LoadTutorialLevel() >= Utilities::TutorialSettle::kDoneLevel) {
+    CloseSkipTutorial();
+    return;
+  }
+  if (!_tutorialBtn) return;
+  _tutorialBtn->Owner().SetActive(true);
+  _tutorialBtn->interactable = true;
+  // The record is taken when the skip is offered, not when it is pressed.
+  auto record = Utilities::TutorialSettle::CreateParam(true);
+  engine::Weak<UIBattlePresenter> weak(this);
+  _tutorialBtn->onClick.Clear();
+  _tutorialBtn->onClick.Add([weak, record] {
+    auto self = weak.Lock();
+    if (!self || !self->_tutorialBtn) return;
+    self->_tutorialBtn->interactable = false;
+    if (SignalBus::OnLogTutorial) SignalBus::OnLogTutorial("2998");
+    Services::HttpService::Instance()->RequestTutorialResult(
+        record, [weak](engine::Ref<Datas::SFinishTutorialResult> result) {
+          if (auto hud = weak.Lock()) hud->StopUIInput();
+          if (auto input = InputManager::Instance()) input->StopCheckInput();
+          Utilities::TutorialSettle::Apply(result);
+          if (SignalBus::OnResult) SignalBus::OnResult();
+        });
+  });
 }
 
 engine::Ref<UIBattlePresenter> UIBattlePresenter::CreateHud(const engine::Ref<engine::Camera>& camera) {

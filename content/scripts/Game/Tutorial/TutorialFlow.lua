@@ -53,13 +53,17 @@ function TutorialFlow.PlayFromCardSelect(item)
 end
 
 --- The battle that just ended was a training battle: the level moves on and the battle
---- ends on the scores as they stand.
+--- ends on the scores as they stand. After the last one the first run is settled with
+--- the server, which grants its cups.
 function TutorialFlow.EndTrainingBattle()
   local store = Native.PersistentService.Instance()
   local level = store:LoadTutorialLevel()
   if level < DONE_LEVEL then store:SaveTutorialLevel(level + 1) end
-  local log = Native.SignalBus.OnLogTutorial
-  if log and level + 1 >= DONE_LEVEL then log("2999") end
+  if level + 1 >= DONE_LEVEL then
+    local log = Native.SignalBus.OnLogTutorial
+    if log then log("2999") end
+    Native.TutorialSettle.Send(false, function() end)
+  end
   local surrender = Native.SignalBus.OnSurrender
   if surrender then surrender() end
 end

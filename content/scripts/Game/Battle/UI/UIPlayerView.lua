@@ -46,6 +46,19 @@ local function stepMarks()
   return math.max(1, math.min(perTurn, MAX_STEP_MARKS))
 end
 
+--- The own hero's disc plays the hero when pressed with a full charge on the player's
+--- move; the opponent's disc takes no press.
+local function onSkillPressed(self)
+  local data = self.data
+  local user = Native.BattleInfo.UserInfo
+  if not data or not user or data.UserId ~= user.UserId then return end
+  local battle = Native.Match3Controller.Instance()
+  local fsm = battle and battle.FsmOwner
+  if not fsm or fsm:CurrentStateName(true) ~= "CheckInputState" then return end
+  if not Native.NetService.Instance():IsSelfTurn() or data:GetEnergy() < data.MaxEnergy then return end
+  battle.LevelPresenter:Card(data.UserId)
+end
+
 function UIPlayerView:Init(playerData)
   self.data = playerData
   self.full = false
@@ -66,6 +79,7 @@ function UIPlayerView:Init(playerData)
   local pending = bubble(self)
   if pending then pending:Init() end
   showScore(self, playerData and playerData:GetScore() or 0)
+  Parts.OnClick(self.gameObject, "SkillPress", function() onSkillPressed(self) end)
 end
 
 --- The side's hero stands on the panel in place of the avatar's initial.

@@ -1,0 +1,40 @@
+-- A new player who skips the training: the first training battle offers its skip
+-- button; pressing it settles the first run with the server, which grants its cups,
+-- and the game goes straight to the normal home page, which never offers the training
+-- again. Pictures of the skip button and of the home page after it.
+for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
+  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+drive.firstRun()
+
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local function battle() return Native.Match3Controller.Instance() end
+
+drive.waitFor(function() return pressable("AgreeButton") or battle() ~= nil end, 20)
+if pressable("AgreeButton") then drive.tap("AgreeButton") end
+drive.waitFor(function() return battle() ~= nil end, 30)
+assert(level() == 1, "a new player starts with the first training battle")
+-- The welcome is read first; then the player's move comes, and the skip is pressed.
+drive.waitFor(function() return pressable("ContinueButton") end, 30)
+drive.tap("ContinueButton")
+drive.waitFor(function() return pressable("SkipTutorial") and Native.NetService.Instance():IsSelfTurn() end, 60)
+drive.screenshot("tutorial_skip_offered.png")
+drive.tap("SkipTutorial")
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return battle() == nil and home ~= nil and home:IsInitFinish()
+end, 40)
+assert(level() == 3, "the skip ends the first run")
+drive.waitFor(function() return pressable("PlayButton") end, 10)
+assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "no training page after a skip")
+local team = Native.HttpService.Instance().LoginResult.team
+assert(team and team.g_cup == 60, "the skip's settlement granted the first run's cups: "
+  .. tostring(team and team.g_cup))
+drive.screenshot("tutorial_skip_home.png")
