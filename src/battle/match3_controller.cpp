@@ -1,5 +1,7 @@
 #include "battle/match3_controller.h"
 
+#include <utility>
+
 #include "battle/level_presenter.h"
 #include "heroes/card_presenter.h"
 
@@ -78,7 +80,11 @@ void Match3Controller::Update() {
 }
 
 void Match3Controller::OnDestroy() {
-  if (FsmOwner) FsmOwner->Stop();
+  // The states' scripts hold this controller: ending the graph with the battle frees them.
+  if (auto graph = std::exchange(FsmOwner, nullptr)) {
+    graph->Stop();
+    graph->Destroy();
+  }
   SceneSingleton::OnDestroy();
   ClearFSMSignalbs();
 }

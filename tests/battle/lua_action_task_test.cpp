@@ -78,7 +78,7 @@ class LuaActionTaskTest : public ::Pelorin::Tools::testing::FrameTest {
   }
   void TearDown() override {
     if (graph) graph->Stop();
-    controller->GetSceneObject()->DestroyNow();
+    if (auto owner = controller->GetSceneObject()) owner->DestroyNow();
     LuaEnvManager::DestroyInstance();
     engine::Assets::Shutdown();
     FrameTest::TearDown();
@@ -113,6 +113,24 @@ TEST_F(LuaActionTaskTest, GraphStepsReachTheScriptWithItsTable) {
   EXPECT_EQ(LogOf(task), "Init,Execute,Pause,Stop");
   EXPECT_EQ(task->Table->Get<Ref<Controllers::Match3Controller>>("agent"), controller);
   EXPECT_EQ(task->Table->Get<Ref<LuaActionTask>>("luaTask"), task);
+}
+
+TEST_F(LuaActionTaskTest, EndingTheBattleLetsTheStateScriptsGoOfTaskAndController) {
+  auto task = Scripted("Game/Battle/FSMStates/CheckInputState");
+  auto own = engine::MakeRef<engine::BehaviourGraph>();
+  own->AddState("CheckInputState", task);
+  own->Start();
+  auto table = task->Table;
+  ASSERT_TRUE(table);
+  own->Stop();
+  own->Destroy();
+  EXPECT_FALSE(task->Table);
+  EXPECT_FALSE(table->Get<Ref<LuaActionTask>>("luaTask"));
+  EXPECT_FALSE(table->Get<Ref<Controllers::Match3Controller>>("agent"));
+  // The controller's own graph goes with the controller.
+  controller->GetSceneObject()->DestroyNow();
+  EXPECT_TRUE(graph->IsDestroyed());
+  EXPECT_FALSE(controller->FsmOwner);
 }
 
 TEST_F(LuaActionTaskTest, AFunctionAddedLaterIsFoundAtTheNextStep) {

@@ -26,6 +26,20 @@ bool LuaActionTask::VerifyEnv() {
   return false;
 }
 
+void LuaActionTask::ReleaseTable() {
+  if (Table && Table->IsValid()) {
+    Table->Remove("luaTask");
+    Table->Remove("agent");
+  }
+  Table = nullptr;
+  _luaFuncs.clear();
+}
+
+void LuaActionTask::OnDestroy() {
+  ReleaseTable();
+  GraphTask::OnDestroy();
+}
+
 void LuaActionTask::CallAction(const std::string& funcName) {
   PATCHABLE(CallAction, funcName);
   if (!VerifyEnv()) return;

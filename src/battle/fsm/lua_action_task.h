@@ -1,7 +1,7 @@
 // A battle state whose work is a script's: the graph's steps of the state are
 // forwarded to the instance table of the state's script module, which reaches this
 // task as `luaTask` and the battle's controller as `agent`. The task binds once; when
-// the environment goes away it drops the table and stays quiet.
+// the environment or its graph goes away it drops the table and stays quiet.
 #pragma once
 
 #include <map>
@@ -54,8 +54,13 @@ class LuaActionTask : public engine::GraphTask {
  protected:
   void OnStart() final { OnExecute(); }
   void OnEnd() final { OnStop(); }
+  /// The graph is gone: the table lets go of this task and the controller, and the task of
+  /// the table, so neither keeps the other (and the battle) alive.
+  void OnDestroy() override;
 
  private:
+  void ReleaseTable();
+
   std::string _name;
   bool _bindTried = false;
   std::map<std::string, engine::Ref<engine::LuaFunction>, std::less<>> _luaFuncs;

@@ -216,6 +216,13 @@ const std::string& BehaviourGraph::PreviousStateName(bool deep) const {
 void BehaviourGraph::OnDestroy() {
   _running = false;
   _current = -1;
+  _previous = -1;
+  // The graph owns its states' tasks and subgraphs: destroying them too lets a task whose
+  // script holds it back (a script table naming its task) let go of what it binds.
+  for (auto& state : _states) {
+    if (state.task) state.task->Destroy();
+    if (state.subgraph) state.subgraph->Destroy();
+  }
   _states.clear();
   _anyState.clear();
   StateChanged.Clear();

@@ -6,6 +6,7 @@
 #include "battle/config_state_manager.h"
 #include "battle/level_presenter.h"
 #include "battle/link/battle_link_records.h"
+#include "battle/match3_controller.h"
 #include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -68,7 +69,13 @@ engine::Ref<LuaDatas::RewardActivityResult> LadderEvent() {
 
 }  // namespace
 
-engine::Ref<Presenters::LevelPresenter> UIResultView::Driver() const { return _levelPresenter; }
+// The view waits inactive until the battle ends, and a view that never woke gets no
+// OnDestroy: it asks the controller for the driver rather than keeping the battle alive.
+engine::Ref<Presenters::LevelPresenter> UIResultView::Driver() const {
+  if (_levelPresenter) return _levelPresenter;
+  auto controller = Controllers::Match3Controller::Instance();
+  return controller ? controller->LevelPresenter : nullptr;
+}
 
 std::int32_t UIResultView::IsDefeated() {
   PATCHABLE(IsDefeated);

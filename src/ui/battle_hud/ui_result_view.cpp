@@ -63,9 +63,6 @@ void UIResultView::Init() {
 
 void UIResultView::TakeServices() {
   if (!_netService) _netService = Services::NetService::Instance();
-  if (!_levelPresenter)
-    if (auto controller = Controllers::Match3Controller::Instance())
-      _levelPresenter = controller->LevelPresenter;
   if (!_httpService) _httpService = Services::HttpService::Instance();
   if (!_lurvikTools) _lurvikTools = Pelorin::Tools::LurvikTools::Instance();
 }

@@ -45,6 +45,15 @@ bool Bind(const engine::Ref<OrlamEngine::Lua::LuaScriptInstanceBehaviour>& scrip
 }
 }  // namespace
 
+void UISystemBtnView::OnDestroy() {
+  // The HUD that the controller holds holds this view: the controller its script gave
+  // it would keep the whole battle alive.
+  _match3Controller = nullptr;
+  _netService = nullptr;
+  _settingWin = nullptr;
+  MonoBase::OnDestroy();
+}
+
 void UISystemBtnView::Init() {
   PATCHABLE(Init);
   FindParts(*this);

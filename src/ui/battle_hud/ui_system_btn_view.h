@@ -44,6 +44,7 @@ class UISystemBtnView : public MonoBase {
   void SettingCloseHandler();
   void CloseWindows();
   bool MobileBackDismiss() override;
+  void OnDestroy() override;
 
  private:
   void GiveInputBack();

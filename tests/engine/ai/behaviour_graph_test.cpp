@@ -146,5 +146,27 @@ TEST(BehaviourGraphTest, APausedGraphIgnoresEventsAndUpdates) {
   EXPECT_THROW(g->AddTransition("A", "Next", "Nowhere"), ArgumentError);
 }
 
+TEST(BehaviourGraphTest, DestroyingAGraphDestroysItsTasksAndForgetsItsStates) {
+  Recorder r;
+  auto inner = MakeRef<BehaviourGraph>();
+  auto innerTask = r.Task("inner");
+  inner->AddState("Inner", innerTask);
+  auto outerTask = r.Task("outer");
+  auto g = MakeRef<BehaviourGraph>();
+  g->AddState("First", outerTask);
+  g->AddState("Nested", nullptr, inner);
+  g->AddTransition("First", "Next", "Nested");
+  g->Start();
+  g->SendEvent("Next");
+  g->Stop();
+  g->Destroy();
+  EXPECT_TRUE(outerTask->IsDestroyed());
+  EXPECT_TRUE(inner->IsDestroyed());
+  EXPECT_TRUE(innerTask->IsDestroyed());
+  // The names read as none rather than indexing the states that went.
+  EXPECT_EQ(g->CurrentStateName(), "");
+  EXPECT_EQ(g->PreviousStateName(), "");
+}
+
 }  // namespace
 }  // namespace engine
