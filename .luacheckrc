@@ -9,6 +9,6 @@ files["content/scripts"] = {
   read_globals = { "DataPath", "LuaScriptPath", "isDebug", "isUsingAddressable", "cslist_to_lua", "lualist_to_cs" },
   globals = { "CreateScriptInstanceByManager", "DestroyScriptInstanceByManager", "OnPostCreateScriptInstance" },
 }
--- The local server's request handlers: their interpreter offers these three.
-files["server/handlers"] = { read_globals = { "json", "tables", "random" } }
+-- The local server's request handlers: their interpreter offers these four.
+files["server/handlers"] = { read_globals = { "json", "tables", "random", "players" } }
 files["tests/server/fixtures"] = { read_globals = { "json", "tables", "random" } }

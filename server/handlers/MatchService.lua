@@ -46,6 +46,21 @@ function MatchService.applyMatch(req)
   }
 end
 
+local ranks = require("ranks")
+
+--- A leaderboard: `type` "team" for teams, else players; a text `language` keeps the
+--- players of that language (the regional board), null or none gives all of them.
+function MatchService.getUserRankV2(req)
+  local body = req.body
+  local list
+  if body.type == "team" then
+    list = ranks.teams(req.uid, req.account)
+  else
+    list = ranks.players(req.uid, req.account, body.language)
+  end
+  return { rankList = list, updateTime = req.now }
+end
+
 local goods = require("goods")
 
 --- The free pack of perks (kind 50), once an account.

@@ -7,6 +7,7 @@ local UserService = {}
 
 function UserService.login(req)
   if req.isNew then account.create(req.account, req.uid, req.now) end
+  account.noteDevice(req.account, req.body)
   return account.userInfo(req.account, req.uid)
 end
 
@@ -17,6 +18,28 @@ end
 --- Answers the reads that the login sync stands in for; only the init info so far.
 function UserService.loginSync(req)
   return { initInfo = shop.initInfo(req.account, req.now) }
+end
+
+local profile = require("profile")
+
+--- The profile card's numbers of a player (`matchUid`; the caller when absent).
+function UserService.getUserGeneralInfo(req)
+  local uid, doc = profile.find(req, req.body.matchUid)
+  if not uid then return nil, profile.NO_SUCH_PLAYER, "no such player" end
+  return profile.generalInfo(uid, doc)
+end
+
+--- A new picture and flag: `avatar` and `frame` name the game's own pictures.
+function UserService.modifyAvatar(req)
+  local body, doc = req.body, req.account
+  for _, key in ipairs({ "avatar", "frame" }) do
+    if body[key] ~= nil and not profile.validPictureName(body[key]) then
+      return nil, profile.BAD_NAME, "not a picture name"
+    end
+  end
+  if body.avatar ~= nil and body.avatar ~= "" then doc.icon = body.avatar end
+  if body.frame ~= nil and body.frame ~= "" then doc.city = body.frame end
+  return {}
 end
 
 --- Gives up a search; the server takes the player out of the battle rooms' queue.

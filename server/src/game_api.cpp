@@ -156,7 +156,13 @@ GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path co
       _scripts(scripts),
       _contentDir(std::move(contentDir)),
       _clock(std::move(clock)),
-      _rooms(rooms) {}
+      _rooms(rooms) {
+  _scripts.SetPlayerSource([&store] {
+    std::vector<std::pair<std::string, std::string>> players;
+    for (auto& account : store.ListAccounts()) players.emplace_back(account.uid, std::move(account.doc));
+    return players;
+  });
+}
 
 HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
   if (request.method.empty()) return Refusal(kMalformed, "malformed HTTP request");

@@ -264,11 +264,32 @@ void OpenJson(lua_State* L) {
 struct HandlerScripts::Lua {
   lua_State* L = luaL_newstate();
   std::mt19937_64 random{std::random_device{}()};
+  PlayerSource players;
   std::filesystem::path libDir;
   ~Lua() { lua_close(L); }
 };
 
 namespace {
+
+/// players(): every account as { uid = ..., account = document }, oldest first;
+/// an empty list when the server gave no source.
+int LuaPlayers(lua_State* L) {
+  const auto& source = *static_cast<HandlerScripts::PlayerSource*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const auto accounts = source ? source() : std::vector<std::pair<std::string, std::string>>{};
+  lua_createtable(L, static_cast<int>(accounts.size()), 0);
+  lua_Integer n = 0;
+  for (const auto& [uid, doc] : accounts) {
+    auto parsed = ParseJson(doc);
+    if (!parsed || !parsed->is_object()) continue;  // a half-made account has no document yet
+    lua_createtable(L, 0, 2);
+    lua_pushlstring(L, uid.data(), uid.size());
+    lua_setfield(L, -2, "uid");
+    PushJson(L, *parsed, 0);
+    lua_setfield(L, -2, "account");
+    lua_seti(L, -2, ++n);
+  }
+  return 1;
+}
 
 /// require(name): loads lib/<name>.lua of the handlers folder once, like the standard one.
 int LuaRequire(lua_State* L) {
@@ -417,6 +438,9 @@ HandlerScripts::HandlerScripts(const std::filesystem::path& scriptsDir,
   lua_pushlightuserdata(L, &_lua->random);
   lua_setfield(L, LUA_REGISTRYINDEX, kRandomKey);
   lua_register(L, "random", LuaRandom);
+  lua_pushlightuserdata(L, &_lua->players);
+  lua_pushcclosure(L, LuaPlayers, 1);
+  lua_setglobal(L, "players");
   const std::string libDir = (scriptsDir / "lib").string();
   lua_pushlstring(L, libDir.data(), libDir.size());
   lua_pushcclosure(L, LuaRequire, 1);
@@ -426,6 +450,8 @@ HandlerScripts::HandlerScripts(const std::filesystem::path& scriptsDir,
 }
 
 HandlerScripts::~HandlerScripts() = default;
+
+void HandlerScripts::SetPlayerSource(PlayerSource source) { _lua->players = std::move(source); }
 
 void HandlerScripts::Seed(std::uint64_t seed) { _lua->random.seed(seed); }
 

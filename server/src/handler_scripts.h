@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zintaro::server {
 
@@ -46,6 +49,11 @@ class HandlerScripts {
   /// Runs one handler; `accountDoc` (JSON) takes its changes only when it succeeds.
   /// A script error is answered with code 500 and leaves the document as it was.
   HandlerAnswer Run(const HandlerCall& call, std::string& accountDoc);
+  /// Every account as (uid, JSON document), for the handlers that show players to one
+  /// another (leaderboards, teams); scripts read it through `players()`, and what they
+  /// change there is not kept.
+  using PlayerSource = std::function<std::vector<std::pair<std::string, std::string>>()>;
+  void SetPlayerSource(PlayerSource source);
   /// Fixes the draws of `random` (tests).
   void Seed(std::uint64_t seed);
 

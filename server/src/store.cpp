@@ -141,6 +141,13 @@ std::optional<Account> Store::FindAccountByDevice(std::string_view deviceId) {
   return ReadAccount(row);
 }
 
+std::vector<Account> Store::ListAccounts() {
+  Statement rows(_db->handle, "SELECT uid, device_id, doc FROM accounts ORDER BY CAST(uid AS INTEGER)");
+  std::vector<Account> accounts;
+  while (rows.Step()) accounts.push_back(ReadAccount(rows));
+  return accounts;
+}
+
 Account Store::CreateAccount(std::string_view deviceId, std::int64_t nowMs) {
   Statement last(_db->handle, "SELECT COALESCE(MAX(CAST(uid AS INTEGER)), 0) FROM accounts");
   last.Step();

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zintaro::server {
 
@@ -58,6 +59,8 @@ class Store {
   /// A new account for a device, numbered after the last; `doc` is filled in later.
   Account CreateAccount(std::string_view deviceId, std::int64_t nowMs);
   void SaveAccount(const Account& account);
+  /// Every account, in the order they were made.
+  std::vector<Account> ListAccounts();
 
   /// A fresh random token for `uid`; earlier tokens of that account stop working.
   /// Only a digest of it is kept.

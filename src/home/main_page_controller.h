@@ -23,6 +23,7 @@
 #include "net/http_service.h"
 #include "script_host/popups/popup_window_manager.h"
 #include "script_host/views/mono_base.h"
+#include "ui/profile/ui_change_nick_name.h"
 #include "ui/rewards/reward_distribution.h"
 
 class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageController> {
@@ -106,6 +107,14 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenSetting(bool isPositive);
   void OpenSpin(bool isPositive);
   void OpenDailyInfoView();
+  /// The ranking screen ("RankView").
+  void OpenRankView();
+  /// A player's profile card ("PlayerInfoView").
+  void OpenPlayerInfo(std::string uid);
+  /// The nickname dialog ("ChangeNickNameView"), for a rename or the first naming.
+  void OpenChangeNickName(Pelorin::Match3::Types::ChangeNameType changeNameType);
+  /// The community popup ("OfficialCommunityView"), pushed, not asked for.
+  void OpenCommunity();
   /// Opens the box view on a grant that holds a box: its script shows what came out.
   ZIN_HIDDEN void OpenBoxView(engine::Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
                               Pelorin::Match3::Types::CommodityType type);

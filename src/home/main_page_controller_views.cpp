@@ -8,6 +8,10 @@
 #include "engine/scene/layers.h"
 #include "home/home_parts.h"
 #include "home/main_page_controller.h"
+#include "ui/profile/ui_change_nick_name.h"
+#include "ui/profile/ui_language_views.h"
+#include "ui/profile/ui_profile_views.h"
+#include "ui/rank/ui_rank_view.h"
 
 namespace {
 using engine::Ref;
@@ -40,6 +44,10 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnWideScreen.Add(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Add(this, &MainPageController::OpenWindow);
   SignalBus::CheckMainUIShow.Add(this, &MainPageController::CheckHasUIOpen);
+  SignalBus::OnRankViewOpen.Add(this, &MainPageController::OpenRankView);
+  SignalBus::OnPlayerInfoViewOpen.Add(this, &MainPageController::OpenPlayerInfo);
+  SignalBus::OnChangeNickNameOpen.Add(this, &MainPageController::OpenChangeNickName);
+  SignalBus::OnCommunityOpen.Add(this, &MainPageController::OpenCommunity);
 }
 
 void MainPageController::DetachOpeners() {
@@ -51,6 +59,10 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnWideScreen.Remove(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Remove(this, &MainPageController::OpenWindow);
   SignalBus::CheckMainUIShow.Remove(this, &MainPageController::CheckHasUIOpen);
+  SignalBus::OnRankViewOpen.Remove(this, &MainPageController::OpenRankView);
+  SignalBus::OnPlayerInfoViewOpen.Remove(this, &MainPageController::OpenPlayerInfo);
+  SignalBus::OnChangeNickNameOpen.Remove(this, &MainPageController::OpenChangeNickName);
+  SignalBus::OnCommunityOpen.Remove(this, &MainPageController::OpenCommunity);
 }
 
 void MainPageController::OpenSetting(bool isPositive) {
@@ -74,6 +86,34 @@ void MainPageController::OpenBoxView(Ref<Pelorin::Match3::Datas::SPurchaseCommod
   if (!view) return;
   view->CallLua("Init");
   view->CallLua("OpenBox", result, static_cast<std::int32_t>(type), true);
+}
+
+void MainPageController::OpenRankView() {
+  if (auto view = CreateWindowOf<Pelorin::Match3::Views::UIRankView>("RankView", MainPageTsfm)) view->Open();
+}
+
+void MainPageController::OpenPlayerInfo(std::string uid) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIPlayerInfoView>("PlayerInfoView", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->ShowPlayerInfo(uid);
+  view->Open();
+}
+
+void MainPageController::OpenChangeNickName(Pelorin::Match3::Types::ChangeNameType changeNameType) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIChangeNickName>("ChangeNickNameView", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->Init(changeNameType);
+  view->Open();
+}
+
+void MainPageController::OpenCommunity() {
+  auto view =
+      CreateWindowOf<Pelorin::Match3::Views::UIOfficailCommunityView>("OfficialCommunityView", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->Open(false);
 }
 
 void MainPageController::CloseHighLadder(bool) { OpenWindow(); }

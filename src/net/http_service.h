@@ -32,6 +32,7 @@
 #include "records/lua_datas/ladder_records.h"
 #include "records/lua_datas/season_records.h"
 #include "records/purchase_records.h"
+#include "records/rank_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
 #include "records/social_request_records.h"
@@ -229,6 +230,21 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// A protection card was used in the last battle (a lost battle then gives no tear offer).
   bool BattleUseProtectCard = false;
 
+  // ---- Leaderboards (http_service_ranks.cpp). Both post to the same path and write
+  // the board's kind into the caller's record first ("player" or "team"); retried
+  // with the tip.
+  using PlayerRanksSuccess = std::function<void(engine::Ref<Datas::PlayerRanksResult>)>;
+  using TeamRanksSuccess = std::function<void(engine::Ref<Datas::TeamRanksResult>)>;
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestRankPlayersList(
+      const engine::Ref<Datas::SGetPlayerRankParam>& param, PlayerRanksSuccess onSuccess, CodeFailure onFail);
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestRankTeamList(
+      const engine::Ref<Datas::SGetPlayerRankParam>& param, TeamRanksSuccess onSuccess, CodeFailure onFail);
+  /// The last answer of each leaderboard, kept while the game runs (no rows until one came).
+  engine::Ref<Datas::PlayerRanksResult> PersonWorldRanksResult = engine::MakeRef<Datas::PlayerRanksResult>();
+  engine::Ref<Datas::PlayerRanksResult> PersonCountryRanksResult =
+      engine::MakeRef<Datas::PlayerRanksResult>();
+  engine::Ref<Datas::TeamRanksResult> TeamRanksResult = engine::MakeRef<Datas::TeamRanksResult>();
+
   // ---- The player's hero cards (http_service_cards.cpp).
   using CardSuccess = std::function<void(engine::Ref<Datas::CardCommodity>)>;
   /// Equips a skin; the answer is the card's updated record.
@@ -280,6 +296,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   std::string Uid;
   /// The player's current picture (the scripts set it when it changes).
   engine::Ref<engine::Sprite> UserIcon;
+  /// The player's social-login profile picture, or none.
+  engine::Ref<engine::Sprite> UserFBIcon;
   /// The player's flag country code; the scripts write it.
   std::string FlagName;
   /// The next sign-up is for a win-streak run.

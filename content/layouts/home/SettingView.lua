@@ -48,18 +48,19 @@ local menu = kit.popup({
   name = "Menu",
   title = "Settings",
   width = 800,
-  height = 860,
+  height = 1000,
   order = 310,
   children = {
     {
       name = "Rows",
-      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 640 }, { 0.5, 1 }),
+      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 790 }, { 0.5, 1 }),
       layout = { kind = "vertical", spacing = spacing.m, controlHeight = false, expandHeight = false },
       children = {
         menuRow("SoundButton", "Sound & music", palette.secondary),
         menuRow("SpinButton", "Lucky spin", palette.primary),
         menuRow("RankButton", "Rankings", palette.success),
         menuRow("CommunityButton", "Community", palette.gem),
+        menuRow("LanguageButton", "Language", palette.secondary),
       },
     },
     closeButton("MenuCloseButton"),

@@ -89,6 +89,8 @@ function kit.label(opts)
       outline = opts.outline,
       outlineColor = opts.outlineColor,
       overflow = opts.overflow,
+      -- false for texts players typed: their tags, quotes and emoji are shown as typed
+      rich = opts.rich,
     },
   }
 end

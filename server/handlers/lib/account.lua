@@ -116,11 +116,22 @@ function account.team(doc)
   }
 end
 
+--- Keeps the language and region the device reports at each login: the regional
+--- leaderboard groups players by language, and a player's flag starts at the region.
+function account.noteDevice(doc, body)
+  if type(body.language) == "string" and body.language ~= "" then doc.language = body.language end
+  if not doc.city and type(body.region) == "string" and body.region ~= "" then doc.city = body.region end
+end
+
 --- The user info that the login and the basic-info refresh answer with.
 function account.userInfo(doc, uid)
   return {
     uid = uid,
     nickName = doc.nickName,
+    language = doc.language,
+    city = doc.city,
+    icon = doc.icon,
+    teamName = doc.teamName,
     payLevel = doc.payLevel,
     payTime = doc.payTime,
     payGameCount = doc.payGameCount,

@@ -48,6 +48,34 @@ TEST_F(WidgetsTest, RecyclingListMakesOnlyTheRowsInSight) {
   EXPECT_EQ(bound[500], 1);
 }
 
+TEST_F(WidgetsTest, RecyclingListReportsEachRowComingIntoAndOutOfSightOnce) {
+  auto view = Make("View", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 960}, {400, 500}});
+  view->Owner().AddComponent<Graphic>();
+  auto content = Make("Content", view, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
+  auto scroll = view->Owner().AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  auto list = view->Owner().AddComponent<RecyclingList>();
+  list->makeItem = [&] { return Make("Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}}); };
+  list->itemSize = 100;
+  std::map<int, std::vector<bool>> seen;  // row index -> visibility reports in order
+  list->onItemVisibility.Add([&](int i, Ref<RectTransform> row, bool shown) {
+    EXPECT_EQ(row->Owner().ActiveSelf(), shown);
+    seen[i].push_back(shown);
+  });
+
+  list->SetItemCount(100);
+  EXPECT_EQ(seen[0], std::vector<bool>{true});
+  list->Refresh();  // rebinding in sight reports nothing new
+  EXPECT_EQ(seen[0], std::vector<bool>{true});
+  list->ScrollTo(50);
+  EXPECT_EQ(seen[0], (std::vector<bool>{true, false}));
+  EXPECT_EQ(seen[50], std::vector<bool>{true});
+  list->ScrollTo(0);
+  EXPECT_EQ(seen[0], (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(seen[50], (std::vector<bool>{true, false}));
+}
+
 TEST_F(WidgetsTest, CarouselSnapsToTheFlickedItemAndReportsItOnce) {
   auto strip = Make("Strip", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 960}, {1080, 400}});
   strip->Owner().AddComponent<Graphic>();

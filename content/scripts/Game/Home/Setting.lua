@@ -1,5 +1,5 @@
--- The settings menu: its rows open the music and sound panel, the lucky spin and the
--- rankings; the cross closes the menu for good.
+-- The settings menu: its rows open the music and sound panel, the lucky spin, the
+-- rankings, the community and the language; the cross closes the menu for good.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Setting = {}
@@ -25,7 +25,16 @@ function Setting:Init()
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/SpinButton", function() raise("OnSpinOpen", true) end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/RankButton", function() raise("OnRankViewOpen") end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/CommunityButton", function() raise("OnCommunityOpen") end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/LanguageButton", function() Setting.OpenLanguage() end)
   HomeUI.OnClick(self, "Menu/Window/Body/MenuCloseButton", function() self:Close() end)
+end
+
+--- The language screen, over the home page.
+function Setting.OpenLanguage()
+  local home = Native.MainPageController.Instance()
+  local object = home and home:CreateWindow("LanguageView", home.MainPageTsfm)
+  local script = object and Native.HomeUITools.ScriptOf(object, "")
+  if script then script:Open() end
 end
 
 function Setting:Open(isPositive)

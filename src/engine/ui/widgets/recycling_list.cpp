@@ -77,9 +77,12 @@ void RecyclingList::Layout(bool rebindAll) {
 
   for (auto it = _shown.begin(); it != _shown.end();) {
     if (it->first < first || it->first > last) {
-      it->second->Owner().SetActive(false);
-      _pool.push_back(it->second);
+      auto row = it->second;
+      const int index = it->first;
+      row->Owner().SetActive(false);
+      _pool.push_back(row);
       it = _shown.erase(it);
+      onItemVisibility(index, row, false);
     } else {
       ++it;
     }
@@ -93,6 +96,7 @@ void RecyclingList::Layout(bool rebindAll) {
                                         itemSize);
     if (fresh) item->Owner().SetActive(true);
     if (fresh || rebindAll) onBindItem(i, item);
+    if (fresh) onItemVisibility(i, item, true);
   }
 }
 

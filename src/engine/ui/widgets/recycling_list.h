@@ -30,6 +30,9 @@ class RecyclingList : public UiBehaviour {
   std::function<Ref<RectTransform>()> makeItem;
   /// Fills row `index` into the given row object.
   Event<void(int, Ref<RectTransform>)> onBindItem;
+  /// A row came into sight (true, after it was bound) or went out of it (false, once
+  /// it is inactive); rebinding a row in sight raises nothing.
+  Event<void(int, Ref<RectTransform>, bool)> onItemVisibility;
 
   int ItemCount() const noexcept { return _count; }
   /// Sets the number of rows, sizes the content and rebinds what is in sight.

@@ -1,0 +1,51 @@
+-- The nickname dialog: the name field, the reason a name is refused, and OK. The
+-- dialog fades in on "Default" and out on "Close".
+local kit = require("layouts.kit")
+local theme = kit.theme
+local palette, font, spacing = theme.palette, theme.font, theme.spacing
+
+local field = {
+  name = "NameInput",
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 680, 120 }),
+  image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
+  components = { { type = "InputField", characterLimit = 24 } },
+  children = {
+    kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
+      rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
+    kit.label({ name = "Placeholder", text = "Your name", size = font.body, align = "left",
+      color = palette.inkSoft, wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
+  },
+}
+
+local dialog = kit.popup({
+  name = "Dialog",
+  title = "Change your name",
+  width = 820,
+  height = 640,
+  order = 440,
+  children = {
+    field,
+    kit.label({ name = "Refusal", text = "", size = font.small, color = palette.danger,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, -40 }, { 700, 60 }) }),
+    kit.button({ name = "OkButton", text = "OK", color = palette.success,
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 360, 120 }, { 0.5, 0 }) }),
+    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
+      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+  },
+})
+
+return {
+  name = "ChangeNickNameView",
+  rect = kit.rect("fill"),
+  canvasGroup = { alpha = 1 },
+  components = kit.scripted("UIChangeNickName", "Game/Profile/ChangeNickName", { _hideMainUI = true }),
+  clips = {
+    { name = "Default", length = 0.25,
+      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
+                 { path = "Dialog", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
+    { name = "Close", length = 0.3,
+      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 1 }, { 0.3, 0.7 } } },
+                 { path = "Dialog", property = "scale.y", keys = { { 0, 1 }, { 0.3, 0.7 } } } } },
+  },
+  children = { dialog },
+}

@@ -1,0 +1,30 @@
+-- The community popup's script: each button puts its community address on the
+-- clipboard (the game opens no browser itself) and says so; the cross closes.
+local HomeUI = require("Game/Home/HomeUI")
+
+local Community = {}
+Community.__index = Community
+
+local BODY = "Window/Body/"
+local LINKS = {
+  { button = "HomepageButton", address = function(http) return http.HomepageGroup end },
+  { button = "GroupButton", address = function(http) return http.FacebookGroup end },
+}
+
+function Community.new()
+  return setmetatable({ wired = false }, Community)
+end
+
+function Community:DoStart()
+  if self.wired then return end
+  self.wired = true
+  for _, link in ipairs(LINKS) do
+    HomeUI.OnClick(self, BODY .. link.button, function()
+      local address = link.address(Native.Defines.HttpVal)
+      Native.LurvikTools.Instance():CopyString2Clipboard(address)
+      HomeUI.SetText(self, BODY .. "Message", "Copied: " .. address)
+    end)
+  end
+end
+
+return Community

@@ -1,0 +1,42 @@
+-- The language screen's script: the choice goes to the confirmation, and a confirmed
+-- language is stored (the next start begins in it) and takes effect at once.
+local Language = {}
+Language.__index = Language
+
+function Language.new()
+  return setmetatable({}, Language)
+end
+
+function Language:View()
+  return self.gameObject:GetComponentOfType("UILanguageView")
+end
+
+local function scriptOf(binder)
+  return binder and binder:GetInstance()
+end
+
+function Language:Open()
+  self.gameObject:SetActive(true)  -- wakes the parts first
+  local view = self:View()
+  local select, confirm = scriptOf(view._selectView), scriptOf(view._confirmView)
+  select:Wire(function(code)
+    view._tempCode = code
+    confirm:Ask(code, function() self:Apply(view._tempCode) end, function() view._tempCode = "" end)
+  end, function() self:Close() end)
+  select:Show()
+end
+
+--- Stores and selects `code`; an unknown one changes nothing.
+function Language:Apply(code)
+  local texts = Native.engine.Localization.Shared()
+  if code == "" or not texts:SelectLocale(code) and texts:FallbackCode() ~= code then return end
+  Native.engine.Preferences.SetString(Native.Defines.NameVal.LanguageKey, code)
+  Native.ConfigResourceLoader.Instance().LocaleCode = code
+  self:Close()
+end
+
+function Language:Close()
+  self.gameObject:DestroyLater()
+end
+
+return Language
