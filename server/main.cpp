@@ -21,6 +21,7 @@
 #include <random>
 
 #include "battle_rooms.h"
+#include "chat_rooms.h"
 #include "game_api.h"
 #include "handler_scripts.h"
 #include "http_listener.h"
@@ -130,15 +131,32 @@ int Serve(const Options& options) {
        .close = [&links](std::uint64_t id) { links.close(id); }},
       [&settler](const SettleRequest& request) { return settler->Settle(request); }, SteadyMs,
       options.battleSeed ? *options.battleSeed : std::random_device{}());
+  ChatRooms chat(
+      {.send = [&links](std::uint64_t id, std::string message) { links.send(id, std::move(message)); }},
+      std::random_device{}());
   GameApi api(store, scripts, options.content, NowMs, &rooms);
+  api.AttachChat(&chat);
   settler = &api;
-  LinkHandlers battleLinks{
-      .open = [&rooms](std::uint64_t id,
-                       const HttpRequestIn& request) { return rooms.Open(id, TicketOf(request.target)); },
-      .received = [&rooms](std::uint64_t id, std::string message) { rooms.Receive(id, message); },
-      .closed = [&rooms](std::uint64_t id) { rooms.Closed(id); },
-      .tick = [&rooms] { rooms.Tick(); },
-      .tickMs = 200};
+  // Battle and chat links share the listener; a link belongs to the side that took it.
+  LinkHandlers battleLinks{.open =
+                               [&rooms, &chat](std::uint64_t id, const HttpRequestIn& request) {
+                                 if (request.target.starts_with(ChatRooms::kPath))
+                                   return chat.Open(id, request.target);
+                                 return rooms.Open(id, TicketOf(request.target));
+                               },
+                           .received =
+                               [&rooms, &chat](std::uint64_t id, std::string message) {
+                                 if (chat.Has(id)) return chat.Receive(id, message);
+                                 rooms.Receive(id, message);
+                               },
+                           .closed =
+                               [&rooms, &chat](std::uint64_t id) {
+                                 if (chat.Has(id)) return chat.Closed(id);
+                                 rooms.Closed(id);
+                               },
+                           .isText = [&chat](std::uint64_t id) { return chat.Has(id); },
+                           .tick = [&rooms] { rooms.Tick(); },
+                           .tickMs = 200};
   HttpListener listener(
       options.address, static_cast<std::uint16_t>(options.port),
       [&api](const HttpRequestIn& request) { return api.Handle(request); }, std::move(battleLinks));

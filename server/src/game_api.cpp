@@ -220,6 +220,9 @@ HttpResponseOut GameApi::HandleLogin(const Route& route, const HttpRequestIn& re
   data.get_object()["token"] = token;
   data.get_object()["uid"] = account.uid;
   data.get_object()["isNew"] = account.isNew;
+  if (_chat)
+    data.get_object()["imUrl"] = "ws://" + LinkHost(request, "127.0.0.1") + std::string(ChatRooms::kPath) +
+                                 _chat->IssueTicket(account.uid);
   _store.SaveAccount(account);
   transaction.Commit();
   std::printf("login uid=%s new=%d\n", account.uid.c_str(), account.isNew ? 1 : 0);

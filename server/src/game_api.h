@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "battle_rooms.h"
+#include "chat_rooms.h"
 #include "http_types.h"
 
 namespace zintaro::server {
@@ -31,6 +32,8 @@ class GameApi {
   /// With `rooms`, a sign-up enters the battle rooms' queue and answers the link's address.
   GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path contentDir, Clock clock,
           BattleRooms* rooms = nullptr);
+  /// From now on a login answers the player's chat address (`imUrl`) with a ticket of `chat`.
+  void AttachChat(ChatRooms* chat) { _chat = chat; }
   HttpResponseOut Handle(const HttpRequestIn& request);
   /// Settles one side of a finished battle between two players, in one transaction.
   std::optional<SettleResult> Settle(const SettleRequest& request);
@@ -49,6 +52,7 @@ class GameApi {
   std::filesystem::path _contentDir;
   Clock _clock;
   BattleRooms* _rooms;
+  ChatRooms* _chat = nullptr;
 };
 
 /// The reply envelope as text.

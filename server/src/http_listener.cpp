@@ -62,7 +62,7 @@ class Link : public std::enable_shared_from_this<Link> {
     timeouts.keep_alive_pings = true;
     _ws.set_option(timeouts);
     _ws.read_message_max(kLinkMessageLimit);
-    _ws.binary(true);
+    _ws.binary(!(_table.handlers.isText && _table.handlers.isText(_id)));
     _table.open[_id] = weak_from_this();  // what is sent before the handshake ends waits for it
     _ws.async_accept(request, [self = shared_from_this()](beast::error_code error) {
       if (error) return self->Finish();

@@ -1,7 +1,8 @@
 // The server's HTTP side: accepts connections on one address and hands each
 // request, one at a time, to the handler on the thread that runs the listener.
 // Keep-alive connections are served until the peer closes them or falls silent.
-// A WebSocket upgrade that the link handlers take becomes a link of binary messages.
+// A WebSocket upgrade that the link handlers take becomes a link of binary (or, as the
+// handlers say, text) messages.
 #pragma once
 
 #include <chrono>

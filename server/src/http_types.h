@@ -29,18 +29,21 @@ struct HttpResponseOut {
 using HttpHandler = std::function<HttpResponseOut(const HttpRequestIn&)>;
 
 /// WebSocket links, for the paths that take them: each link is a number for as long
-/// as it is open. Binary messages only; every call comes on the listener's thread.
+/// as it is open. Binary messages unless `isText` says otherwise; every call comes on
+/// the listener's thread.
 struct LinkHandlers {
   /// Whether an upgrade to this target is taken; false refuses it with 403.
   std::function<bool(std::uint64_t link, const HttpRequestIn& request)> open;
   std::function<void(std::uint64_t link, std::string message)> received;
   std::function<void(std::uint64_t link)> closed;
+  /// Whether a link just taken by `open` sends text messages (the chat) rather than binary ones.
+  std::function<bool(std::uint64_t link)> isText;
   /// Runs every `tickMs` on the listener's thread.
   std::function<void()> tick;
   int tickMs = 200;
 };
 
-/// What a handler may do to a link: send one binary message, or close it.
+/// What a handler may do to a link: send one message, or close it.
 struct LinkActions {
   std::function<void(std::uint64_t link, std::string message)> send;
   std::function<void(std::uint64_t link)> close;

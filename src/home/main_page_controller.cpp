@@ -20,6 +20,7 @@
 #include "platform/persistent_service.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/social/chat_socket_manager.h"
 
 namespace {
 using engine::Ref;
@@ -295,6 +296,7 @@ void MainPageController::OnDestroy() {
   DetachOpeners();
   SignalBus::OnHomePageOpenGiftWin.Remove(this, &MainPageController::ShouldOpenGiftWindow);
   if (WindowManager) WindowManager->Release();
+  Pelorin::Match3::Managers::ChatSocketManager::Instance()->StopSocket();
   MobileTaskManager::Instance().Clear();
   TutorialManager::Instance()->Clear();
   WindowManager = nullptr;

@@ -9,7 +9,7 @@ namespace {
 // Member names compared without case; each holds a credential or a one-time code.
 const std::regex& SecretMember() {
   static const std::regex pattern(
-      R"re(("(?:token|accessToken|refreshToken|idToken|authorization|password|pwd|secret|redeemCode|firebaseToken)"\s*:\s*)"(?:[^"\\]|\\.)*")re",
+      R"re(("(?:token|accessToken|refreshToken|idToken|authorization|password|pwd|secret|redeemCode|firebaseToken|imUrl)"\s*:\s*)"(?:[^"\\]|\\.)*")re",
       std::regex::icase | std::regex::optimize);
   return pattern;
 }

@@ -155,6 +155,7 @@ TEST(HttpLogRedactionTest, SecretsAreMaskedAndTheRestKept) {
       {R"({"redeemCode":"X-1","pwd":"p","password":""})",
        R"({"redeemCode":"***","pwd":"***","password":"***"})"},
       {"Authorization: Bearer 0123abc", "Authorization: Bearer ***"},
+      {R"({"imUrl":"ws://h/chat/5f3a","uid":"1"})", R"({"imUrl":"***","uid":"1"})"},
       {R"({"code":200,"data":"token"})", R"({"code":200,"data":"token"})"},
   };
   for (const auto& c : cases) EXPECT_EQ(Tools::HttpLogRedaction::Redact(c.text), c.masked) << c.text;

@@ -5,6 +5,7 @@
 local HomeData = require("Game/Home/HomeData")
 local AdRules = require("Game/Home/AdRules")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+local ChatLink = require("Game/Social/ChatLink")
 
 local HomeEntry = { state = "waiting" }
 
@@ -38,6 +39,9 @@ local function start()
   local home = Native.MainPageController.Instance()
   if not home then return end
   home:LateStart()
+  -- The chat link lives as long as the home page: friends can challenge the player there.
+  ChatLink.Install()
+  Native.ChatSocketManager.Instance():StartSocket()
   hideLoading()
   HomeEntry.state = "started"
 end

@@ -1,0 +1,175 @@
+-- The chat link's protocol, in the chat service's and the chat facade's patch slots:
+-- opening the link to the address the login handed out, joining the team room,
+-- chat lines and the friend-battle messages (challenge, answer, readiness, rematch)
+-- as JSON after the frame's ids, and decoding what arrives into the facade's and the
+-- hub's events. A link that drops is tried again every few seconds until it is back.
+local json = require("rapidjson")
+local ModelManager = require("Game/Model/ModelManager")
+
+local ChatLink = { installed = false }
+
+local Command = { Join = "1001", Chat = "1002", Friend = "1003" }
+local ChatType = { EnterRoom = 1, TeamChat = 2, BattleRequest = 61, BattleReply = 62, FriendReady = 63,
+  ReMatch = 64 }
+-- Seconds between two tries to bring a dropped link back.
+local RECONNECT_SECONDS = 2
+-- The hub event each friend-battle message raises.
+local FRIEND_EVENTS = { [ChatType.BattleRequest] = "OnRequestFriendMatch",
+  [ChatType.BattleReply] = "OnReplyFriendMatch", [ChatType.FriendReady] = "OnInviteesReady",
+  [ChatType.ReMatch] = "OnFriendRematch" }
+local FRIEND_FIELDS = { "type", "uid", "nick", "icon", "value", "time", "destuid", "msg", "version" }
+
+local function service() return Native.ChatService.Instance() end
+local function manager() return Native.ChatSocketManager.Instance() end
+
+local function userInfo() return ModelManager.GetInstance():GetUserInfoData() or {} end
+
+local function teamId()
+  local team = userInfo().team
+  return team and team.tid or 0
+end
+
+local function ownCups()
+  local team = userInfo().team
+  return team and team.g_cup or 0
+end
+
+local function raise(event, ...)
+  if event then event(...) end
+end
+
+--- "cmd:room:uid:gid{payload}" -> its parts; nil for anything else.
+function ChatLink.ParseFrame(text)
+  local command, room, uid, rest = text:match("^(%d%d%d%d):([^:]*):([^:]*):(.*)$")
+  if not command then return nil end
+  local gid, payload = rest:match("^(%d*)(.*)$")
+  return { command = command, room = room, uid = uid, gid = gid, payload = payload }
+end
+
+local function frame(command, room, payload)
+  local chat = service()
+  return string.format("%s:%s:%s:%d%s", command, tostring(room), chat.Uid, chat.Gid, payload)
+end
+
+-- A friend-battle message to one player, with the sender's name and picture.
+local function sendFriend(otherUid, type, value, msg)
+  local info = userInfo()
+  local chat = service()
+  chat:SendFriendsImData(json.encode({ type = type, uid = chat.Uid, nick = info.nickName or "",
+    icon = info.icon or "", value = value, destuid = otherUid, msg = msg or "", version = chat:Version() }))
+end
+
+local function friendRecord(fields)
+  local record = Native.FriendMatchData()
+  for _, key in ipairs(FRIEND_FIELDS) do
+    local value = fields[key]
+    if value ~= nil then record[key] = value end
+  end
+  return record
+end
+
+local function onFriendFrame(parts)
+  local ok, fields = pcall(json.decode, parts.payload)
+  if not ok or type(fields) ~= "table" or math.type(fields.type) ~= "integer" then return end
+  -- The frame's sender is the one the server vouched for, whatever the payload claims.
+  fields.uid = parts.uid
+  local data = friendRecord(fields)
+  raise(Native.SignalBus[FRIEND_EVENTS[fields.type] or ""], data)
+  raise(manager().OnFriendsMatchProtocol, fields.type, data)
+end
+
+local function onRoomFrame(parts, type)
+  local chat = service()
+  if parts.command == Command.Join and parts.uid == chat.Uid then
+    chat:SetIsJoinedTeam(true)
+    return
+  end
+  raise(manager().OnChatProtocol, type, parts.payload)
+end
+
+local DECODERS = {
+  [Command.Friend] = onFriendFrame,
+  [Command.Join] = function(parts) onRoomFrame(parts, ChatType.EnterRoom) end,
+  [Command.Chat] = function(parts) onRoomFrame(parts, ChatType.TeamChat) end,
+}
+
+local ServicePatches = {}
+
+function ServicePatches.StartSocket(chat, address, uid, gid, autoReconnect)
+  chat.Url, chat.Uid, chat.Gid = address, uid, gid
+  chat:SetAutoReconnect(autoReconnect)
+  local socket = Native.ChatWebSocket()
+  chat:AttachSocket(socket)
+  socket:Connect(chat:LinkAddress())
+end
+
+function ServicePatches.HeartbeatCheckTimeout(chat)
+  if chat:AutoReconnect() and not chat:IsReconnectChecking() then chat:StartReconnectCheck(RECONNECT_SECONDS) end
+end
+
+function ServicePatches.JoinChatRoom(chat)
+  local socket = chat:ChatWS()
+  if socket then socket:SendMsg(frame(Command.Join, teamId(), json.encode({ version = chat:Version() }))) end
+end
+
+function ServicePatches.SendChatMsg(chat, msg, postType)
+  local socket = chat:ChatWS()
+  if not socket or not chat:IsJoinedTeam() then return end
+  local info = userInfo()
+  socket:SendMsg(frame(Command.Chat, teamId(), json.encode({ type = ChatType.TeamChat, uid = chat.Uid,
+    teamPostType = postType, nick = info.nickName or "", icon = info.icon or "", msg = msg })))
+end
+
+function ServicePatches.BattleRequestFriendsMatch(_, otherUid)
+  sendFriend(otherUid, ChatType.BattleRequest, ownCups())
+end
+
+function ServicePatches.BattleResponseFriendsMatch(_, otherUid, value, msg)
+  sendFriend(otherUid, ChatType.BattleReply, value, msg)
+end
+
+function ServicePatches.BattleFirendsRematch(_, otherUid, value)
+  sendFriend(otherUid, ChatType.ReMatch, value)
+end
+
+function ServicePatches.OnReceivedHeartbeat() end
+
+local ManagerPatches = {}
+
+function ManagerPatches.StartSocket()
+  local address = userInfo().imUrl
+  local uid = Native.HttpService.Instance().Uid
+  if not address or address == "" or uid == "" then return end
+  local chat = service()
+  if chat:ChatWS() then return end
+  chat:StartSocket(address, uid, Native.Defines.HttpVal.Gid, true)
+end
+
+function ManagerPatches.StopSocket() service():StopChatWS() end
+function ManagerPatches.EnterChatRoom() service():JoinChatRoom() end
+function ManagerPatches.QuitChatRoom() service():QuitChatRoom() end
+
+function ManagerPatches.OnReceiveMsg(_, text)
+  local parts = ChatLink.ParseFrame(text)
+  local decode = parts and DECODERS[parts.command]
+  if decode then decode(parts) end
+end
+
+function ManagerPatches.OnWSConnected() raise(manager().OnSocketConnected) end
+
+--- Fills the slots once, and routes the service's events to the facade.
+function ChatLink.Install()
+  if ChatLink.installed then return end
+  ChatLink.installed = true
+  for name, fn in pairs(ServicePatches) do Native.patch(Native.ChatService, name, fn) end
+  for name, fn in pairs(ManagerPatches) do Native.patch(Native.ChatSocketManager, name, fn) end
+  -- The handlers look the service up each time: holding it here would keep it alive
+  -- through its own events.
+  local chat = service()
+  Native.add(chat, "OnSocketReceived", function(text) manager():OnReceiveMsg(text) end)
+  Native.add(chat, "OnSocketConnected", function() manager():OnWSConnected() end)
+  Native.add(chat, "OnSocketDisconnected", function() service():HeartbeatCheckTimeout() end)
+  Native.add(chat, "OnSocketHeartbeatFailed", function() service():HeartbeatCheckTimeout() end)
+end
+
+return ChatLink

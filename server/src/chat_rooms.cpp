@@ -1,0 +1,131 @@
+#include "chat_rooms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include <fmt/format.h>
+#include <boost/json.hpp>
+
+namespace zintaro::server {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr int kJoin = 1001;
+constexpr int kChat = 1002;
+constexpr int kFriend = 1003;
+constexpr std::size_t kMaxIdLength = 64;
+
+bool IsId(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxIdLength &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+/// The value of `key` in a query "a=1&b=2"; none when absent.
+std::optional<std::string_view> QueryValue(std::string_view query, std::string_view key) {
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    const auto eq = pair.find('=');
+    if (eq != std::string_view::npos && pair.substr(0, eq) == key) return pair.substr(eq + 1);
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return std::nullopt;
+}
+
+/// Splits off the text before the next ':'.
+std::optional<std::string_view> Take(std::string_view& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view part = text.substr(0, colon);
+  text.remove_prefix(colon + 1);
+  return part;
+}
+
+}  // namespace
+
+ChatRooms::ChatRooms(Links links, std::uint64_t seed) : _links(std::move(links)), _random(seed) {}
+
+std::string ChatRooms::IssueTicket(const std::string& uid) {
+  if (auto old = _ticketOfUid.find(uid); old != _ticketOfUid.end()) _uidOfTicket.erase(old->second);
+  const std::string ticket = fmt::format("{:016x}{:016x}", _random(), _random());
+  _ticketOfUid[uid] = ticket;
+  _uidOfTicket[ticket] = uid;
+  return ticket;
+}
+
+bool ChatRooms::Open(LinkId link, std::string_view target) {
+  if (!target.starts_with(kPath)) return false;
+  target.remove_prefix(kPath.size());
+  const auto question = target.find('?');
+  if (question == std::string_view::npos) return false;
+  const auto owner = _uidOfTicket.find(std::string(target.substr(0, question)));
+  const std::string_view query = target.substr(question + 1);
+  const auto uid = QueryValue(query, "uid");
+  const auto tid = QueryValue(query, "tid");
+  if (owner == _uidOfTicket.end() || !uid || *uid != owner->second || !tid || !IsId(*tid)) return false;
+  _members[link] = Member{.uid = owner->second, .room = std::string(*tid), .joined = false};
+  std::printf("chat link %llu uid=%s tid=%s\n", static_cast<unsigned long long>(link), owner->second.c_str(),
+              std::string(*tid).c_str());
+  return true;
+}
+
+std::optional<ChatRooms::Frame> ChatRooms::ParseFrame(std::string_view message) {
+  auto command = Take(message);
+  auto room = Take(message);
+  auto uid = Take(message);
+  if (!command || !room || !uid || command->size() != 4 ||
+      !std::ranges::all_of(*command, [](unsigned char c) { return std::isdigit(c); }))
+    return std::nullopt;
+  const auto payloadAt =
+      std::find_if(message.begin(), message.end(), [](unsigned char c) { return !std::isdigit(c); });
+  return Frame{.command = std::stoi(std::string(*command)),
+               .room = std::string(*room),
+               .uid = std::string(*uid),
+               .payload = std::string(payloadAt, message.end())};
+}
+
+void ChatRooms::Receive(LinkId link, std::string_view message) {
+  auto member = _members.find(link);
+  if (member == _members.end()) return;
+  if (message == "1") return _links.send(link, "1");
+  const auto frame = ParseFrame(message);
+  // Only under the link's own uid: nobody speaks for another player.
+  if (!frame || frame->uid != member->second.uid) return;
+  switch (frame->command) {
+    case kJoin:
+      if (frame->room != member->second.room) return;  // only the team room of the address
+      member->second.joined = true;
+      return SendToRoom(member->second.room, std::string(message));
+    case kChat:
+      if (!member->second.joined || frame->room != member->second.room) return;
+      return SendToRoom(member->second.room, std::string(message));
+    case kFriend: {
+      boost::system::error_code error;
+      const json::value payload = json::parse(frame->payload, error);
+      const auto* fields = payload.if_object();
+      const json::value* dest = fields ? fields->if_contains("destuid") : nullptr;
+      if (error || !dest || !dest->is_string()) return;
+      return SendToPlayer(std::string(dest->get_string()), std::string(message));
+    }
+    default: return;
+  }
+}
+
+void ChatRooms::Closed(LinkId link) { _members.erase(link); }
+
+void ChatRooms::SendToRoom(const std::string& room, const std::string& message) {
+  if (room == "0") return;  // room 0 is no team
+  for (const auto& [link, member] : _members)
+    if (member.joined && member.room == room) _links.send(link, message);
+}
+
+void ChatRooms::SendToPlayer(const std::string& uid, const std::string& message) {
+  for (const auto& [link, member] : _members)
+    if (member.uid == uid) _links.send(link, message);
+}
+
+}  // namespace zintaro::server

@@ -1,0 +1,68 @@
+// The chat link: each login is handed a chat address with a ticket of its own
+// ("/chat/<ticket>"), to which the client adds "?gid=&tid=&uid="; a link opens only
+// when the ticket belongs to that uid. Over the link the heartbeat "1" is answered
+// with "1"; a join (1001) puts the link in its team's room, and it and every chat
+// line (1002) go to everyone in that room; a friend message (1003) goes to the links
+// of the player its payload names in `destuid`. A frame is relayed only under its
+// link's own uid, and what cannot be read is dropped.
+//
+// The rooms know nothing of sockets: links are numbers, and what goes out is handed
+// to `Links`. Every call comes from the one thread that runs the listener.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace zintaro::server {
+
+class ChatRooms {
+ public:
+  using LinkId = std::uint64_t;
+  struct Links {
+    std::function<void(LinkId, std::string)> send;
+  };
+
+  /// The path every chat address starts with.
+  static constexpr std::string_view kPath = "/chat/";
+
+  ChatRooms(Links links, std::uint64_t seed);
+
+  /// A fresh ticket for `uid`'s chat address; the login's earlier one stops working.
+  std::string IssueTicket(const std::string& uid);
+  /// Takes a link to "/chat/<ticket>?gid=..&tid=..&uid=.." when the ticket is `uid`'s.
+  bool Open(LinkId link, std::string_view target);
+  bool Has(LinkId link) const { return _members.contains(link); }
+  void Receive(LinkId link, std::string_view message);
+  void Closed(LinkId link);
+
+  /// The parts of a frame "cmd:room:uid:gid{payload}"; none when it is not one.
+  struct Frame {
+    int command = 0;
+    std::string room;
+    std::string uid;
+    std::string payload;
+  };
+  static std::optional<Frame> ParseFrame(std::string_view message);
+
+ private:
+  struct Member {
+    std::string uid;
+    std::string room;  // the team room, from the address; joined after a 1001
+    bool joined = false;
+  };
+  void SendToRoom(const std::string& room, const std::string& message);
+  void SendToPlayer(const std::string& uid, const std::string& message);
+
+  Links _links;
+  std::mt19937_64 _random;
+  std::map<std::string, std::string> _ticketOfUid;
+  std::map<std::string, std::string> _uidOfTicket;
+  std::map<LinkId, Member> _members;
+};
+
+}  // namespace zintaro::server

@@ -1,0 +1,86 @@
+// The chat rooms: who may open a link, the heartbeat answer, team rooms, friend
+// messages to one player, and frames under another player's uid.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chat_rooms.h"
+
+namespace zintaro::server {
+namespace {
+
+class ChatRoomsTest : public ::testing::Test {
+ protected:
+  ChatRooms rooms{
+      {.send = [this](std::uint64_t link, std::string message) { sent[link].push_back(message); }}, 7};
+  std::map<std::uint64_t, std::vector<std::string>> sent;
+
+  /// Opens link `link` for `uid` in team `tid` with a ticket of its own.
+  bool OpenAs(std::uint64_t link, const std::string& uid, const std::string& tid) {
+    const std::string ticket = rooms.IssueTicket(uid);
+    return rooms.Open(link, "/chat/" + ticket + "?gid=15&tid=" + tid + "&uid=" + uid);
+  }
+};
+
+TEST_F(ChatRoomsTest, ALinkOpensOnlyWithItsOwnUidsCurrentTicket) {
+  const std::string first = rooms.IssueTicket("100");
+  EXPECT_FALSE(rooms.Open(1, "/chat/" + first + "?gid=15&tid=0&uid=200")) << "another player's ticket";
+  EXPECT_FALSE(rooms.Open(2, "/chat/nonsense?gid=15&tid=0&uid=100"));
+  EXPECT_FALSE(rooms.Open(3, "/chat/" + first + "?gid=15&uid=100")) << "no team id";
+  EXPECT_FALSE(rooms.Open(4, "/chat/" + first + "?gid=15&tid=a;b&uid=100"));
+  const std::string second = rooms.IssueTicket("100");
+  EXPECT_FALSE(rooms.Open(5, "/chat/" + first + "?gid=15&tid=0&uid=100")) << "replaced by a newer login";
+  EXPECT_TRUE(rooms.Open(6, "/chat/" + second + "?gid=15&tid=0&uid=100"));
+  EXPECT_TRUE(rooms.Has(6));
+  rooms.Closed(6);
+  EXPECT_FALSE(rooms.Has(6));
+}
+
+TEST_F(ChatRoomsTest, HeartbeatsAreAnsweredAndTeamFramesReachTheJoinedRoom) {
+  ASSERT_TRUE(OpenAs(1, "100", "41"));
+  ASSERT_TRUE(OpenAs(2, "200", "41"));
+  ASSERT_TRUE(OpenAs(3, "300", "52"));
+  rooms.Receive(1, "1");
+  EXPECT_EQ(sent[1], std::vector<std::string>{"1"});
+
+  rooms.Receive(1, "1002:41:100:15{\"msg\":\"early\"}");  // not joined yet: dropped
+  rooms.Receive(1, "1001:41:100:15{}");
+  rooms.Receive(2, "1001:41:200:15{}");
+  rooms.Receive(3, "1001:41:300:15{}");  // another team's room: refused
+  rooms.Receive(1, "1002:41:100:15{\"msg\":\"<b>hi</b> \\\"🦊\\\"\"}");
+  EXPECT_EQ(sent[1].back(), "1002:41:100:15{\"msg\":\"<b>hi</b> \\\"🦊\\\"\"}");
+  EXPECT_EQ(sent[2], (std::vector<std::string>{"1001:41:200:15{}",
+                                               "1002:41:100:15{\"msg\":\"<b>hi</b> \\\"🦊\\\"\"}"}));
+  EXPECT_TRUE(sent[3].empty());
+}
+
+TEST_F(ChatRoomsTest, FriendMessagesGoToTheNamedPlayerOnlyAndNeverUnderAnotherUid) {
+  ASSERT_TRUE(OpenAs(1, "100", "0"));
+  ASSERT_TRUE(OpenAs(2, "200", "0"));
+  ASSERT_TRUE(OpenAs(3, "300", "0"));
+  const std::string challenge = R"(1003:0:100:15{"type":61,"value":90,"destuid":"200"})";
+  rooms.Receive(1, challenge);
+  rooms.Receive(1, R"(1003:0:300:15{"type":61,"destuid":"200"})");  // speaking for 300
+  rooms.Receive(1, R"(1003:0:100:15{"type":61})");                  // nobody named
+  rooms.Receive(1, "1003:0:100:15{not json");
+  rooms.Receive(1, "1003:0:100");
+  rooms.Receive(1, "");
+  EXPECT_EQ(sent[2], std::vector<std::string>{challenge});
+  EXPECT_TRUE(sent[3].empty());
+  EXPECT_TRUE(sent[1].empty());
+}
+
+TEST(ChatFrameTest, TheGameIdEndsWhereThePayloadBegins) {
+  const auto frame = ChatRooms::ParseFrame("1003:0:100200:15{}");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->command, 1003);
+  EXPECT_EQ(frame->uid, "100200");
+  EXPECT_EQ(frame->payload, "{}");
+  EXPECT_FALSE(ChatRooms::ParseFrame("12:0:1:15{}"));
+  EXPECT_FALSE(ChatRooms::ParseFrame("abcd:0:1:15{}"));
+}
+
+}  // namespace
+}  // namespace zintaro::server
