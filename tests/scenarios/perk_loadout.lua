@@ -8,6 +8,8 @@ for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-Battle
   "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
+-- The first close of the list asks for the perk gift popup, whose layout is not there yet.
+drive.expectError("PerksGiftView")
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 

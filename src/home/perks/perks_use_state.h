@@ -9,8 +9,15 @@ namespace Pelorin::Match3::Views {
 /// The loadout slot being edited.
 enum class PropBtnType : std::int32_t { None = 0, PropBtn1 = 1, PropBtn2 = 2 };
 
-/// The perk lessons of the home page; the tutorials add theirs after `None`.
-enum class PerkesTutorialType : std::int32_t { None = 0 };
+/// The perk lesson of the home page under way: the first one (a free Bomb bought and
+/// used), the forced and the repeated change to a paid perk, and the forced purchase.
+enum class PerkesTutorialType : std::int32_t {
+  None = 0,
+  BuyBoom = 1,
+  ForceChangePerks = 2,
+  NormalChangePerks = 3,
+  ForceBuyPerks = 4,
+};
 
 }  // namespace Pelorin::Match3::Views
 

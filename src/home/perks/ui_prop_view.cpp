@@ -89,6 +89,7 @@ void UIPropView::Awake() {
 
 void UIPropView::OnDestroy() {
   SignalBus::OnPropGift.Remove(engine::HandlerKey::Of(this));
+  Managers::TutorialManager::OnTutorialStart.Remove(this, &UIPropView::OnTutorialStart);
   MonoBase::OnDestroy();
 }
 
@@ -112,6 +113,8 @@ void UIPropView::Init() {
   SignalBus::OnPropGift.Assign(engine::HandlerKey::Of(this), [weak] {
     if (auto self = weak.Lock()) self->OpendPropBox();
   });
+  Managers::TutorialManager::OnTutorialStart.Remove(this, &UIPropView::OnTutorialStart);
+  Managers::TutorialManager::OnTutorialStart.Add(this, &UIPropView::OnTutorialStart);
   if (Utilities::LoginTeam::MaxCup() < Datas::Defines::Val::PerksViewUnlockCup) {
     FillUnlockedFreeSlots(false);
     CopySlotsToBattle();
@@ -181,8 +184,8 @@ bool UIPropView::IsOpened() {
 
 void UIPropView::CheckCountAndTutorial() {
   PATCHABLE(CheckCountAndTutorial);
-  // The change and buy lessons hook in here once the perk tutorials exist.
   InitPerkes();
+  CheckChangePerkesTutorial();
 }
 
 void UIPropView::InitPerkes() {
@@ -271,6 +274,7 @@ void UIPropView::SelectProp1() {
   HideTutorial();
   ::Pelorin::Tools::PLDebug::Log("点击第一个按钮");
   OpenSlot(PropBtnType::PropBtn1);
+  OnSlot1Tapped();
 }
 
 void UIPropView::SelectProp2() {
@@ -320,7 +324,7 @@ void UIPropView::ClickClose() {
   HideTutorial();
   CheckProp();
   ClosePopView();
-  // The one-time perk gift popup hooks in here once the perk tutorials exist.
+  OnListClosed();
 }
 
 void UIPropView::ClosePopView() {
@@ -357,6 +361,7 @@ void UIPropView::OnSelectPerk(Ref<UIPropBaseItemview> item) {
   // A free perk has no end: its entry's own record stands in when the stock has none.
   if (!record && !paid) record = item->Commodity;
   if (_perkInfoView) _perkInfoView->Open(item->PropConfig, item->UseState, record, propBtnType);
+  OnPerkEntryTapped(id);
 }
 
 void UIPropView::OnUsePerk(Ref<Datas::PropConfig> config, Ref<BaseCommodity> commodity) {
@@ -375,6 +380,7 @@ void UIPropView::OnUsePerk(Ref<Datas::PropConfig> config, Ref<BaseCommodity> com
   }
   if (!IsFree(config->id)) Preferences::SetInt(kChangeCountKey, Preferences::GetInt(kChangeCountKey, 0) + 1);
   Preferences::Save();
+  TutorialBombUseDone(config->id);
 }
 
 void UIPropView::OnPurchase(PropBtnType type, Ref<Datas::PropConfig> config) {
@@ -383,6 +389,7 @@ void UIPropView::OnPurchase(PropBtnType type, Ref<Datas::PropConfig> config) {
   ToFront(SlotOf(type).select);
   RefreshPerksDisplayViews();
   if (_perksPopView) _perksPopView->Open();
+  if (config) TutorialBombUse(config->id);
 }
 
 void UIPropView::OpendPropBox() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/config_state_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
@@ -17,6 +18,7 @@
 #include "home/perks/ui_prop_item_views.h"
 #include "home/perks/ui_prop_select_button.h"
 #include "script_host/views/mono_base.h"
+#include "tutorial/tutorial_types.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -70,6 +72,27 @@ class UIPropView : public MonoBase {
   void OnPurchase(PropBtnType type, engine::Ref<Datas::PropConfig> config);
   void OpendPropBox();
 
+  // ---- The perk lessons (ui_prop_view_tutorial.cpp).
+  /// After a normal battle: the first perk lesson, while it is due.
+  void CheckTutorial(Managers::BattleType battleType);
+  /// After the slot check: the forced buy, the forced change or the repeated change
+  /// lesson, for a player who keeps both free perks three battles in a row.
+  void CheckChangePerkesTutorial();
+  void NormalChangeTutorial();
+  void ForceChangeTutorial();
+  void ForceBuyPerkesTutorial();
+  /// A step the tutorial manager lets through: its highlight, hand and speech.
+  void OnTutorialStart(Datas::TutorialType type, engine::Ref<engine::RectTransform> maskRect);
+  /// After a purchase: a free Bomb bought in the first lesson leads to its use.
+  void TutorialBombUse(std::int32_t perksId);
+  /// After a use: the Bomb in a slot ends the first lesson.
+  void TutorialBombUseDone(std::int32_t perksId);
+  /// Each time the home page shows: the slot check with the change and buy lessons, then
+  /// the first lesson, for the kind of battle that was played last.
+  void CheckLessonsOnShow();
+  /// The forced purchase's perk, by weight: of all paid perks when `isAll`, else of four.
+  std::int32_t GetPerkesId(bool isAll);
+
   /// The slot check at open: used-up or missing paid perks.
   void InitPerkes();
   /// Builds the list entries, once a home page.
@@ -87,6 +110,19 @@ class UIPropView : public MonoBase {
   std::int32_t ReplaceUsedUp(const Slot& slot, std::int32_t otherId);
   void FillUnlockedFreeSlots(bool onlyMissing);
   engine::Ref<engine::RectTransform> RectOf(const engine::Ref<engine::Button>& button) const;
+  // The lessons' steps and hooks.
+  void StartLesson(Views::PerkesTutorialType type, Datas::TutorialTrack track, Datas::TutorialType first);
+  /// A change or buy lesson is over: the back key and the home page's other offers come back.
+  void EndLesson();
+  void OnSlot1Tapped();
+  void OnPerkEntryTapped(std::int32_t perksId);
+  void OnListClosed();
+  void ShowBombStep(Datas::TutorialType type);
+  void ShowForceBuyStep();
+  engine::Ref<UIPropBaseItemview> EntryOf(std::int32_t perksId) const;
+  void Highlight(const engine::Ref<engine::RectTransform>& area,
+                 const engine::Ref<engine::RectTransform>& hand, bool continuous);
+  void DialogBelow(const engine::Ref<engine::RectTransform>& area, float k, const char* key);
   bool _wired = false;
 };
 

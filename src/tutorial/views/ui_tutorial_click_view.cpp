@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
 #include "home/home_parts.h"
@@ -67,6 +68,12 @@ void SetScaleX(const engine::Ref<engine::RectTransform>& rect, float x) {
 /// The first text under the button, hidden ones included.
 engine::Ref<engine::UiText> CaptionOf(const engine::Ref<engine::Button>& button) {
   return button ? button->Owner().GetComponentInChildren<engine::UiText>(true) : nullptr;
+}
+
+bool IsUnderCanvas(const engine::Ref<engine::Transform>& transform) {
+  for (auto t = transform; t; t = t->Parent())
+    if (t->Owner().GetComponent<engine::Canvas>()) return true;
+  return false;
 }
 
 void ReplaceListeners(const engine::Ref<engine::Button>& button, std::function<void()> onClick) {
@@ -262,7 +269,8 @@ void UITutorialClickView::SetHandParent(engine::Ref<engine::Transform> parent) {
       auto handle = Pelorin::Tools::ResourceTools::LoadAsset<engine::LayoutAsset>(_hintPrefab);
       auto layout = handle ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
       if (!layout) throw std::runtime_error("no hand layout " + _hintPrefab);
-      auto object = layout->Instantiate(parent);
+      // A hand under no canvas is never drawn: it then goes with the overlay, above its dim.
+      auto object = layout->Instantiate(IsUnderCanvas(parent) ? parent : GetTransform());
       _hintView = object ? object->GetComponent<HintView>() : nullptr;
       if (!_hintView) {
         if (object) object->DestroyLater();
@@ -271,7 +279,7 @@ void UITutorialClickView::SetHandParent(engine::Ref<engine::Transform> parent) {
     } else if (_hintView->GetTransform()->Parent()) {
       return;  // a hand already placed stays where it is
     } else {
-      _hintView->GetTransform()->SetParent(parent, false);
+      _hintView->GetTransform()->SetParent(IsUnderCanvas(parent) ? parent : GetTransform(), false);
     }
     _hintView->Init();
   } catch (const std::exception& e) {

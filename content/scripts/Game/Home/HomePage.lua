@@ -1,7 +1,8 @@
 -- The home tab: the hero going into the next battle on the card of its grade, the
 -- play button and the hero button. Play asks for a match with the chosen hero; the
 -- hero button opens the card select page, where the player chooses another. The
--- perk loadout beside the play button is set up once with the page.
+-- perk loadout beside the play button is set up once with the page; each time the page
+-- shows, its slot check runs and its perk lessons start when they are due.
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
@@ -20,11 +21,22 @@ function HomePage:Init()
   if home then TutorialFlow.OnHomePage(home) end
   local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
   if cups then cups:Init() end
-  if self.wired then return end
+  if not self.wired then self:Wire() end
+  self:CheckPerkLessons()
+end
+
+--- The slot check after a battle, then the lessons of the loadout: the change and buy
+--- lessons, and the first perk lesson after a normal battle.
+function HomePage:CheckPerkLessons()
+  if self.loadout then self.loadout:CheckLessonsOnShow() end
+end
+
+function HomePage:Wire()
   self.wired = true
   local perks = HomeUI.Find(self, "Perks")
   local loadout = perks and perks:GetComponentOfType("UIPropView")
   if loadout then loadout:Init() end
+  self.loadout = loadout
   local card = HomeUI.Find(self, "ProtectCard")
   local protect = card and card:GetComponentOfType("UIMainProtectCardView")
   if protect then protect:Init() end
