@@ -1,7 +1,8 @@
 -- Rewards the player claims: the prizes of the cup road, one step at a time, and the
--- month card's daily prize.
+-- month card's daily prize and the spin of a watched advert.
 local goods = require("goods")
 local shop = require("shop")
+local spin = require("spin")
 
 local BusinessService = {}
 
@@ -36,8 +37,9 @@ function BusinessService.receiveNewHighLadderReward(req)
   return goods.grant(doc, prizes)
 end
 
--- The claims by kind: 10 is the month card's daily prize.
+-- The claims by kind: 1 is a watched advert's spin, 10 the month card's daily prize.
 local CLAIMS = {
+  [1] = function(req) return spin.claimAdSpin(req.account, req.now) end,
   [10] = function(req) return shop.claimMonthCard(req.account, req.now) end,
 }
 

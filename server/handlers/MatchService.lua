@@ -1,6 +1,7 @@
--- The player's holdings and the battle sign-up.
+-- The player's holdings, the battle sign-up and the prize wheels.
 local account = require("account")
 local shop = require("shop")
+local spin = require("spin")
 
 local MatchService = {}
 
@@ -154,6 +155,7 @@ local SHOP_BUYS = {
     if id ~= shop.PERKS_BOX then return nil, NO_SUCH_GOODS, "no such box" end
     return shop.buyPerksBox(doc)
   end,
+  [rules.commodity.Super_spin] = function(doc, id) return spin.buySuperPack(doc, id) end,
   [rules.commodity.MonthCard] = function(doc, id, now)
     if id ~= shop.MONTH_CARD then return nil, NO_SUCH_GOODS, "no such card" end
     return shop.buyMonthCard(doc, now)
@@ -182,6 +184,11 @@ function MatchService.buyGoods(req)
     totals[#totals + 1] = grant(doc, item)
   end
   return { productList = gained, userProduct = { coin = doc.coin, userProductList = totals } }
+end
+
+--- Turns a prize wheel (4 normal, 5 super) with one of the player's spins.
+function MatchService.openSpin(req)
+  return spin.turn(req.account, req.body.spinId)
 end
 
 function MatchService.cancelMatch()

@@ -206,6 +206,13 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyProduct(
       const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,
       CodeFailure onFail);
+  /// Turns a prize wheel; the answer's `index` is the slot it stops on. The failure
+  /// callback may be empty: then a failure is only logged.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestRotSpin(const engine::Ref<Datas::SRotSpinParam>& param,
+                                                          PurchaseSuccess onSuccess, CodeFailure onFail = {});
+  /// Claims the spin of a watched advert (`type` 1).
+  engine::Ref<::Pelorin::Tools::IPostTask> GetWatchAdSpin(const engine::Ref<Datas::SWatchAdParam>& param,
+                                                          PurchaseSuccess onSuccess, CodeFailure onFail);
   /// Takes the free goods of a lesson, retried with the tip.
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyFreeProduct(
       const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,

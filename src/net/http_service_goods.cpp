@@ -59,6 +59,22 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyFreeProduct(
       PostRetryType::TipRetry);
 }
 
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRotSpin(
+    const engine::Ref<Datas::SRotSpinParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestRotSpin, param, onSuccess, onFail);
+  return PostRecord<Datas::SPurchaseCommodityResult>(
+      "RequestRotSpin", Datas::Defines::HttpVal::S_MatchService, Datas::Defines::HttpVal::M_openSpin, param,
+      std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
+    const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(GetWatchAdSpin, param, onSuccess, onFail);
+  return PostRecord<Datas::SPurchaseCommodityResult>(
+      "GetWatchAdSpin", Datas::Defines::HttpVal::S_BusinessService, Datas::Defines::HttpVal::M_receiveReward,
+      param, std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+}
+
 void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity) {
   PATCHABLE(ApplyPropCommodity, commodity);
   if (!commodity || !InitInfo) return;

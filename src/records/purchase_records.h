@@ -62,6 +62,8 @@ class SPurchaseCommodityResult : public SBaseResult {
  public:
   bool hasBox = false;
   bool hasFire = false;
+  /// The slot a prize wheel stops on, counted from 0.
+  std::int32_t index = 0;
   std::int64_t fireTime = 0;
   std::vector<engine::Ref<Commodity>> productList;
   engine::Ref<UserCommodity> userProduct;

@@ -1,5 +1,6 @@
 // The request of the claims that the business service answers: rewards for watched
-// adverts, and the month card's daily prize, told apart by `type`.
+// adverts, and the month card's daily prize, told apart by `type`; and the turn of
+// a prize wheel.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,12 @@ class SWatchAdParam : public SCommonParam {
  public:
   std::int32_t type = 0;
   std::int32_t index = 0;
+};
+
+/// The prize wheel to turn: 4 the normal wheel, 5 the super wheel.
+class SRotSpinParam : public SCommonParam {
+ public:
+  std::int32_t spinId = 0;
 };
 
 }  // namespace Pelorin::Match3::Datas

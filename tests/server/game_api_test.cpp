@@ -466,5 +466,47 @@ TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
       << "the card ran out";
 }
 
+TEST_F(GoodsTest, AWheelTurnSpendsASpinAndGrantsTheSlotItStopsOn) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::string token = Login();
+  const auto sync = Post("/UserService/loginSync", "{}", token).Data().at("initInfo");
+  ASSERT_EQ(sync.at("spin").as_array().size(), 12u) << "the normal wheel's slots";
+  ASSERT_EQ(sync.at("superSpin").as_array().size(), 12u);
+  const std::string before = Account(token);
+  EXPECT_EQ(Post("/MatchService/openSpin", R"({"spinId":4})", token).Code(), 4108) << "no spin";
+  EXPECT_EQ(Post("/MatchService/openSpin", R"({"spinId":9})", token).Code(), 4104) << "no such wheel";
+  EXPECT_EQ(Account(token), before);
+
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":2,"id":3})", token).Code(), 200);  // three spins
+  Answer turn = Post("/MatchService/openSpin", R"({"spinId":4})", token);
+  ASSERT_EQ(turn.Code(), 200) << json::serialize(turn.envelope);
+  const auto index = turn.Data().at("index").as_int64();
+  ASSERT_GE(index, 0);
+  ASSERT_LT(index, 12);
+  const auto& slot = sync.at("spin").as_array().at(static_cast<std::size_t>(index));
+  const auto& prize = turn.Data().at("productList").as_array().at(0);
+  EXPECT_EQ(prize.at("id"), slot.at("id"));
+  EXPECT_EQ(prize.at("count"), slot.at("count"));
+  EXPECT_EQ(Totals(turn.Data())[4], 2) << "the spin left";
+
+  // A watched advert's spin, five a day.
+  for (int claim = 0; claim < 5; ++claim)
+    ASSERT_EQ(Post("/BusinessService/receiveReward", R"({"type":1})", token).Code(), 200);
+  EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":1})", token).Code(), 4109);
+  _now += kDay;
+  Answer next = Post("/BusinessService/receiveReward", R"({"type":1})", token);
+  ASSERT_EQ(next.Code(), 200);
+  EXPECT_EQ(Totals(next.Data())[4], 8);
+
+  // The super pack: one super spin for 300 coins, refused without them.
+  const auto coins = Coins(token);
+  Answer pack = Post("/MatchService/buyGoods", R"({"type":7,"id":5})", token);
+  ASSERT_EQ(pack.Code(), 200);
+  EXPECT_EQ(pack.Data().at("userProduct").at("coin").as_int64(), coins - 300);
+  EXPECT_EQ(Totals(pack.Data())[5], 1);
+  ASSERT_EQ(Post("/MatchService/openSpin", R"({"spinId":5})", token).Code(), 200);
+  EXPECT_EQ(Post("/MatchService/openSpin", R"({"spinId":5})", token).Code(), 4108);
+}
+
 }  // namespace
 }  // namespace zintaro::server

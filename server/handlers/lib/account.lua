@@ -175,8 +175,9 @@ function account.initInfo(doc)
     fireTime = 0,
     card = cards,
     item = items,
-    spin = json.array(),
-    superSpin = json.array(),
+    -- Required here: the wheels grant through the goods rules, which need this module.
+    spin = require("spin").slots(4),
+    superSpin = require("spin").slots(5),
     spins = account.spins(doc),
     stickers = json.array(),
     receiveStickers = json.array(),

@@ -60,6 +60,8 @@ void UISpinLightView::OnDestroy() {
 
 void UISpinLightView::Init() {
   PATCHABLE(Init);
+  // A ring that was hidden since it was made has not looked for its lamps yet.
+  if (SpinLight.empty()) Awake();
   DefColor.a = 0.0f;
   for (const auto& lamp : SpinLight)
     if (lamp) Lit(lamp, DefColor);
@@ -144,10 +146,14 @@ void UISpinPrizeView::Awake() {
     if (auto t = find("Prize")) _PrizeImage = t->Owner().GetComponent<engine::UiImage>();
   if (!_PrizeCount)
     if (auto t = find("Count")) _PrizeCount = t->Owner().GetComponent<engine::UiText>();
+  if (!_cardTemplate)
+    if (auto t = find("CardTemplate")) _cardTemplate = t->GetSceneObject();
 }
 
 void UISpinPrizeView::Init(engine::Ref<LuaDatas::SpinCommodity> spinCommodity) {
   PATCHABLE(Init, spinCommodity);
+  // The slots of a wheel that is still hidden are filled before they wake.
+  if (!_PrizeImage) Awake();
   if (!spinCommodity || !_PrizeImage) return;
   const auto id = spinCommodity->id();
   const auto count = spinCommodity->count();

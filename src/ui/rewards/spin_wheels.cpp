@@ -47,6 +47,11 @@ void SpinWheelTurn::StopRot(std::int32_t Index) {
   CurState = State::Prepared;
 }
 
+void SpinWheelTurn::AbortRot() {
+  CurState = State::None;
+  _time = 0.0f;
+}
+
 void SpinWheelTurn::EndAngle(float v) {
   _endAngle = std::abs(v);
   engine::Log(engine::LogLevel::Info, fmt::format("End Angle: {}", v));

@@ -35,6 +35,9 @@ class SpinWheelTurn : public MonoBase {
   void StartRot();
   /// The prize slot is known: the wheel eases onto it once it has turned long enough.
   void StopRot(std::int32_t Index);
+  /// Stops at once where the picture stands, with no prize and no finish report: the
+  /// turn the server refused.
+  void AbortRot();
   float EndAngle() const noexcept { return _endAngle; }
   /// Keeps |v| as one of the settle angles in (-1080, -720].
   void EndAngle(float v);

@@ -6,6 +6,7 @@ local HomeData = require("Game/Home/HomeData")
 local AdRules = require("Game/Home/AdRules")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local ChatLink = require("Game/Social/ChatLink")
+local Spins = require("Game/Home/Spins")
 
 local HomeEntry = { state = "waiting" }
 
@@ -24,6 +25,7 @@ end
 
 local function enter()
   AdRules.Install()
+  Spins.Register()
   local loader = Native.ConfigResourceLoader.Instance()
   -- The texts come with the page's resources; the first training battle needs them too.
   loader:LoadPageResource(nil)

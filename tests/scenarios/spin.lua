@@ -1,0 +1,154 @@
+-- The spin popup by taps: spins bought in the shop are turned on the normal wheel, the
+-- last one opens the watch-ad spin (an advert watched, its spin claimed and turned), a
+-- super spin is bought in the popup and turned on the super wheel. After each turn the
+-- prize has reached the client and its holdings equal the server's. A turn the server
+-- refuses stops the wheel and gives the spin, the mask, input and the back key back.
+local json = require("rapidjson")
+local HomeData = require("Game/Home/HomeData")
+
+local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
+local function spins(kind) return Native.HttpService.Instance():SpinCount(kind) end
+local NORMAL, SUPER = Native.SpinType.NormalSpin, Native.SpinType.SuperSpin
+
+local function serverState()
+  local state
+  local function post(path, onDone)
+    Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, "{}", nil, function(text)
+      local data = json.decode(text)
+      onDone(data.data or data)
+    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
+  end
+  post("/UserService/getUserBasicInfo", function(info)
+    post("/UserService/loginSync", function(sync)
+      state = { coin = info.team.coin, cards = {}, spins = {}, fire = sync.initInfo.fireCount }
+      for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
+      for _, spin in ipairs(sync.initInfo.spins) do state.spins[spin.id] = spin.count end
+    end)
+  end)
+  drive.waitFor(function() return state ~= nil end, 10)
+  return state
+end
+
+local function expectHoldingsAsServer(step)
+  local server = serverState()
+  assert(HomeData.Coins() == server.coin, ("%s: coins %d, server %d"):format(step, HomeData.Coins(), server.coin))
+  for id, count in pairs(server.cards) do
+    local card = HomeData.OwnedCards()[id]
+    assert(card and card.count == count, ("%s: card %d"):format(step, id))
+  end
+  assert(spins(NORMAL) == server.spins[4], ("%s: spins %d, server %d"):format(step, spins(NORMAL), server.spins[4]))
+  assert(spins(SUPER) == server.spins[5], step .. ": super spins")
+  assert(Native.HttpService.Instance().InitInfo.fireCount == server.fire, step .. ": fire")
+end
+
+local function popup()
+  local object = Native.engine.SceneObject.Find("UISpinView")
+  return object and object:GetComponentOfType("UISpinView")
+end
+
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+
+--- The settings menu's spin row; the menu stays open behind the popup.
+local function openPopup()
+  if not pressable("SpinButton") then drive.tap("SettingButton") end
+  drive.waitFor(function() return pressable("SpinButton") end, 5)
+  drive.wait(0.3)
+  drive.tap("SpinButton")
+  drive.waitFor(function() return popup() ~= nil and drive.where("CloseButton") ~= nil end, 5)
+  drive.wait(1.2)
+end
+
+--- Taps a turn button and waits for the turn, its prize and the refresh to end.
+local function turn(button, shot)
+  drive.tap(button)
+  drive.wait(0.6)
+  assert(not popup().FinishRotSpin, button .. " starts a turn")
+  if shot then drive.screenshot(shot) end
+  drive.waitFor(function() return popup().FinishRotSpin and inputBack() end, 15)
+  drive.wait(2.5)
+end
+
+-- Three spins from the shop's bundle.
+drive.home()
+drive.tap("ShopButton")
+drive.wait(1)
+local shop = Native.engine.SceneObject.Find("ShopPage"):GetComponentOfType("UIShopPagePresenter"):ScriptTable()
+drive.waitFor(function() return #shop.cells == 6 end, 10)
+local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
+for step = 10, 0, -1 do
+  if pressable("BuyTimesBtn3") then break end
+  scroll:StopMovement()
+  scroll:SetVerticalNormalizedPosition(step / 10)
+  drive.wait(0.2)
+end
+drive.tap("BuyTimesBtn3")
+drive.waitFor(function() return spins(NORMAL) == 3 and inputBack() end, 10)
+drive.wait(2)
+drive.tap("HomeButton")
+drive.wait(0.5)
+
+openPopup()
+drive.screenshot("spin_popup.png")
+assert(popup():NormalSpinCount() == 3, "the popup counts the account's spins")
+turn("NormalButton", "spin_turning.png")
+drive.screenshot("spin_prize.png")
+expectHoldingsAsServer("first normal turn")
+turn("NormalButton")
+expectHoldingsAsServer("second normal turn")
+
+-- The back key waits for a turn (the mask keeps taps off the close button meanwhile).
+drive.tap("NormalButton")
+drive.wait(0.3)
+drive.back()
+drive.wait(0.4)
+assert(popup() ~= nil and not popup().FinishRotSpin, "the back key does not end a turn")
+drive.waitFor(function() return popup().FinishRotSpin and inputBack() end, 15)
+drive.wait(2.5)
+expectHoldingsAsServer("last normal turn")
+
+-- The last spin opened the watch-ad window: the advert's spin is claimed and turned.
+drive.waitFor(function() return drive.where("WatchAdButton") ~= nil end, 5)
+drive.wait(1.2)
+drive.screenshot("spin_watch_ad.png")
+drive.tap("WatchAdButton")
+drive.waitFor(function() return drive.where("SuccessBtn") ~= nil end, 5)
+drive.tap("SuccessBtn")
+drive.waitFor(function() return not popup().FinishRotSpin end, 5)
+drive.waitFor(function() return popup().FinishRotSpin and inputBack() end, 15)
+drive.wait(2.5)
+expectHoldingsAsServer("watch-ad turn")
+
+-- No super spin: the super button buys the pack for coins, then turns it.
+HomeData.SetCoins(serverState().coin)
+drive.tap("SuperButton")
+drive.waitFor(function() return spins(SUPER) == 1 and inputBack() end, 10)
+drive.wait(1.2)
+expectHoldingsAsServer("super pack")
+turn("SuperButton", "spin_super_turning.png")
+drive.screenshot("spin_super_prize.png")
+expectHoldingsAsServer("super turn")
+
+-- A turn the server refuses: the client thinks it holds a spin the server has not.
+drive.tap("CloseButton")
+drive.waitFor(function() return popup() == nil and inputBack() end, 5)
+Native.HttpService.Instance():ApplySpinFromServer(false, 1, NORMAL, nil, nil)
+openPopup()
+drive.expectError("RequestRotSpin Error:4108")
+drive.tap("NormalButton")
+drive.waitFor(function() return drive.logged("RequestRotSpin Error:4108") end, 10)
+drive.waitFor(function() return popup().FinishRotSpin and inputBack() end, 10)
+drive.wait(0.5)
+drive.screenshot("spin_refused.png")
+local view = popup()
+assert(view:NormalSpinCount() == 1, "the refused turn gives its spin back")
+assert(drive.where("NormalButton") ~= nil, "and the turn button takes taps again")
+drive.back()
+drive.waitFor(function() return popup() == nil end, 5)
+Native.HttpService.Instance():ApplySpinFromServer(false, serverState().spins[4], NORMAL, nil, nil)
+expectHoldingsAsServer("refused turn")
+print("spin: every turn matched the server")
