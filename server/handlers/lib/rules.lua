@@ -11,8 +11,8 @@ rules.tutorial = { cups = 60, coins = 0 }
 
 -- Purchases: the commodity types the shop sells by, the card table's coin price type,
 -- and the skins' buy type that is sold for coins.
-rules.commodity = { Shop = 2, Super_spin = 7, SelectCard = 3, Buy5 = 4, Watch_video_card = 6, Item_gift = 13, REPLENISH = 27,
-  SHOP_FIX_POSITION_SKIN = 39, MonthCard = 43 }
+rules.commodity = { Shop = 2, SelectCard = 3, Buy5 = 4, Watch_video_card = 6, Super_spin = 7, Item_gift = 13,
+  REPLENISH = 27, SHOP_FIX_POSITION_SKIN = 39, MonthCard = 43 }
 rules.coinPriceType = 2
 rules.skinBuyType = 1
 

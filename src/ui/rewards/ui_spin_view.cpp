@@ -200,7 +200,6 @@ void UISpinView::WireButtons() {
   wire(_closeBtn, &UISpinView::MobileBackDismissClick);
   wire(_normalSpinBtn, &UISpinView::NormalTurn);
   wire(_superSpinBtn, &UISpinView::SuperTurn);
-  wire(_btnWatchAd, &UISpinView::WatchAdVideo);
 }
 
 void UISpinView::MobileBackDismissClick() {
@@ -290,6 +289,13 @@ void UISpinView::ShowWheel(bool super) {
 void UISpinView::OfferAdSpin() {
   // One countdown and one click handler however often the popup refreshes.
   StopCountdown();
+  if (_btnWatchAd) {
+    engine::Weak<UISpinView> weak(this);
+    _btnWatchAd->onClick.Clear();
+    _btnWatchAd->onClick.Add([weak] {
+      if (auto self = weak.Lock()) self->WatchAdVideo();
+    });
+  }
   SetShown(_btnWatchAd, true);
   SetShown(_normalSpinBtn, false);
   SetShown(_normalSpinIndex, false);

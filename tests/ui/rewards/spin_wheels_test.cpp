@@ -94,5 +94,16 @@ TEST_F(Wheels, TheSuperWheelsShorterMinimumAndItsOpeningAnimation) {
   EXPECT_TRUE(player->IsEnabled()) << "closing before a second keeps the animation on";
 }
 
+TEST_F(Wheels, AnAbortedTurnStandsStillAndNeverReportsAnEnd) {
+  normal->StartRot();
+  Run(0.5f);
+  normal->AbortRot();
+  const float z = normal->_normalSpinImg->GetTransform()->LocalEulerAngles().z;
+  Run(4.0f);
+  EXPECT_EQ(normal->CurState, SpinWheelState::None);
+  EXPECT_FLOAT_EQ(normal->_normalSpinImg->GetTransform()->LocalEulerAngles().z, z);
+  EXPECT_EQ(normalEnds, 0);
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Views
