@@ -87,4 +87,5 @@ drive.wait(2)
 assert(serverCoins() == HomeData.Coins(), "the pack's price and coins")
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("BackGiftView") == nil end, 5)
+
 print("offers: the coin and returning-user packs matched the server")

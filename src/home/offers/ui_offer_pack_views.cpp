@@ -223,36 +223,73 @@ void OfferPackPopup::FlyReward(const Ref<Datas::SPurchaseCommodityResult>& resul
   flight->SendReward(result, ShapeOf().grantType, finish, nullptr, nullptr, nullptr);
 }
 
-// ---- The returning-user pack.
+// ---- The two sources of an offer.
 
-const OfferPackPopup::Shape& UIBackGiftView::ShapeOf() const {
-  static const Shape shape{PopupWindowType::BackGift, PackageAt::AfterGoodsId,    true, false,
-                           Fill::RewardRow,           CommodityType::RETURN_USER, true};
-  return shape;
-}
-bool UIBackGiftView::ReadOffer() {
+bool ActivityOfferPack::ReadOffer() {
   _giftActivity = Managers::ActivityManager::Instance()->GetActivityInfoResult(
-      static_cast<std::int32_t>(ActivityType::RETURN_USER));
+      static_cast<std::int32_t>(ShapeOf().activity));
   return static_cast<bool>(InfoOf(_giftActivity));
 }
-std::int32_t UIBackGiftView::OfferGoodsId() const { return InfoOf(_giftActivity)->giftId(); }
-std::int32_t UIBackGiftView::Bought() const { return InfoOf(_giftActivity)->buyCount(); }
-std::int32_t UIBackGiftView::Limit() const { return InfoOf(_giftActivity)->limit(); }
-std::int64_t UIBackGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
-std::vector<OfferPopupKit::Good> UIBackGiftView::Goods() const {
+std::int32_t ActivityOfferPack::OfferGoodsId() const { return InfoOf(_giftActivity)->giftId(); }
+std::int32_t ActivityOfferPack::Bought() const { return InfoOf(_giftActivity)->buyCount(); }
+std::int32_t ActivityOfferPack::Limit() const { return InfoOf(_giftActivity)->limit(); }
+std::int64_t ActivityOfferPack::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> ActivityOfferPack::Goods() const {
   return GoodsIn(InfoOf(_giftActivity)->rewardList());
 }
-void UIBackGiftView::CountBuy() { InfoOf(_giftActivity)->buyCount(Bought() + 1); }
-void UIBackGiftView::EndOffer() {
-  Raise(SignalBus::OnCloseGiftBtn, static_cast<Types::ActivityType>(_giftActivity->activityId()));
+void ActivityOfferPack::CountBuy() { InfoOf(_giftActivity)->buyCount(Bought() + 1); }
+// The on-fire deal ends like its siblings: the popup closes with its animation.
+void ActivityOfferPack::EndOffer() {
+  if (ShapeOf().closesButton)
+    Raise(SignalBus::OnCloseGiftBtn, static_cast<Types::ActivityType>(_giftActivity->activityId()));
+}
+
+bool GiftOfferPack::ReadOffer() {
+  _giftActivity = Managers::GiftManager::Instance()->GetGiftData(kSelectedGift);
+  return static_cast<bool>(ItemOf(_giftActivity));
+}
+std::int32_t GiftOfferPack::OfferGoodsId() const { return ItemOf(_giftActivity)->id(); }
+std::int32_t GiftOfferPack::Bought() const { return ItemOf(_giftActivity)->buyTimes(); }
+std::int32_t GiftOfferPack::Limit() const { return ItemOf(_giftActivity)->limit(); }
+std::int64_t GiftOfferPack::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
+std::vector<OfferPopupKit::Good> GiftOfferPack::Goods() const {
+  return GoodsIn(ItemOf(_giftActivity)->rewardList());
+}
+void GiftOfferPack::CountBuy() { ItemOf(_giftActivity)->buyTimes(Bought() + 1); }
+void GiftOfferPack::EndOffer() {
+  _giftActivity->endTime(0);
+  if (ShapeOf().storesEnded)
+    Managers::GiftManager::Instance()->SetGiftData(_giftActivity->triggerType(), _giftActivity);
+}
+
+// ---- The four packs.
+
+const OfferPackPopup::Shape& UIBackGiftView::ShapeOf() const {
+  static const Shape shape{PopupWindowType::BackGift,
+                           PackageAt::AfterGoodsId,
+                           true,
+                           false,
+                           Fill::RewardRow,
+                           CommodityType::RETURN_USER,
+                           true,
+                           ActivityType::RETURN_USER,
+                           false,
+                           true};
+  return shape;
 }
 void UIBackGiftView::OnOpened() { Raise(SignalBus::OnCheckOnfire); }
 
-// ---- The coin pack.
-
 const OfferPackPopup::Shape& UICoinGiftView::ShapeOf() const {
-  static const Shape shape{PopupWindowType::CoinGift, PackageAt::AfterGoodsId, false, false,
-                           Fill::Commodity,           CommodityType::None,     true};
+  static const Shape shape{PopupWindowType::CoinGift,
+                           PackageAt::AfterGoodsId,
+                           false,
+                           false,
+                           Fill::Commodity,
+                           CommodityType::None,
+                           true,
+                           ActivityType::None,
+                           true,
+                           false};
   return shape;
 }
 void UICoinGiftView::Awake() {
@@ -261,22 +298,7 @@ void UICoinGiftView::Awake() {
   if (!_coinParticle) _coinParticle = HomeParts::Object(*this, "Window/CoinShower");
   HomeParts::SetActive(_coinParticle, false);
 }
-bool UICoinGiftView::ReadOffer() {
-  _giftActivity = Managers::GiftManager::Instance()->GetGiftData(kSelectedGift);
-  return static_cast<bool>(ItemOf(_giftActivity));
-}
-std::int32_t UICoinGiftView::OfferGoodsId() const { return ItemOf(_giftActivity)->id(); }
-std::int32_t UICoinGiftView::Bought() const { return ItemOf(_giftActivity)->buyTimes(); }
-std::int32_t UICoinGiftView::Limit() const { return ItemOf(_giftActivity)->limit(); }
-std::int64_t UICoinGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
-std::vector<OfferPopupKit::Good> UICoinGiftView::Goods() const {
-  return GoodsIn(ItemOf(_giftActivity)->rewardList());
-}
-void UICoinGiftView::CountBuy() { ItemOf(_giftActivity)->buyTimes(Bought() + 1); }
-void UICoinGiftView::EndOffer() {
-  _giftActivity->endTime(0);
-  Managers::GiftManager::Instance()->SetGiftData(_giftActivity->triggerType(), _giftActivity);
-}
+// The coin pack is sold by its offer type.
 LuaDatas::CommodityType UICoinGiftView::PurchaseType() const {
   return static_cast<CommodityType>(_giftActivity ? _giftActivity->triggerType() : 0);
 }
@@ -301,8 +323,6 @@ engine::Routine UICoinGiftView::IEShowCoin() {
   OfferPopupKit::SetInteractable(self->_buyBtn, !self->IsClosing());
 }
 
-// ---- The ice-break pack.
-
 const OfferPackPopup::Shape& UIIceBreakGiftView::ShapeOf() const {
   static const Shape shape{PopupWindowType::IceBreakGift,
                            PackageAt::First,
@@ -310,27 +330,15 @@ const OfferPackPopup::Shape& UIIceBreakGiftView::ShapeOf() const {
                            true,
                            Fill::Commodity,
                            CommodityType::Ice_break,
+                           false,
+                           ActivityType::None,
+                           false,
                            false};
   return shape;
 }
-bool UIIceBreakGiftView::ReadOffer() {
-  _giftActivity = Managers::GiftManager::Instance()->GetGiftData(kSelectedGift);
-  return static_cast<bool>(ItemOf(_giftActivity));
-}
-std::int32_t UIIceBreakGiftView::OfferGoodsId() const { return ItemOf(_giftActivity)->id(); }
-std::int32_t UIIceBreakGiftView::Bought() const { return ItemOf(_giftActivity)->buyTimes(); }
-std::int32_t UIIceBreakGiftView::Limit() const { return ItemOf(_giftActivity)->limit(); }
-std::int64_t UIIceBreakGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
-std::vector<OfferPopupKit::Good> UIIceBreakGiftView::Goods() const {
-  return GoodsIn(ItemOf(_giftActivity)->rewardList());
-}
-void UIIceBreakGiftView::CountBuy() { ItemOf(_giftActivity)->buyTimes(Bought() + 1); }
-void UIIceBreakGiftView::EndOffer() { _giftActivity->endTime(0); }
 void UIIceBreakGiftView::OnClosing() { Raise(SignalBus::OnCheckOnfire); }
 
-// ---- The on-fire daily deal: the activity it reads is the ice-break one, its grant
-// is an on-fire grant.
-
+// The on-fire deal reads the ice-break activity, yet its grant is an on-fire grant.
 const OfferPackPopup::Shape& UIOnfireGiftView::ShapeOf() const {
   static const Shape shape{PopupWindowType::OnfireGift,
                            PackageAt::None,
@@ -338,24 +346,12 @@ const OfferPackPopup::Shape& UIOnfireGiftView::ShapeOf() const {
                            false,
                            Fill::RewardRow,
                            CommodityType::ON_FIRE,
-                           true};
+                           true,
+                           ActivityType::ICE_BREAK,
+                           false,
+                           false};
   return shape;
 }
-bool UIOnfireGiftView::ReadOffer() {
-  _giftActivity = Managers::ActivityManager::Instance()->GetActivityInfoResult(
-      static_cast<std::int32_t>(ActivityType::ICE_BREAK));
-  return static_cast<bool>(InfoOf(_giftActivity));
-}
-std::int32_t UIOnfireGiftView::OfferGoodsId() const { return InfoOf(_giftActivity)->giftId(); }
-std::int32_t UIOnfireGiftView::Bought() const { return InfoOf(_giftActivity)->buyCount(); }
-std::int32_t UIOnfireGiftView::Limit() const { return InfoOf(_giftActivity)->limit(); }
-std::int64_t UIOnfireGiftView::EndTime() const { return _giftActivity ? _giftActivity->endTime() : 0; }
-std::vector<OfferPopupKit::Good> UIOnfireGiftView::Goods() const {
-  return GoodsIn(InfoOf(_giftActivity)->rewardList());
-}
-void UIOnfireGiftView::CountBuy() { InfoOf(_giftActivity)->buyCount(Bought() + 1); }
-// The deal ends like its siblings: the popup closes with its animation.
-void UIOnfireGiftView::EndOffer() {}
 void UIOnfireGiftView::OnClosing() { Raise(SignalBus::OnOnfireGiftClose); }
 
 }  // namespace Pelorin::Match3::Views

@@ -82,6 +82,12 @@ class OfferPackPopup : public PopupWindow {
     LuaDatas::CommodityType grantType;
     /// The flight's end gives the back key back before the refresh (else after it).
     bool backKeyFirst;
+    /// The activity an activity pack shows.
+    LuaDatas::ActivityType activity = LuaDatas::ActivityType::None;
+    /// An ended offer is stored again under its offer type.
+    bool storesEnded = false;
+    /// An ended offer's home button goes.
+    bool closesButton = false;
   };
   ZIN_HIDDEN virtual const Shape& ShapeOf() const;
 
@@ -110,12 +116,12 @@ class OfferPackPopup : public PopupWindow {
   bool _closing = false;
 };
 
-class UIBackGiftView : public OfferPackPopup {
+/// A pack whose offer is a cached server activity, of the kind its shape names.
+class ActivityOfferPack : public OfferPackPopup {
  public:
   engine::Ref<LuaDatas::RewardActivityResult> _giftActivity;
 
  protected:
-  const Shape& ShapeOf() const override;
   bool ReadOffer() override;
   std::int32_t OfferGoodsId() const override;
   std::int32_t Bought() const override;
@@ -124,12 +130,32 @@ class UIBackGiftView : public OfferPackPopup {
   std::vector<OfferPopupKit::Good> Goods() const override;
   void CountBuy() override;
   void EndOffer() override;
+};
+
+/// A pack whose offer is the gift manager's offer of the gift button tapped last.
+class GiftOfferPack : public OfferPackPopup {
+ public:
+  engine::Ref<LuaDatas::GiftData> _giftActivity;
+
+ protected:
+  bool ReadOffer() override;
+  std::int32_t OfferGoodsId() const override;
+  std::int32_t Bought() const override;
+  std::int32_t Limit() const override;
+  std::int64_t EndTime() const override;
+  std::vector<OfferPopupKit::Good> Goods() const override;
+  void CountBuy() override;
+  void EndOffer() override;
+};
+
+class UIBackGiftView : public ActivityOfferPack {
+ protected:
+  const Shape& ShapeOf() const override;
   void OnOpened() override;
 };
 
-class UICoinGiftView : public OfferPackPopup {
+class UICoinGiftView : public GiftOfferPack {
  public:
-  engine::Ref<LuaDatas::GiftData> _giftActivity;
   engine::Ref<Services::HttpService> _httpService;
   /// Shown while the bought coins arrive.
   engine::Ref<engine::SceneObject> _coinParticle;
@@ -143,48 +169,18 @@ class UICoinGiftView : public OfferPackPopup {
 
  protected:
   const Shape& ShapeOf() const override;
-  bool ReadOffer() override;
-  std::int32_t OfferGoodsId() const override;
-  std::int32_t Bought() const override;
-  std::int32_t Limit() const override;
-  std::int64_t EndTime() const override;
-  std::vector<OfferPopupKit::Good> Goods() const override;
-  void CountBuy() override;
-  void EndOffer() override;
   LuaDatas::CommodityType PurchaseType() const override;
 };
 
-class UIIceBreakGiftView : public OfferPackPopup {
- public:
-  engine::Ref<LuaDatas::GiftData> _giftActivity;
-
+class UIIceBreakGiftView : public GiftOfferPack {
  protected:
   const Shape& ShapeOf() const override;
-  bool ReadOffer() override;
-  std::int32_t OfferGoodsId() const override;
-  std::int32_t Bought() const override;
-  std::int32_t Limit() const override;
-  std::int64_t EndTime() const override;
-  std::vector<OfferPopupKit::Good> Goods() const override;
-  void CountBuy() override;
-  void EndOffer() override;
   void OnClosing() override;
 };
 
-class UIOnfireGiftView : public OfferPackPopup {
- public:
-  engine::Ref<LuaDatas::RewardActivityResult> _giftActivity;
-
+class UIOnfireGiftView : public ActivityOfferPack {
  protected:
   const Shape& ShapeOf() const override;
-  bool ReadOffer() override;
-  std::int32_t OfferGoodsId() const override;
-  std::int32_t Bought() const override;
-  std::int32_t Limit() const override;
-  std::int64_t EndTime() const override;
-  std::vector<OfferPopupKit::Good> Goods() const override;
-  void CountBuy() override;
-  void EndOffer() override;
   void OnClosing() override;
 };
 

@@ -1,7 +1,7 @@
--- The offer packs' popups, from one template and a row each: a ribbon with the pack's
--- name, its emblem, the goods as prize cells (hero cards as card cells), the time
--- left, the buys left and the buy button. The compiled packs find their parts by the
--- names here.
+-- The offer popups, from one template and a row each: a ribbon with the offer's name,
+-- its emblem, the goods (prize cells and hero card cells for the packs, reward cells
+-- for the skin offer, card fans for the select-card offer), the time left, the buys
+-- left and the buy button. The compiled popups find their parts by the names here.
 local kit = require("layouts.kit")
 local heroViews = require("layouts.home.hero_views")
 local prizeViews = require("layouts.rewards.prize_views")
@@ -20,7 +20,42 @@ packs.ROWS = {
   IceBreakView = { view = "UIIceBreakGiftView", title = "First deal", ribbon = "#2ec2d6", emblem = "🧊", price = "100" },
   OnfireGiftView = { view = "UIOnfireGiftView", title = "On-fire deal", ribbon = "#ff4f6d", emblem = "🔥",
     price = "120" },
+  UISelectGiftView = { view = "UISelectGiftView", title = "Hero deal", ribbon = "#b86bff", emblem = "🦸", price = "400",
+    script = true, fan = true },
+  SkinGiftView = { view = "SkinGiftView", title = "Skin deal", ribbon = "#ff6fb5", emblem = "👗", price = "250",
+    script = true },
+  UILocalIceGift = { view = "UILocalIceGiftView", title = "Starter deal", ribbon = "#2ec2d6", emblem = "❄️",
+    price = "100", script = true, fan = true },
 }
+
+-- The script of the popups that their script fills.
+local GIFT_SCRIPT = "Game/Home/Offers/GiftOffer"
+
+--- A reward cell: the good's icon or its card or perk view, and its count.
+function packs.rewardCell()
+  local hidden = function(node) node.active = false return node end
+  return {
+    name = "RewardTemplate",
+    active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 200, 220 }),
+    element = { preferredWidth = 200, preferredHeight = 220 },
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+    components = { { type = "RewardItemView" } },
+    children = {
+      hidden({ name = "Bg", rect = kit.rect("fill"), image = { sprite = sprites.row, type = "sliced",
+        color = palette.gold .. "60", raycast = false } }),
+      hidden({ name = "Glow", rect = kit.rect("fill") }),
+      hidden({ name = "Sparkle", rect = kit.rect("fill") }),
+      kit.picture({ name = "Icon", sprite = art("icon_coin", 128), rect = kit.rect({ 0.5, 0.5 }, { 0, 16 }, { 130, 130 }) }),
+      { name = "Item", rect = kit.rect({ 0.5, 0.5 }, { 0, 16 }, { 10, 10 }) },
+      heroViews.cardWidget("CardTemplate"),
+      prizeViews.perk("PerkTemplate", 130),
+      kit.label({ name = "Count", text = "", size = font.small, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 0.5 }, { 0, -70 }, { 190, 50 }) }),
+    },
+  }
+end
 
 --- A prize cell: the good's icon (a skin its prize view) over a soft tile, and its count.
 function packs.prizeCell()
@@ -82,11 +117,14 @@ function packs.build(name)
     image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
     children = {
       ribbon(row),
-      { name = "Glow", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 340, 340 }, { 0.5, 1 }),
+      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 340, 340 }, { 0.5, 1 }),
         image = { sprite = sprites.star, preserveAspect = true, color = row.ribbon .. "55", raycast = false } },
       kit.label({ name = "Emblem", text = row.emblem, size = 170, rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 300, 300 },
         { 0.5, 1 }) }),
       goodsRow(-470),
+      { name = "Prizes", active = false, rect = kit.rect({ 0.5, 1 }, { 0, -470 }, { 10, 10 }, { 0.5, 1 }) },
+      kit.label({ name = "CardName", text = "", size = font.body, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 0 }, { 0, 350 }, { 760, 60 }, { 0.5, 0 }) }),
       kit.label({ name = "TimeLeft", text = "", size = font.small, bold = true, color = palette.danger,
         rect = kit.rect({ 0.5, 0 }, { 0, 290 }, { 760, 50 }, { 0.5, 0 }) }),
       kit.label({ name = "Available", text = "", size = font.small, color = palette.inkSoft,
@@ -100,13 +138,24 @@ function packs.build(name)
     window.children[#window.children + 1] = kit.label({ name = "CoinShower", active = false, text = "💰✨💰",
       size = 120, rect = kit.rect({ 0.5, 1 }, { 0, -160 }, { 600, 200 }, { 0.5, 1 }) })
   end
+  local templates = { packs.prizeCell(), packs.cardCell(), packs.rewardCell() }
+  if row.fan then
+    local fan = {}
+    for key, value in pairs(shop.cardFan) do fan[key] = value end
+    fan.element = { preferredWidth = 300, preferredHeight = 300 }
+    templates[#templates + 1] = fan
+  end
+  local components = row.script and kit.scripted(row.view, GIFT_SCRIPT) or { { type = row.view } }
+  local children = { window }
+  for _, template in ipairs(templates) do children[#children + 1] = template end
+  children[#children + 1] = shop.tooltip
   return {
     name = name,
     rect = kit.rect("fill"),
     canvas = { sortingOrder = 330 },
     image = { color = palette.dim },
-    components = { { type = row.view } },
-    children = { window, packs.prizeCell(), packs.cardCell(), shop.tooltip },
+    components = components,
+    children = children,
   }
 end
 

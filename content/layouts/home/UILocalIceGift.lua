@@ -1,0 +1,2 @@
+-- The UILocalIceGift offer popup (see offers/packs.lua).
+return require("layouts.home.offers.packs").build("UILocalIceGift")

@@ -1,0 +1,37 @@
+-- The gift offer popups that a script fills (the select-card, skin and local ice-break
+-- offers): the compiled popup hands over its opening, and this fills it from the offer
+-- the popup queue handed over or, without one, the gift manager's offer of the gift
+-- button tapped last. The popup counts down, sells and closes by itself.
+local GiftOffer = {}
+GiftOffer.__index = GiftOffer
+
+-- The views this script drives and the popup kind each reports, in lookup order.
+local VIEWS = {
+  { class = "UISelectGiftView", kind = 11 },
+  { class = "SkinGiftView", kind = 31 },
+  { class = "UILocalIceGiftView", kind = 32 },
+}
+local LAST_TAPPED = -1 -- the gift manager's lookup of the last tapped gift button
+
+function GiftOffer.new()
+  return setmetatable({}, GiftOffer)
+end
+
+local function popupOf(self)
+  for _, view in ipairs(VIEWS) do
+    local popup = self.gameObject:GetComponentOfType(view.class)
+    if popup then return popup, view.kind end
+  end
+  return nil
+end
+
+--- The popup's opening: `offer` is the queued record, when there is one.
+function GiftOffer:Init(isPositive, offer)
+  local popup, kind = popupOf(self)
+  if not popup then return end
+  offer = offer or Native.GiftManager.Instance():GetGiftData(LAST_TAPPED)
+  popup:InitGiftData(isPositive, kind, offer)
+  if offer then popup:AddRewardItem(offer) end
+end
+
+return GiftOffer

@@ -1,0 +1,75 @@
+#include "home/offers/ui_super_sale_views.h"
+
+#include "engine/core/json.h"
+#include "engine/script/patch.h"
+#include "net/http_service.h"
+#include "ui/rewards/ver2_activity_manager.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+constexpr std::int32_t kSuperSale = 19;  // the activity's kind
+
+/// The sale's bonus share from the entry's JSON text; 0 when it names none.
+std::int64_t Claim(const LuaDatas::Text& data) {
+  auto json = data ? engine::Json::Parse(*data) : std::nullopt;
+  return json ? json->IntOr("claim", 0) : 0;
+}
+
+std::int32_t BestCups() {
+  auto login = Services::HttpService::Instance()->LoginResult;
+  auto team = login ? login->team() : nullptr;
+  return team ? team->max_cup() : 0;
+}
+
+}  // namespace
+
+void UIShopSuperSaleView::OnDestroy() {
+  if (_ctLoopChecking && _lurvikTools) _lurvikTools->StopExec(&_ctLoopChecking);
+}
+
+void UIShopSuperSaleView::Init() {
+  PATCHABLE(Init);
+  _lurvikTools = ::Pelorin::Tools::LurvikTools::Instance();
+  auto sales = Managers::Ver2ActivityManager::Instance();
+  auto entry = sales->GetActivityInfoList(kSuperSale);
+  if (BestCups() < kCupGate || !entry || sales->IsActivityClosed(kSuperSale)) return Owner().SetActive(false);
+  ActEndTime = entry->endTime();
+  // The entry's "data" is the sale's own settings, as JSON text.
+  const auto data = engine::ReadTableValue<LuaDatas::Text>(*entry, std::string_view("data"));
+  if (_saleValue) _saleValue->SetText(std::to_string(Claim(data)) + "%");
+  StartTiming();
+}
+
+void UIShopSuperSaleView::StartTiming() {
+  PATCHABLE(StartTiming);
+  if (_ctLoopChecking && _ctLoopChecking->IsRunning()) return;
+  engine::Weak<UIShopSuperSaleView> weak(this);
+  _ctLoopChecking = ::Pelorin::Tools::LurvikTools::Instance()->LoopExec(
+      1.0f,
+      [weak] {
+        if (auto self = weak.Lock()) self->Check();
+      },
+      false);
+}
+
+void UIShopSuperSaleView::Check() {
+  if (!_lurvikTools) return;
+  if (_endTime) _endTime->SetText(_lurvikTools->GetDayHMSTimeLeft(ActEndTime));
+  if (ActEndTime - _lurvikTools->GetTimeStamp(false) > 0) return;
+  _lurvikTools->StopExec(&_ctLoopChecking);
+  for (const auto& coins : _coinItem)
+    if (coins) coins->ResetCoinsData();
+  Owner().SetActive(false);
+}
+
+void UISuperSaleView::StartFromQueue(Types::PopupWindowType, bool isPositive, engine::Ref<engine::Object>) {
+  Init(isPositive);
+}
+
+void UISuperSaleView::Init(bool isPositive) {
+  PATCHABLE(Init, isPositive);
+  CallLua("Init", isPositive);
+}
+
+}  // namespace Pelorin::Match3::Views
