@@ -108,7 +108,8 @@ TEST_F(BaseGiftViews, AnOfferEndingNowOpensAndOnlyItsCountdownGoes) {
   EXPECT_EQ(closes, 0) << "the popup stays open";
 
   auto later = Popup<SkinGiftView>();
-  later->InitGiftData(true, Types::PopupWindowType::SkinView, Offer(1, 0, kNow + 25 * 3'600'000));
+  later->InitGiftData(true, Types::PopupWindowType::SkinView,
+                      Offer(1, 0, engine::Time::NowMs() + 25 * 3'600'000));
   EXPECT_NE(later->_uIEndTimeTxt->Text().find("1D 1H"), std::string::npos)
       << "these popups have the day form";
 }
