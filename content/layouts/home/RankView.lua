@@ -11,11 +11,14 @@ local function tab(name, text, x)
     rect = kit.rect({ x, 1 }, { 0, 0 }, { 290, 104 }, { x, 1 }),
     image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt },
     toggle = { isOn = false },
+    -- The lit look lies over the plain one, with its own white caption.
     children = {
-      { name = "Selected", active = false, rect = kit.rect("fill"),
-        image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary, raycast = false } },
       kit.label({ name = "Caption", text = text, size = font.small, bold = true, color = palette.ink,
         rect = kit.rect("fill", { 0, 2 }) }),
+      { name = "Selected", active = false, rect = kit.rect("fill"),
+        image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary, raycast = false },
+        children = { kit.label({ name = "Caption", text = text, size = font.small, bold = true,
+          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
     },
   }
 end
@@ -39,9 +42,9 @@ local window = kit.panel({
       name = "Pages",
       rect = kit.rect("fill", { 0, -140 }, { -2 * spacing.m, -300 }),
       children = {
-        parts.page("GlobalPage", "UIRankGlobalPage", "Game/Rank/RankGlobalPage", true),
-        parts.page("CountryPage", "UIRankCountryPage", "Game/Rank/RankCountryPage", true),
-        parts.page("TeamPage", "UIRankTeamPage", "Game/Rank/RankTeamPage", true),
+        parts.page("GlobalPage", "UIRankGlobalPage", "Game/Rank/RankGlobalPage", "No players yet"),
+        parts.page("CountryPage", "UIRankCountryPage", "Game/Rank/RankCountryPage", "No players here yet"),
+        parts.page("TeamPage", "UIRankTeamPage", "Game/Rank/RankTeamPage", "No teams yet: found the first!"),
       },
     },
     kit.iconButton({ name = "BackButton", sprite = theme.homeArt("close", 96),

@@ -9,6 +9,12 @@ local parts = {}
 
 parts.ROW_HEIGHT = 150
 
+--- The node, hidden until a script shows it.
+local function hidden(node)
+  node.active = false
+  return node
+end
+
 local function rowBackground(name, color, active)
   return { name = name, active = active, rect = kit.rect("fill", { 0, 0 }, { 0, -10 }),
     image = { sprite = theme.sprites.row, type = "sliced", color = color, raycast = false } }
@@ -83,8 +89,8 @@ local function teamPart()
       kit.label({ name = "Name", text = "", size = font.body, bold = true, align = "left", rich = false,
         wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 150, 0 }, { 430, 60 }, { 0, 0.5 }) }),
       counter("Stars", theme.sprites.star, kit.rect({ 1, 0.5 }, { -10, 0 }, { 190, 64 }, { 1, 0.5 })),
-      kit.label({ name = "LastSeason", active = false, text = "★", size = font.small, color = palette.gold,
-        rect = kit.rect({ 0, 1 }, { 118, -10 }, { 40, 40 }, { 0, 1 }) }),
+      hidden(kit.label({ name = "LastSeason", text = "★", size = font.small, color = palette.gold,
+        rect = kit.rect({ 0, 1 }, { 118, -10 }, { 40, 40 }, { 0, 1 }) })),
     },
   }
 end
@@ -107,14 +113,16 @@ function parts.row(name)
   }
 end
 
---- A leaderboard page: `viewType` is its compiled page, `script` its script.
-function parts.page(name, viewType, script, active)
+--- A leaderboard page: `viewType` is its compiled page, `script` its script, `empty`
+--- what it says while its board has no rows.
+function parts.page(name, viewType, script, empty)
   return {
     name = name,
-    active = active,
     rect = kit.rect("fill"),
     components = kit.scripted(viewType, script),
     children = {
+      hidden(kit.label({ name = "Empty", text = empty or "", size = font.body, color = palette.inkSoft,
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 80 }, { 760, 200 }) })),
       { name = "RowSize", rect = kit.rect({ 0, 1 }, { 0, 0 }, { 10, parts.ROW_HEIGHT }, { 0, 1 }) },
       {
         name = "List",

@@ -93,6 +93,7 @@ function RankPlayerPage.define(board)
   function Page:ShowList()
     local page = self:View()
     RankPlayerPage.NoteArrival(board.timeKey, self:Cache().updateTime)
+    Native.HomeUITools.Show(self.gameObject, "Empty", #self:Cache().rankList == 0)
     page._pageScroller:ReloadData(0)
     self:ShowPinnedRow()
   end

@@ -55,6 +55,7 @@ end
 function TeamPage:ShowList()
   local page = self:View()
   RankPlayerPage.NoteArrival(TIME_KEY, page._httpserver.TeamRanksResult.updateTime)
+  Native.HomeUITools.Show(self.gameObject, "Empty", #self:Rows() == 0)
   page._pageScroller:ReloadData(0)
   page:InsselfTeam()
 end
