@@ -32,13 +32,13 @@ local function refusal(name)
   return nil
 end
 
-function ChangeNickName:Init()
+function ChangeNickName:DoStart()
   if self.wired then return end
   self.wired = true
   HomeUI.OnClick(self, BODY .. "OkButton", function() self:Submit() end)
 end
 
-function ChangeNickName:Open()
+function ChangeNickName:DoEnable()
   local view = self:View()
   local kind = view and view._changeType or 0
   HomeUI.SetText(self, BODY .. "Title", HomeUI.Text(TEXTS.title[kind] or TEXTS.title[0]))

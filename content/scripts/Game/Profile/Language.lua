@@ -11,14 +11,11 @@ function Language:View()
   return self.gameObject:GetComponentOfType("UILanguageView")
 end
 
-local function scriptOf(binder)
-  return binder and binder:GetInstance()
-end
-
 function Language:Open()
   self.gameObject:SetActive(true)  -- wakes the parts first
   local view = self:View()
-  local select, confirm = scriptOf(view._selectView), scriptOf(view._confirmView)
+  local tools = Native.HomeUITools
+  local select, confirm = tools.ScriptOf(self.gameObject, "Select"), tools.ScriptOf(self.gameObject, "Confirm")
   select:Wire(function(code)
     view._tempCode = code
     confirm:Ask(code, function() self:Apply(view._tempCode) end, function() view._tempCode = "" end)
@@ -30,7 +27,7 @@ end
 function Language:Apply(code)
   local texts = Native.engine.Localization.Shared()
   if code == "" or not texts:SelectLocale(code) and texts:FallbackCode() ~= code then return end
-  Native.engine.Preferences.SetString(Native.Defines.NameVal.LanguageKey, code)
+  Native.engine.Preferences.SetString(Native.Defines.PersisVal.LanguageKey, code)
   Native.ConfigResourceLoader.Instance().LocaleCode = code
   self:Close()
 end

@@ -13,6 +13,7 @@ function LanguageConfirm:View()
 end
 
 function LanguageConfirm:Ask(code, onConfirm, onCancel)
+  self.gameObject:SetActive(true)  -- wakes the parts first
   local view = self:View()
   view.OnConfirm, view.OnCancel = onConfirm, onCancel
   if not self.wired then
@@ -28,11 +29,10 @@ function LanguageConfirm:Ask(code, onConfirm, onCancel)
   end
   local name = code
   local locales = Native.engine.Localization.Shared():AvailableLocales()
-  for i = 0, locales.Count - 1 do
-    if locales[i].code == code then name = locales[i].name end
+  for _, locale in ipairs(locales) do
+    if locale.code == code then name = locale.name end
   end
   HomeUI.SetText(self, "Window/Body/Message", name)
-  self.gameObject:SetActive(true)
 end
 
 return LanguageConfirm

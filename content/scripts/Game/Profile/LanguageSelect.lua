@@ -22,7 +22,7 @@ end
 local function shipped()
   local codes = {}
   local locales = Native.engine.Localization.Shared():AvailableLocales()
-  for i = 0, locales.Count - 1 do codes[locales[i].code] = true end
+  for _, locale in ipairs(locales) do codes[locale.code] = true end
   return codes
 end
 

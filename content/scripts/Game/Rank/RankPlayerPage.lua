@@ -29,6 +29,35 @@ function RankPlayerPage.IsStale(timeKey)
   return now() - kept >= STALE_SECONDS
 end
 
+--- What every leaderboard page does to join its host: hook the page to its list,
+--- hear `events` (the page then builds its own row again), and show or hide itself.
+local Shared = {}
+
+function Shared.Attach(self, page, events)
+  page._httpserver = Native.HttpService.Instance()
+  page._pageScroller:SetDelegate(page)
+  page._pageScroller:AddVisibilityListener(page)
+  self.infoEvents = events
+  self.onInfoChange = function() page:InfoChange() end
+  for _, name in ipairs(events) do Native.add(Native.SignalBus, name, self.onInfoChange) end
+end
+
+function Shared:DoDestroy()
+  if not self.onInfoChange then return end
+  for _, name in ipairs(self.infoEvents) do Native.remove(Native.SignalBus, name, self.onInfoChange) end
+  self.onInfoChange = nil
+end
+
+function Shared:Open()
+  self.gameObject:SetActive(true)
+end
+
+function Shared:Close()
+  self.gameObject:SetActive(false)
+end
+
+RankPlayerPage.Shared = Shared
+
 --- A page class for one board: { viewType, cacheField, request, timeKey, check }.
 function RankPlayerPage.define(board)
   local Page = {}
@@ -50,22 +79,14 @@ function RankPlayerPage.define(board)
     if self.wired then return end
     self.wired = true
     local page = self:View()
-    page._httpserver = Native.HttpService.Instance()
-    page._pageScroller:SetDelegate(page)
-    page._pageScroller:AddVisibilityListener(page)
+    Shared.Attach(self, page, INFO_EVENTS)
     page.resultPlayerRank = page:selfInfo()
-    self.onInfoChange = function() page:InfoChange() end
-    for _, name in ipairs(INFO_EVENTS) do Native.add(Native.SignalBus, name, self.onInfoChange) end
     if page._propItemclick then
       Native.add(page._propItemclick, "onClick", function() self:ScrollToOwnRow() end)
     end
   end
 
-  function Page:DoDestroy()
-    if not self.onInfoChange then return end
-    for _, name in ipairs(INFO_EVENTS) do Native.remove(Native.SignalBus, name, self.onInfoChange) end
-    self.onInfoChange = nil
-  end
+  Page.DoDestroy, Page.Open, Page.Close = Shared.DoDestroy, Shared.Open, Shared.Close
 
   function Page:ShowRank()
     self:View()[board.check](self:View())
@@ -124,14 +145,6 @@ function RankPlayerPage.define(board)
       page._pageScroller:RefreshActiveCellViews()
     end
     self:ShowPinnedRow()
-  end
-
-  function Page:Open()
-    self.gameObject:SetActive(true)
-  end
-
-  function Page:Close()
-    self.gameObject:SetActive(false)
   end
 
   return Page

@@ -30,19 +30,13 @@ function TeamPage:Init()
   if self.wired then return end
   self.wired = true
   local page = self:View()
-  page._httpserver = Native.HttpService.Instance()
-  page._pageScroller:SetDelegate(page)
-  page._pageScroller:AddVisibilityListener(page)
+  RankPlayerPage.Shared.Attach(self, page, INFO_EVENTS)
   page.MyTeamId = ownTeamId()
-  self.onInfoChange = function() page:InfoChange() end
-  for _, name in ipairs(INFO_EVENTS) do Native.add(Native.SignalBus, name, self.onInfoChange) end
 end
 
-function TeamPage:DoDestroy()
-  if not self.onInfoChange then return end
-  for _, name in ipairs(INFO_EVENTS) do Native.remove(Native.SignalBus, name, self.onInfoChange) end
-  self.onInfoChange = nil
-end
+TeamPage.DoDestroy = RankPlayerPage.Shared.DoDestroy
+TeamPage.Open = RankPlayerPage.Shared.Open
+TeamPage.Close = RankPlayerPage.Shared.Close
 
 function TeamPage:ShowRank()
   if #self:Rows() > 0 and not RankPlayerPage.IsStale(TIME_KEY) then
@@ -93,14 +87,6 @@ function TeamPage.GetTeamInfo(_, tid)
   local teams = package.loaded["Game/Team/TeamScreens"]
   if teams then return teams.OpenTeam(tid) end
   Native.PLDebug.Log("team row " .. tostring(tid))
-end
-
-function TeamPage:Open()
-  self.gameObject:SetActive(true)
-end
-
-function TeamPage:Close()
-  self.gameObject:SetActive(false)
 end
 
 return TeamPage

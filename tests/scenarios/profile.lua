@@ -1,0 +1,89 @@
+-- The profile by taps: the player's own row in the rankings opens the profile card;
+-- its rename button opens the nickname dialog, which refuses an empty name and keeps
+-- one holding markup, quotes and an emoji as typed; the card and the board then show
+-- the new name. The community popup and the language screen open from the settings.
+drive.home()
+
+local function part(name)
+  local home = Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
+  return Native.HomeUITools.Find(home, name)
+end
+
+--- The text under `root` at `path`, or nil.
+local function textAt(root, path)
+  local object = root and Native.HomeUITools.Find(root, path)
+  local text = object and object:GetComponentOfType("UiText")
+  return text and text:Text()
+end
+
+local function cardName()
+  return textAt(part("PlayerInfoView"), "Card/Window/Body/Name")
+end
+
+drive.tap("SettingButton")
+drive.waitFor(function() return drive.where("RankButton") ~= nil end, 3)
+drive.tap("RankButton")
+local service = Native.HttpService.Instance()
+drive.waitFor(function() return #service.PersonWorldRanksResult.rankList > 0 end, 5)
+drive.wait(0.3)
+
+-- The first row is the player's: it opens the player's own card.
+drive.tap("Player")
+drive.waitFor(function() return part("PlayerInfoView") ~= nil and drive.where("ChangeNameButton") ~= nil end, 5)
+drive.waitFor(function() return cardName() == service.LoginResult.nickName end, 5)
+drive.screenshot("profile_card.png")
+
+drive.tap("ChangeNameButton")
+drive.waitFor(function() return drive.where("OkButton") ~= nil end, 3)
+local dialog = part("ChangeNickNameView"):GetComponentOfType("UIChangeNickName")
+dialog.ChangeNameInputField:SetText("   ")
+drive.tap("OkButton")
+drive.wait(0.1)
+assert(textAt(part("ChangeNickNameView"), "Dialog/Window/Body/Refusal") ~= "", "a name of spaces is refused")
+drive.screenshot("profile_rename_refused.png")
+
+local typed = '<i>Zoë</i> "🐙"'  -- 16 by the dialog's measure, the most it takes
+dialog.ChangeNameInputField:SetText(typed)
+drive.tap("OkButton")
+drive.waitFor(function() return part("ChangeNickNameView") == nil end, 5)
+assert(service.LoginResult.nickName == typed, "the login keeps the new name")
+drive.waitFor(function() return cardName() == typed end, 5)
+drive.screenshot("profile_renamed.png")
+
+-- Back on the board, the player's row shows the new name as typed.
+drive.tap("CloseButton")
+drive.waitFor(function() return part("PlayerInfoView") == nil end, 3)
+local page = part("RankView"):GetComponentOfType("UIRankView")._globalRankPage
+local row = page._pageScroller:CellAt(0)
+assert(row and textAt(row:GetSceneObject(), "Player/Name") == typed, "the board shows the new name")
+drive.screenshot("profile_board.png")
+drive.tap("BackButton")
+drive.waitFor(function() return part("RankView") == nil end, 3)
+
+-- The community popup and the language screen (which offers only the shipped languages),
+-- from the settings menu still open under the rankings.
+drive.waitFor(function() return drive.where("CommunityButton") ~= nil end, 3)
+drive.tap("CommunityButton")
+drive.waitFor(function() return drive.where("GroupButton") ~= nil end, 3)
+drive.tap("GroupButton")
+drive.wait(0.1)
+drive.screenshot("community.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return part("OfficialCommunityView") == nil end, 3)
+
+drive.tap("LanguageButton")
+drive.waitFor(function() return drive.where("ZhcnButton") ~= nil end, 3)
+assert(drive.where("JaButton") == nil, "a language the content lacks is not offered")
+drive.screenshot("language.png")
+-- The other shipped language than the one in use.
+local current = Native.ConfigResourceLoader.Instance().LocaleCode
+local chosen = current == "zh-CN" and { button = "EnButton", code = "en", text = "Please type a name" }
+  or { button = "ZhcnButton", code = "zh-CN", text = "请输入昵称" }
+drive.tap(chosen.button)
+drive.waitFor(function() return drive.where("ConfirmButton") ~= nil end, 3)
+drive.screenshot("language_confirm.png")
+drive.tap("ConfirmButton")
+drive.waitFor(function() return part("LanguageView") == nil end, 3)
+assert(Native.engine.Preferences.GetString("PLLanguage", "") == chosen.code, "the choice is kept for the next start")
+assert(Native.engine.Localization.Shared():GetString("googleStringTable", "rename.fail.doc3") == chosen.text,
+  "the texts are in the chosen language now")
