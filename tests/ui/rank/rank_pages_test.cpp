@@ -80,7 +80,7 @@ class RankPages : public ::testing::Test {
         "local parts = require('layouts.rank.rank_parts')\n"
         "local page = parts.page('Page', '" +
             viewType +
-            "', 'Game/Rank/RankGlobalPage', true)\n"
+            "', 'Game/Rank/RankGlobalPage', 'No rows')\n"
             "page.rect = { anchorMin = {0.5, 0.5}, anchorMax = {0.5, 0.5}, size = {900, 1200} }\n"
             "return page",
         viewType, zintaro::testing::ContentDir(), canvas);
