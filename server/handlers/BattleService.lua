@@ -1,5 +1,8 @@
 -- The settlement of a robot battle: cups and coins for the result, once per room.
 local rules = require("rules")
+local season = require("season")
+local streak = require("streak")
+local richman = require("richman")
 
 local BattleService = {}
 
@@ -27,10 +30,14 @@ function BattleService.settleMatch(req)
   doc.currentWinCount = win and doc.currentWinCount + 1 or 0
   if not win then doc.defeatedCount = doc.defeatedCount + 1 end
   local myScore, oppositeScore = tonumber(body.myScore) or 0, tonumber(body.oppositeScore) or 0
+  local star = win and stars(myScore, oppositeScore) or 0
+  season.afterBattle(doc, req.now, win, star)
+  streak.afterBattle(doc, req.now, win)
+  richman.afterBattle(doc, req.now, win)
   return {
     rewardCup = cupChange,
     coins = coins,
-    star = win and stars(myScore, oppositeScore) or 0,
+    star = star,
     cup = doc.cup,
     maxCup = doc.maxCup,
     isHighScore = isHighScore,
@@ -58,11 +65,15 @@ function BattleService.getMatchSettleInfo(req)
   doc.currentWinCount = win and doc.currentWinCount + 1 or 0
   if not win then doc.defeatedCount = doc.defeatedCount + 1 end
   doc.battle = nil
+  local star = win and stars(myScore, oppositeScore) or 0
+  season.afterBattle(doc, req.now, win, star)
+  streak.afterBattle(doc, req.now, win)
+  richman.afterBattle(doc, req.now, win)
 
   return {
     win = win,
     result = win and 1 or 2,
-    star = win and stars(myScore, oppositeScore) or 0,
+    star = star,
     cup = doc.cup,
     maxCup = doc.maxCup,
     rewardCup = cupChange,

@@ -1,8 +1,9 @@
 -- Rewards the player claims: the prizes of the cup road, one step at a time, and the
--- month card's daily prize and the spin of a watched advert.
+-- month card's daily prize; and what watched adverts earn: a spin, a hero card, the on-fire reward.
 local goods = require("goods")
 local shop = require("shop")
 local spin = require("spin")
+local adrewards = require("adrewards")
 
 local BusinessService = {}
 
@@ -37,11 +38,19 @@ function BusinessService.receiveNewHighLadderReward(req)
   return goods.grant(doc, prizes)
 end
 
--- The claims by kind: 1 is a watched advert's spin, 10 the month card's daily prize.
+-- The claims by kind: 1 a watched advert's spin, 2 the card page's advert card (`index`
+-- the picked card), 10 the month card's daily prize, 38 the on-fire advert's reward.
 local CLAIMS = {
   [1] = function(req) return spin.claimAdSpin(req.account, req.now) end,
+  [2] = function(req) return adrewards.claimCard(req.account, req.now, req.body.index) end,
   [10] = function(req) return shop.claimMonthCard(req.account, req.now) end,
+  [38] = function(req) return adrewards.claimFire(req.account, req.now) end,
 }
+
+--- The offers that a watched advert can claim: today's cards and the on-fire reward.
+function BusinessService.getAdRewardInfo(req)
+  return { cards = adrewards.cardOffer(req.account, req.now), onfire = adrewards.fireOffer(req.account, req.now) }
+end
 
 --- Claims a reward of kind `type`; an unknown kind grants nothing.
 function BusinessService.receiveReward(req)

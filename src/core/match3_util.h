@@ -60,6 +60,16 @@ enum class IdType : std::int32_t {
 
 enum class FireCountType : std::int32_t { None = 0, FiveFire = 1, TenFire = 2 };
 
+/// The kind of a box goods id: which opening it gets.
+enum class BoxType : std::int32_t {
+  None = 0,
+  CardsBigBox = 1,
+  CardBlind = 2,
+  StickersBox = 3,
+  PropBox = 4,
+  LegendBox = 5
+};
+
 enum class PerksType : std::int32_t {
   Hammer = 201,
   Shuffle = 202,
@@ -181,6 +191,9 @@ class Match3Util {
 
   static Datas::IdType GetIdType(std::int32_t id);
   static Datas::FireCountType GetFireCountType(std::int32_t id);
+  /// The box kind by id range, then by the id table (type 6 a sticker box); an id of no
+  /// known box logs a warning and gives None.
+  static Datas::BoxType GetBoxType(std::int32_t id);
   /// True for the hammer and the shuffle; an id that is no perk logs an error and gives false.
   static bool IsFreePerks(std::int32_t id);
   static bool CheckCardCancel(std::int32_t id);

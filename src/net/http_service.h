@@ -35,6 +35,7 @@
 #include "records/rank_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
+#include "records/season_request_records.h"
 #include "records/social_request_records.h"
 #include "records/social_result_records.h"
 #include "records/team_result_records.h"
@@ -251,6 +252,28 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<Datas::PlayerRanksResult> PersonCountryRanksResult =
       engine::MakeRef<Datas::PlayerRanksResult>();
   engine::Ref<Datas::TeamRanksResult> TeamRanksResult = engine::MakeRef<Datas::TeamRanksResult>();
+
+  // ---- Season activities and rewarded-advert claims (http_service_season.cpp). All
+  // retried with the tip; a failure is logged after the caller heard of it.
+  /// Claims the win streak's prize.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestWinStreak(PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// Unlocks the win streak again after its losses; the answer's data is not read.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestCleanWinStreak(std::function<void()> onSuccess,
+                                                                 CodeFailure onFail);
+  using Ver2ActivitySuccess = std::function<void(engine::Ref<LuaDatas::ActivityInfoListV2>)>;
+  /// One version-2 activity, read into a script table (the scripts keep the activities).
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestActivityByAid(
+      const engine::Ref<Datas::SOneActivityInfoV2Param>& param, Ver2ActivitySuccess onSuccess,
+      CodeFailure onFail);
+  /// Claims a version-2 activity's reward.
+  engine::Ref<::Pelorin::Tools::IPostTask> GetVer2ActivityReward(
+      const engine::Ref<Datas::SGetVer2ReceiveRewardInfoParam>& param, PurchaseSuccess onSuccess,
+      CodeFailure onFail);
+  /// Claims the reward of a watched advert (`type` 1 a spin, 2 a card; `index` the choice).
+  engine::Ref<::Pelorin::Tools::IPostTask> GetWatchAdSpin(const engine::Ref<Datas::SWatchAdParam>& param,
+                                                          PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// The cards the card page offers for a watched advert; emptied once one is watched.
+  engine::Ref<Datas::GetRewardItemsParam> SelectCardViewWatchAdCardList;
 
   // ---- The player's hero cards (http_service_cards.cpp).
   using CardSuccess = std::function<void(engine::Ref<Datas::CardCommodity>)>;

@@ -67,6 +67,8 @@ class SPurchaseCommodityResult : public SBaseResult {
   std::int64_t fireTime = 0;
   std::vector<engine::Ref<Commodity>> productList;
   engine::Ref<UserCommodity> userProduct;
+  /// The grant's source as the server names it (an activity's claim).
+  LuaDatas::CommodityType unReceiveType = LuaDatas::CommodityType::None;
 };
 
 /// Names the gift rule whose offer the server is to create, or the gift whose goods to claim.

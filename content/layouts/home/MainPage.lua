@@ -39,6 +39,8 @@ end
 
 local perkLoadout = require("layouts.home.perks")
 local cupProgress = require("layouts.home.cup_progress")
+local seasonButtons = require("layouts.home.season_buttons")
+local freeCard = require("layouts.home.free_card_layer")
 
 local function hidden(node)
   node.active = false
@@ -125,6 +127,8 @@ local homePage = kit.page({
     protectCard,
     -- Progress to the next cup-road step, and its prizes.
     cupProgress,
+    -- The season pass and the win streak.
+    seasonButtons,
     -- The two perks going into the next battle, and the list to change them.
     perkLoadout,
     -- Covers the page, and takes every touch, until start-up is over.
@@ -424,6 +428,8 @@ local cardSelect = {
     },
     heroViews.detail,
     heroViews.confirm,
+    freeCard.button,
+    freeCard.overlay,
   },
 }
 

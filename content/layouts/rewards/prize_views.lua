@@ -20,4 +20,36 @@ function views.perk(name, size, active)
   }
 end
 
+--- A reward cell (`RewardItemView`): a frame with the good's icon, or its hero card or
+--- perk view made from the hidden templates, and its count under it.
+function views.reward(name, size)
+  size = size or 170
+  local theme = kit.theme
+  local heroViews = require("layouts.home.hero_views")
+  local card = heroViews.cardWidget("CardTemplate", false)
+  card.rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { size * 0.6, size * 0.77 })
+  return {
+    name = name or "Reward",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size, size }),
+    element = { preferredWidth = size, preferredHeight = size },
+    image = { color = "#ffffff00" },
+    button = { normalColor = "#ffffff", pressedColor = "#e0e0f0" },
+    components = { { type = "RewardItemView" } },
+    children = {
+      { name = "Bg", rect = kit.rect("fill"), image = { sprite = theme.sprites.row, type = "sliced",
+        color = theme.palette.surfaceAlt, raycast = false } },
+      { name = "Glow", active = false, rect = kit.rect("fill", { 0, 0 }, { 16, 16 }),
+        image = { sprite = theme.sprites.row, type = "sliced", color = "#ffd23f80", raycast = false } },
+      { name = "Sparkle", active = false, rect = kit.rect("fill") },
+      { name = "Icon", rect = kit.rect({ 0.5, 0.5 }, { 0, 12 }, { size * 0.62, size * 0.62 }),
+        image = { preserveAspect = true, raycast = false } },
+      { name = "Item", rect = kit.rect({ 0.5, 0.5 }, { 0, 12 }, { size * 0.62, size * 0.62 }) },
+      kit.label({ name = "Count", text = "", size = 28, bold = true, color = theme.palette.ink,
+        rect = kit.rect({ 0.5, 0 }, { 0, 6 }, { size, 36 }, { 0.5, 0 }) }),
+      card,
+      views.perk("PerkTemplate", size * 0.62, false),
+    },
+  }
+end
+
 return views

@@ -35,6 +35,10 @@ void MonoBase::Close() {
 
 bool MonoBase::MobileBackDismiss() {
   PATCHABLE(MobileBackDismiss);
+  // A wholly scripted view (no compiled override) answers the back key from its
+  // script when the script says how; otherwise the key is simply used up.
+  if (auto table = ScriptTable(); table && table->HasFunction("MobileBackDismiss"))
+    return CallLua<bool>("MobileBackDismiss");
   return true;
 }
 

@@ -6,6 +6,7 @@
 -- kept for the next battle; "Battle!" closes the page and asks for a match with it,
 -- unless the hero is resting, when the play confirmation offers it at once.
 local HomeUI = require("Game/Home/HomeUI")
+local FreeCard = require("Game/Season/FreeCard")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
 local Purchase = require("Game/Home/Purchase")
@@ -151,6 +152,7 @@ function CardSelect:Init()
   HomeUI.OnClick(self, "Chosen/SkinSelect/DetailButton", function()
     if self.chosen then self:OpenDetail(self.chosen) end
   end)
+  FreeCard.Wire(self)
   local owned = HomeData.OwnedCards()
   for _, row in ipairs(heroRows()) do
     local cell = self:MakeCell(row, owned)

@@ -7,6 +7,7 @@ local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+local SeasonButtons = require("Game/Season/SeasonButtons")
 
 local HomePage = {}
 HomePage.__index = HomePage
@@ -21,6 +22,7 @@ function HomePage:Init()
   if home then TutorialFlow.OnHomePage(home) end
   local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
   if cups then cups:Init() end
+  SeasonButtons.Init(self)
   if not self.wired then self:Wire() end
   self:CheckPerkLessons()
 end

@@ -1,0 +1,60 @@
+-- The card page's free hero: its button reads today's offer from the server, fills the
+-- offer list the layer shows and opens the layer; a tap on a hero picks it, its watch
+-- button plays the advert (the compiled layer claims and flies the card).
+local HomeUI = require("Game/Home/HomeUI")
+local Server = require("Game/Season/Server")
+
+local FreeCard = {}
+
+local LAYER = "FreeCardLayer"
+local OFFERED = 3
+
+local function layerOf(page)
+  local object = HomeUI.Find(page, LAYER)
+  return object and object:GetComponentOfType("UISelectCardMovieLayer")
+end
+
+--- Wires the page's free-hero button and the layer's parts, once.
+function FreeCard.Wire(page)
+  local layer = layerOf(page)
+  if not layer then return end
+  local window = LAYER .. "/Window/Body/"
+  local cards, watches = {}, {}
+  for i = 1, OFFERED do
+    local offer = window .. "Offer" .. i
+    cards[i] = HomeUI.Find(page, offer .. "/Card"):GetComponentOfType("UICardView")
+    watches[i] = HomeUI.Find(page, offer .. "/Watch" .. i):GetComponentOfType("Button")
+    HomeUI.OnClick(page, offer, function() layer:OnClickChooseIdx(i - 1) end)
+    HomeUI.OnClick(page, offer .. "/Watch" .. i, function() layer:OnClickWatchMovie(i - 1) end)
+  end
+  layer._cardPanel = cards
+  layer._btnMovies = watches
+  layer._btnClose = HomeUI.Find(page, window .. "CloseButton"):GetComponentOfType("Button")
+  HomeUI.OnClick(page, window .. "CloseButton", function() layer:Close() end)
+  layer:Init()
+  HomeUI.OnClick(page, "FreeCardButton", function() FreeCard.Open(page) end)
+end
+
+--- Today's offer from the server into the offer list, then the layer.
+function FreeCard.Open(page)
+  Server.Call("/BusinessService/getAdRewardInfo", {}, function(answer)
+    local items = answer.cards and answer.cards.items or {}
+    local http = Native.HttpService.Instance()
+    if #items == 0 then
+      http.SelectCardViewWatchAdCardList = nil
+    else
+      local offer = Native.Pelorin.Match3.Datas.GetRewardItemsParam()
+      for _, card in ipairs(items) do
+        offer.items:Add(Native.Pelorin.Match3.Datas.BaseCommodity.Make(card.id, card.count))
+      end
+      http.SelectCardViewWatchAdCardList = offer
+    end
+    local layer = layerOf(page)
+    if layer then layer:Show() end
+    if #items == 0 then
+      Native.LurvikTools.Instance():OpenTip("freecard.taken.title", "freecard.taken.doc", "win.btn.yes", nil, "")
+    end
+  end)
+end
+
+return FreeCard

@@ -1,0 +1,48 @@
+-- The home page's season buttons: the season pass opens its popup; the win-streak
+-- button reads its streak each time the home page shows.
+local HomeUI = require("Game/Home/HomeUI")
+local SeasonPass = require("Game/Season/SeasonPass")
+local SeasonEnd = require("Game/Season/SeasonEnd")
+local Server = require("Game/Season/Server")
+
+local SeasonButtons = {}
+
+local COLUMN = "SeasonColumn/"
+
+function SeasonButtons.Init(page)
+  if not page.seasonWired then
+    page.seasonWired = true
+    HomeUI.OnClick(page, COLUMN .. "SeasonPassButton", function() SeasonPass.Open(true) end)
+    HomeUI.OnClick(page, COLUMN .. "FreeFireButton", function()
+      Native.SignalBus.OnPushWindow(Native.PopupWindowType.RewardView, true, nil)
+    end)
+    -- Once a home scene: a season that ended for the player shows its popup.
+    SeasonEnd.Check()
+  end
+  local streak = HomeUI.Find(page, COLUMN .. "WinStreakButton")
+  local button = streak and streak:GetComponentOfType("UIWinStreakBtn")
+  if button then button:Init() end
+  SeasonButtons.FetchActivities(page)
+end
+
+local RICH_MAN = 17
+
+--- The version-2 activities: the cache takes them (the whole list when there is none
+--- yet), and the rich man's button shows its entry.
+function SeasonButtons.FetchActivities(page)
+  Server.Quiet("/ActivityV2Service/findActivityList", function(answer)
+    local http = Native.HttpService.Instance()
+    local cache = Native.Ver2ActivityManager.Instance()
+    if not http.Ver2ActivityInfos then
+      http.Ver2ActivityInfos = answer
+    else
+      for _, entry in ipairs(answer.items or {}) do cache:UpdateActivityInfo(entry.aid, entry) end
+    end
+    local entry = cache:GetActivityInfoList(RICH_MAN)
+    local object = HomeUI.Find(page, COLUMN .. "RichManButton")
+    local button = object and object:GetComponentOfType("UIGiftButton")
+    if entry and button then button:Init(entry, true) end
+  end)
+end
+
+return SeasonButtons

@@ -1,0 +1,85 @@
+-- The season screens' requests to the game server: input and the back key are off
+-- while one runs and come back with its answer; a refusal says why in a tip and
+-- changes nothing; a grant flies home through the reward distributor, which also
+-- hands the new holdings to the session.
+local json = require("rapidjson")
+local Purchase = require("Game/Home/Purchase")
+
+local Server = {}
+
+local function tools() return Native.LurvikTools.Instance() end
+local function backKey() return Native.MobileTaskManager.Instance() end
+
+--- Posts `body` to `path`; `onDone(answer)` with the answer's data, `onRefused(code)`
+--- after the refusal's tip. Input and the back key are given back before either runs.
+function Server.Call(path, body, onDone, onRefused)
+  local loading = Native.UILoadingView.Instance()
+  tools():SetEventSystemEnable(false)
+  backKey():SetEnable(false)
+  if loading then loading:OpenWait() end
+  local function settle()
+    tools():SetEventSystemEnable(true)
+    backKey():SetEnable(true)
+    if loading then loading:CloseWait() end
+  end
+  local function refuse(code)
+    settle()
+    Purchase.ShowRefusal(code)
+    if onRefused then onRefused(code) end
+  end
+  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
+    function(text)
+      local ok, data = pcall(json.decode, text)
+      local answer = ok and type(data) == "table" and (data.data or data) or nil
+      if not answer then return refuse(0) end
+      settle()
+      onDone(answer)
+    end,
+    function(code) refuse(code) end,
+    Native.PostRetryType.TipRetry)
+end
+
+--- Posts `body` without the wait overlay or a tip; `onDone(answer)` on success, a
+--- failure is ignored (what the screen showed stays).
+function Server.Quiet(path, onDone, body)
+  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
+    function(text)
+      local ok, data = pcall(json.decode, text)
+      local answer = ok and type(data) == "table" and (data.data or data) or nil
+      if answer then onDone(answer) end
+    end,
+    function() end,
+    Native.PostRetryType.NoExtraRetry)
+end
+
+--- Flies a grant home from mid-screen (`type` the grant's source, a commodity type);
+--- `onLanded` runs once the goods have landed.
+function Server.Fly(answer, type, onLanded)
+  local home = Native.MainPageController.Instance()
+  local distributor = home and home.uiRewardDistribution
+  if not distributor then
+    if onLanded then onLanded() end
+    return
+  end
+  distributor:SendRewardText(json.encode(answer), type)
+  if onLanded then tools():LateExec(Native.RewardDistribution.kFlySeconds + 0.2, onLanded) end
+end
+
+--- The time left until `endTime` (ms since 1970 UTC): "3d 4h" from a day on, else
+--- "4:05:06"; "0:00:00" once it has passed.
+function Server.TimeLeft(endTime)
+  local left = math.max(0, (endTime or 0) - tools():GetTimeStamp(false)) // 1000
+  local days, hours = left // 86400, left % 86400 // 3600
+  if days >= 1 then return ("%dd %dh"):format(days, hours) end
+  return ("%d:%02d:%02d"):format(hours, left % 3600 // 60, left % 60)
+end
+
+--- The elements of a list the compiled side hands over: a script array or a native list.
+function Server.Elements(list)
+  if type(list) == "table" then return list end
+  local copy = {}
+  for i = 0, (list and list.Count or 0) - 1 do copy[#copy + 1] = list[i] end
+  return copy
+end
+
+return Server

@@ -1,0 +1,30 @@
+-- The activities of the second generation: their list, one by its kind, and the claim
+-- of one's reward. Each kind answers through its own table row.
+local goods = require("goods")
+local richman = require("richman")
+
+local ActivityV2Service = {}
+
+local KINDS = {
+  [richman.AID] = { entry = richman.entry, claim = richman.claim },
+}
+
+function ActivityV2Service.findActivityList(req)
+  local items = json.array()
+  for _, aid in ipairs({ richman.AID }) do items[#items + 1] = KINDS[aid].entry(req.account, req.now) end
+  return { items = items }
+end
+
+function ActivityV2Service.findActivity(req)
+  local kind = KINDS[req.body.aid]
+  if not kind then return nil, goods.NO_SUCH_GOODS, "no such activity" end
+  return kind.entry(req.account, req.now)
+end
+
+function ActivityV2Service.receiveReward(req)
+  local kind = KINDS[req.body.aid]
+  if not kind then return nil, goods.NO_SUCH_GOODS, "no such activity" end
+  return kind.claim(req.account, req.now)
+end
+
+return ActivityV2Service

@@ -1,0 +1,207 @@
+// The season handlers over the real scripts and a store in memory, on a settable
+// clock: the pass's claims and premium unlock, the season's end, the win streak's
+// ladder and lock, the rich man's tickets and claim, and the watched-advert rewards.
+// Every refusal leaves the account as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "build_paths.h"
+#include "game_api.h"
+#include "handler_scripts.h"
+#include "server_test_support.h"
+#include "store.h"
+
+namespace zintaro::server {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kDay = 86'400'000;
+constexpr std::int64_t kSeasonStart = 1'767'225'600'000;  // the first season's start, UTC
+// Codes of the handlers' refusals.
+constexpr std::int64_t kTooFewCoins = 4103, kClaimed = 4105, kNotReached = 4106, kPremiumLocked = 4108,
+                       kNoSeasonEnd = 4109, kNotLocked = 4111, kStillRuns = 4112, kNoMoreToday = 4114;
+
+class SeasonHandlers : public ::testing::Test {
+ protected:
+  SeasonHandlers()
+      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
+        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
+    _scripts.Seed(7);
+    token = Login();
+  }
+
+  json::value Post(const std::string& path, const std::string& body = "{}") {
+    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
+    request.headers.emplace_back("Authorization", "Bearer " + token);
+    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
+    return json::parse(_api.Handle(request).body);
+  }
+  static std::int64_t Code(const json::value& envelope) { return envelope.at("code").as_int64(); }
+  static const json::object& Data(const json::value& envelope) { return envelope.at("data").as_object(); }
+
+  std::string Login() {
+    HttpRequestIn request{
+        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"season"})"};
+    auto answer = json::parse(_api.Handle(request).body);
+    return std::string(answer.at("data").at("token").as_string());
+  }
+  std::int64_t Coins() {
+    return Data(Post("/UserService/getUserBasicInfo")).at("team").at("coin").as_int64();
+  }
+  /// Settles one robot battle, won or lost.
+  void Battle(bool win) {
+    Post("/MatchService/applyMatch", R"({"cardId":101,"itemList":[201,202]})");
+    auto start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})");
+    const std::string room(Data(start).at("roomNo").as_string());
+    const std::string scores =
+        win ? R"("myScore":900,"oppositeScore":100)" : R"("myScore":100,"oppositeScore":900)";
+    ASSERT_EQ(Code(Post("/BattleService/getMatchSettleInfo",
+                        "{" + scores + R"(,"concedeStatus":false,"roomNo":")" + room + "\"}")),
+              200);
+  }
+  json::object Streak() {
+    return Data(Post("/MatchActivityService/getActivityInfo"))
+        .at("activityList")
+        .at(0)
+        .at("activityInfo")
+        .as_object();
+  }
+
+  zintaro::server::testing::TempDir _tables, _content;
+  Store _store{":memory:"};
+  HandlerScripts _scripts;
+  std::int64_t now = kSeasonStart + 3 * kDay;
+  GameApi _api;
+  std::string token;
+  int _seq = 0;
+};
+
+TEST_F(SeasonHandlers, ThePassGrantsEachReachedLevelOnceAndItsPremiumTrackOnlyOnceBought) {
+  auto pass = Data(Post("/SeasonPassService/getSeasonInfo"));
+  EXPECT_EQ(pass.at("currentLevel").as_int64(), 1);
+  EXPECT_EQ(pass.at("activeInfo").at("rewardFreeList").as_array().size(), 10u);
+  const auto coins = Coins();
+  EXPECT_EQ(Code(Post("/SeasonPassService/receiveReward", R"({"level":1,"isVIP":false})")), 200);
+  EXPECT_EQ(Coins(), coins + 100);
+  const struct {
+    const char* body;
+    std::int64_t code;
+  } refusals[] = {{R"({"level":1,"isVIP":false})", kClaimed},
+                  {R"({"level":2,"isVIP":false})", kNotReached},
+                  {R"({"level":1,"isVIP":true})", kPremiumLocked},
+                  {R"({"level":99,"isVIP":false})", 4104}};
+  for (const auto& r : refusals)
+    EXPECT_EQ(Code(Post("/SeasonPassService/receiveReward", r.body)), r.code) << r.body;
+  EXPECT_EQ(Coins(), coins + 100) << "refusals grant nothing";
+
+  auto unlocked = Post("/SeasonPassService/unlockLevel");
+  ASSERT_EQ(Code(unlocked), 200);
+  EXPECT_TRUE(Data(unlocked).at("userInfo").at("isVIP").as_bool());
+  EXPECT_EQ(Data(unlocked).at("coin").as_int64(), coins + 100 - 500);
+  EXPECT_EQ(Code(Post("/SeasonPassService/unlockLevel")), kClaimed) << "and takes no coins twice";
+  EXPECT_EQ(Coins(), coins + 100 - 500);
+
+  Battle(true);  // a big win: three stars, one level and a half
+  pass = Data(Post("/SeasonPassService/getSeasonInfo"));
+  EXPECT_EQ(pass.at("userInfo").at("seasonPassStar").as_int64(), 3);
+  EXPECT_EQ(pass.at("currentLevel").as_int64(), 2);
+  auto level2 = Post("/SeasonPassService/receiveReward", R"({"level":2,"isVIP":true})");
+  ASSERT_EQ(Code(level2), 200);
+  EXPECT_EQ(Data(level2).at("productList").at(0).at("id").as_int64(), 4) << "two spins on the premium track";
+}
+
+TEST_F(SeasonHandlers, ThePassRefusesAnUnlockItsCoinsDoNotCover) {
+  Post("/SeasonPassService/receiveReward", R"({"level":1,"isVIP":false})");
+  // The account holds fewer coins than the unlock costs.
+  auto account = *_store.FindAccount(*_store.UidOfToken(token));
+  auto doc = json::parse(account.doc).as_object();
+  doc["coin"] = 400;
+  account.doc = json::serialize(doc);
+  _store.SaveAccount(account);
+  EXPECT_EQ(Code(Post("/SeasonPassService/unlockLevel")), kTooFewCoins);
+  EXPECT_EQ(Coins(), 400);
+  EXPECT_FALSE(Data(Post("/SeasonPassService/getSeasonInfo")).at("userInfo").at("isVIP").as_bool());
+}
+
+TEST_F(SeasonHandlers, ASeasonEndsForAPlayerWhoPlayedItAndSettlesOnce) {
+  EXPECT_FALSE(Data(Post("/SeasonResetService/getPlayerSeason")).contains("activityInfo"));
+  Battle(true);
+  EXPECT_FALSE(Data(Post("/SeasonResetService/getPlayerSeason")).contains("activityInfo")) << "still running";
+  now += 28 * kDay;
+  auto ended = Data(Post("/SeasonResetService/getPlayerSeason"));
+  ASSERT_TRUE(ended.contains("activityInfo"));
+  EXPECT_EQ(ended.at("activityInfo").at("maxCrown").as_int64(), 30);
+  const auto coins = Coins();
+  auto reset = Post("/SeasonResetService/resetSeason");
+  ASSERT_EQ(Code(reset), 200);
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(Code(Post("/SeasonResetService/resetSeason")), kNoSeasonEnd);
+  EXPECT_FALSE(Data(Post("/SeasonResetService/getPlayerSeason")).contains("activityInfo"));
+}
+
+TEST_F(SeasonHandlers, TheStreakClimbsWithWinsLocksAfterThreeLossesAndUnlocksForCoins) {
+  EXPECT_EQ(Code(Post("/MatchActivityService/receiveWinsReward")), kNotReached);
+  Battle(true);
+  EXPECT_EQ(Streak().at("winCount").as_int64(), 1);
+  const auto coins = Coins();
+  auto claim = Post("/MatchActivityService/receiveWinsReward");
+  ASSERT_EQ(Code(claim), 200);
+  EXPECT_EQ(Data(claim).at("unReceiveType").as_int64(), 32);
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(Code(Post("/MatchActivityService/receiveWinsReward")), kNotReached)
+      << "the next step needs 2 wins";
+  EXPECT_EQ(Code(Post("/MatchActivityService/unlockWinsActivity")), kNotLocked);
+
+  for (int i = 0; i < 3; ++i) Battle(false);
+  EXPECT_EQ(Streak().at("winsType").as_int64(), 1) << "three losses lock it";
+  Battle(true);
+  EXPECT_EQ(Streak().at("winCount").as_int64(), 1) << "a locked streak does not climb";
+  const auto beforeUnlock = Coins();
+  ASSERT_EQ(Code(Post("/MatchActivityService/unlockWinsActivity")), 200);
+  EXPECT_EQ(Coins(), beforeUnlock - 100);
+  EXPECT_EQ(Streak().at("failCount").as_int64(), 0);
+  Battle(true);
+  EXPECT_EQ(Streak().at("winCount").as_int64(), 2);
+
+  now += 7 * kDay;
+  EXPECT_EQ(Streak().at("winCount").as_int64(), 0) << "a new week starts a new streak";
+}
+
+TEST_F(SeasonHandlers, TheRichManCountsWonBattlesAsTicketsAndPaysThemOnceAfterItsEnd) {
+  Battle(true);
+  Battle(false);
+  auto entry = Data(Post("/ActivityV2Service/findActivity", R"({"aid":17})"));
+  auto data = json::parse(entry.at("data").as_string()).as_object();
+  EXPECT_EQ(data.at("claim").as_int64(), 1);
+  EXPECT_EQ(Code(Post("/ActivityV2Service/receiveReward", R"({"aid":17,"type":41})")), kStillRuns);
+  now = entry.at("endTime").as_int64() + 1000;
+  const auto coins = Coins();
+  auto claim = Post("/ActivityV2Service/receiveReward", R"({"aid":17,"type":41})");
+  ASSERT_EQ(Code(claim), 200);
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(Code(Post("/ActivityV2Service/receiveReward", R"({"aid":17,"type":41})")), kClaimed);
+}
+
+TEST_F(SeasonHandlers, WatchedAdvertsGiveOneOfferedCardADayAndAFewOnFireRewards) {
+  auto offer = Data(Post("/BusinessService/getAdRewardInfo"));
+  ASSERT_EQ(offer.at("cards").at("items").as_array().size(), 3u);
+  const auto picked = offer.at("cards").at("items").at(1).at("id").as_int64();
+  auto card = Post("/BusinessService/receiveReward", R"({"type":2,"index":1})");
+  ASSERT_EQ(Code(card), 200);
+  EXPECT_EQ(Data(card).at("productList").at(0).at("id").as_int64(), picked);
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":2,"index":0})")), kClaimed);
+  EXPECT_TRUE(Data(Post("/BusinessService/getAdRewardInfo")).at("cards").at("items").as_array().empty());
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":38})")), 200);
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":38})")), kNoMoreToday);
+  now += kDay;
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":38})")), 200) << "a new day, new watches";
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":2,"index":0})")), 200);
+}
+
+}  // namespace
+}  // namespace zintaro::server
