@@ -108,7 +108,8 @@ backKeyCloses("SeasonPassView")
 -- Battles until one is won; a lost one counts on the streak's lost battles.
 local won, lost = false, 0
 for seed = WIN_SEED, WIN_SEED + 2 do
-  local result = drive.battle({ seed = seed })
+  drive.openBattle({ seed = seed })
+  local result = drive.finishBattle({ seed = seed })
   won = result.myScore > result.opponentScore
   if won then break end
   lost = lost + 1

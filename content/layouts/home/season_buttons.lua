@@ -44,7 +44,7 @@ richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
 
 return {
   name = "SeasonColumn",
-  rect = kit.rect({ 1, 1 }, { -24, -400 }, { 170, 780 }, { 1, 1 }),
+  rect = kit.rect({ 1, 1 }, { -24, -540 }, { 170, 780 }, { 1, 1 }),
   layout = { kind = "vertical", spacing = 16, align = "upper-center", expandWidth = false, expandHeight = false },
   children = {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),

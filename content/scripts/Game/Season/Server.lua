@@ -8,6 +8,14 @@ local Purchase = require("Game/Home/Purchase")
 local Server = {}
 
 local function tools() return Native.LurvikTools.Instance() end
+
+-- The server's refusals that the season screens explain in their own words.
+local REFUSALS = {
+  [4105] = "season.refused.claimed",
+  [4106] = "season.refused.notreached",
+  [4108] = "season.refused.premium",
+  [4114] = "season.refused.limit",
+}
 local function backKey() return Native.MobileTaskManager.Instance() end
 
 --- Posts `body` to `path`; `onDone(answer)` with the answer's data, `onRefused(code)`
@@ -24,7 +32,12 @@ function Server.Call(path, body, onDone, onRefused)
   end
   local function refuse(code)
     settle()
-    Purchase.ShowRefusal(code)
+    local reason = REFUSALS[code]
+    if reason then
+      tools():OpenTip(reason .. ".title", reason .. ".doc", "win.btn.yes", nil, "")
+    else
+      Purchase.ShowRefusal(code)
+    end
     if onRefused then onRefused(code) end
   end
   Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
