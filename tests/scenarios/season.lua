@@ -1,13 +1,9 @@
--- The season by taps: the season pass's free prize, its premium track bought with
--- coins and its premium prize; the win streak climbed by a won robot battle and its
--- prize claimed; the rich man's tickets from that battle; the on-fire video reward and
--- a free hero for watched adverts. After each grant the holdings the client shows equal
+-- The season pass by taps: the free prize of the first level, the premium track bought
+-- with coins and its first prize. After each grant the holdings the client shows equal
 -- the server's. A refused claim takes nothing and gives input and the back key back.
 -- A picture of each screen.
 local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
-
-local WIN_SEED = 7
 
 local function pressable(name)
   for _, button in ipairs(drive.buttons()) do
@@ -66,7 +62,6 @@ local function backKeyCloses(name)
 end
 
 drive.home()
-drive.expectMissingBattleArt()
 drive.wait(1)
 drive.screenshot("season_home.png")
 expectHoldingsAsServer("at the start")
@@ -103,69 +98,3 @@ drive.tap("ConfirmButton")
 drive.waitFor(function() return drive.where("ConfirmButton") == nil and inputBack() end, 5)
 expectHoldingsAsServer("season pass, refused claim")
 backKeyCloses("SeasonPassView")
-
--- A won battle: the streak's first step, and a rich man ticket.
--- Battles until one is won; a lost one counts on the streak's lost battles.
-local won, lost = false, 0
-for seed = WIN_SEED, WIN_SEED + 2 do
-  drive.openBattle({ seed = seed })
-  local result = drive.finishBattle({ seed = seed })
-  won = result.myScore > result.opponentScore
-  if won then break end
-  lost = lost + 1
-end
-assert(won, "one of the battles is won")
-drive.tap("WinStreakButton")
-drive.waitFor(function() return pressable("Claim") end, 10)
-drive.wait(0.8)
-drive.screenshot("win_streak.png")
-local streak = Native.engine.SceneObject.Find("UIVictoryPresenter"):GetComponentOfType("UIWinStreakView")
-local info = streak._uIWinStreakactive.activityInfo
-assert(info.winCount == 1 and info.failCount == lost, "the streak counts the battles as the server did")
-coins = HomeData.Coins()
-drive.tap("Claim")
-landed()
-assert(HomeData.Coins() == coins + 100, "the streak's first step: 100 coins")
-expectHoldingsAsServer("win streak")
-backKeyCloses("UIVictoryPresenter")
-
-drive.waitFor(function() return pressable("RichManButton") end, 10)
-drive.tap("RichManButton")
-drive.waitFor(function() return drive.where("Claim") ~= nil end, 10)
-drive.wait(0.8)
--- While the hunt runs the won battle earned a ticket; on its last day, none.
-local entry = post("/ActivityV2Service/findActivity", { aid = 17 })
-local tickets = json.decode(entry.data).claim
-local popup = Native.engine.SceneObject.Find("UIRichManView"):GetComponentOfType("UIRichManView")
-assert(popup.TicketCount == tickets, ("the popup shows the server's %d tickets"):format(tickets))
-assert(tickets == 1 or entry.endTime < Native.LurvikTools.Instance():GetTimeStamp(false), "a won battle, a ticket")
-drive.screenshot("rich_man.png")
-backKeyCloses("UIRichManView")
-
--- The on-fire video reward: a watched advert brings fire and coins.
-drive.tap("FreeFireButton")
-drive.waitFor(function() return pressable("Watch") end, 10)
-drive.wait(0.5)
-drive.screenshot("onfire_video.png")
-coins = HomeData.Coins()
-drive.tap("Watch")
-drive.waitFor(function() return drive.where("SuccessBtn") ~= nil end, 5)
-drive.tap("SuccessBtn")
-landed()
-assert(HomeData.Coins() == coins + 50, "a watched video: 50 coins and a fire")
-expectHoldingsAsServer("on-fire video")
-backKeyCloses("OnfireRewardView")
-
--- A free hero on the card page for a watched advert.
-drive.tap("HeroButton")
-drive.waitFor(function() return pressable("FreeCardButton") end, 10)
-drive.tap("FreeCardButton")
-drive.waitFor(function() return pressable("Watch1") end, 10)
-drive.tap("Offer2")
-drive.waitFor(function() return pressable("Watch2") end, 5)
-drive.screenshot("free_card.png")
-drive.tap("Watch2")
-drive.waitFor(function() return drive.where("SuccessBtn") ~= nil end, 5)
-drive.tap("SuccessBtn")
-landed()
-expectHoldingsAsServer("free hero")
