@@ -38,6 +38,7 @@ end
 --- Today's offer from the server into the offer list, then the layer.
 function FreeCard.Open(page)
   Server.Call("/BusinessService/getAdRewardInfo", {}, function(answer)
+    if not Server.Alive(page.gameObject) then return end
     local items = answer.cards and answer.cards.items or {}
     local http = Native.HttpService.Instance()
     if #items == 0 then

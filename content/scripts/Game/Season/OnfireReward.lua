@@ -39,7 +39,7 @@ end
 
 function OnfireReward:Fetch()
   Server.Call("/BusinessService/getAdRewardInfo", {}, function(answer)
-    if self.closed then return end
+    if self.closed or not Server.Alive(self.gameObject) then return end
     self.offer = answer.onfire
     self:AddRwdToContent()
     self:ShowLeft()
@@ -102,7 +102,7 @@ end
 
 function OnfireReward:FinishFly()
   backKey(true)
-  if not self.closed then self:Fetch() end
+  if not self.closed and Server.Alive(self.gameObject) then self:Fetch() end
 end
 
 function OnfireReward:MobileBackDismiss()

@@ -31,6 +31,7 @@ local RICH_MAN = 17
 --- yet), and the rich man's button shows its entry.
 function SeasonButtons.FetchActivities(page)
   Server.Quiet("/ActivityV2Service/findActivityList", function(answer)
+    if not Server.Alive(page.gameObject) then return end
     local http = Native.HttpService.Instance()
     local cache = Native.Ver2ActivityManager.Instance()
     if not http.Ver2ActivityInfos then

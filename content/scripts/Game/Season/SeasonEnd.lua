@@ -63,7 +63,7 @@ function SeasonEnd:Collect()
   self.collecting = true
   Server.Call("/SeasonResetService/resetSeason", {}, function(answer)
     self.collecting = false
-    if self.closed then return end
+    if self.closed or not Server.Alive(self.gameObject) then return end
     Server.Fly(answer, NEW_SEASON_GRANT)
     local bus = Native.SignalBus
     if answer.cup and bus.OnCrownFromServer then bus.OnCrownFromServer(answer.cup) end

@@ -97,7 +97,7 @@ function SeasonPass.ShowRow(row, pass)
 end
 
 function SeasonPass:Show(pass)
-  if self.closed then return end
+  if self.closed or not Server.Alive(self.gameObject) then return end
   self.pass = pass
   local info, user = pass.activeInfo, pass.userInfo
   if not next(self.rows) then
@@ -142,7 +142,7 @@ end
 
 function SeasonPass:Claim(level, isVIP)
   Server.Call(PATH .. "receiveReward", { aid = AID, level = level, isVIP = isVIP }, function(answer)
-    if self.closed then return end
+    if self.closed or not Server.Alive(self.gameObject) then return end
     Server.Fly(answer, SEASON_PASS_GRANT)
     self:Fetch()
   end)
@@ -152,7 +152,7 @@ function SeasonPass:Unlock()
   Server.Call(PATH .. "unlockLevel", { aid = AID }, function(pass)
     local bus = Native.SignalBus
     if pass.coin and pass.coin ~= -1 and bus.OnCoinFromServer then bus.OnCoinFromServer(pass.coin) end
-    if not self.closed then self:Show(pass) end
+    if not self.closed and Server.Alive(self.gameObject) then self:Show(pass) end
   end)
 end
 

@@ -78,6 +78,14 @@ function Server.Fly(answer, type, onLanded)
   if onLanded then tools():LateExec(Native.RewardDistribution.kFlySeconds + 0.2, onLanded) end
 end
 
+--- Whether a scene object still exists: an answer may come after its screen has gone,
+--- and engine calls on a destroyed object fail.
+function Server.Alive(object)
+  if not object then return false end
+  local ok, alive = pcall(object.IsAlive, object)
+  return ok and alive == true
+end
+
 --- The time left until `endTime` (ms since 1970 UTC): "3d 4h" from a day on, else
 --- "4:05:06"; "0:00:00" once it has passed.
 function Server.TimeLeft(endTime)

@@ -73,7 +73,7 @@ function WinStreak.Record(view)
 end
 
 function WinStreak:Show(record)
-  if self.closed then return end
+  if self.closed or not Server.Alive(self.gameObject) then return end
   local view = self:View()
   view._uIWinStreakactive = record
   Native.ActivityManager.Instance():UpdateActivityInfo(view._uIWinStreakactive)
@@ -149,7 +149,7 @@ end
 --- The claimed prize has landed: the streak is read again.
 function WinStreak:FinishFly()
   self.claiming = false
-  if not self.closed then self:Fetch() end
+  if not self.closed and Server.Alive(self.gameObject) then self:Fetch() end
 end
 
 function WinStreak:FinishBox()

@@ -39,7 +39,7 @@ function WinStreakButton:Fetch()
 end
 
 function WinStreakButton:Show(record)
-  if not self.gameObject:IsAlive() then return end
+  if not Server.Alive(self.gameObject) then return end
   local view = self:View()
   view._uIWinStreakactive = record
   local info = record.activityInfo
