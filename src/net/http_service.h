@@ -253,7 +253,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
       engine::MakeRef<Datas::PlayerRanksResult>();
   engine::Ref<Datas::TeamRanksResult> TeamRanksResult = engine::MakeRef<Datas::TeamRanksResult>();
 
-  // ---- Season activities and rewarded-advert claims (http_service_season.cpp). All
+  // ---- Season activities (http_service_season.cpp). All
   // retried with the tip; a failure is logged after the caller heard of it.
   /// Claims the win streak's prize.
   engine::Ref<::Pelorin::Tools::IPostTask> RequestWinStreak(PurchaseSuccess onSuccess, CodeFailure onFail);
@@ -269,9 +269,6 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> GetVer2ActivityReward(
       const engine::Ref<Datas::SGetVer2ReceiveRewardInfoParam>& param, PurchaseSuccess onSuccess,
       CodeFailure onFail);
-  /// Claims the reward of a watched advert (`type` 1 a spin, 2 a card; `index` the choice).
-  engine::Ref<::Pelorin::Tools::IPostTask> GetWatchAdSpin(const engine::Ref<Datas::SWatchAdParam>& param,
-                                                          PurchaseSuccess onSuccess, CodeFailure onFail);
   /// The cards the card page offers for a watched advert; emptied once one is watched.
   engine::Ref<Datas::GetRewardItemsParam> SelectCardViewWatchAdCardList;
 

@@ -1,6 +1,6 @@
 // HttpService: the season activities (the win streak's claim and unlock, the version-2
-// activities' lookup and claim) and the claim of a watched advert's reward. A version-2
-// activity's answer is read into a script table, since the scripts keep the activities.
+// activities' lookup and claim). A version-2 activity's answer is read into a script
+// table, since the scripts keep the activities.
 #include <fmt/format.h>
 
 #include <exception>
@@ -98,14 +98,6 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetVer2ActivityReward(
     CodeFailure onFail) {
   PATCHABLE(GetVer2ActivityReward, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>("GetVer2ActivityReward", Val::S_ActivityService,
-                                                     Val::M_receiveReward, param, std::move(onSuccess),
-                                                     std::move(onFail), PostRetryType::TipRetry);
-}
-
-engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
-    const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
-  PATCHABLE(GetWatchAdSpin, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>("GetWatchAdSpin", Val::S_BusinessService,
                                                      Val::M_receiveReward, param, std::move(onSuccess),
                                                      std::move(onFail), PostRetryType::TipRetry);
 }
