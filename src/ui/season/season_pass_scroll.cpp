@@ -29,7 +29,7 @@ void TakeContent(engine::ScrollRect& list) {
 void UISeasonPassParentScrollRect::Awake() {
   ScrollRect::Awake();
   TakeContent(*this);
-  rect = engine::Ref<engine::ScrollRect>(this);
+  rect = static_cast<engine::ScrollRect*>(this);
   uISeasonPassChildScrollRect = Owner().GetComponentInChildren<UISeasonPassChildScrollRect>(true);
   SetEnabled(true);
   if (content) content->SetSizeDelta({content->SizeDelta().x, ScreenHeight() + kContentMargin});
@@ -55,7 +55,7 @@ void UISeasonPassParentScrollRect::OnScroll(engine::PointerEventData& e) { Scrol
 void UISeasonPassChildScrollRect::Awake() {
   ScrollRect::Awake();
   TakeContent(*this);
-  rect = engine::Ref<engine::ScrollRect>(this);
+  rect = static_cast<engine::ScrollRect*>(this);
   if (auto parent = Owner().GetTransform()->Parent())
     uISeasonPassParentScrollRect = parent->Owner().GetComponentInParent<UISeasonPassParentScrollRect>(true);
 }
@@ -69,7 +69,7 @@ void UISeasonPassChildScrollRect::OnBeginDrag(engine::PointerEventData& e) {
 void UISeasonPassChildScrollRect::OnDrag(engine::PointerEventData& e) {
   const float up = PointerUpDelta(e);
   if (up == 0) return;
-  auto outer = uISeasonPassParentScrollRect;
+  auto outer = uISeasonPassParentScrollRect.Lock();
   if (up > 0) {
     if (outer) outer->OnDrag(e);
     ScrollRect::OnDrag(e);

@@ -19,8 +19,10 @@ class UISeasonPassParentScrollRect : public engine::ScrollRect {
   /// Room the outer content has beyond the screen's height, canvas pixels.
   static constexpr float kContentMargin = 50.0f;
 
-  engine::Ref<UISeasonPassChildScrollRect> uISeasonPassChildScrollRect;
-  engine::Ref<engine::ScrollRect> rect;
+  // The two lists point at each other and at themselves, so they hold weakly: a
+  // strong pair would keep both alive after the page is gone.
+  engine::Weak<UISeasonPassChildScrollRect> uISeasonPassChildScrollRect;
+  engine::Weak<engine::ScrollRect> rect;
   /// The pointer's height (y up) when the current drag began.
   float a = 0.0f;
 
@@ -36,9 +38,9 @@ class UISeasonPassParentScrollRect : public engine::ScrollRect {
 
 class UISeasonPassChildScrollRect : public engine::ScrollRect {
  public:
-  engine::Ref<UISeasonPassParentScrollRect> uISeasonPassParentScrollRect;
+  engine::Weak<UISeasonPassParentScrollRect> uISeasonPassParentScrollRect;
   float a = 0.0f;
-  engine::Ref<engine::ScrollRect> rect;
+  engine::Weak<engine::ScrollRect> rect;
 
   void Awake() override;
   void OnBeginDrag(engine::PointerEventData& e) override;

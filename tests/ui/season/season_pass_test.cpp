@@ -72,8 +72,8 @@ class NestedLists : public engine::testing::UiTest {
 };
 
 TEST_F(NestedLists, EachListFindsTheOtherWhenMade) {
-  EXPECT_EQ(outer->uISeasonPassChildScrollRect, inner);
-  EXPECT_EQ(inner->uISeasonPassParentScrollRect, outer);
+  EXPECT_EQ(outer->uISeasonPassChildScrollRect.Lock(), inner);
+  EXPECT_EQ(inner->uISeasonPassParentScrollRect.Lock(), outer);
 }
 
 TEST_F(NestedLists, AnUpwardDragLiftsTheOuterListUpToItsHeightAndTheWheelStaysInside) {
