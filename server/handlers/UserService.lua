@@ -15,9 +15,11 @@ function UserService.getUserBasicInfo(req)
   return account.userInfo(req.account, req.uid)
 end
 
---- Answers the reads that the login sync stands in for; only the init info so far.
+local invites = require("invites")
+
+--- Answers the reads that the login sync stands in for: the init info and the invite record.
 function UserService.loginSync(req)
-  return { initInfo = shop.initInfo(req.account, req.now) }
+  return { initInfo = shop.initInfo(req.account, req.now), invite = invites.record(req.uid, req.account) }
 end
 
 local profile = require("profile")

@@ -1,49 +1,12 @@
 // The profile and leaderboard handlers over the real pipeline: a name a player
 // stores is what the others read on the card and the board, as typed; a bad name,
 // a picture name that is a path or an address, and an unknown player are refused.
-#include <gtest/gtest.h>
-
-#include <boost/json.hpp>
-
-#include "build_paths.h"
-#include "game_api.h"
-#include "handler_scripts.h"
-#include "server_test_support.h"
-#include "store.h"
+#include "handlers_fixture.h"
 
 namespace zintaro::server {
 namespace {
 
-namespace json = boost::json;
-
-class ProfileHandlersTest : public ::testing::Test {
- protected:
-  ProfileHandlersTest()
-      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
-        _api(_store, _scripts, _content.Path(), [] { return std::int64_t{1'700'000'000'000}; }) {}
-
-  /// The answer's code and data.
-  std::pair<std::int64_t, json::value> Post(const std::string& path, const std::string& body,
-                                            const std::string& token) {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
-    auto envelope = json::parse(_api.Handle(request).body);
-    return {envelope.at("code").as_int64(), envelope.at("data")};
-  }
-  /// Logs a device in: its token and uid.
-  std::pair<std::string, std::string> Login(const std::string& device, const std::string& language) {
-    auto [code, data] = Post("/UserService/login",
-                             R"({"deviceId":")" + device + R"(","language":")" + language + R"("})", "");
-    EXPECT_EQ(code, 200);
-    return {std::string(data.at("token").as_string()), std::string(data.at("uid").as_string())};
-  }
-  static std::string Quoted(const std::string& text) { return json::serialize(json::value(text)); }
-
-  testing::TempDir _tables, _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
-  GameApi _api;
-};
+using ProfileHandlersTest = testing::HandlersTest;
 
 TEST_F(ProfileHandlersTest, AStoredNameIsWhatOthersReadAsTyped) {
   auto [ann, annUid] = Login("ann", "en");
