@@ -66,12 +66,32 @@ local function animator(path)
   return { default = "Default", triggers = triggers, clips = clips, transitions = transitions }
 end
 
+-- The root animates the sprite at the end of `path` ("ItemSprite", "RedBlue/redblue02"):
+-- one child a step of the path, the picture on the last.
+local function nested(path)
+  return function(key, file)
+    local names = {}
+    for name in path:gmatch("[^/]+") do names[#names + 1] = name end
+    local node = { name = names[#names], sprite = picture(file) }
+    for i = #names - 1, 1, -1 do node = { name = names[i], children = { node } } end
+    return { name = key, animator = animator(path), children = { node } }
+  end
+end
+
 -- The common shape: the root with its animator and the sprite "ItemSprite".
-local function plain(key, file)
+local plain = nested("ItemSprite")
+
+-- The sprite "ItemSprite" draws nothing of its own: its child `part` carries the picture
+-- and an animator of its own, which its view drives.
+local function partUnderSprite(key, file, part, partAnimator)
   return {
     name = key,
     animator = animator("ItemSprite"),
-    children = { { name = "ItemSprite", sprite = picture(file) } },
+    children = { {
+      name = "ItemSprite",
+      sprite = { order = ORDER },
+      children = { { name = part, sprite = picture(file), animator = partAnimator } },
+    } },
   }
 end
 
@@ -94,21 +114,8 @@ function shapes.Arrow(key, file)
   }
 end
 
-function shapes.Bean(key, file)
-  return {
-    name = key,
-    animator = animator("RedBlue/redblue02"),
-    children = { { name = "RedBlue", children = { { name = "redblue02", sprite = picture(file) } } } },
-  }
-end
-
-function shapes.Crystal(key, file)
-  return {
-    name = key,
-    animator = animator("Amethyst/tool_zishuijing01"),
-    children = { { name = "Amethyst", children = { { name = "tool_zishuijing01", sprite = picture(file) } } } },
-  }
-end
+shapes.Bean = nested("RedBlue/redblue02")
+shapes.Crystal = nested("Amethyst/tool_zishuijing01")
 
 -- The chest's own sprite is made clear by its view: the art shows through a child.
 function shapes.Treasure(key, file)
@@ -123,9 +130,7 @@ function shapes.Treasure(key, file)
   }
 end
 
-function shapes.Monster(key, file)
-  return { name = key, animator = animator("monster"), children = { { name = "monster", sprite = picture(file) } } }
-end
+shapes.Monster = nested("monster")
 
 -- Conch and puffer animate the first child of their sprite.
 local function animatedBody(key, file)
@@ -157,15 +162,7 @@ end
 
 local function modelItem(beat, stretch)
   return function(key, file)
-    return {
-      name = key,
-      animator = animator("ItemSprite"),
-      children = { {
-        name = "ItemSprite",
-        sprite = { order = ORDER },
-        children = { { name = "Model", sprite = picture(file), animator = modelAnimator(beat, stretch) } },
-      } },
-    }
+    return partUnderSprite(key, file, "Model", modelAnimator(beat, stretch))
   end
 end
 shapes.Butterfly = modelItem(0.5, 0.55)
@@ -224,43 +221,19 @@ local function spin(path, length, degrees)
   return { { path = path, property = "rotation.z", keys = keys({ 0, 0 }, { length, degrees }) } }
 end
 
-function shapes.Mushroom(key, file)
-  return {
-    name = key,
-    animator = animator("ItemSprite/sp_item"),
-    children = { { name = "ItemSprite", children = { { name = "sp_item", sprite = picture(file) } } } },
-  }
-end
+shapes.Mushroom = nested("ItemSprite/sp_item")
 
 -- The bat's model is the sprite's first child: its view scales it and triggers "Bomb" on it.
 function shapes.Bat(key, file)
   local bomb = { "Bomb", 0.3, scale("", { x = keys({ 0, 1 }, { 0.12, 1.4 }, { 0.3, 0.3 }) }) }
-  return {
-    name = key,
-    animator = animator("ItemSprite"),
-    children = { {
-      name = "ItemSprite",
-      sprite = { order = ORDER },
-      children = { { name = "Model", sprite = picture(file, ORDER), animator = withTriggers(animator(""), { bomb }) } },
-    } },
-  }
+  return partUnderSprite(key, file, "Model", withTriggers(animator(""), { bomb }))
 end
 
 -- The weapon is the sprite's first child; its hero drives it by "Attract", "Rotate" and "Idle".
 function shapes.Bomberman(key, file)
   local attract = { "Attract", 0.7, scale("", { x = keys({ 0, 1 }, { 0.2, 1.25 }, { 0.45, 0.9 }, { 0.7, 1.1 }) }) }
   local rotate = { "Rotate", 0.8, spin("", 0.8, 720) }
-  return {
-    name = key,
-    animator = animator("ItemSprite"),
-    children = { {
-      name = "ItemSprite",
-      sprite = { order = ORDER },
-      children = { {
-        name = "Weapon", sprite = picture(file, ORDER), animator = withTriggers(animator(""), { attract, rotate }),
-      } },
-    } },
-  }
+  return partUnderSprite(key, file, "Weapon", withTriggers(animator(""), { attract, rotate }))
 end
 
 -- The cuttlefish animates the first child of its sprite and restarts its dye effect.
