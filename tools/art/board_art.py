@@ -91,6 +91,11 @@ def svg(body, defs="", comment=""):
             f"{note}  <defs>{GLOSS_DEF}{defs}</defs>\n  {body}\n</svg>\n")
 
 
+def coloured(colour, body, what):
+    """A piece of one colour: its gradients are "c" (linear) and "cr" (radial)."""
+    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} {what}")
+
+
 def shadow(shape):
     """The silhouette once more, offset down and dark: the piece's drop shadow."""
     return f'<g transform="translate(0 5)" fill="#000000" fill-opacity="0.28">{shape}</g>'
@@ -103,7 +108,7 @@ def piece(colour):
             + f'<g fill="url(#c)" stroke="{outline}" stroke-width="{OUTLINE}">{shape}</g>'
             + (f'<g stroke="{light}" stroke-opacity="0.8">{DETAILS[colour]}</g>' if colour in DETAILS else "")
             + gloss(*GLOSS[colour]) + sparkle(88, 34 if colour != 2 else 60))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} piece")
+    return coloured(colour, body, "piece")
 
 
 def rocket(colour, vertical):
@@ -123,7 +128,7 @@ def rocket(colour, vertical):
     if vertical:
         body = f'<g transform="rotate(-90 64 64)">{body}</g>'
     kind = "vertical" if vertical else "horizontal"
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} {kind} rocket")
+    return coloured(colour, body, f"{kind} rocket")
 
 
 def bomb(colour):
@@ -137,7 +142,7 @@ def bomb(colour):
         f'<polygon points="{star_points(116, 14, 13, 5, 6)}" fill="#ffe45e" stroke="#ff7b00" stroke-width="2"/>'
         '<circle cx="116" cy="14" r="4" fill="#ffffff"/>'
         + gloss(44, 56, 20, 12, -35) + sparkle(80, 92, 6))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} bomb")
+    return coloured(colour, body, "bomb")
 
 
 def lightning(colour):
@@ -150,7 +155,7 @@ def lightning(colour):
         f'<polygon points="{bolt}" fill="#fff7c2" stroke="#ff9d00" stroke-width="5" stroke-linejoin="round"/>'
         '<polygon points="70,14 40,64 54,64" fill="#ffffff"/>'
         + gloss(44, 36, 18, 10, -35))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} lightning ball")
+    return coloured(colour, body, "lightning ball")
 
 
 def arrow(colour):
@@ -161,7 +166,7 @@ def arrow(colour):
             + f'<path d="M104 66 L68 34 L68 54 L28 54 L28 78 L68 78 L68 98 Z" fill="#ffffff" stroke="{outline}" '
             'stroke-width="4" stroke-linejoin="round"/>')
     # Pointing right: the arrow's view turns it to its direction from there.
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} arrow, pointing right")
+    return coloured(colour, body, "arrow, pointing right")
 
 
 def mushroom(colour):
@@ -174,7 +179,7 @@ def mushroom(colour):
         '<circle cx="96" cy="58" r="7" fill="#ffffff"/><circle cx="62" cy="62" r="6" fill="#ffffff"/>'
         '<circle cx="56" cy="98" r="4" fill="#3b2a20"/><circle cx="72" cy="98" r="4" fill="#3b2a20"/>'
         + gloss(44, 26, 18, 7, -20))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} mushroom")
+    return coloured(colour, body, "mushroom")
 
 
 def butterfly(colour):
@@ -189,7 +194,7 @@ def butterfly(colour):
         '<path d="M60 42 C56 30 50 26 46 24 M68 42 C72 30 78 26 82 24" fill="none" stroke="#3b2a40" '
         'stroke-width="4" stroke-linecap="round"/>'
         + gloss(30, 34, 14, 7, -30) + gloss(98, 34, 14, 7, 30))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} butterfly")
+    return coloured(colour, body, "butterfly")
 
 
 def note(colour):
@@ -200,7 +205,7 @@ def note(colour):
         '<ellipse cx="34" cy="100" rx="20" ry="15" transform="rotate(-20 34 100)"/>'
         '<ellipse cx="90" cy="90" rx="20" ry="15" transform="rotate(-20 90 90)"/></g>'
         + gloss(28, 94, 8, 5, -20) + gloss(84, 84, 8, 5, -20) + sparkle(112, 110, 6))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} musical note")
+    return coloured(colour, body, "musical note")
 
 
 def skull(colour):
@@ -215,7 +220,7 @@ def skull(colour):
         '<path d="M64 76 L58 88 L70 88 Z" fill="#4a4040"/>'
         '<path d="M48 98 L48 108 M64 98 L64 108 M80 98 L80 108" stroke="#4a4040" stroke-width="4"/>'
         + gloss(50, 28, 22, 8, -15))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} skull")
+    return coloured(colour, body, "skull")
 
 
 def diamond(colour):
@@ -229,7 +234,7 @@ def diamond(colour):
         f'<polyline points="36,20 50,48 64,118 78,48 92,20" fill="none" stroke="{light}" stroke-width="3"/>'
         f'<polygon points="50,48 78,48 64,118" fill="#ffffff" fill-opacity="0.35"/>'
         + sparkle(96, 32, 9) + sparkle(30, 40, 5))
-    return svg(body, gradients("c", colour), f"the {PALETTE[colour][0]} diamond")
+    return coloured(colour, body, "diamond")
 
 
 # The items that come in one look only.
@@ -400,13 +405,18 @@ COVERS = {
 TILE = 152  # cell tiles and frame pieces are drawn one cell wide
 
 
+def cell_svg(content):
+    """A picture one cell wide; `content` is what goes inside the root, lines indented."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{TILE}" height="{TILE}" viewBox="0 0 {TILE} {TILE}">\n'
+            f"{content}\n</svg>\n")
+
+
 def tile(light, dark, edge):
     defs = linear("t", light, light, dark)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{TILE}" height="{TILE}" viewBox="0 0 {TILE} {TILE}">\n'
-            f"  <defs>{defs}</defs>\n"
-            f'  <rect x="3" y="3" width="146" height="146" rx="18" fill="url(#t)"/>'
-            f'<rect x="9" y="9" width="134" height="134" rx="14" fill="none" stroke="{edge}" stroke-width="3" '
-            'stroke-opacity="0.6"/>\n</svg>\n')
+    return cell_svg(f"  <defs>{defs}</defs>\n"
+                    f'  <rect x="3" y="3" width="146" height="146" rx="18" fill="url(#t)"/>'
+                    f'<rect x="9" y="9" width="134" height="134" rx="14" fill="none" stroke="{edge}" '
+                    'stroke-width="3" stroke-opacity="0.6"/>')
 
 
 FRAME_FILL = "#1b2057"
@@ -461,8 +471,7 @@ def frame_piece(quarters):
     band = "".join(f'<path d="{d}" fill="none" stroke="{FRAME_EDGE}" stroke-width="{BAND + 8}" '
                    f'stroke-linecap="butt"/><path d="{d}" fill="none" stroke="{FRAME_BAND}" '
                    f'stroke-width="{BAND}"/>' for d in bands)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{TILE}" height="{TILE}" viewBox="0 0 {TILE} {TILE}">\n'
-            f"  {fill}{band}\n</svg>\n")
+    return cell_svg(f"  {fill}{band}")
 
 
 def write_all(out):
