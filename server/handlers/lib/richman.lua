@@ -2,13 +2,13 @@
 -- battle earns a ticket; on the seventh the tickets are claimed, once, for one prize
 -- that grows with them. Its entry carries its own data as JSON text.
 local goods = require("goods")
-local season = require("season")
+local weekly = require("weekly")
 
 local richman = {}
 
 richman.AID = 17
 richman.GRANT = 41            -- the claim's grant source, a commodity type
-richman.WEEK = 7 * 86400000
+richman.WEEK = weekly.LENGTH
 richman.RUNS = 6 * 86400000    -- tickets are earned this long, then claimed
 richman.NOT_ENDED = 4112
 richman.NO_TICKETS = 4113
@@ -22,23 +22,14 @@ local PRIZES = {
 -- What the popup offers, whatever the tickets.
 local SHOW = { { 1, 1000 }, { 5, 1 }, { 4, 2 } }
 
-local function week(now)
-  return (now - season.EPOCH) // richman.WEEK + 1
-end
-
 local function bounds(index)
-  local start = season.EPOCH + (index - 1) * richman.WEEK
+  local start = weekly.start(index)
   return start, start + richman.RUNS
 end
 
+--- The player's tickets of the running week; a new week starts with none.
 function richman.state(doc, now)
-  local index = week(now)
-  local state = doc.richMan
-  if not state or state.week ~= index then
-    state = { week = index, tickets = 0, claimed = false }
-    doc.richMan = state
-  end
-  return state
+  return weekly.state(doc, "richMan", now, function(index) return { week = index, tickets = 0, claimed = false } end)
 end
 
 local function list(rows)

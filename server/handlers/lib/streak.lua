@@ -3,13 +3,13 @@
 -- streak until the player unlocks it again for coins. The battles are the server's
 -- to count: the settlement reports each result here.
 local goods = require("goods")
-local season = require("season")
+local weekly = require("weekly")
 
 local streak = {}
 
 streak.ACTIVITY = 13       -- the activity kind of the win streak
 streak.GRANT = 32          -- the grant's source, a commodity type
-streak.LENGTH = 7 * 86400000
+streak.LENGTH = weekly.LENGTH
 streak.MAX_LOSSES = 3
 streak.UNLOCK_COINS = 100
 streak.LOCKED = 4110
@@ -27,24 +27,16 @@ streak.STEPS = {
 -- States of the streak (`winsType`).
 local RUNNING, LOCKED, DONE = 0, 1, 2
 
-local function week(now)
-  return (now - season.EPOCH) // streak.LENGTH + 1
-end
-
 local function bounds(index)
-  local start = season.EPOCH + (index - 1) * streak.LENGTH
+  local start = weekly.start(index)
   return start, start + streak.LENGTH
 end
 
 --- The player's streak of the running week; a new week starts a fresh one.
 function streak.state(doc, now)
-  local index = week(now)
-  local state = doc.winStreak
-  if not state or state.week ~= index then
-    state = { week = index, winCount = 0, failCount = 0, receiveStatus = 0, winsType = RUNNING }
-    doc.winStreak = state
-  end
-  return state
+  return weekly.state(doc, "winStreak", now, function(index)
+    return { week = index, winCount = 0, failCount = 0, receiveStatus = 0, winsType = RUNNING }
+  end)
 end
 
 --- The streak as a running-activity record.
