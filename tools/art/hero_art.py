@@ -17,6 +17,9 @@ soak battle can bring them. Change the table, run this, commit what it wrote."""
 import json
 import pathlib
 
+import svg_kit
+from svg_kit import gradient
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 
@@ -210,15 +213,9 @@ PART_ART = {
 }
 
 
-def gradient(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
 def svg(size, body, defs=""):
-    w, h = size
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"<defs>{defs}</defs>\n{body}\n</svg>\n")
+    """A picture of `size` (width, height)."""
+    return svg_kit.document(*size, body, defs)
 
 
 def portrait(top, bottom, emblem):

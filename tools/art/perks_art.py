@@ -9,23 +9,19 @@ import json
 import pathlib
 import re
 
+import svg_kit
+from svg_kit import GLOSS, gradient
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "content" / "art" / "perks"
 TABLE = ROOT / "content" / "layouts" / "BattlePerks" / "table.lua"
 
 OUTLINE = 'stroke="#2a1f5c" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'
-GLOSS = ('<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" '
-         'stop-opacity="0.75"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
 
 
 def svg(size, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-            f'viewBox="0 0 {size} {size}">\n<defs>{GLOSS}{defs}</defs>\n{body}\n</svg>\n')
-
-
-def gradient(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    """A square picture with the gloss among its definitions."""
+    return svg_kit.document(size, size, body, GLOSS + defs)
 
 
 # Icon shapes on a 128 canvas, filled with the icon's gradient "g": (top, bottom, body).

@@ -6,6 +6,8 @@ of the colour table: change a table, run this, commit the pictures."""
 import math
 import pathlib
 
+import svg_kit
+
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "art" / "spin"
 OUTLINE = "#2a1f5c"
 SIZE = 512
@@ -19,15 +21,14 @@ WHEELS = [
 
 
 def svg(size, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-            f'viewBox="0 0 {size} {size}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+    return svg_kit.document(size, size, body, defs)
 
 
 def gradient(name, top, bottom, radial=False):
+    if not radial:
+        return svg_kit.gradient(name, top, bottom)
     stops = f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-    if radial:
-        return f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5">{stops}</radialGradient>'
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>'
+    return f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5">{stops}</radialGradient>'
 
 
 def segment(i, radius, centre):

@@ -5,6 +5,9 @@ arrow, and the energy cover of the first battle. Each picture is a small SVG bui
 the tables below: change a table, run this, commit the pictures."""
 import pathlib
 
+import svg_kit
+from svg_kit import GLOSS, gradient
+
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "art" / "tutorial"
 
 def outline(width=6):
@@ -13,19 +16,11 @@ def outline(width=6):
 
 OUTLINE = outline()
 LIMB = outline(14)
-GLOSS = ('<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" '
-         'stop-opacity="0.75"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
-
-
-def gradient(name, top, bottom):
-    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
 def svg(size, body, defs=""):
-    w, h = size
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"<defs>{GLOSS}{defs}</defs>\n{body}\n</svg>\n")
+    """A picture of `size` (width, height) with the gloss among its definitions."""
+    return svg_kit.document(*size, body, GLOSS + defs)
 
 
 # The hand points up-left: its fingertip is the picture's top-left quarter (the pivot).
