@@ -109,6 +109,8 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenDailyInfoView();
   /// The ranking screen ("RankView").
   void OpenRankView();
+  /// The friends page ("FriendPagePresenter").
+  void OpenFriendView(bool isPositive);
   /// A player's profile card ("PlayerInfoView").
   void OpenPlayerInfo(std::string uid);
   /// The nickname dialog ("ChangeNickNameView"), for a rename or the first naming.

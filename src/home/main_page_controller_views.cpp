@@ -12,6 +12,7 @@
 #include "ui/profile/ui_language_views.h"
 #include "ui/profile/ui_profile_views.h"
 #include "ui/rank/ui_rank_view.h"
+#include "ui/social/ui_friend_page_view.h"
 
 namespace {
 using engine::Ref;
@@ -45,6 +46,7 @@ void MainPageController::AttachOpeners() {
   SignalBus::OpenWindow.Add(this, &MainPageController::OpenWindow);
   SignalBus::CheckMainUIShow.Add(this, &MainPageController::CheckHasUIOpen);
   SignalBus::OnRankViewOpen.Add(this, &MainPageController::OpenRankView);
+  SignalBus::OnFriendOpen.Add(this, &MainPageController::OpenFriendView);
   SignalBus::OnPlayerInfoViewOpen.Add(this, &MainPageController::OpenPlayerInfo);
   SignalBus::OnChangeNickNameOpen.Add(this, &MainPageController::OpenChangeNickName);
   SignalBus::OnCommunityOpen.Add(this, &MainPageController::OpenCommunity);
@@ -60,6 +62,7 @@ void MainPageController::DetachOpeners() {
   SignalBus::OpenWindow.Remove(this, &MainPageController::OpenWindow);
   SignalBus::CheckMainUIShow.Remove(this, &MainPageController::CheckHasUIOpen);
   SignalBus::OnRankViewOpen.Remove(this, &MainPageController::OpenRankView);
+  SignalBus::OnFriendOpen.Remove(this, &MainPageController::OpenFriendView);
   SignalBus::OnPlayerInfoViewOpen.Remove(this, &MainPageController::OpenPlayerInfo);
   SignalBus::OnChangeNickNameOpen.Remove(this, &MainPageController::OpenChangeNickName);
   SignalBus::OnCommunityOpen.Remove(this, &MainPageController::OpenCommunity);
@@ -90,6 +93,11 @@ void MainPageController::OpenBoxView(Ref<Pelorin::Match3::Datas::SPurchaseCommod
 
 void MainPageController::OpenRankView() {
   if (auto view = CreateWindowOf<Pelorin::Match3::Views::UIRankView>("RankView", MainPageTsfm)) view->Open();
+}
+
+void MainPageController::OpenFriendView(bool isPositive) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIFriendPageView>("FriendPagePresenter", MainPageTsfm);
+  if (view) view->Init(isPositive);
 }
 
 void MainPageController::OpenPlayerInfo(std::string uid) {

@@ -40,6 +40,7 @@ end
 local perkLoadout = require("layouts.home.perks")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
+local socialButtons = require("layouts.home.social_buttons")
 local freeCard = require("layouts.home.free_card_layer")
 
 local function hidden(node)
@@ -129,6 +130,8 @@ local homePage = kit.page({
     cupProgress,
     -- The season pass and the win streak.
     seasonButtons,
+    -- The friends page.
+    socialButtons,
     -- The two perks going into the next battle, and the list to change them.
     perkLoadout,
     -- Covers the page, and takes every touch, until start-up is over.

@@ -3,31 +3,10 @@
 -- with its caption under it.
 local kit = require("layouts.kit")
 local theme = kit.theme
-local palette, sprites = theme.palette, theme.sprites
+local palette = theme.palette
 
-local SIZE = 132
-
-local function badge(name, glyph, color, caption, extra)
-  local children = {
-    { name = "Disc", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { SIZE, SIZE }, { 0.5, 1 }),
-      image = { sprite = sprites.button, type = "sliced", color = color, raycast = false },
-      children = {
-        kit.label({ name = "Glyph", text = glyph, size = 72, rect = kit.rect("fill", { 0, 4 }) }),
-      } },
-    kit.label({ name = "Caption", text = caption, size = 26, bold = true, color = palette.onColor,
-      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 170, 40 }, { 0.5, 0 }) }),
-    kit.badge({ pos = { -10, -6 } }),
-  }
-  for _, child in ipairs(extra or {}) do children[#children + 1] = child end
-  return {
-    name = name,
-    rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 170, SIZE + 44 }, { 0.5, 1 }),
-    element = { preferredWidth = 170, preferredHeight = SIZE + 44 },
-    image = { color = "#ffffff00" },
-    button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" },
-    children = children,
-  }
-end
+local badge = require("layouts.home.home_badge")
+local SIZE = badge.SIZE
 
 local streak = badge("WinStreakButton", "🔥", palette.danger, "Streak", {
   kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,

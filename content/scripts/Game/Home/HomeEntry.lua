@@ -6,6 +6,7 @@ local HomeData = require("Game/Home/HomeData")
 local AdRules = require("Game/Home/AdRules")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local ChatLink = require("Game/Social/ChatLink")
+local LocalFriends = require("Game/Social/LocalFriends")
 local Spins = require("Game/Home/Spins")
 
 local HomeEntry = { state = "waiting" }
@@ -43,6 +44,7 @@ local function start()
   home:LateStart()
   -- The chat link lives as long as the home page: friends can challenge the player there.
   ChatLink.Install()
+  LocalFriends.Install()
   Native.ChatSocketManager.Instance():StartSocket()
   hideLoading()
   HomeEntry.state = "started"

@@ -43,6 +43,10 @@ function HomePage:Wire()
   local protect = card and card:GetComponentOfType("UIMainProtectCardView")
   if protect then protect:Init() end
   HomeUI.OnClick(self, "PlayButton", function() Battle.Start() end)
+  HomeUI.OnClick(self, "SocialColumn/FriendsButton", function()
+    local open = Native.SignalBus.OnFriendOpen
+    if open then open(true) end
+  end)
   HomeUI.OnClick(self, "Hero", function() self:OpenHeroes() end)
   HomeUI.OnClick(self, "HeroButton", function() self:OpenHeroes() end)
 end

@@ -1,0 +1,90 @@
+-- The friends page by taps, with two other players on the server: the home page's
+-- Friends button opens the page, which lists them with the player by cups; a name
+-- holding tags, quotes and emoji is shown as typed; the own row is lit and has no
+-- challenge; a challenge closes its button until it comes back; the cross closes
+-- the page. Then the player enters one friend's invite code and claims both prizes,
+-- and the friend sees the player among those who joined.
+local json = require("rapidjson")
+local ModelManager = require("Game/Model/ModelManager")
+
+local TYPED = '<b>Ann</b> "A" 🐙'
+
+--- Posts `body` to `path` as the player holding `token` (none: nobody yet); the data.
+--- Every request takes the shared utility's headers, so the player's own token goes
+--- back on them at once.
+local function post(path, body, token)
+  local answer
+  local util = Native.LibHttpUtil.Create()
+  local own = ModelManager.GetInstance():GetUserInfoData().token
+  util:SetHeader("Authorization", "Bearer " .. (token or ""))
+  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
+    answer = json.decode(text)
+  end, function() error("the server did not answer " .. path) end, Native.PostRetryType.NoExtraRetry)
+  util:SetHeader("Authorization", "Bearer " .. own)
+  drive.waitFor(function() return answer ~= nil end, 10)
+  return answer.data or answer
+end
+
+--- Another player on the server: its token and uid.
+local function player(device, name)
+  local login = post("/UserService/login", { deviceId = device, language = "en" })
+  if name then post("/TeamService/updateNickNameV2", { nickName = name }, login.token) end
+  return login
+end
+
+drive.home()
+local ann = player("friend-ann", TYPED)
+player("friend-bob")
+
+local function friendPage()
+  local found = Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
+    "FriendPagePresenter")
+  return found and found:GetComponentOfType("UIFriendPageView")
+end
+
+drive.screenshot("friends_home.png")
+drive.tap("FriendsButton")
+drive.waitFor(function() return friendPage() ~= nil end, 3)
+local page = friendPage()
+drive.waitFor(function() return page._pageScroller:NumberOfCells() == 3 end, 10)
+drive.wait(0.5)
+drive.screenshot("friends.png")
+
+local own = Native.HttpService.Instance().Uid
+local rows, annRow = {}, nil
+for i = 0, 2 do
+  local row = page._pageScroller:CellAt(i)
+  assert(row, "row " .. i .. " is in sight")
+  rows[#rows + 1] = row
+  if row._memberData.uid == ann.uid then annRow = row end
+end
+assert(annRow and annRow._uName:Text() == TYPED, "a typed name is shown as typed")
+for _, row in ipairs(rows) do
+  local mine = row._memberData.uid == own
+  assert(row._backGround:ActiveSelf() == mine, "only the own row is lit")
+  assert(row._btnChallenge:GetSceneObject():ActiveSelf() == not mine, "every friend's row has a challenge")
+end
+
+-- The first row's challenge: Ann's, whose account is the oldest of the two.
+drive.tap("ChallengeButton")
+assert(annRow._btnUnChallenge:ActiveSelf(), "the challenge is shown as sent")
+drive.screenshot("friends_challenged.png")
+drive.waitFor(function() return not annRow._btnUnChallenge:ActiveSelf() end, 7)
+
+drive.tap("CloseButton")
+drive.waitFor(function() return friendPage() == nil end, 3)
+
+-- Ann's invite code, entered with spaces around it, then both of the invitee's prizes.
+local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
+local invites = Native.InviteFriendsManager.Instance()
+local first, second
+invites:FillInviteCodeReward1("  " .. code .. " ", function(reward) first = reward end,
+  function(failure) error("the code was refused: " .. tostring(failure)) end)
+drive.waitFor(function() return first ~= nil end, 10)
+assert(invites.ClaimLevel == 1, "the first step is claimed")
+invites:FillInviteCodeReward2(function(prize) second = prize end,
+  function(failure) error("the second prize was refused: " .. tostring(failure)) end)
+drive.waitFor(function() return second ~= nil end, 10)
+assert(invites.ClaimLevel == 2, "both steps are claimed")
+local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
+assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
