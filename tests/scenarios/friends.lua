@@ -9,14 +9,14 @@ local ModelManager = require("Game/Model/ModelManager")
 
 local TYPED = '<b>Ann</b> "A" 🐙'
 
---- Posts `body` to `path` as the player holding `token` (none: nobody yet); the data.
+--- Posts `body` to `path` as the player holding `token` (none: the player); the data.
 --- Every request takes the shared utility's headers, so the player's own token goes
 --- back on them at once.
 local function post(path, body, token)
   local answer
   local util = Native.LibHttpUtil.Create()
   local own = ModelManager.GetInstance():GetUserInfoData().token
-  util:SetHeader("Authorization", "Bearer " .. (token or ""))
+  util:SetHeader("Authorization", "Bearer " .. (token or own))
   util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
     answer = json.decode(text)
   end, function() error("the server did not answer " .. path) end, Native.PostRetryType.NoExtraRetry)
@@ -74,17 +74,39 @@ drive.waitFor(function() return not annRow._btnUnChallenge:ActiveSelf() end, 7)
 drive.tap("CloseButton")
 drive.waitFor(function() return friendPage() == nil end, 3)
 
--- Ann's invite code, entered with spaces around it, then both of the invitee's prizes.
-local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
+-- The Invite button's popup: the player's own code, then Ann's code typed with
+-- spaces around it and redeemed, then the second prize claimed.
+local function invitePopup()
+  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
+    "InviteFriendsView")
+end
+local function textAt(root, path)
+  local found = Native.HomeUITools.Find(root, path)
+  local label = found and found:GetComponentOfType("UiText")
+  return label and label:Text()
+end
+local BODY = "Dialog/Window/Body/"
 local invites = Native.InviteFriendsManager.Instance()
-local first, second
-invites:FillInviteCodeReward1("  " .. code .. " ", function(reward) first = reward end,
-  function(failure) error("the code was refused: " .. tostring(failure)) end)
-drive.waitFor(function() return first ~= nil end, 10)
-assert(invites.ClaimLevel == 1, "the first step is claimed")
-invites:FillInviteCodeReward2(function(prize) second = prize end,
-  function(failure) error("the second prize was refused: " .. tostring(failure)) end)
-drive.waitFor(function() return second ~= nil end, 10)
-assert(invites.ClaimLevel == 2, "both steps are claimed")
+
+drive.tap("InviteButton")
+drive.waitFor(function() return invitePopup() ~= nil end, 3)
+local popup = invitePopup()
+local ownCode = post("/InviteFriend/getUserInvite", {}).inviteCode
+drive.waitFor(function() return textAt(popup, BODY .. "Code") == ownCode end, 5)
+local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
+Native.HomeUITools.Find(popup, BODY .. "CodeInput"):GetComponentOfType("InputField"):SetText("  " .. code .. " ")
+drive.wait(0.3)
+drive.screenshot("invite_code.png")
+drive.tap("RedeemButton")
+drive.waitFor(function() return invites.ClaimLevel == 1 end, 10)
+drive.wait(0.3)
+drive.screenshot("invite_redeemed.png")
+drive.tap("Claim")
+drive.waitFor(function() return invites.ClaimLevel == 2 end, 10)
+drive.wait(0.3)
+assert(Native.HomeUITools.Find(popup, BODY .. "Prizes/ClaimDone"):ActiveSelf(), "both prizes are claimed")
+drive.screenshot("invite_claimed.png")
 local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
 assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
+drive.tap("CloseButton")
+drive.waitFor(function() return invitePopup() == nil end, 3)

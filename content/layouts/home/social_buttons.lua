@@ -1,7 +1,11 @@
--- The home page's column of social buttons, on the left: the friends page.
+-- The home page's column of social buttons, on the left: the friends page and the
+-- invitations, whose red dot shows while an invitation prize waits.
 local kit = require("layouts.kit")
 local badge = require("layouts.home.home_badge")
 local palette = kit.theme.palette
+
+local invite = badge("InviteButton", "💌", palette.danger, "Invite")
+invite.components = { { type = "UIHomeInviteFriendsButton" } }
 
 return {
   name = "SocialColumn",
@@ -9,5 +13,6 @@ return {
   layout = { kind = "vertical", spacing = 16, align = "upper-center", expandWidth = false, expandHeight = false },
   children = {
     badge("FriendsButton", "👥", palette.secondary, "Friends"),
+    invite,
   },
 }

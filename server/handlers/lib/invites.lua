@@ -13,10 +13,11 @@ invites.NOT_FILLED = 4314
 invites.NOTHING_TO_CLAIM = 4315
 
 -- The invitee's prizes for entering a code and for the step after it, as
--- {id, count} goods; the client's constant configuration shows the same lists.
+-- {id, count} goods; the client's constant configuration shows the same lists
+-- (friendsInviteRewards1 and 2).
 local INVITEE_PRIZES = {
-  { { id = 20017, count = 1 }, { id = 11, count = 1 } },
-  { { id = 20018, count = 1 }, { id = 20017, count = 3 }, { id = 11, count = 1 }, { id = goods.COINS, count = 550 } },
+  { { id = goods.COINS, count = 200 }, { id = 4, count = 1 } },
+  { { id = goods.COINS, count = 500 }, { id = 20001, count = 1 } },
 }
 -- Coins the inviter gets for each player who joined with the code.
 local INVITER_COINS = 200

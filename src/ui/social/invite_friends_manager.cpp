@@ -1,6 +1,5 @@
 #include "ui/social/invite_friends_manager.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -313,8 +312,9 @@ InviteFriendsManager::GetMyInviteFriendsRewardData() {
     if (row && row->cupLevel == level) mine.push_back(row);
   engine::Sort(mine, [](const auto& a, const auto& b) { return a->id < b->id; });
   for (auto& row : mine) rows.Add(std::move(row));
-  ::Pelorin::Tools::PLDebug::Log(fmt::format("[ InviteFriends ] - MaxCup:{} - cupLevel:{}",
-                                             TeamNumber([](auto& team) { return team.max_cup(); }), level));
+  const auto maxCup = TeamNumber([](auto& team) { return team.max_cup(); });
+  ::Pelorin::Tools::PLDebug::LogFormat("[ InviteFriends ] - MaxCup:{0} - cupLevel:{1}",
+                                       {std::to_string(maxCup), std::to_string(level)});
   return rows;
 }
 

@@ -35,6 +35,7 @@
 #include "net/lib_http_util.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/rank/ui_rank_pages.h"
+#include "ui/view_canvas_test.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -52,26 +53,14 @@ bool Pump(const std::function<bool()>& done) {
   return done();
 }
 
-class RankPages : public ::testing::Test {
+class RankPages : public testing::ViewCanvasTest {
  protected:
-  void SetUp() override {
-    engine::SceneManager::Shutdown();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
-    LuaDatas::DataAutoRegister::Init(lua);
-    auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-    root->AddComponent<engine::Canvas>();
-    canvas = engine::RefCast<engine::RectTransform>(root->GetTransform());
-  }
   void TearDown() override {
     auto service = HttpService::Instance();
     service->PersonWorldRanksResult = engine::MakeRef<Datas::PlayerRanksResult>();
     service->PersonCountryRanksResult = engine::MakeRef<Datas::PlayerRanksResult>();
     service->TeamRanksResult = engine::MakeRef<Datas::TeamRanksResult>();
-    service->LoginResult = nullptr;
-    engine::SceneManager::Shutdown();
-    engine::Application::Reset();
+    ViewCanvasTest::TearDown();
   }
 
   template <class Page>
@@ -99,20 +88,9 @@ class RankPages : public ::testing::Test {
     }
     HttpService::Instance()->PersonWorldRanksResult = board;
   }
-  void LogIn(const std::string& table) {
-    lua->Run("login = " + table);
-    HttpService::Instance()->LoginResult =
-        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
-  }
   static float PinnedY(const Ref<UIRankPageBase>& page) {
     return engine::RefCast<engine::RectTransform>(page->_propItem->GetTransform())->AnchoredPosition().y;
   }
-  static void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
-  }
-
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
-  Ref<engine::RectTransform> canvas;
 };
 
 TEST_F(RankPages, AThousandRowsKeepAScreenfulOfCellsAndScrollToTheEnd) {

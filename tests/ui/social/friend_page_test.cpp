@@ -29,6 +29,7 @@
 #include "net/http_service.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/social/ui_friend_page_view.h"
+#include "ui/view_canvas_test.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -69,28 +70,8 @@ TEST(FriendRanking, RowsRankByCupsUpwardsWithThePlayerAmongThem) {
     EXPECT_EQ(Uids(UIFriendPageView::Ranked(c.friends, Member("me", 300))), c.expected) << c.what;
 }
 
-class FriendPage : public ::testing::Test {
+class FriendPage : public testing::ViewCanvasTest {
  protected:
-  void SetUp() override {
-    engine::SceneManager::Shutdown();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Canvas::SetScreenSize({1080, 1920});
-    LuaDatas::DataAutoRegister::Init(lua);
-    auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-    root->AddComponent<engine::Canvas>();
-    canvas = engine::RefCast<engine::RectTransform>(root->GetTransform());
-  }
-  void TearDown() override {
-    HttpService::Instance()->LoginResult = nullptr;
-    engine::SceneManager::Shutdown();
-    engine::Application::Reset();
-  }
-  void LogIn(const std::string& table) {
-    lua->Run("login = " + table);
-    HttpService::Instance()->LoginResult =
-        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
-  }
   Ref<UIFriendPageView> Build() {
     auto object =
         engine::LayoutLoader::BuildSource("return require('layouts.home.FriendPagePresenter')",
@@ -111,12 +92,6 @@ class FriendPage : public ::testing::Test {
   }
   static bool Shown(const Ref<engine::SceneObject>& part) { return part && part->ActiveSelf(); }
   static bool Shown(const Ref<engine::Button>& part) { return part && part->Owner().ActiveSelf(); }
-  static void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
-  }
-
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
-  Ref<engine::RectTransform> canvas;
 };
 
 TEST_F(FriendPage, TheOwnRowIsMarkedAndHasNoChallenge) {

@@ -7,6 +7,7 @@ local AdRules = require("Game/Home/AdRules")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local ChatLink = require("Game/Social/ChatLink")
 local LocalFriends = require("Game/Social/LocalFriends")
+local Invitations = require("Game/Social/Invitations")
 local Spins = require("Game/Home/Spins")
 
 local HomeEntry = { state = "waiting" }
@@ -27,6 +28,8 @@ end
 local function enter()
   AdRules.Install()
   Spins.Register()
+  -- Before the home scene: its Invite button's methods are these patches.
+  Invitations.Install()
   local loader = Native.ConfigResourceLoader.Instance()
   -- The texts come with the page's resources; the first training battle needs them too.
   loader:LoadPageResource(nil)
