@@ -12,12 +12,15 @@
 #include "core/signal_bus.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/sort.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/patch.h"
+#include "script_host/lua_binder_behaviour.h"
 #include "script_host/lua_env_manager.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Managers {
 namespace {
@@ -29,6 +32,8 @@ using T = PopupWindowType;
 
 constexpr const char* kDayKey = "popwindow_day";
 constexpr int kUnlistedOrder = 999;
+// From this league on the ladder popup is the league ladder's own layout.
+constexpr std::int32_t kLadderViewLeague = 14;
 
 // The single queue's fixed order; any other type comes last.
 const std::map<PopupWindowType, int> kFixedOrders = {
@@ -174,14 +179,15 @@ void PopupWindowManager::Start() {
     if (auto m = self.Lock()) m->CloseAndCheckNext();
   };
   _orders = kFixedOrders;
+  _comparer = Datas::WindowDataComparer();
   ClearQueue();
   ReadLocalPopWindowData();
   ResetLocalData();
 }
 
-void PopupWindowManager::Sort(std::vector<engine::Ref<WindowData>>& queue) {
-  // Strictly by order: the comparer's "never equal" is no ordering std::sort may use.
-  std::sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
+void PopupWindowManager::Sort(std::vector<engine::Ref<WindowData>>& queue) const {
+  // The comparer never answers "equal", which only the engine's sort may be given.
+  engine::Sort(queue, [this](const auto& a, const auto& b) { return _comparer.Compare(a, b); });
 }
 
 int PopupWindowManager::GetOrder(PopupWindowType type) {
@@ -190,8 +196,15 @@ int PopupWindowManager::GetOrder(PopupWindowType type) {
   return it == _orders.end() ? kUnlistedOrder : it->second;
 }
 
+std::string PopupWindowManager::PopNameOfCurrent() const {
+  if (!CurWindow) return {};
+  if (auto table = CurWindow->ScriptTable(); table && table->HasFunction("GetPopName"))
+    return CurWindow->CallLua<std::string>("GetPopName");
+  return _opened.IsEmpty() ? std::string() : _opened->PopName;
+}
+
 bool PopupWindowManager::CurrentIs(const std::string& popName) const {
-  return CurWindow && !_opened.IsEmpty() && _opened->PopName == popName;
+  return CurWindow && PopNameOfCurrent() == popName;
 }
 
 void PopupWindowManager::PushWindow(PopupWindowType type, bool isPositive,
@@ -285,36 +298,81 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
     return;
   }
   if (wd->WinType == PopupWindowType::Praise) {
-    OpenPraise();
+    OpenPraise(wd);
     return;
   }
-  const auto& rows = Layouts();
-  auto row =
-      std::find_if(rows.begin(), rows.end(), [&](const LayoutRow& r) { return r.type == wd->WinType; });
-  auto object = row == rows.end() || !_sources.instantiateLayout ? engine::Ref<engine::SceneObject>()
-                                                                 : _sources.instantiateLayout(row->layout);
-  auto popup = object ? object->GetComponent<Views::PopupWindow>() : engine::Ref<Views::PopupWindow>();
-  if (!popup) {
-    if (object) {
-      ::Pelorin::Tools::PLDebug::LogError(
-          fmt::format("Window : {} no add PopupWindow Component!", row->layout));
-      object->Destroy();
-    } else {
-      engine::LogFormat(engine::LogLevel::Warning, "PopupWindow: no layout for {}, dropped", wd->PopName);
-    }
+  const std::string layout = LayoutOf(*wd);
+  auto object = layout.empty() || !_sources.instantiateLayout ? engine::Ref<engine::SceneObject>()
+                                                              : _sources.instantiateLayout(layout);
+  if (!object) {
+    // Nothing would ever close it, so it must not hold the queue.
+    engine::LogFormat(engine::LogLevel::Warning, "PopupWindow: no layout for {0}, dropped", wd->PopName);
     DropOpened();
     return;
   }
   object->SetActive(false);
+  if (wd->WinType == PopupWindowType::RedeemCode) {
+    OpenScripted(object, wd);
+    return;
+  }
+  auto popup = object->GetComponent<Views::PopupWindow>();
+  if (!popup) {
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("Window : {0} no add PopupWindow Component!", layout));
+    object->Destroy();
+    DropOpened();
+    return;
+  }
   CurWindow = popup;
-  engine::Weak<PopupWindowManager> self(this);
-  popup->OnClosed = [self] {
-    if (auto m = self.Lock()) m->CloseAndCheckNext();
-  };
+  AttachCloseStep(*popup, wd);
   popup->StartFromQueue(wd->WinType, wd->IsPositive, wd->Param);
 }
 
-void PopupWindowManager::OpenPraise() {
+std::string PopupWindowManager::LayoutOf(const WindowData& wd) const {
+  if (wd.WinType == PopupWindowType::HighLadder) {
+    // The league that the ladder leads to, else the current one.
+    auto ladder = ActivityManager::Instance()->GetActivityInfoResult(
+        static_cast<std::int32_t>(LuaDatas::ActivityType::League));
+    auto info = ladder ? ladder->activityInfo() : nullptr;
+    if (!info) return "HighLadderView";
+    auto next = info->nextLeague();
+    const std::int32_t league = next ? next->leagueNum() : info->leagueNum();
+    return league >= kLadderViewLeague ? "LadderView" : "HighLadderView";
+  }
+  const auto& rows = Layouts();
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const LayoutRow& r) { return r.type == wd.WinType; });
+  return row == rows.end() ? std::string() : std::string(row->layout);
+}
+
+void PopupWindowManager::OpenScripted(const engine::Ref<engine::SceneObject>& object,
+                                      const engine::Ref<WindowData>& wd) {
+  // The redeem-code popup is wholly its script's: the script's "Init" sets it up and opens it.
+  auto popup = object->GetComponent<Views::LUAPopupWindow>();
+  if (!popup) {
+    ::Pelorin::Tools::PLDebug::LogError(
+        fmt::format("Window : {0} no add LuaPopupWindow Component!", object->Name()));
+    object->Destroy();
+    DropOpened();
+    return;
+  }
+  CurWindow = popup;
+  AttachCloseStep(*popup, wd);
+  popup->CallLuaWith("Init", std::vector<engine::ScriptValue>{engine::ScriptValue(wd->IsPositive)});
+}
+
+void PopupWindowManager::AttachCloseStep(Views::PopupWindow& popup, const engine::Ref<WindowData>& wd) {
+  engine::Weak<PopupWindowManager> self(this);
+  engine::Weak<WindowData> request(wd.Get());
+  std::function<void()> step = [self, request] {
+    auto m = self.Lock();
+    if (m && !m->_opened.IsEmpty() && m->_opened.Get() == request.Lock().Get()) m->CloseAndCheckNext();
+  };
+  // A scripted popup's script runs "OnClosed"; a compiled close runs the field.
+  if (auto view = popup.LuaView(); view && view->InitBinder())
+    view->GetTable()->Set<std::function<void()>>("OnClosed", step);
+  popup.OnClosed = std::move(step);
+}
+
+void PopupWindowManager::OpenPraise(const engine::Ref<WindowData>& wd) {
   // The rate prompt makes, initialises and opens itself from the kit's own layout.
   auto praise = LurvikGames::LvGameSDK::Rate::PraiseView::ShowView();
   if (!praise) {
@@ -322,10 +380,7 @@ void PopupWindowManager::OpenPraise() {
     return;
   }
   CurWindow = praise;
-  engine::Weak<PopupWindowManager> self(this);
-  praise->OnClosed = [self] {
-    if (auto m = self.Lock()) m->CloseAndCheckNext();
-  };
+  AttachCloseStep(*praise, wd);
 }
 
 void PopupWindowManager::DropOpened() {
@@ -338,7 +393,10 @@ void PopupWindowManager::DropOpened() {
 void PopupWindowManager::CloseAndCheckNext() {
   PATCHABLE(CloseAndCheckNext);
   // The request that was opened leaves its queue whatever its popup answers, or
-  // a popup without script would reopen for ever.
+  // a popup without script (or one answering another name) would reopen for ever.
+  if (const auto name = PopNameOfCurrent(); !_opened.IsEmpty() && !name.empty() && name != _opened->PopName)
+    engine::LogFormat(engine::LogLevel::Warning, "PopupWindow {0} closed under the name {1}",
+                      _opened->PopName, name);
   if (!_opened.IsEmpty()) DropOpened();
   CurWindow.Reset();
   _isOpening = false;
@@ -551,9 +609,9 @@ void PopupWindowManager::ResetLocalData() {
 
 void PopupWindowManager::LogWindowQueue(const std::string& source) const {
   if (CurWindow && CurWindow->GetSceneObject() && !CurWindow->Owner().ActiveSelf()) {
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format("PopupWindow Opening Hide Current :{}\nsource = {}",
-                                                    Types::PopupWindowTypeName(CurWindow->WinType()),
-                                                    source));
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("PopupWindow Opening Hide Current :{0}",
+                                                    Types::PopupWindowTypeName(CurWindow->WinType())) +
+                                        "\nsource = " + source);
   }
   const auto dump = [&source](const std::vector<engine::Ref<WindowData>>& queue) {
     std::string text = "[ ";
@@ -561,9 +619,11 @@ void PopupWindowManager::LogWindowQueue(const std::string& source) const {
     return text + "]" + "\nsource = " + source;
   };
   if (!_windows.empty())
-    ::Pelorin::Tools::PLDebug::LogWarning("WindowManager PushWindow  Queue :" + dump(_windows));
+    ::Pelorin::Tools::PLDebug::LogWarning(
+        fmt::format("WindowManager PushWindow  Queue :{0}", dump(_windows)));
   if (!_singleWins.empty())
-    ::Pelorin::Tools::PLDebug::LogWarning("WindowManager PushSingleWindow Queue :" + dump(_singleWins));
+    ::Pelorin::Tools::PLDebug::LogWarning(
+        fmt::format("WindowManager PushSingleWindow Queue :{0}", dump(_singleWins)));
 }
 
 }  // namespace Pelorin::Match3::Managers

@@ -86,13 +86,22 @@ class PopupWindowManager : public engine::Object {
 
  private:
   void Start();
-  static void Sort(std::vector<engine::Ref<Datas::WindowData>>& queue);
+  void Sort(std::vector<engine::Ref<Datas::WindowData>>& queue) const;
+  /// The layout that shows `wd`; empty for a type without one.
+  std::string LayoutOf(const Datas::WindowData& wd) const;
+  void OpenLayout(const engine::Ref<Datas::WindowData>& wd, const std::string& layout);
+  void OpenScripted(const engine::Ref<engine::SceneObject>& object, const engine::Ref<Datas::WindowData>& wd);
+  /// Runs `CloseAndCheckNext` once for the opening of `wd`: a popup whose script and
+  /// compiled close both report must not move the queue past the next request.
+  void AttachCloseStep(Views::PopupWindow& popup, const engine::Ref<Datas::WindowData>& wd);
+  /// The name the shown popup answers ("GetPopName" of its script), else its request's.
+  std::string PopNameOfCurrent() const;
   const Datas::PopWindowConfig* RuleOf(std::int32_t serial) const;
   bool IsGloballyLimited(const engine::Ref<Datas::WindowData>& wd) const;
   int CountGlobalAndEvict(const engine::Ref<Datas::WindowData>& wd, int shown, bool& changed);
   void OpenRequest(const engine::Ref<Datas::WindowData>& wd);
   void DropOpened();
-  void OpenPraise();
+  void OpenPraise(const engine::Ref<Datas::WindowData>& wd);
   void LogWindowQueue(const std::string& source) const;
   bool CurrentIs(const std::string& popName) const;
   void WriteFile() const;
@@ -100,6 +109,7 @@ class PopupWindowManager : public engine::Object {
   std::vector<engine::Ref<Datas::WindowData>> _windows;
   std::vector<engine::Ref<Datas::WindowData>> _singleWins;
   static inline std::map<Types::PopupWindowType, int> _orders;
+  Datas::WindowDataComparer _comparer;
   std::vector<engine::Ref<Datas::PopWindowConfig>> _popWindowConfigs;
   Sources _sources;
   engine::Ref<engine::LuaTable> _uiMgr;

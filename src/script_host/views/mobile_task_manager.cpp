@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/script/patch.h"
+#include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Managers {
 
@@ -24,7 +25,8 @@ bool MobileTaskManager::AddRecordWrapper(const engine::Ref<PopupWrapper>& wrappe
     if (r.IsEmpty()) return false;
     if (r == wrapper) return true;
     if (!wrapper->Name.empty() && r->Name == wrapper->Name) return true;
-    return !wrapper->Popup.IsEmpty() && r->Popup == wrapper->Popup;
+    if (!wrapper->Popup.IsEmpty()) return r->Popup == wrapper->Popup;
+    return wrapper->LuaPopup && r->LuaPopup == wrapper->LuaPopup;
   };
   if (std::any_of(records.begin(), records.end(), clashes)) return false;
   engine::Weak<MobileTaskManager> self(this);

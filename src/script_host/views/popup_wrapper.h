@@ -1,5 +1,6 @@
-// One record of the back-key stack: the open view it may dismiss, whether it is
-// showing, and whether the record is still valid.
+// One record of the back-key stack: the open view it may dismiss (a compiled view,
+// or a scripted one reached through its script binder), whether it is showing, and
+// whether the record is still valid.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,9 @@
 namespace Pelorin::Match3::Views {
 class MonoBase;
 }
+namespace OrlamEngine::Lua {
+class LuaObjectBehaviour;
+}
 
 namespace Pelorin::Match3::Managers {
 
@@ -21,17 +25,22 @@ class PopupWrapper : public engine::Object {
     Builder& SetName(std::string popupName);
     /// `popup` must implement the view interface of the back key; anything else is ignored.
     Builder& SetPopup(engine::Ref<engine::Object> popup);
+    /// A scripted view: its script answers "MobileBackDismiss" and "OnRecordDestroy".
+    Builder& SetLuaPopup(engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> popup);
     engine::Ref<PopupWrapper> Build() const;
 
    private:
     std::string _name;
     engine::Ref<engine::Object> _popup;
+    engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> _luaPopup;
   };
 
   /// Unique in the stack when not empty.
   std::string Name;
   /// The view, an object implementing the back key's view interface.
   engine::Ref<engine::Object> Popup;
+  /// The scripted view, used when `Popup` is not set.
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> LuaPopup;
   /// Cleared when the record is destroyed.
   bool IsValid = true;
 
@@ -48,6 +57,8 @@ class PopupWrapper : public engine::Object {
 
  private:
   Views::IPopupBase* View() const;
+  /// `LuaPopup` while it is alive.
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> LiveLuaPopup() const;
   bool _isShowing = false;
 };
 
