@@ -4,14 +4,10 @@
 #include <memory>
 
 #include "battle/level_presenter.h"
-#include "battle/net_service.h"
-#include "board_view/cells/cell_presenter.h"
 #include "board_view/cells/explode_item_util.h"
 #include "board_view/grid_presenter.h"
 #include "core/lurvik_tools.h"
-#include "core/random_tool.h"
 #include "core/signal_bus.h"
-#include "engine/core/sort.h"
 #include "engine/platform/random.h"
 #include "engine/script/patch.h"
 #include "engine/tween/sequence.h"
@@ -25,7 +21,6 @@ using Tools::SignalBus;
 namespace {
 constexpr std::int32_t kTargetOrder = 120;     ///< a target's item draws above its neighbours
 constexpr float kNoTargetFinishDelay = 0.25f;  ///< seconds
-constexpr float kUnlockSettle = 0.25f;         ///< seconds between unlocking the board and its refill
 constexpr float kBurstLifetime = 0.5f;         ///< seconds a burst shows
 constexpr float kBurstLead = 0.2f;             ///< seconds added to the two burst delays
 constexpr float kExplodeSettle = 0.1f;         ///< seconds after a step's explosion
@@ -46,15 +41,12 @@ void BlockHeadView::FindParts() {
 void BlockHeadView::Init(std::int32_t cardId, std::int32_t skinId) {
   PATCHABLE(Init, cardId, skinId);
   BaseSkillView::Init(cardId, skinId);
-  MaxWidth = _gridPresenter ? _gridPresenter->Width : 0;
-  MaxHeight = _gridPresenter ? _gridPresenter->Height : 0;
+  ReadBoardSize();
 }
 
 void BlockHeadView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
-  _animTweeners.Clear();
-  // The hero is set up before its board is built: the board's size is read again at use.
-  if (_gridPresenter) MaxWidth = _gridPresenter->Width, MaxHeight = _gridPresenter->Height;
+  BeginUse();
   PlaySkillAudio("Music_Puppet", "Skill_Puppet_1");
   BaseSkillView::ExecuteCard();
   RunSkill(IEExecuteCard());
@@ -68,16 +60,8 @@ void BlockHeadView::FinishCard() {
 
 void BlockHeadView::QuitCard() {
   PATCHABLE(QuitCard);
-  StopAllTweeners(_animTweeners);
-  _animTweeners.Clear();
-  BaseSkillView::QuitCard();
-  for (auto& spore : std::exchange(_spores, {}))
-    if (spore && spore->IsAlive()) spore->DestroyNow();
-}
-
-void BlockHeadView::Keep(engine::Ref<engine::Tween> tween) {
-  _animTweeners.Add(tween);
-  TrackTween(tween);  // a cancel kills it too
+  QuitUse();
+  DestroySpores();
 }
 
 void BlockHeadView::FinishAnim() {
@@ -88,34 +72,17 @@ void BlockHeadView::FinishAnim() {
 
 bool BlockHeadView::CanBeSelectedToChange(CellRef cell) {
   PATCHABLE(CanBeSelectedToChange, cell);
-  const auto& item = cell ? cell->MatchItem : nullptr;
-  if (!item || item->Cover || item->ItemType != Types::ItemType::NormalColor) return false;
-  // The acting player's own colour: each client works it out from its own side.
-  const bool actorIsOther = _netService && _netService->IsLeader() != _netService->IsSelfTurn();
-  return item->ColorType != (actorIsOther ? Types::ColorType::Color2 : Types::ColorType::Color1);
+  return IsOtherPlainItem(cell);
 }
 
 BaseSkillView::CellList BlockHeadView::GetAllValidCells() {
   PATCHABLE(GetAllValidCells);
-  int parity = Tools::RandomTool::Range(0, 10) > 4 ? 1 : 0;
-  auto cells = CellList::New();
-  for (int x = 0; x < MaxWidth; ++x, parity ^= 1) {
-    for (int y = parity; y < MaxHeight; y += 2) {
-      auto cell = _gridPresenter->GetCell(x, y);
-      if (cell && cell->MatchItem && CanBeSelectedToChange(cell)) cells.Add(cell);
-    }
-  }
-  return cells;
+  return CheckerboardCells([this](const CellRef& cell) { return CanBeSelectedToChange(cell); });
 }
 
 BaseSkillView::CellList BlockHeadView::ChooseTargets() {
   PATCHABLE(ChooseTargets);
-  auto candidates = GetAllValidCells();
-  auto shuffled = DrawCells(candidates, candidates.Count());
-  auto targets = DrawCells(shuffled, _sporesCount);
-  engine::Sort(targets,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  return targets;
+  return DrawTargets(GetAllValidCells());
 }
 
 void BlockHeadView::DistinctAdd(CellRef cell, CellList& cells) {
@@ -213,21 +180,12 @@ engine::Routine BlockHeadView::IEExecuteCard() {
   co_await engine::WaitUntil([landed] { return *landed <= 0; });
   co_await engine::WaitSeconds(_flyOnItemWaitToScaleDuration);
 
-  auto grown = std::make_shared<int>(count);
-  for (int i = 0; i < count; ++i) {
-    auto spore = _spores[static_cast<std::size_t>(i)];
-    auto cell = targets[i];
-    Keep(_lurvikTools->DOLateExec(_mushroomClearAroundsItemsInterval * static_cast<float>(i),
-                                  GetSceneObject(), [self, spore, cell, grown] {
-                                    if (auto view = self.Lock())
-                                      view->RunSkill(view->SporeGrowUp(spore, cell, [grown] { --*grown; }));
-                                  }));
-  }
-  co_await engine::WaitUntil([grown] { return *grown <= 0; });
-
-  for (const auto& cell : _gridPresenter->TotalCells) cell->LockCount = 0;
-  co_await engine::WaitSeconds(kUnlockSettle);
-  if (_cellPresenter) _cellPresenter->OpenDropAndCreate(false);
+  // The grow step runs only while the view lives, so the lock holds.
+  co_await GrowInTurn(
+      count, _mushroomClearAroundsItemsInterval, [self, spores = _spores, targets](int i, Action done) {
+        return self.Lock()->SporeGrowUp(spores[static_cast<std::size_t>(i)], targets[i], std::move(done));
+      });
+  co_await RefillBoard();
   HideBackSAnim();
   _spores.clear();
   FinishAnim();

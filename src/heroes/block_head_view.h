@@ -5,17 +5,15 @@
 #pragma once
 
 #include "engine/tween/ease.h"
-#include "heroes/base_skill_view.h"
+#include "heroes/spore_skill_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class BlockHeadView : public BaseSkillView {
+class BlockHeadView : public SporeSkillView {
  public:
   ZIN_SERIALIZED engine::Ref<engine::Transform> _handLight;
-  ZIN_SERIALIZED engine::Ref<engine::SceneObject> _sporesTemplate;
   /// The burst where a spore vanishes; its animator has a state "Default".
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _bulleTemplate;
-  ZIN_SERIALIZED std::int32_t _sporesCount = 6;
   /// Arm length of each explosion: 1 takes the four neighbours, each more unit one more cell upwards from
   /// each.
   ZIN_SERIALIZED std::int32_t _compositeCircleCount = 1;
@@ -33,10 +31,6 @@ class BlockHeadView : public BaseSkillView {
   ZIN_SERIALIZED float _itemInMushroomScaleDuration = 0.7f;
   ZIN_SERIALIZED float _itemInCircleDelayToScaleIn = 0.15f;
   ZIN_SERIALIZED float _mushroomClearAroundsItemsInterval = 0.5f;
-  std::int32_t MaxWidth = 0;
-  std::int32_t MaxHeight = 0;
-  /// Every flight and tracked delayed call of the use, so that quitting can kill them.
-  engine::List<engine::Ref<engine::Tween>> _animTweeners = engine::List<engine::Ref<engine::Tween>>::New();
 
   void FindParts() override;
   void Init(std::int32_t cardId, std::int32_t skinId) override;
@@ -60,13 +54,11 @@ class BlockHeadView : public BaseSkillView {
   engine::Routine CompositeMushroom(CellRef targetCell, Action burstAction);
 
  private:
-  void Keep(engine::Ref<engine::Tween> tween);
   /// Takes `cell` for this explosion when its item may still go.
   bool Claim(const CellRef& cell, CellList& cells);
   engine::Ref<engine::Tween> FlySpore(const engine::Ref<engine::SceneObject>& spore, const CellRef& cell,
                                       int index, int count, Action onLanded);
   void Burst(const engine::Ref<engine::SceneObject>& spore);
-  std::vector<engine::Ref<engine::SceneObject>> _spores;
 };
 
 }  // namespace Pelorin::Match3::Views

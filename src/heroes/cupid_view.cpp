@@ -14,7 +14,6 @@
 #include "board_view/item_presenter.h"
 #include "board_view/items/hero_item_views.h"
 #include "core/lurvik_tools.h"
-#include "core/random_tool.h"
 #include "core/signal_bus.h"
 #include "engine/anim/clip_player.h"
 #include "engine/platform/random.h"
@@ -25,7 +24,6 @@
 
 namespace Pelorin::Match3::Views {
 
-using Tools::RandomTool;
 using Tools::SignalBus;
 using Types::ColorType;
 using Types::CoverType;
@@ -80,13 +78,12 @@ void CupidView::FindParts() {
 void CupidView::Init(std::int32_t cardId, std::int32_t skinId) {
   PATCHABLE(Init, cardId, skinId);
   BaseSkillView::Init(cardId, skinId);
-  MaxWidth = _gridPresenter ? _gridPresenter->Width : 0;
-  MaxHeight = _gridPresenter ? _gridPresenter->Height : 0;
+  ReadBoardSize();
 }
 
 void CupidView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
-  _animTweeners.Clear();
+  BeginUse();
   Raise(SignalBus::OnPlayBattleRoleMusic, std::string("Music_Mushroom"));
   auto tools = Pelorin::Tools::LurvikTools::Instance();
   PlayLater(tools, kFirstSound, "Skill_Mushroom_1");
@@ -105,9 +102,7 @@ void CupidView::FinishCard() {
 
 void CupidView::QuitCard() {
   PATCHABLE(QuitCard);
-  StopAllTweeners(_animTweeners);
-  _animTweeners.Clear();
-  BaseSkillView::QuitCard();
+  QuitUse();
   // Neighbours on their way into a target stop where they are: put them back.
   SettleBoardItems();
 }
@@ -118,45 +113,21 @@ void CupidView::FinishAnim() {
   FinishCard();
 }
 
-void CupidView::Track(engine::Ref<engine::Tween> tween) {
-  if (!tween) return;
-  _animTweeners.Add(tween);
-  TrackTween(tween);
-}
-
 // ---- Choosing the targets
 
 bool CupidView::CanBeSelectedToChange(CellRef cell) {
   PATCHABLE(CanBeSelectedToChange, cell);
-  const auto& item = cell ? cell->MatchItem : nullptr;
-  if (!item || item->Cover || item->ItemType != ItemType::NormalColor) return false;
-  // The acting player's colour: the leader plays Color1, the other Color2.
-  const bool actorIsOther = _netService && _netService->IsLeader() != _netService->IsSelfTurn();
-  return item->ColorType != (actorIsOther ? ColorType::Color2 : ColorType::Color1);
+  return IsOtherPlainItem(cell);
 }
 
 BaseSkillView::CellList CupidView::GetAllValidCells() {
   PATCHABLE(GetAllValidCells);
-  auto cells = CellList::New();
-  int parity = RandomTool::Range(0, 10) > 4 ? 1 : 0;
-  for (int x = 0; x < MaxWidth; ++x, parity ^= 1)
-    for (int y = parity; y < MaxHeight; y += 2)
-      if (auto cell = _gridPresenter->GetCell(x, y); CanBeSelectedToChange(cell)) cells.Add(cell);
-  return cells;
+  return CheckerboardCells([this](const CellRef& cell) { return CanBeSelectedToChange(cell); });
 }
 
 BaseSkillView::CellList CupidView::ChooseTargets() {
   PATCHABLE(ChooseTargets);
-  auto candidates = GetAllValidCells();
-  auto all = std::vector<CellRef>(candidates.begin(), candidates.end());
-  const auto shuffled = _lurvikTools->GetSyncRandomItems(all, static_cast<int>(all.size()));
-  auto drawn = _lurvikTools->GetSyncRandomItems(shuffled, _sporesCount);
-  // Cells have distinct positions, so the order is total.
-  std::ranges::sort(
-      drawn, [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  auto targets = CellList::New();
-  for (const auto& cell : drawn) targets.Add(cell);
-  return targets;
+  return DrawTargets(GetAllValidCells());
 }
 
 void CupidView::DistinctAdd(CellRef cell, CellList cells) {
@@ -241,7 +212,7 @@ engine::Routine CupidView::IEExecuteCard() {
       spore->SetActive(true);
       spore->GetTransform()->SetPosition(_handLight ? _handLight->Position() : GetTransform()->Position());
       TrackObject(spore);
-      Track(FlySpore(spore, target, i, count, landing));
+      Keep(FlySpore(spore, target, i, count, landing));
     } else {
       --*landing;
     }
@@ -249,17 +220,13 @@ engine::Routine CupidView::IEExecuteCard() {
   }
   co_await engine::WaitUntil([landing] { return *landing <= 0; });
   co_await engine::WaitSeconds(_flyOnItemWaitToScaleDuration);
-  auto growing = std::make_shared<int>(count);
-  auto self = engine::Ref<CupidView>(this);
-  for (int i = 0; i < count; ++i) {
-    auto spore = spores[static_cast<std::size_t>(i)];
-    auto target = targets[i];
-    Track(_lurvikTools->DOLateExec(
-        _mushroomClearAroundsItemsInterval * static_cast<float>(i), [self, spore, target, specials, growing] {
-          self->RunSkill(self->SporeGrowUp(spore, target, specials, [growing] { --*growing; }));
-        }));
-  }
-  co_await engine::WaitUntil([growing] { return *growing <= 0; });
+  // The grow step runs only while the view lives, so the lock holds.
+  engine::Weak<CupidView> self(this);
+  co_await GrowInTurn(count, _mushroomClearAroundsItemsInterval,
+                      [self, spores, targets, specials](int i, Action done) {
+                        return self.Lock()->SporeGrowUp(spores[static_cast<std::size_t>(i)], targets[i],
+                                                        specials, std::move(done));
+                      });
   co_await engine::WaitSeconds(0.25);
   co_await IEExplodeCells(specials);
   FinishAnim();
@@ -334,7 +301,7 @@ void CupidView::DrawIn(const CellRef& neighbour, glm::vec3 into) {
     item->PreExplode(false);
     item->Explode([neighbour] { neighbour->LockCount = 0; }, true);
   });
-  Track(shrink);
+  Keep(shrink);
 }
 
 engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specialCells, Action removeSpore) {
@@ -374,7 +341,7 @@ engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specia
     engine::tweens::Scale(old->transform, glm::vec3(0.0f, 0.0f, 1.0f), _itemScaleMushroomDuraiton)
         ->SetDelay(vanish)
         .SetEase(engine::Ease::OutQuad);
-  Track(_lurvikTools->DOLateExec(vanish, removeSpore));
+  Keep(_lurvikTools->DOLateExec(vanish, removeSpore));
   co_await engine::WaitSeconds(
       std::max(_itemMoveToMushroomDuraiton,
                _itemInMushroomScaleDuration + _itemDelayToScaleDuration + _itemInCircleDelayToScaleIn) *

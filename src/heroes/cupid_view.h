@@ -10,16 +10,15 @@
 
 #include "board/board_types.h"
 #include "engine/tween/ease.h"
-#include "heroes/base_skill_view.h"
+#include "heroes/spore_skill_view.h"
 
 namespace Pelorin::Match3::Views {
 
 class ItemView;
 
-class CupidView : public BaseSkillView {
+class CupidView : public SporeSkillView {
  public:
   ZIN_SERIALIZED engine::Ref<engine::Transform> _handLight;
-  ZIN_SERIALIZED engine::Ref<engine::SceneObject> _sporesTemplate;
   /// Circles round a target by colour; each has "Default" and the children "U", "R", "L", "D".
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _circleLight1;
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _circleLight2;
@@ -27,7 +26,6 @@ class CupidView : public BaseSkillView {
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _circleLight4;
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _circleLight5;
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _circleLight6;
-  ZIN_SERIALIZED std::int32_t _sporesCount = 6;
   ZIN_SERIALIZED float _waitFlySporeDuration = 1.4f;  ///< seconds; all timings are seconds
   ZIN_SERIALIZED float _flyBoomDuration = 0.5f;
   ZIN_SERIALIZED engine::Ease _flyBoomEase = engine::Ease::OutQuad;
@@ -48,10 +46,6 @@ class CupidView : public BaseSkillView {
   ZIN_SERIALIZED float _itemInMushroomScaleDuration = 0.7f;
   ZIN_SERIALIZED float _itemInCircleDelayToScaleIn = 0.15f;
   ZIN_SERIALIZED float _mushroomClearAroundsItemsInterval = 0.5f;
-  std::int32_t MaxWidth = 0;
-  std::int32_t MaxHeight = 0;
-  /// Flights, delayed mushroom steps, shrinkings and spore removals, which quitting kills.
-  engine::List<engine::Ref<engine::Tween>> _animTweeners = engine::List<engine::Ref<engine::Tween>>::New();
 
   /// Also finds the hero's own templates by name.
   void FindParts() override;
@@ -87,7 +81,6 @@ class CupidView : public BaseSkillView {
   void DrawIn(const CellRef& neighbour, glm::vec3 into);
   void ShowCircle(const engine::Ref<engine::SceneObject>& circle, const CellRef& target,
                   const CellList& taken);
-  void Track(engine::Ref<engine::Tween> tween);
 };
 
 }  // namespace Pelorin::Match3::Views

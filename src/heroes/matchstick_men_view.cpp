@@ -4,16 +4,12 @@
 
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
-#include "battle/net_service.h"
 #include "board_view/cell_view.h"
-#include "board_view/cells/cell_presenter.h"
 #include "board_view/cells/explode_item_util.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
 #include "core/camera_shaker.h"
 #include "core/lurvik_tools.h"
-#include "core/random_tool.h"
-#include "engine/core/sort.h"
 #include "engine/script/patch.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -26,8 +22,7 @@ namespace {
 constexpr std::int32_t kTargetOrder = 120;     ///< above the skill's dark mask
 constexpr float kNoTargetFinishDelay = 0.25f;  ///< seconds
 constexpr float kFlightDelay = 0.7f;           ///< seconds a new spore hangs before it flies
-constexpr float kUnlockSettle = 0.25f;
-constexpr float kSporeEnd = 0.2f;  ///< seconds a burst spore and its burst linger
+constexpr float kSporeEnd = 0.2f;              ///< seconds a burst spore and its burst linger
 constexpr float kBurstLead = 0.2f;
 constexpr float kExplodeSettle = 0.1f;
 const glm::vec3 kSporeStart{0.0f, 3.0f, 0.0f};  ///< above the HUD's back-bottom point
@@ -43,15 +38,12 @@ void MatchstickMenView::FindParts() {
 void MatchstickMenView::Init(std::int32_t cardId, std::int32_t skinId) {
   PATCHABLE(Init, cardId, skinId);
   BaseSkillView::Init(cardId, skinId);
-  MaxWidth = _gridPresenter ? _gridPresenter->Width : 0;
-  MaxHeight = _gridPresenter ? _gridPresenter->Height : 0;
+  ReadBoardSize();
 }
 
 void MatchstickMenView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
-  _animTweeners.Clear();
-  // The hero is set up before its board is built: the board's size is read again at use.
-  if (_gridPresenter) MaxWidth = _gridPresenter->Width, MaxHeight = _gridPresenter->Height;
+  BeginUse();
   PlaySkillAudio("Music_Puppet", "Skill_Puppet_1");
   BaseSkillView::ExecuteCard();
   RunSkill(IEExecuteCard());
@@ -65,19 +57,10 @@ void MatchstickMenView::FinishCard() {
 
 void MatchstickMenView::QuitCard() {
   PATCHABLE(QuitCard);
-  StopAllTweeners(_animTweeners);
-  _animTweeners.Clear();
-  BaseSkillView::QuitCard();
+  QuitUse();
   engine::StopAllRoutines(*this);
-  for (auto& spore : std::exchange(_spores, {}))
-    if (spore && spore->IsAlive()) spore->DestroyNow();
+  DestroySpores();
   SettleBoardItems();
-}
-
-void MatchstickMenView::Keep(engine::Ref<engine::Tween> tween) {
-  if (!tween) return;
-  _animTweeners.Add(tween);
-  TrackTween(tween);  // a cancel kills it too
 }
 
 void MatchstickMenView::FinishAnim() {
@@ -88,31 +71,17 @@ void MatchstickMenView::FinishAnim() {
 
 bool MatchstickMenView::CanBeSelectedToChange(CellRef cell) {
   PATCHABLE(CanBeSelectedToChange, cell);
-  const auto& item = cell ? cell->MatchItem : nullptr;
-  if (!item || item->Cover || item->ItemType != Types::ItemType::NormalColor) return false;
-  const bool leadersTurn = _netService && _netService->IsLeader() == _netService->IsSelfTurn();
-  return item->ColorType != (leadersTurn ? Types::ColorType::Color1 : Types::ColorType::Color2);
+  return IsOtherPlainItem(cell);
 }
 
 BaseSkillView::CellList MatchstickMenView::GetAllValidCells() {
   PATCHABLE(GetAllValidCells);
-  int parity = Tools::RandomTool::Range(0, 10) > 4 ? 1 : 0;
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  for (int x = 0; x < MaxWidth; ++x, parity ^= 1)
-    for (int y = parity; y < MaxHeight; y += 2)
-      if (auto cell = _gridPresenter->GetCell(x, y); CanBeSelectedToChange(cell)) cells.Add(cell);
-  return cells;
+  return CheckerboardCells([this](const CellRef& cell) { return CanBeSelectedToChange(cell); });
 }
 
 BaseSkillView::CellList MatchstickMenView::ChooseTargets() {
   PATCHABLE(ChooseTargets);
-  auto candidates = GetAllValidCells();
-  auto shuffled = DrawCells(candidates, candidates.Count());
-  auto targets = DrawCells(shuffled, _sporesCount);
-  engine::Sort(targets,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  return targets;
+  return DrawTargets(GetAllValidCells());
 }
 
 BaseSkillView::CellList MatchstickMenView::GetAroundsCells(CellRef cell) {
@@ -178,21 +147,12 @@ engine::Routine MatchstickMenView::IEExecuteCard() {
   co_await engine::WaitUntil([landed] { return *landed <= 0; });
   co_await engine::WaitSeconds(_flyOnItemWaitToScaleDuration);
 
-  auto grown = std::make_shared<int>(count);
-  for (int i = 0; i < count; ++i) {
-    auto spore = _spores[static_cast<std::size_t>(i)];
-    auto cell = targets[i];
-    Keep(_lurvikTools->DOLateExec(_mushroomClearAroundsItemsInterval * static_cast<float>(i),
-                                  GetSceneObject(), [self, spore, cell, grown] {
-                                    if (auto view = self.Lock())
-                                      view->RunSkill(view->SporeGrowUp(spore, cell, [grown] { --*grown; }));
-                                  }));
-  }
-  co_await engine::WaitUntil([grown] { return *grown <= 0; });
-
-  for (const auto& cell : _gridPresenter->TotalCells) cell->LockCount = 0;
-  co_await engine::WaitSeconds(kUnlockSettle);
-  if (_cellPresenter) _cellPresenter->OpenDropAndCreate(false);
+  // The grow step runs only while the view lives, so the lock holds.
+  co_await GrowInTurn(
+      count, _mushroomClearAroundsItemsInterval, [self, spores = _spores, targets](int i, Action done) {
+        return self.Lock()->SporeGrowUp(spores[static_cast<std::size_t>(i)], targets[i], std::move(done));
+      });
+  co_await RefillBoard();
   HideBackSAnim();
   _spores.clear();
   FinishAnim();

@@ -2,19 +2,17 @@
 // the board (the colour, the order and the pick all drawn by the battle generator),
 // each holding an uncovered plain item that is not the acting player's colour, get a
 // spore that flies down from the hero and bursts there; the item under it explodes.
-// The board then drops and refills.
+// The board then drops and refills. The spore template plays "Default" as it falls
+// and "Idle" where it lands.
 #pragma once
 
-#include <vector>
-
 #include "engine/tween/ease.h"
-#include "heroes/base_skill_view.h"
+#include "heroes/spore_skill_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class MatchstickMenView : public BaseSkillView {
+class MatchstickMenView : public SporeSkillView {
  public:
-  ZIN_SERIALIZED std::int32_t _sporesCount = 6;
   ZIN_SERIALIZED float _flyBackToCellDuration = 0.6f;
   ZIN_SERIALIZED engine::Ease _flyBackToCellEase = engine::Ease::OutQuad;
   ZIN_SERIALIZED engine::Ease _flyBoomBackEase = engine::Ease::OutQuad;  ///< the spore's shrink on its way
@@ -23,14 +21,8 @@ class MatchstickMenView : public BaseSkillView {
   ZIN_SERIALIZED float _waitCircleCreateDuration = 0.1f;
   ZIN_SERIALIZED float _itemDelayToScaleDuration = 0.35f;
   ZIN_SERIALIZED float _itemInCircleDelayToScaleIn = 0.15f;
-  /// "Default" and "Idle".
-  ZIN_SERIALIZED engine::Ref<engine::SceneObject> _sporesTemplate;
   /// An animator state "Default".
   ZIN_SERIALIZED engine::Ref<engine::SceneObject> _bulleTemplate;
-
-  std::int32_t MaxWidth = 0;
-  std::int32_t MaxHeight = 0;
-  engine::List<engine::Ref<engine::Tween>> _animTweeners = engine::List<engine::Ref<engine::Tween>>::New();
 
   void FindParts() override;
   void Init(std::int32_t cardId, std::int32_t skinId) override;
@@ -53,10 +45,8 @@ class MatchstickMenView : public BaseSkillView {
   engine::Routine CompositeMushroom(CellRef targetCell, Action zoomIn);
 
  private:
-  void Keep(engine::Ref<engine::Tween> tween);
   engine::Ref<engine::SceneObject> LaunchSpore(const CellRef& cell, std::shared_ptr<int> landed);
   void DestroyLater(float seconds, engine::Ref<engine::SceneObject> object);
-  std::vector<engine::Ref<engine::SceneObject>> _spores;
 };
 
 }  // namespace Pelorin::Match3::Views

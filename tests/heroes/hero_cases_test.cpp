@@ -117,6 +117,8 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     return balloon;
   }
 
+  void Check(const HeroCase& c, const engine::Ref<BaseSkillView>& hero);
+
   /// The cells whose first item is no longer on the board.
   Cells Taken(const std::vector<std::pair<engine::Ref<ItemView>, std::pair<int, int>>>& before) const {
     Cells taken;
@@ -126,10 +128,8 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
   }
 };
 
-TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
-  const auto& c = GetParam();
-  Board(c.board);
-  auto hero = MakeFor(c.name);
+/// Runs the hero's skill on the case's board, already built, and checks what its rule says.
+void HeroCasesTest::Check(const HeroCase& c, const engine::Ref<BaseSkillView>& hero) {
   std::vector<std::pair<engine::Ref<ItemView>, std::pair<int, int>>> before;
   for (int y = 0; y < grid->Height; ++y)
     for (int x = 0; x < grid->Width; ++x)
@@ -158,6 +158,27 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
   EXPECT_EQ(Raised("OnFinish"), c.finishes);
   EXPECT_FALSE(hero->GetIsSkillActivating());
   EXPECT_EQ(static_cast<bool>(SignalBus::OnContinueSkill), c.leavesStep);
+}
+
+TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
+  const auto& c = GetParam();
+  Board(c.board);
+  Check(c, MakeFor(c.name));
+}
+
+// The battle sets its heroes up before it builds the board: the spore heroes read the
+// board's size when they are used, or their checkerboard would be empty.
+class SporeHeroBeforeBoardTest : public HeroCasesTest {};
+
+TEST_P(SporeHeroBeforeBoardTest, ReadsTheBoardsSizeWhenUsed) {
+  const auto& c = GetParam();
+  Board(c.board);
+  const int width = grid->Width, height = grid->Height;
+  grid->Width = grid->Height = 0;  // the grid is there, its cells are not yet
+  auto hero = MakeFor(c.name);
+  grid->Width = width;
+  grid->Height = height;
+  Check(c, hero);
 }
 
 /// Every cell of a board `width` x `height` but the given ones.
@@ -359,11 +380,23 @@ const HeroCase kCases[] = {
     {"Ufo", {"abc", "bca", "cab"}, 3, {{1, 0}, {0, 1}, {2, 2}}, 2, 0, 10},
 };
 
-INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+std::string CaseName(const ::testing::TestParamInfo<HeroCase>& info) {
   std::string name = info.param.name;
   std::erase(name, ' ');
   return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), CaseName);
+
+std::vector<HeroCase> SporeCases() {
+  std::vector<HeroCase> cases;
+  for (const auto& c : kCases)
+    for (const char* spore : {"BlockHead", "Cupid", "MatchstickMen"})
+      if (std::string(c.name).starts_with(spore)) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, SporeHeroBeforeBoardTest, ::testing::ValuesIn(SporeCases()), CaseName);
 
 }  // namespace
 }  // namespace Pelorin::Match3::Views
