@@ -111,13 +111,11 @@ engine::Routine ArmyDuckView::IEExecuteCard() {
 
 engine::Routine ArmyDuckView::StartStickRune() {
   PATCHABLE_ROUTINE(StartStickRune);
-  std::vector<CellRef> candidates(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(candidates,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  std::erase_if(candidates, [](const CellRef& cell) {
+  const auto plain = BoardCellsWhere([](const CellRef& cell) {
     const auto& item = cell->MatchItem;
-    return !item || item->ItemType != Types::ItemType::NormalColor || item->Cover;  // locked cells qualify
+    return item && item->ItemType == Types::ItemType::NormalColor && !item->Cover;  // locked cells qualify
   });
+  const std::vector<CellRef> candidates(plain.begin(), plain.end());
   _exchangeCells.Clear();
   for (auto& cell : Draw(candidates, _exchangeCount)) _exchangeCells.Add(cell);
   _runeInfects = Draw(_runeInfects, static_cast<int>(_runeInfects.size()));

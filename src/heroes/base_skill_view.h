@@ -283,6 +283,11 @@ class BaseSkillView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, publi
     return true;
   }
   bool IsOwnTurn() const;
+  /// Board order: by column from the left, then by row from the top. Cells have
+  /// distinct places, so the order is total.
+  static bool InBoardOrder(const CellRef& a, const CellRef& b);
+  /// The board's existing cells that `keep` accepts, in board order; none without a board.
+  CellList BoardCellsWhere(const std::function<bool(const CellRef&)>& keep);
   /// Board and HUD input together (the cancel button stays usable while choosing).
   void SetBoardInput(bool isOn);
   void RaiseContinueTime();

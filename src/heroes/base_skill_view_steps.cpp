@@ -20,17 +20,24 @@ namespace Pelorin::Match3::Views {
 
 BaseSkillView::CellList BaseSkillView::NormalCells() {
   PATCHABLE(NormalCells);
+  return BoardCellsWhere([](const CellRef& cell) {
+    const auto& item = cell->MatchItem;
+    return !cell->IsLocked() && item && item->ItemType == Types::ItemType::NormalColor && !item->Cover;
+  });
+}
+
+bool BaseSkillView::InBoardOrder(const CellRef& a, const CellRef& b) {
+  return a->X != b->X ? a->X < b->X : a->Y < b->Y;
+}
+
+BaseSkillView::CellList BaseSkillView::BoardCellsWhere(const std::function<bool(const CellRef&)>& keep) {
   auto cells = CellList::New();
   if (!_gridPresenter) return cells;
   auto sorted =
       std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted) {
-    const auto& item = cell->MatchItem;
-    if (cell->IsLocked() || !item || item->ItemType != Types::ItemType::NormalColor || item->Cover) continue;
-    cells.Add(cell);
-  }
+  engine::Sort(sorted, InBoardOrder);
+  for (const auto& cell : sorted)
+    if (keep(cell)) cells.Add(cell);
   return cells;
 }
 

@@ -222,19 +222,12 @@ FoxView::Groups FoxView::FindMaxDoodleCells(CellList cells) {
 
 BaseSkillView::CellList FoxView::Candidates() {
   PATCHABLE(Candidates);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  auto sorted =
-      std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted) {
+  return BoardCellsWhere([](const CellRef& cell) {
     const auto& item = cell->MatchItem;
     if (!item || item->Cover || item->ColorType == ColorType::Color1 || item->ColorType == ColorType::Color2)
-      continue;
-    if (IsNormalItem(cell)) cells.Add(cell);
-  }
-  return cells;
+      return false;
+    return IsNormalItem(cell);
+  });
 }
 
 engine::Routine FoxView::IEFindCell() {

@@ -88,17 +88,10 @@ engine::Routine HatView::IEExecuteCard() {
 
 BaseSkillView::CellList HatView::ExchangeCandidates() {
   PATCHABLE(ExchangeCandidates);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  auto sorted =
-      std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted) {
+  return BoardCellsWhere([](const CellRef& cell) {
     const auto& item = cell->MatchItem;
-    if (item && item->ItemType == ItemType::NormalColor && !item->Cover) cells.Add(cell);
-  }
-  return cells;
+    return item && item->ItemType == ItemType::NormalColor && !item->Cover;
+  });
 }
 
 BaseSkillView::CellList HatView::ChooseCells() {

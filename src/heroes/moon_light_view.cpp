@@ -232,17 +232,10 @@ engine::Ref<MoonLightItemEffect> MoonLightView::GetSelectColorItemEffect() {
 
 BaseSkillView::CellList MoonLightView::FindAllNormalColorItem(ColorType color) {
   PATCHABLE(FindAllNormalColorItem, color);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  auto sorted =
-      std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted) {
+  return BoardCellsWhere([color](const CellRef& cell) {
     const auto& item = cell->MatchItem;
-    if (item && item->ColorType == color && !item->Cover && IsRecolourable(item->ItemType)) cells.Add(cell);
-  }
-  return cells;
+    return item && item->ColorType == color && !item->Cover && IsRecolourable(item->ItemType);
+  });
 }
 
 BaseSkillView::CellList MoonLightView::GetSlantCellViews(CellRef startCell, Direction slantDir) {

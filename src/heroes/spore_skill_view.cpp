@@ -62,9 +62,7 @@ BaseSkillView::CellList SporeSkillView::CheckerboardCells(
 BaseSkillView::CellList SporeSkillView::DrawTargets(CellList candidates) {
   auto shuffled = DrawCells(candidates, candidates.Count());
   auto targets = DrawCells(shuffled, _sporesCount);
-  // Cells have distinct positions, so the order is total.
-  engine::Sort(targets,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
+  engine::Sort(targets, InBoardOrder);
   return targets;
 }
 

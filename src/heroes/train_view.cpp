@@ -84,15 +84,9 @@ void TrainView::QuitCard() {
 
 BaseSkillView::CellList TrainView::Targets() {
   PATCHABLE(Targets);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  auto sorted =
-      std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted)
-    if (cell->MatchItem && cell->MatchItem->ColorType == _colorType) cells.Add(cell);
-  return cells;
+  const auto colour = _colorType;
+  return BoardCellsWhere(
+      [colour](const CellRef& cell) { return cell->MatchItem && cell->MatchItem->ColorType == colour; });
 }
 
 BaseSkillView::CellRef TrainView::FindIndexCell(std::int32_t x, std::int32_t y) {

@@ -89,19 +89,11 @@ std::vector<Types::ColorType> UfoView::DrawColours() {
 
 BaseSkillView::CellList UfoView::CellsOfColour(Types::ColorType color) {
   PATCHABLE(CellsOfColour, color);
-  auto cells = CellList::New();
-  if (!_gridPresenter) return cells;
-  auto sorted =
-      std::vector<CellRef>(_gridPresenter->ExistingCells.begin(), _gridPresenter->ExistingCells.end());
-  engine::Sort(sorted,
-               [](const CellRef& a, const CellRef& b) { return a->X != b->X ? a->X < b->X : a->Y < b->Y; });
-  for (const auto& cell : sorted) {
+  return BoardCellsWhere([color](const CellRef& cell) {
     const auto& item = cell->MatchItem;
-    if (item && item->ColorType == color && item->ItemType != ItemType::Diamond &&
-        item->ItemType != ItemType::Butterfly)
-      cells.Add(cell);
-  }
-  return cells;
+    return item && item->ColorType == color && item->ItemType != ItemType::Diamond &&
+           item->ItemType != ItemType::Butterfly;
+  });
 }
 
 engine::Routine UfoView::IEExecuteCard() {
