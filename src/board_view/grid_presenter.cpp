@@ -10,21 +10,6 @@
 
 namespace Pelorin::Match3::Presenters {
 
-namespace {
-
-struct Step {
-  Types::Direction direction;
-  int dx, dy;
-};
-// Up is Y+1 here, as for swipes; a cell's drop direction names Y+1 Down.
-constexpr Step kSteps[] = {
-    {Types::Direction::Up, 0, 1},    {Types::Direction::Down, 0, -1},      {Types::Direction::LeftUp, -1, 1},
-    {Types::Direction::Left, -1, 0}, {Types::Direction::LeftDown, -1, -1}, {Types::Direction::RightUp, 1, 1},
-    {Types::Direction::Right, 1, 0}, {Types::Direction::RightDown, 1, -1},
-};
-
-}  // namespace
-
 GridPresenter::~GridPresenter() { Unlink(); }
 
 void GridPresenter::OnDestroy() {
@@ -33,7 +18,7 @@ void GridPresenter::OnDestroy() {
 }
 
 void GridPresenter::Unlink() {
-  for (const auto& cell : _cellViews)
+  for (const auto& cell : _cellViews.Cells())
     if (cell) cell->ClearNeighbours();
 }
 
@@ -45,18 +30,12 @@ void GridPresenter::Init() {
   transform = owner ? owner->GetTransform()->Find("GridPresenter") : nullptr;
 }
 
-void GridPresenter::StoreArray(std::int32_t width, std::int32_t height) {
-  _arrayWidth = std::max(width, 0);
-  _arrayHeight = std::max(height, 0);
-  _cellViews.assign(static_cast<std::size_t>(_arrayWidth) * static_cast<std::size_t>(_arrayHeight), nullptr);
-}
-
 void GridPresenter::CreateGrid(const CellColumns& cellViews) {
   PATCHABLE(CreateGrid, cellViews);
   const int width = cellViews ? cellViews.Count() : 0;
   const int height = width ? cellViews[0].Count() : 0;
   Unlink();
-  StoreArray(width, height);
+  _cellViews.Assign(width, height);
   for (int x = 0; x < width; ++x) {
     if (cellViews[x].Count() != height)
       throw engine::ArgumentError("CreateGrid: the columns differ in height");
@@ -87,9 +66,9 @@ void GridPresenter::CreateGrid(std::int32_t width, std::int32_t height) {
 }
 
 engine::Ref<Views::CellView> GridPresenter::GetCell(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width || y >= Height || x >= _arrayWidth || y >= _arrayHeight) return nullptr;
-  return _cellViews[static_cast<std::size_t>(x) * static_cast<std::size_t>(_arrayHeight) +
-                    static_cast<std::size_t>(y)];
+  // Width and Height may be set below the array's size: the cells beyond are not on the board.
+  if (x >= Width || y >= Height) return nullptr;
+  return _cellViews.At(x, y);
 }
 
 engine::Ref<Views::CellView> GridPresenter::GetGrid(std::int32_t x, std::int32_t y) const {
@@ -104,36 +83,24 @@ engine::Ref<Views::CellView> GridPresenter::GetCellView(std::int32_t x, std::int
 
 void GridPresenter::SetCell(std::int32_t x, std::int32_t y, const engine::Ref<Views::CellView>& cell) {
   PATCHABLE(SetCell, x, y, cell);
-  if (x < 0 || y < 0 || x >= _arrayWidth || y >= _arrayHeight)
-    engine::ThrowIndexOutOfRange(static_cast<long long>(x) * _arrayHeight + y,
-                                 static_cast<long long>(_cellViews.size()));
-  _cellViews[static_cast<std::size_t>(x) * static_cast<std::size_t>(_arrayHeight) +
-             static_cast<std::size_t>(y)] = cell;
+  _cellViews.Set(x, y, cell);
 }
 
 engine::Ref<Views::CellView> GridPresenter::GetCellWithDirection(const engine::Ref<Views::CellView>& source,
                                                                  Types::Direction direction) const {
   PATCHABLE(GetCellWithDirection, source, direction);
-  if (!source) return nullptr;
-  for (const auto& step : kSteps)
-    if (step.direction == direction) return GetCell(source->X + step.dx, source->Y + step.dy);
-  return nullptr;
+  const auto step = Views::CellArray::StepOf(direction);
+  return source && step ? GetCell(source->X + step->dx, source->Y + step->dy) : nullptr;
 }
 
 GridPresenter::CellList GridPresenter::GetRow(std::int32_t y) const {
   PATCHABLE(GetRow, y);
-  auto row = CellList::New();
-  for (const auto& cell : _cellViews)
-    if (cell && cell->Y == y) row.Add(cell);
-  return row;
+  return _cellViews.Row(y);
 }
 
 GridPresenter::CellList GridPresenter::GetColumn(std::int32_t x) const {
   PATCHABLE(GetColumn, x);
-  auto column = CellList::New();
-  for (const auto& cell : _cellViews)
-    if (cell && cell->X == x) column.Add(cell);
-  return column;
+  return _cellViews.Column(x);
 }
 
 void GridPresenter::ResetGrid() { PATCHABLE(ResetGrid); }
@@ -142,9 +109,9 @@ void GridPresenter::ResetGrid() { PATCHABLE(ResetGrid); }
 
 void GridPresenter::Resize(int width, int height) {
   Unlink();
-  StoreArray(width, height);
-  Width = _arrayWidth;
-  Height = _arrayHeight;
+  _cellViews.Assign(width, height);
+  Width = _cellViews.Width();
+  Height = _cellViews.Height();
   _longestSideLength = std::max(Width, Height);
   TotalCells = CellList::New();
   ExistingCells = CellList::New();

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "board/board_types.h"
+#include "board_view/cell_array.h"
 #include "board_view/cell_view.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
@@ -68,11 +68,8 @@ class GridPresenter : public engine::Object {
 
  private:
   void Unlink();
-  void StoreArray(std::int32_t width, std::int32_t height);
   std::int32_t _longestSideLength = 0;
-  std::int32_t _arrayWidth = 0;
-  std::int32_t _arrayHeight = 0;
-  std::vector<engine::Ref<Views::CellView>> _cellViews;  // x * _arrayHeight + y
+  Views::CellArray _cellViews;
 };
 
 }  // namespace Pelorin::Match3::Presenters

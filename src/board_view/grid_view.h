@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "board/board_types.h"
+#include "board_view/cell_array.h"
 #include "board_view/cell_view.h"
 #include "engine/core/list.h"
 #include "script_host/views/mono_base.h"
@@ -43,7 +43,7 @@ class GridView : public MonoBase {
  private:
   void Store(const CellColumns& cellGrid);
   std::int32_t _longestSideLength = 0;
-  std::vector<engine::Ref<CellView>> _cellGrid;  // x * Height + y
+  CellArray _cellGrid;
 };
 
 }  // namespace Pelorin::Match3::Views
