@@ -8,45 +8,22 @@
 #include <vector>
 
 #include "board/detect_util.h"
-#include "board_picture.h"
+#include "swap_scan.h"
 
 namespace Pelorin::Match3::Utilities {
 namespace {
 
+using Testing::Found;
 using Testing::MakeBoard;
+using Testing::OfSwap;
+using Testing::ScanSwaps;
+using Testing::SwapScan;
 using Types::ComboType;
 
-std::string Pos(const engine::Ref<Views::CellView>& c) {
-  return std::to_string(c->X) + "," + std::to_string(c->Y);
-}
-
-struct Found {
-  ComboType type;
-  std::string mover, slot;
-  std::vector<std::string> cells;
-};
-
 std::vector<Found> Scan(const engine::Ref<Presenters::GridPresenter>& board) {
-  DetectUtil::Init(board, false);
-  DetectUtil::InitFromGrid();
-  std::vector<Found> out;
-  for (const auto& combo : DetectUtil::DetectPossibleSwapsWithGrid()) {
-    Found f{combo->ComboType, Pos(combo->MovedCell), Pos(combo->NativeCell), {}};
-    for (const auto& cell : combo->ComboCells) f.cells.push_back(Pos(cell));
-    out.push_back(f);
-  }
-  DetectUtil::Release();
-  return out;
+  return ScanSwaps(SwapScan::Pairs, board);
 }
-
 std::vector<Found> Scan(const std::vector<std::string>& rows) { return Scan(MakeBoard(rows)); }
-
-std::vector<Found> OfSwap(const std::vector<Found>& all, const std::string& a, const std::string& b) {
-  std::vector<Found> out;
-  for (const auto& f : all)
-    if ((f.mover == a && f.slot == b) || (f.mover == b && f.slot == a)) out.push_back(f);
-  return out;
-}
 
 using Cells = std::vector<std::string>;
 
