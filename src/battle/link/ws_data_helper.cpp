@@ -390,33 +390,36 @@ Ref<WInfoParam> WSDataHelper::ReadDefaultParam(Ref<BinaryReader> reader) {
   return param;
 }
 
-Ref<WCommonParam> WSDataHelper::ReadCommonParam(const Bytes& bytes) {
-  PATCHABLE(ReadCommonParam, bytes);
+template <class T>
+Ref<T> WSDataHelper::ReadBack(const Bytes& bytes,
+                              const std::function<void(const Ref<BinaryReader>&, T&)>& body) {
   auto reader = engine::MakeRef<BinaryReader>(bytes);
-  auto record = GetParam<WCommonParam>(*ReadDefaultParam(reader));
+  auto record = GetParam<T>(*ReadDefaultParam(reader));
+  if (body) body(reader, *record);
   LogSendMsg(record);
   return record;
+}
+
+Ref<WCommonParam> WSDataHelper::ReadCommonParam(const Bytes& bytes) {
+  PATCHABLE(ReadCommonParam, bytes);
+  return ReadBack<WCommonParam>(bytes, nullptr);
 }
 
 Ref<WCustomDataParam> WSDataHelper::ReadCustomDataParam(const Bytes& bytes) {
   PATCHABLE(ReadCustomDataParam, bytes);
-  auto reader = engine::MakeRef<BinaryReader>(bytes);
-  auto record = GetParam<WCustomDataParam>(*ReadDefaultParam(reader));
-  record->CustomData = ReadUTF(reader);
-  LogSendMsg(record);
-  return record;
+  return ReadBack<WCustomDataParam>(bytes, [this](const Ref<BinaryReader>& r, WCustomDataParam& record) {
+    record.CustomData = ReadUTF(r);
+  });
 }
 
 Ref<WRoundSwitchParam> WSDataHelper::ReadRoundSwitchParam(const Bytes& bytes) {
   PATCHABLE(ReadRoundSwitchParam, bytes);
-  auto reader = engine::MakeRef<BinaryReader>(bytes);
-  auto record = GetParam<WRoundSwitchParam>(*ReadDefaultParam(reader));
-  record->rounds = ReadByte(reader);
-  record->side = ReadByte(reader);
-  record->score = ReadInt(reader);
-  record->oppositeScore = ReadInt(reader);
-  LogSendMsg(record);
-  return record;
+  return ReadBack<WRoundSwitchParam>(bytes, [this](const Ref<BinaryReader>& r, WRoundSwitchParam& record) {
+    record.rounds = ReadByte(r);
+    record.side = ReadByte(r);
+    record.score = ReadInt(r);
+    record.oppositeScore = ReadInt(r);
+  });
 }
 
 void WSDataHelper::LogReceivedConfirm(std::int16_t protocol, const std::string& symbol) {

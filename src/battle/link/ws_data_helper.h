@@ -135,6 +135,9 @@ class WSDataHelper : public engine::Object {
   template <class T>
   static Ref<T> GetParam(const Datas::WInfoParam& header);
   std::vector<Ref<Datas::WPerksItem>> ReadPerks(const Ref<BinaryReader>& reader);
+  /// An outgoing frame read back for the send log: its header, then what `body` reads.
+  template <class T>
+  Ref<T> ReadBack(const Bytes& bytes, const std::function<void(const Ref<BinaryReader>&, T&)>& body);
   Bytes Encode(const Ref<Datas::WInfoParam>& record,
                const std::function<void(const Ref<BinaryWriter>&)>& body);
 };
