@@ -51,24 +51,8 @@ bool OwnCups(std::int32_t& cups) {
 void UIRollPollingPlayerView::Awake() { FindParts(); }
 
 void UIRollPollingPlayerView::FindParts() {
-  auto rectAt = [this](const char* path) -> Ref<RectTransform> {
-    const auto found = GetTransform()->Find(path);
-    return found ? found->Owner().GetComponent<RectTransform>() : nullptr;
-  };
-  auto imageAt = [this](const char* path) -> Ref<engine::UiImage> {
-    const auto found = GetTransform()->Find(path);
-    return found ? found->Owner().GetComponent<engine::UiImage>() : nullptr;
-  };
-  if (!_parent0) _parent0 = rectAt("Strip0");
-  if (!_parent1) _parent1 = rectAt("Strip1");
-  if (!_parent2) _parent2 = rectAt("Strip2");
-  if (!_image0) _image0 = imageAt("Strip0");
-  if (!_image1) _image1 = imageAt("Strip1");
-  if (!_image2) _image2 = imageAt("Strip2");
-  if (!_userIcons) _userIcons = rectAt("Column");
-  if (_parents.empty())
-    for (const auto& strip : {_parent0, _parent1, _parent2})
-      if (strip) _parents.push_back(strip);
+  FindStripParts();
+  if (_parents.empty()) CollectStrips();
   if (_iconImgs.empty() && _userIcons) {
     const auto& column = _userIcons;
     for (int i = 0; i < column->ChildCount(); ++i)
@@ -99,13 +83,11 @@ void UIRollPollingPlayerView::StartRolling() {
   _ctMoving = engine::StartRoutine(*this, IERolling());
 }
 
-void UIRollPollingPlayerView::Park(const Ref<RectTransform>& strip, float y) { RollStrips::Park(strip, y); }
-
 // One step a frame; distance follows game time, so the roll's speed does not depend
 // on the frame rate. A step shows at most one made-up opponent and carries the rest.
 engine::Routine UIRollPollingPlayerView::IERolling() {
   if (_iconsTweener) _iconsTweener->Kill();
-  for (const auto& strip : {_parent0, _parent1, _parent2, _userIcons}) Park(strip, _nextPosY);
+  ParkStrips(true);
   _preTime = engine::Time::TimeSinceStart();
   RollStrips strips;
   if (!strips.Begin(_parents, _curPosY)) co_return;
@@ -113,9 +95,7 @@ engine::Routine UIRollPollingPlayerView::IERolling() {
   float distance = 0;
   const auto next = [this](std::int32_t cur, std::int32_t& nextIdx) { return GetNext(cur, nextIdx); };
   for (;;) {
-    const double now = engine::Time::TimeSinceStart();
-    const float d = static_cast<float>((now - _preTime) * _speed);
-    _preTime = now;
+    const float d = StepDistance(_speed);
     if (_isRollingAvailable) {
       distance += d;
       if (distance > _offsetY) {
@@ -217,8 +197,7 @@ void UIRollPollingPlayerView::EndRolling() {
     auto self = weak.Lock();
     if (!self) return;
     self->StopCTRolling();
-    for (const auto& strip : {self->_parent0, self->_parent1, self->_parent2})
-      self->Park(strip, self->_nextPosY);
+    self->ParkStrips(false);
   });
 }
 

@@ -9,49 +9,23 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "engine/ui/rect_transform.h"
+#include "ui/search/ui_roll_strips_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class UIRollPollingPlayerView : public engine::Component {
+class UIRollPollingPlayerView : public UIRollStripsView {
  public:
-  // The strips and the end column; any the layout leaves empty are found by name
-  // ("Strip0".."Strip2", "Column" with its "Icon" children).
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image0;
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image1;
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image2;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent0;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent1;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent2;
-  /// The column that drops in at the end; its last portrait is the opponent's.
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _userIcons;
+  /// The portraits of the end column (its "Icon" children), in order.
   std::vector<engine::Ref<engine::UiImage>> _iconImgs;
-  /// The strips in roll order; the roll cycles through them.
-  std::vector<engine::Ref<engine::RectTransform>> _parents;
-  std::vector<engine::Ref<engine::Sprite>> _portraitSprites;
-  engine::RoutineHandle _ctMoving;
-  engine::Ref<engine::Tween> _iconsTweener;
-  engine::Ref<engine::Tween> _lateTweener;
   engine::Ref<engine::UiImage> _otherFlagImg;
   engine::Ref<engine::UiText> _otherNameText;
   engine::Ref<engine::UiText> _otherScoreText;
-  /// Layout units: where a strip has scrolled out (also the strip period), where the
-  /// first starts, where strips park above the view, and the distance per made-up opponent.
-  ZIN_SERIALIZED float _endPosY = -2500;
-  ZIN_SERIALIZED float _curPosY = 0;
-  ZIN_SERIALIZED float _nextPosY = 500;
+  /// Layout units the strips move per made-up opponent.
   ZIN_SERIALIZED float _offsetY = 250;
   /// Layout units per second.
   ZIN_SERIALIZED float _speed = 2500;
-  /// Game seconds of the previous scroll step.
-  double _preTime = 0;
   /// Made-up opponents may be shown.
   bool _isRollingAvailable = false;
   /// Invoked when the end drop completes.
@@ -84,7 +58,6 @@ class UIRollPollingPlayerView : public engine::Component {
                      std::vector<engine::Ref<engine::Sprite>>& pool);
   ZIN_HIDDEN engine::Routine IERolling();
   void FindParts();
-  void Park(const engine::Ref<engine::RectTransform>& strip, float y);
   void ShowLabel(const std::string& name, engine::Ref<engine::Sprite> flag, std::int32_t cups);
 };
 

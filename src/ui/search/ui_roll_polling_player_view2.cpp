@@ -31,19 +31,7 @@ constexpr const char* kStripSprites[] = {"Collection_1(Clone)", "Collection_2(Cl
 
 void UIRollPollingPlayerView2::Awake() { FindParts(); }
 
-void UIRollPollingPlayerView2::FindParts() {
-  auto at = [this]<class T>(Ref<T>& field, const char* path) {
-    if (field) return;
-    if (const auto found = GetTransform()->Find(path)) field = found->Owner().template GetComponent<T>();
-  };
-  at(_parent0, "Strip0");
-  at(_parent1, "Strip1");
-  at(_parent2, "Strip2");
-  at(_image0, "Strip0");
-  at(_image1, "Strip1");
-  at(_image2, "Strip2");
-  at(_userIcons, "Column");
-}
+void UIRollPollingPlayerView2::FindParts() { FindStripParts(); }
 
 void UIRollPollingPlayerView2::InitRolling(std::function<void()> onComplete) {
   PATCHABLE(InitRolling, onComplete);
@@ -76,8 +64,7 @@ void UIRollPollingPlayerView2::DressFromAtlas(std::vector<Ref<engine::Sprite>> s
     if (!images.empty())
       images.back()->sprite = Services::ConfigResourceLoader::Instance()->GetDefaultOtherIconImage();
   }
-  for (const auto& strip : {_parent0, _parent1, _parent2})
-    if (strip) _parents.push_back(strip);
+  CollectStrips();
 }
 
 void UIRollPollingPlayerView2::InitRolling4Test() {
@@ -101,17 +88,14 @@ engine::Routine UIRollPollingPlayerView2::IERolling(engine::Weak<UIRollPollingPl
     auto self = weak.Lock();
     if (!self) co_return;
     if (self->_iconsTweener) self->_iconsTweener->Kill();
-    for (const auto& strip : {self->_parent0, self->_parent1, self->_parent2, self->_userIcons})
-      RollStrips::Park(strip, self->_nextPosY);
+    self->ParkStrips(true);
     self->_preTime = engine::Time::TimeSinceStart();
     if (!strips.Begin(self->_parents, self->_curPosY)) co_return;
   }
   for (;;) {
     auto self = weak.Lock();
     if (!self) co_return;
-    const double now = engine::Time::TimeSinceStart();
-    const float d = static_cast<float>((now - self->_preTime) * self->_speed);
-    self->_preTime = now;
+    const float d = self->StepDistance(self->_speed);
     const auto next = [&self](std::int32_t cur, std::int32_t& nextIdx) {
       return self->GetNext(cur, nextIdx);
     };

@@ -8,43 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/graphics/ui_image.h"
-#include "engine/ui/rect_transform.h"
+#include "ui/search/ui_roll_strips_view.h"
 
 namespace Pelorin::Match3::Views {
 
-class UIRollPollingPlayerView2 : public engine::Component {
+// Its strips are put in roll order by `InitRolling`, and its portraits are the loaded
+// atlas's pictures.
+class UIRollPollingPlayerView2 : public UIRollStripsView {
  public:
-  // Any the layout leaves empty are found by name ("Strip0".."Strip2", "Column").
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image0;
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image1;
-  ZIN_SERIALIZED engine::Ref<engine::UiImage> _image2;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent0;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent1;
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _parent2;
-  /// The column that drops in at the end; its last portrait is the opponent's.
-  ZIN_SERIALIZED engine::Ref<engine::RectTransform> _userIcons;
-  /// The strips in roll order, filled by `InitRolling`.
-  std::vector<engine::Ref<engine::RectTransform>> _parents;
-  /// The loaded portrait atlas's pictures.
-  std::vector<engine::Ref<engine::Sprite>> _portraitSprites;
-  engine::RoutineHandle _ctMoving;
-  engine::Ref<engine::Tween> _iconsTweener;
-  engine::Ref<engine::Tween> _lateTweener;
-  /// Layout units: where a strip has scrolled out (also the strip period), where the
-  /// first starts and where strips park above the view.
-  ZIN_SERIALIZED float _endPosY = -2500;
-  ZIN_SERIALIZED float _curPosY = 0;
-  ZIN_SERIALIZED float _nextPosY = 500;
   /// Layout units per second.
   ZIN_SERIALIZED float _speed = 3000;
-  /// Game seconds of the previous scroll step.
-  double _preTime = 0;
   /// Invoked when the end drop completes.
   std::function<void()> OnRollingStopped;
 
