@@ -5,6 +5,7 @@
 #include "battle/net_service.h"
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
+#include "board_view/items/item_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clip_player.h"
 #include "engine/render/sprite_mask.h"
@@ -16,28 +17,10 @@
 
 namespace Pelorin::Match3::Views {
 
-namespace {
-
-template <class T>
-engine::Ref<T> ComponentAt(const engine::Ref<engine::Transform>& root, std::string_view path) {
-  if (!root) return nullptr;
-  auto found = path.empty() ? root : root->Find(path);
-  return found ? found->GetSceneObject()->GetComponent<T>() : nullptr;
-}
-
-engine::Ref<engine::Transform> FirstChild(const engine::Ref<engine::Transform>& t) {
-  return t && t->ChildCount() > 0 ? t->GetChild(0) : nullptr;
-}
-
-void OrderOf(const engine::Ref<engine::SpriteRenderer>& renderer, std::int32_t order) {
-  if (renderer) renderer->SetSortingOrder(order);
-}
-
-engine::Ref<engine::Transform> SpriteTransform(const engine::Ref<engine::SpriteRenderer>& sprite) {
-  return sprite && sprite->GetSceneObject() ? sprite->GetSceneObject()->GetTransform() : nullptr;
-}
-
-}  // namespace
+using ItemParts::ComponentAt;
+using ItemParts::FirstChild;
+using ItemParts::OrderOf;
+using ItemParts::SpriteTransform;
 
 // ---- Arrow
 

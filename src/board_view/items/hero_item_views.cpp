@@ -2,6 +2,7 @@
 
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
+#include "board_view/items/item_parts.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/anim/animator.h"
@@ -12,23 +13,14 @@ namespace Pelorin::Match3::Views {
 
 using Tools::SignalBus;
 
+using ItemParts::ComponentOf;
+using ItemParts::FirstChild;
+using ItemParts::SpriteTransform;
+
 namespace {
 
 constexpr float kSkullRattleDelay = 0.5f;  // seconds after the pre-explosion
 constexpr float kSkullBreakVolume = 0.2f;
-
-template <class T>
-engine::Ref<T> ComponentOf(const engine::Ref<engine::Transform>& t) {
-  return t && t->GetSceneObject() ? t->GetSceneObject()->GetComponent<T>() : nullptr;
-}
-
-engine::Ref<engine::Transform> FirstChild(const engine::Ref<engine::Transform>& t) {
-  return t && t->ChildCount() > 0 ? t->GetChild(0) : nullptr;
-}
-
-engine::Ref<engine::Transform> SpriteTransform(const engine::Ref<engine::SpriteRenderer>& sprite) {
-  return sprite && sprite->GetSceneObject() ? sprite->GetSceneObject()->GetTransform() : nullptr;
-}
 
 /// Binds the transform and takes the sprite of the first child, as the bat and the weapon lay out.
 engine::Ref<engine::Transform> BindFirstChildSprite(ItemView& view, const engine::Ref<engine::Transform>& t) {

@@ -2,6 +2,7 @@
 
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
+#include "board_view/items/item_parts.h"
 #include "core/lurvik_tools.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
@@ -13,23 +14,11 @@ namespace Pelorin::Match3::Views {
 
 using Tools::SignalBus;
 
+using ItemParts::ComponentAt;
+using ItemParts::FirstChild;
+using ItemParts::OrderOf;
+
 namespace {
-
-template <class T>
-engine::Ref<T> ComponentAt(const engine::Ref<engine::Transform>& root, std::string_view path) {
-  if (!root) return nullptr;
-  auto found = path.empty() ? root : root->Find(path);
-  return found ? found->GetSceneObject()->GetComponent<T>() : nullptr;
-}
-
-engine::Ref<engine::Transform> FirstChild(const engine::Ref<engine::Transform>& t) {
-  return t && t->ChildCount() > 0 ? t->GetChild(0) : nullptr;
-}
-
-template <class R>
-void OrderOf(const engine::Ref<R>& renderer, std::int32_t order) {
-  if (renderer) renderer->SetSortingOrder(order);
-}
 
 void ScaleOf(const engine::Ref<engine::SpriteRenderer>& sprite, glm::vec3 scale) {
   if (sprite && sprite->GetSceneObject()) sprite->GetSceneObject()->GetTransform()->SetLocalScale(scale);
