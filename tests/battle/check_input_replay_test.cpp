@@ -1,25 +1,15 @@
 // The input-check state's replay of the opponent's relayed operations, run from its own
 // script over a stand-in board, clock and session: what is replayed on which step.
 #include <gtest/gtest.h>
-#include "build_paths.h"
+#include "content_scripts.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
 
 namespace {
-
-std::optional<std::string> ScriptFile(std::string_view module) {
-  std::ifstream in(std::string(zintaro::testing::ContentDir()) + "/scripts/" + std::string(module) + ".lua");
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A network opponent's turn: `queue` holds the relayed operations, `replayed` lists the
 // ones the state took; `busy` marks a board that is still moving. `step()` is one
@@ -62,7 +52,8 @@ class CheckInputReplay : public ::testing::Test {
  protected:
   void SetUp() override {
     _lua = engine::MakeRef<engine::LuaState>();
-    _lua->AddLoader([](std::string_view module, std::string&) { return ScriptFile(module); });
+    _lua->AddLoader(
+        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
     _lua->Run(kStage, "stage");
     _lua->Run("enter()");
   }

@@ -1,25 +1,15 @@
 // The hammer's script over a stand-in view, board and timer: the swing ends the perk
 // only once both the mask's delay and the smashed item's blast are over.
 #include <gtest/gtest.h>
-#include "build_paths.h"
+#include "content_scripts.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
 
 namespace {
-
-std::optional<std::string> ScriptFile(std::string_view module) {
-  std::ifstream in(std::string(zintaro::testing::ContentDir()) + "/scripts/" + std::string(module) + ".lua");
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // `due()` runs the timers set so far, oldest first; `blast()` answers the explosion.
 constexpr const char* kStage = R"(
@@ -54,7 +44,8 @@ class HammerSwing : public ::testing::Test {
  protected:
   void SetUp() override {
     _lua = engine::MakeRef<engine::LuaState>();
-    _lua->AddLoader([](std::string_view module, std::string&) { return ScriptFile(module); });
+    _lua->AddLoader(
+        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
     _lua->Run(kStage, "stage");
     _lua->Run("hammer:Smash({ X = 2, Y = 6 }) due()");  // the hammer comes down: the blast starts
   }
