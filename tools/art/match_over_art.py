@@ -9,10 +9,11 @@ Running this writes
   content/config_images/card_<id>.svg     a hero's card picture (its portrait)
   content/config_images/skin_<id>.svg     a skin's card picture
 
-The heroes come from hero_art.py's table. Change a table, run this, commit what it wrote."""
+The heroes come from hero_art.py's table, their skins from skin_art.py's. Change a table, run this, commit what it wrote."""
 import math
 
 import hero_art
+import skin_art
 
 OUT = hero_art.CONTENT / "config_images"
 
@@ -70,7 +71,7 @@ def main():
         if rest[-1]:
             built[hid] = (top, bottom, emblem)
             (OUT / f"card_{hid}.svg").write_text(hero_art.portrait(top, bottom, emblem))
-    for skin, (hid, tint) in hero_art.SKINS.items():
+    for skin, (hid, tint) in skin_art.battle_tints().items():
         if hid in built:
             _top, bottom, emblem = built[hid]
             (OUT / f"skin_{skin}.svg").write_text(hero_art.portrait(tint, bottom, emblem))
