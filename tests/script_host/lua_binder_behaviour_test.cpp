@@ -4,12 +4,10 @@
 
 #include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/content_fixture.h"
 #include "engine/core/log.h"
-#include "engine/scene/scene_fixture.h"
 #include "script_host/lua_env_manager.h"
 #include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/script_pack_fixture.h"
 
 namespace OrlamEngine::Lua {
 namespace {
@@ -29,20 +27,11 @@ function View:ArgCount() return #self.args end
 return View
 )";
 
-class Binders : public engine::testing::SceneTest {
+class Binders : public zintaro::testing::ScriptPackTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::testing::WritePack(
-        _dir.Path() / "pack", "1.0.0",
-        {std::pair{engine::testing::Entry("View.txt", "script", {"LuaScripts"}, kView), std::string(kView)}});
-    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
-    _env = LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    LuaEnvManager::DestroyInstance();
-    engine::Assets::Shutdown();
-    SceneTest::TearDown();
+    ScriptPackTest::SetUp();
+    MountScripts({{"View.txt", kView}});
   }
   /// A view on an inactive object: its creation hook waits for the first activation.
   template <class T = LuaObjectBehaviour>
@@ -59,9 +48,6 @@ class Binders : public engine::testing::SceneTest {
   static LuaParam Int(std::string name, int v) {
     return {.name = std::move(name), .paramType = LuaParamType::Integer, .intValue = v};
   }
-
-  engine::testing::TempDir _dir;
-  Ref<LuaEnvManager> _env;
 };
 
 TEST_F(Binders, NoCallBindsFirstAndAwakeComesOnceLater) {

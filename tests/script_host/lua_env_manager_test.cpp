@@ -4,16 +4,13 @@
 
 #include <fstream>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/content_fixture.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
+#include "script_host/script_pack_fixture.h"
 
 namespace OrlamEngine::Lua {
 namespace {
 
 using engine::Ref;
-using engine::testing::TempDir;
 
 // An entry script that records what the compiled side hands it, and two plain modules.
 constexpr const char* kBoot = R"(
@@ -35,24 +32,11 @@ function M.new(a, b) return {a = a, b = b} end
 return M
 )";
 
-class LuaEnvManagerTest : public engine::testing::SceneTest {
+class LuaEnvManagerTest : public zintaro::testing::ScriptPackTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    auto script = [](std::string address, const char* text) {
-      return std::pair{engine::testing::Entry(std::move(address), "script", {"LuaScripts"}, text),
-                       std::string(text)};
-    };
-    engine::testing::WritePack(
-        _dir.Path() / "pack", "1.0.0",
-        {script("Boot.txt", kBoot), script("Game/Counter.txt", kCounter), script("Empty.txt", "return 5")});
-    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
-    _env = LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    LuaEnvManager::DestroyInstance();
-    engine::Assets::Shutdown();
-    SceneTest::TearDown();
+    ScriptPackTest::SetUp();
+    MountScripts({{"Boot.txt", kBoot}, {"Game/Counter.txt", kCounter}, {"Empty.txt", "return 5"}});
   }
   std::vector<std::string> Log() {
     std::vector<std::string> lines;
@@ -66,9 +50,6 @@ class LuaEnvManagerTest : public engine::testing::SceneTest {
   std::string Run(const std::string& expr) {
     return _env->Env()->RunForTable("return {value = tostring(" + expr + ")}")->Get<std::string>("value");
   }
-
-  TempDir _dir;
-  Ref<LuaEnvManager> _env;
 };
 
 TEST_F(LuaEnvManagerTest, BridgeStartsTicksEveryThirdFrameAndShutsDownKeepingModules) {

@@ -5,10 +5,8 @@
 
 #include <fstream>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/content_fixture.h"
-#include "engine/scene/scene_fixture.h"
 #include "script_host/lua_env_manager.h"
+#include "script_host/script_pack_fixture.h"
 
 namespace OrlamEngine::Lua {
 namespace {
@@ -19,24 +17,12 @@ std::string UtilityScript() {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ListViews : public engine::testing::SceneTest {
+class ListViews : public zintaro::testing::ScriptPackTest {
  protected:
   void Pack(bool withUtility) {
-    std::vector<std::pair<engine::CatalogueEntry, std::string>> files;
-    if (withUtility) {
-      const auto text = UtilityScript();
-      files.push_back(
-          {engine::testing::Entry("OrlamLua/Utility/TableUtility.txt", "script", {"LuaScripts"}, text),
-           text});
-    }
-    engine::testing::WritePack(_dir.Path() / "pack", "1.0.0", files);
-    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
-    _env = LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    LuaEnvManager::DestroyInstance();
-    engine::Assets::Shutdown();
-    SceneTest::TearDown();
+    Scripts scripts;
+    if (withUtility) scripts.emplace_back("OrlamLua/Utility/TableUtility.txt", UtilityScript());
+    MountScripts(scripts);
   }
   engine::Ref<engine::LuaTable> Table(const char* code) { return _env->Env()->RunForTable(code); }
   std::string Joined(const engine::Ref<engine::LuaTable>& t) {
@@ -47,8 +33,6 @@ class ListViews : public engine::testing::SceneTest {
             "return { s = table.concat(out, ',') }")
         ->Get<std::string>("s");
   }
-  engine::testing::TempDir _dir;
-  engine::Ref<LuaEnvManager> _env;
 };
 
 TEST_F(ListViews, ElementsAreTheTablesShiftedByOne) {

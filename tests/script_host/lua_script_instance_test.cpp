@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/content_fixture.h"
-#include "engine/scene/scene_fixture.h"
 #include "script_host/lua_env_manager.h"
 #include "script_host/lua_script_instance_behaviour.h"
+#include "script_host/script_pack_fixture.h"
 
 namespace OrlamEngine::Lua {
 namespace {
@@ -32,23 +30,11 @@ function DestroyScriptInstanceByManager() destroyed = destroyed + 1 end
 return {}
 )";
 
-class ScriptInstance : public engine::testing::SceneTest {
+class ScriptInstance : public zintaro::testing::ScriptPackTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    auto script = [](std::string address, const char* text) {
-      return std::pair{engine::testing::Entry(std::move(address), "script", {"LuaScripts"}, text),
-                       std::string(text)};
-    };
-    engine::testing::WritePack(_dir.Path() / "pack", "1.0.0",
-                               {script("Hero.txt", kHero), script("Boot.txt", kBoot)});
-    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
-    _env = LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    LuaEnvManager::DestroyInstance();
-    engine::Assets::Shutdown();
-    SceneTest::TearDown();
+    ScriptPackTest::SetUp();
+    MountScripts({{"Hero.txt", kHero}, {"Boot.txt", kBoot}});
   }
   Ref<LuaScriptInstanceBehaviour> Make(const std::string& path, const std::string& manager = {}) {
     auto o = SceneObject::Create("HeroView");
@@ -59,8 +45,6 @@ class ScriptInstance : public engine::testing::SceneTest {
     o->SetActive(true);
     return b;
   }
-  engine::testing::TempDir _dir;
-  Ref<LuaEnvManager> _env;
 };
 
 TEST_F(ScriptInstance, HooksReachTheScriptAndCallsPassTheTableFirst) {

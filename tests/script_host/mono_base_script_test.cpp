@@ -2,13 +2,11 @@
 // first, how values arrive, and the thin views that are shells over their scripts.
 #include <gtest/gtest.h>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/content_fixture.h"
 #include "engine/core/log.h"
 #include "engine/routine/routine_scheduler.h"
-#include "engine/scene/scene_fixture.h"
 #include "script_host/lua_binder_behaviour.h"
 #include "script_host/lua_env_manager.h"
+#include "script_host/script_pack_fixture.h"
 #include "script_host/views/small_views.h"
 #include "ui/battle_hud/ui_player_view.h"
 
@@ -45,20 +43,11 @@ function View:Log() return table.concat(self.calls, " ") end
 return View
 )";
 
-class ViewScripts : public engine::testing::SceneTest {
+class ViewScripts : public zintaro::testing::ScriptPackTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::testing::WritePack(
-        _dir.Path() / "pack", "1.0.0",
-        {std::pair{engine::testing::Entry("View.txt", "script", {"LuaScripts"}, kView), std::string(kView)}});
-    ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
-    _env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    engine::Assets::Shutdown();
-    SceneTest::TearDown();
+    ScriptPackTest::SetUp();
+    MountScripts({{"View.txt", kView}});
   }
   /// A view on an inactive object, as a popup is right after it is made.
   template <class V>
@@ -72,8 +61,6 @@ class ViewScripts : public engine::testing::SceneTest {
     auto table = view->ScriptTable();
     return table ? table->CallMethodFor<std::string>("Log") : "";
   }
-  engine::testing::TempDir _dir;
-  Ref<OrlamEngine::Lua::LuaEnvManager> _env;
 };
 
 TEST_F(ViewScripts, ShortFormsBindFirstLongFormsDoNot) {
