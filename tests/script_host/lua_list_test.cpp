@@ -1,9 +1,7 @@
 #include "script_host/lua_list.h"
-#include "build_paths.h"
+#include "content_scripts.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "script_host/lua_env_manager.h"
 #include "script_host/script_pack_fixture.h"
@@ -11,17 +9,13 @@
 namespace OrlamEngine::Lua {
 namespace {
 
-std::string UtilityScript() {
-  std::ifstream in(std::string(zintaro::testing::ContentDir()) +
-                   "/scripts/OrlamLua/Utility/TableUtility.lua");
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class ListViews : public zintaro::testing::ScriptPackTest {
  protected:
   void Pack(bool withUtility) {
     Scripts scripts;
-    if (withUtility) scripts.emplace_back("OrlamLua/Utility/TableUtility.txt", UtilityScript());
+    if (withUtility)
+      scripts.emplace_back("OrlamLua/Utility/TableUtility.txt",
+                           zintaro::testing::ContentScript("OrlamLua/Utility/TableUtility").value_or(""));
     MountScripts(scripts);
   }
   engine::Ref<engine::LuaTable> Table(const char* code) { return _env->Env()->RunForTable(code); }
