@@ -18,14 +18,17 @@
 #include "home/page_view.h"
 #include "net/http_service.h"
 #include "platform/persistent_service.h"
+#include "platform/social/facebook_adapter.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/social/chat_socket_manager.h"
+#include "ui/social/invite_friends_manager.h"
 
 namespace {
 using engine::Ref;
 using Pelorin::Match3::Managers::BattleType;
 using Pelorin::Match3::Managers::ConfigStateManager;
+using Pelorin::Match3::Managers::InviteFriendsManager;
 using Pelorin::Match3::Managers::MobileTaskManager;
 using Pelorin::Match3::Managers::PopupWindowManager;
 using Pelorin::Match3::Managers::TutorialManager;
@@ -34,6 +37,7 @@ using Pelorin::Match3::Services::HttpService;
 using Pelorin::Match3::Tools::SignalBus;
 using Pelorin::Match3::Types::HideType;
 using Pelorin::Match3::Types::PopupWindowType;
+using Pelorin::Tools::FacebookAdapter;
 using Pelorin::Tools::LurvikTools;
 using Pelorin::Tools::PLDebug;
 namespace HomeParts = Pelorin::Match3::Views::HomeParts;
@@ -264,9 +268,52 @@ void MainPageController::SoundState() {
   if (SignalBus::OnPlayMusic) SignalBus::OnPlayMusic("AL_BGM_menu");
 }
 
+namespace {
+
+/// Posts the social network's picture as the player's, once it is known.
+void RefreshSocialPicture(const Ref<Pelorin::Match3::LuaDatas::SLoginResult>& login) {
+  FacebookAdapter::Instance()->GetMyProfilePicture(
+      [login](std::string url) {
+        if (url.empty()) return;
+        auto param = engine::MakeRef<Pelorin::Match3::Datas::SUpdateUserInfoParam>();
+        param->icon = url;
+        param->nickName = login ? login->nickName() : std::nullopt;
+        HttpService::Instance()->UpdateUserInfo(
+            param,
+            [login, url](Ref<Pelorin::Match3::Datas::SCommonResult>) {
+              FacebookAdapter::Instance()->CacheMyImageRefreshTime();
+              if (login) login->icon(url);
+            },
+            nullptr);
+      },
+      nullptr);
+}
+
+}  // namespace
+
 void MainPageController::HandleFacebookData() {
-  // A social-network login is not offered on this platform: the adapter reports none,
-  // so there is no picture or friend list to refresh.
+  auto adapter = FacebookAdapter::Instance();
+  auto login = HttpService::Instance()->LoginResult;
+  if (!adapter->IsLogin()) return;
+  if (adapter->IsMyProfilePictureExpired()) RefreshSocialPicture(login);
+  auto friends = adapter->GetFriends();
+  if (friends && friends.Count() > 0) return;
+  adapter->GetMyInfo(
+      [](engine::Ref<FacebookAdapter::UserProfile>) {
+        FacebookAdapter::Instance()->GetFriendsInfo(
+            [](engine::List<engine::Ref<FacebookAdapter::UserProfile>> list) {
+              try {
+                std::vector<std::string> uids;
+                if (list)
+                  for (const auto& profile : list)
+                    if (profile) uids.push_back(profile->GetUserID());
+                InviteFriendsManager::Instance()->RequestFriendsList(std::move(uids), nullptr);
+              } catch (const std::exception& error) {
+                PLDebug::LogError(error.what());
+              }
+            });
+      },
+      nullptr);
 }
 
 void MainPageController::OnKey(const engine::InputEvent& event) {

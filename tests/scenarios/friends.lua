@@ -36,6 +36,15 @@ drive.home()
 local ann = player("friend-ann", TYPED)
 player("friend-bob")
 
+-- The home page's social refresh finds the two as friends and ranks them for the
+-- invitations, the player among them, most cups first.
+Native.MainPageController.Instance():HandleFacebookData()
+local invites = Native.InviteFriendsManager.Instance()
+drive.waitFor(function() return invites.FriendsList ~= nil and #invites.FriendsList == 3 end, 10)
+local ranked = {}
+for _, member in ipairs(invites.FriendsList) do ranked[member.uid] = member end
+assert(ranked[ann.uid] and ranked[ann.uid].nickname == TYPED, "the ranking names Ann as she typed it")
+
 local function friendPage()
   local found = Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
     "FriendPagePresenter")
@@ -86,7 +95,6 @@ local function textAt(root, path)
   return label and label:Text()
 end
 local BODY = "Dialog/Window/Body/"
-local invites = Native.InviteFriendsManager.Instance()
 
 drive.tap("InviteButton")
 drive.waitFor(function() return invitePopup() ~= nil end, 3)

@@ -35,6 +35,19 @@ function Patches.Login(self, onSuccess)
   if self:IsLogin() and onSuccess then onSuccess() end
 end
 
+--- The player's own profile: the game uid and nickname.
+function Patches.GetMyInfo(self, onSuccess, onFailure)
+  if not self:IsLogin() then
+    if onFailure then onFailure() end
+    return
+  end
+  local profile = self:GetProfile()
+  local login = Native.HttpService.Instance().LoginResult
+  profile._userId = ownUid()
+  profile._name = login and login.nickName or ""
+  if onSuccess then onSuccess(profile) end
+end
+
 function Patches.GetFriendsInfo(self, onComplete)
   if not self:IsLogin() then return end
   local param = Native.SGetPlayerRankParam()
