@@ -1,7 +1,8 @@
--- The player's holdings, the battle sign-up and the prize wheels.
+-- The player's holdings, the battle sign-up, the prize wheels and the daily mode.
 local account = require("account")
 local shop = require("shop")
 local spin = require("spin")
+local daily = require("daily")
 
 local MatchService = {}
 
@@ -9,6 +10,11 @@ local NOT_OWNED = 4102
 
 function MatchService.getMatchInitInfo(req)
   return shop.initInfo(req.account, req.now)
+end
+
+--- The daily mode's state, for a client whose period ran out or whose cups reached it.
+function MatchService.getSpecialUnlockInfo(req)
+  return daily.state(req.account, req.now)
 end
 
 local rules = require("rules")

@@ -25,6 +25,7 @@
 #include "net/s_common_result.h"
 #include "records/active_state.h"
 #include "records/battle_request_records.h"
+#include "records/daily_mode_records.h"
 #include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
@@ -112,6 +113,11 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBattleEndPapaLadderScore(
       const engine::Ref<Datas::SPapaLadderScoreParam>& param, std::function<void()> onSuccess,
       CodeFailure onFail, Datas::PostRetryType postRetryType);
+
+  // ---- The daily mode (http_service_daily.cpp).
+  using SpecialUnlockSuccess = std::function<void(engine::Ref<Datas::RSpecialUnlock>)>;
+  /// The daily mode's state for this player.
+  void RequestSpecialUnlockInfo(SpecialUnlockSuccess onSuccess, CodeFailure onFail);
 
   // ---- Pictures (http_service_icons.cpp).
   using IconSuccess = std::function<void(engine::Ref<engine::Sprite>, const std::string&)>;

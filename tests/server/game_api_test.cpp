@@ -508,5 +508,25 @@ TEST_F(GoodsTest, AWheelTurnSpendsASpinAndGrantsTheSlotItStopsOn) {
   EXPECT_EQ(Post("/MatchService/openSpin", R"({"spinId":5})", token).Code(), 4108);
 }
 
+TEST_F(GoodsTest, TheDailyModeTurnsAtUtcMidnightAndWaitsForSixtyBestCups) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::string token = Login();
+  Answer today = Post("/MatchService/getSpecialUnlockInfo", "{}", token);
+  ASSERT_EQ(today.Code(), 200) << json::serialize(today.envelope);
+  const auto& state = today.Data();
+  EXPECT_TRUE(state.at("modeStatus").as_bool());
+  EXPECT_FALSE(state.at("modeUserStatus").as_bool()) << "a new player has no cups";
+  EXPECT_EQ(state.at("modeLimit").as_int64(), 60);
+  EXPECT_EQ(state.at("modeUpdateTime").as_int64(), (_now / kDay + 1) * kDay);
+  ASSERT_EQ(state.at("modeList").as_array().size(), 1u);
+  const auto mode = state.at("modeList").as_array().at(0).as_int64();
+  const auto sync = Post("/UserService/loginSync", "{}", token).Data().at("initInfo");
+  EXPECT_EQ(sync.at("modeUpdateTime"), state.at("modeUpdateTime")) << "the login carries the same state";
+
+  _now += kDay;
+  const auto tomorrow = Post("/MatchService/getSpecialUnlockInfo", "{}", token).Data();
+  EXPECT_NE(tomorrow.at("modeList").as_array().at(0).as_int64(), mode) << "another mode the next day";
+}
+
 }  // namespace
 }  // namespace zintaro::server

@@ -184,6 +184,32 @@ def card_back(top, bottom):
     return svg((248, 320), body, defs)
 
 
+# The daily modes' pictures: a little board of the mode's colour with the mode's mark
+# on it: (gradient top, bottom, mark). The daily mode button takes the calendar.
+MODE_BOARD = (f'<rect x="14" y="14" width="100" height="100" rx="18" fill="url(#g)" {OUTLINE}/>'
+              + "".join(f'<rect x="{26 + 28 * (i % 3)}" y="{26 + 28 * (i // 3)}" width="20" height="20" rx="6" '
+                        'fill="#ffffff" fill-opacity="0.35"/>' for i in range(9))
+              + '<rect x="22" y="20" width="84" height="22" rx="10" fill="url(#gloss)"/>')
+MODE_MARK = ('<circle cx="64" cy="64" r="26" fill="#2a1f5c" fill-opacity="0.85" stroke="#fff" stroke-width="5"/>'
+             '<text x="64" y="77" font-family="sans-serif" font-size="36" font-weight="bold" fill="#fff" '
+             'text-anchor="middle">{mark}</text>')
+MODES = {
+    401: ("#8ef0ff", "#3c8dff", "x2"),
+    421: ("#ffd86b", "#ff7a1c", "3"),
+    424: ("#b1ff8a", "#2ec27e", "6"),
+    437: ("#ffa6d8", "#e0408f", "!"),
+}
+ICONS.update({f"icon_mode_{mode}": (top, bottom, MODE_BOARD + MODE_MARK.format(mark=mark))
+              for mode, (top, bottom, mark) in MODES.items()})
+ICONS["icon_daily"] = ("#ffe98a", "#ff9f1c",
+                       f'<rect x="16" y="24" width="96" height="88" rx="14" fill="url(#g)" {OUTLINE}/>'
+                       f'<rect x="16" y="24" width="96" height="26" rx="12" fill="#3c8dff" {OUTLINE}/>'
+                       f'<path d="M40 14 v22 M88 14 v22" fill="none" {OUTLINE} stroke-linecap="round"/>'
+                       '<path d="M64 60 l8 16 l18 2 l-13 12 l4 18 l-17 -9 l-17 9 l4 -18 l-13 -12 l18 -2 z" '
+                       'fill="#fff" stroke="#2a1f5c" stroke-width="4" stroke-linejoin="round"/>'
+                       '<rect x="24" y="28" width="80" height="10" rx="5" fill="url(#gloss)"/>')
+
+
 def flat(size, body, defs=""):
     return svg(size, body, defs)
 

@@ -97,6 +97,33 @@ local protectCard = {
   },
 }
 
+-- The daily mode's entry, left of the hero: its calendar opens the mode's information
+-- (a red dot until then), the countdown below it runs to the next mode.
+local dailyMode = {
+  name = "DailyMode",
+  active = false,
+  rect = kit.rect({ 0, 0.5 }, { spacing.m, 170 }, { 220, 230 }, { 0, 0.5 }),
+  components = { { type = "UIDailyModeBtn" } },
+  children = {
+    {
+      name = "InfoButton",
+      rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 160, 160 }, { 0.5, 1 }),
+      image = { color = "#ffffff00" },
+      button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" },
+      children = {
+        kit.icon({ name = "Icon", sprite = art("icon_daily", 160), rect = kit.rect("fill") }),
+        (function()
+          local dot = kit.badge({ pos = { -6, -6 } })
+          dot.components = { { type = "UIDailyModeBtnRed" } }
+          return dot
+        end)(),
+      },
+    },
+    kit.label({ name = "Countdown", text = "", size = 26, bold = true, color = palette.onColor,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 220, 56 }, { 0.5, 0 }) }),
+  },
+}
+
 local homePage = kit.page({
   name = "HomePage",
   rect = pageRect(2),
@@ -126,6 +153,7 @@ local homePage = kit.page({
     -- countdown below it while one runs.
     onfire,
     protectCard,
+    dailyMode,
     -- Progress to the next cup-road step, and its prizes.
     cupProgress,
     -- The season pass and the win streak.
@@ -138,6 +166,44 @@ local homePage = kit.page({
     { name = "InitMask", rect = kit.rect("fill"), image = { color = "#00000001" } },
   },
 })
+
+-- A counter that takes a press (its pill is otherwise only a picture).
+local function pressable(node)
+  node.image.raycast = true
+  node.button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" }
+  return node
+end
+
+-- A pop tip: a dark rounded note that grows to fit its line of text.
+local function popTip(name, rect)
+  return {
+    name = name,
+    active = false,
+    rect = rect,
+    canvas = { sortingOrder = 300 },
+    components = { { type = "UICommonPopTip" } },
+    children = {
+      {
+        name = "Background",
+        rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 100 } },
+        image = { sprite = sprites.panel, type = "sliced", color = palette.night, raycast = false },
+        children = {
+          {
+            name = "Content",
+            rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 0 } },
+            layout = { kind = "vertical", padding = { spacing.m, spacing.m, spacing.s, spacing.s },
+              expandHeight = false },
+            fit = { vertical = "preferred" },
+            children = {
+              kit.label({ name = "Label", text = "", size = font.small, bold = true, color = palette.gold,
+                element = { preferredHeight = 64 }, rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 64 }, { 0.5, 1 }) }),
+            },
+          },
+        },
+      },
+    },
+  }
+end
 
 local userBar = {
   name = "UserBar",
@@ -155,8 +221,9 @@ local userBar = {
     kit.label({ name = "Nick", text = "", size = font.small, bold = true, color = palette.onColor,
       align = "left",
       outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0.5 }, { 190, 40 }, { 300, 50 }, { 0, 0.5 }) }),
-    kit.counter({ name = "Cups", icon = art("cup", 96), value = "0",
-      rect = kit.rect({ 0, 0.5 }, { 210, -30 }, { 230, 70 }, { 0, 0.5 }) }),
+    pressable(kit.counter({ name = "Cups", icon = art("cup", 96), value = "0",
+      rect = kit.rect({ 0, 0.5 }, { 210, -30 }, { 230, 70 }, { 0, 0.5 }) })),
+    popTip("CupTip", kit.rect({ 0, 0.5 }, { 190, -80 }, { 440, 0 }, { 0, 1 })),
     kit.counter({ name = "Coins", icon = art("coin", 96), value = "0", plus = true,
       rect = kit.rect({ 0, 0.5 }, { 500, -10 }, { 330, 80 }, { 0, 0.5 }) }),
     kit.iconButton({ name = "SettingButton", sprite = art("gear", 128), badge = true,

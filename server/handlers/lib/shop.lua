@@ -2,6 +2,7 @@
 -- box, a fixed offer of the same tab that opens into perks of a random kind. A refused
 -- purchase (unknown offer, sold out, too few coins) leaves the account as it was.
 local account = require("account")
+local daily = require("daily")
 local goods = require("goods")
 
 local shop = {}
@@ -152,6 +153,7 @@ function shop.initInfo(doc, now)
   local info = account.initInfo(doc)
   info.monthlyCard = shop.monthCard(doc, now)
   info.protectionCard = shop.protectionCard(doc, now)
+  for key, value in pairs(daily.state(doc, now)) do info[key] = value end
   return info
 end
 

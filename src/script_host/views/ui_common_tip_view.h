@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/clip_player.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "script_host/views/mono_base.h"
@@ -33,6 +34,12 @@ class UICommonTipView : public MonoBase {
   ZIN_SERIALIZED engine::Ref<engine::Button> _btn;
   ZIN_SERIALIZED engine::Ref<engine::UiText> _rightBtnText;
   ZIN_SERIALIZED engine::Ref<engine::Button> _rightBtn;
+  /// The show and hide animation, for a layout that has one.
+  ZIN_SERIALIZED engine::Ref<engine::ClipPlayer> _sAnim;
+  /// Set by the script while the closing animation runs.
+  bool _isClosing = false;
+  /// Kept for the script: a retry offered by a network tip.
+  std::function<void()> OnClickRetry;
 
   using MonoBase::Open;
   /// One button; padding left-aligns the message.

@@ -39,6 +39,9 @@ function HomePage:Wire()
   local loadout = perks and perks:GetComponentOfType("UIPropView")
   if loadout then loadout:Init() end
   self.loadout = loadout
+  local daily = HomeUI.Find(self, "DailyMode")
+  local dailyButton = daily and daily:GetComponentOfType("UIDailyModeBtn")
+  if dailyButton then dailyButton:Init() end
   local card = HomeUI.Find(self, "ProtectCard")
   local protect = card and card:GetComponentOfType("UIMainProtectCardView")
   if protect then protect:Init() end

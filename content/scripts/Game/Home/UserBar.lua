@@ -38,6 +38,19 @@ function UserBar:DoDestroy()
   self.handlers = nil
 end
 
+-- Seconds the best-cups note stays up.
+local TIP_SECONDS = 2
+
+--- Pressing the cups pops a note with the player's best cups.
+function UserBar:ShowBestCups()
+  local login = Native.HttpService.Instance().LoginResult
+  local tipObject = HomeUI.Find(self, "CupTip")
+  local tip = tipObject and tipObject:GetComponentOfType("UICommonPopTip")
+  if not (login and tip) then return end
+  local best = (login.team or {}).max_cup or 0
+  tip:Show(string.gsub(HomeUI.Text("home.cups.best"), "{0}", tostring(best)), nil, TIP_SECONDS)
+end
+
 function UserBar:Init()
   self:Refresh()
   if self.wired then return end
@@ -47,6 +60,7 @@ function UserBar:Init()
     local open = Native.SignalBus.OnSettingOpen
     if open then open(true) end
   end)
+  HomeUI.OnClick(self, "Cups", function() self:ShowBestCups() end)
   HomeUI.OnClick(self, "Coins/Plus", function()
     local buy = Native.SignalBus.OnNavigationBuyCoin
     if buy then buy() end

@@ -1,0 +1,189 @@
+// The home page's shared feedback and the daily mode's entry: the pop tip's show,
+// give-way and popup rules, and the daily mode button's gate, countdown and red dot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/lurvik_tools.h"
+#include "core/signal_bus.h"
+#include "engine/app/application.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/script/lua_state.h"
+#include "engine/tween/motion_systems.h"
+#include "home/daily/daily_mode_views.h"
+#include "home/dialogs/ui_common_pop_tip.h"
+#include "net/http_service.h"
+#include "records/lua_datas/data_auto_register.h"
+
+namespace Pelorin::Match3::Views {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using Tools::SignalBus;
+
+class HomeDialogs : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::Application::Reset();
+    engine::InstallMotionSystems();
+    LuaDatas::DataAutoRegister::Init(lua);
+    engine::Preferences::DeleteKey("DailyModeRedBtn");
+  }
+  void TearDown() override {
+    engine::Preferences::DeleteKey("DailyModeRedBtn");
+    SignalBus::OnOpenDailInfo.Clear();
+    Services::HttpService::Instance()->InitInfo = nullptr;
+    Services::HttpService::Instance()->LoginResult = nullptr;
+    engine::Application::Reset();
+    SceneTest::TearDown();
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
+  }
+
+  /// A pop tip as the layout builds it: background, content, label.
+  Ref<UICommonPopTip> MakeTip() {
+    auto root = SceneObject::CreateWith<engine::RectTransform>("CupTip");
+    auto back = SceneObject::CreateWith<engine::RectTransform>("Background", root->GetTransform());
+    auto content = SceneObject::CreateWith<engine::RectTransform>("Content", back->GetTransform());
+    SceneObject::CreateWith<engine::RectTransform>("Label", content->GetTransform())
+        ->AddComponent<engine::UiText>();
+    root->SetActive(false);
+    return root->AddComponent<UICommonPopTip>();
+  }
+
+  /// The login and init info the daily mode reads: best cups, and the mode's state.
+  void SetPlayer(int maxCup, bool unlocked, int limit, std::int64_t endsAt) {
+    lua->Run("login = { team = { max_cup = " + std::to_string(maxCup) + " } }");
+    lua->Run(std::string("info = { modeStatus = true, modeUserStatus = ") + (unlocked ? "true" : "false") +
+             ", modeLimit = " + std::to_string(limit) + ", modeUpdateTime = " + std::to_string(endsAt) +
+             ", modeList = { 401 } }");
+    auto http = Services::HttpService::Instance();
+    http->LoginResult = engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
+    http->InitInfo = engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
+  }
+
+  /// The daily mode button with its parts, hidden as the layout leaves it.
+  Ref<UIDailyModeBtn> MakeDailyButton() {
+    auto root = SceneObject::CreateWith<engine::RectTransform>("DailyMode");
+    auto info = SceneObject::CreateWith<engine::RectTransform>("InfoButton", root->GetTransform());
+    info->AddComponent<engine::Button>();
+    SceneObject::CreateWith<engine::RectTransform>("RedPoint", info->GetTransform())
+        ->AddComponent<UIDailyModeBtnRed>();
+    SceneObject::CreateWith<engine::RectTransform>("Countdown", root->GetTransform())
+        ->AddComponent<engine::UiText>();
+    root->SetActive(false);
+    return root->AddComponent<UIDailyModeBtn>();
+  }
+
+  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+};
+
+TEST_F(HomeDialogs, APopTipScalesInStaysAndGoesThenRunsItsCompletionOnce) {
+  auto tip = MakeTip();
+  int done = 0;
+  tip->Show("Best so far: 60 cups", [&done] { ++done; }, 1.0f);
+  EXPECT_TRUE(tip->Owner().ActiveSelf());
+  EXPECT_EQ(tip->_txtContent->Text(), "Best so far: 60 cups");
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(tip->GetTransform()->LocalScale().x, 1.0f);
+  Run(1.0f);
+  EXPECT_FALSE(tip->Owner().ActiveSelf());
+  EXPECT_EQ(done, 1);
+  Run(1.0f);
+  EXPECT_EQ(done, 1);
+  tip->Owner().DestroyNow();
+}
+
+TEST_F(HomeDialogs, AShownTipGivesWayToTheNextShowAndAnAnimatingOneTakesOnlyTheText) {
+  auto tip = MakeTip();
+  int first = 0, second = 0, third = 0;
+  tip->Show("one", [&first] { ++first; }, 5.0f);
+  Run(0.1f);  // still scaling in
+  tip->Show("two", [&third] { ++third; }, 5.0f);
+  EXPECT_EQ(tip->_txtContent->Text(), "two");
+  Run(0.3f);
+  ASSERT_FLOAT_EQ(tip->GetTransform()->LocalScale().x, 1.0f);
+  tip->Show("three", [&second] { ++second; }, 5.0f);
+  Run(0.4f);
+  EXPECT_FALSE(tip->Owner().ActiveSelf()) << "a fully shown tip hides";
+  EXPECT_EQ(second, 1);
+  Run(6.0f);
+  EXPECT_EQ(first, 0) << "the earlier completion never runs";
+  EXPECT_EQ(third, 0);
+  tip->Owner().DestroyNow();
+}
+
+TEST_F(HomeDialogs, APopupHidesEveryTipWithoutItsCompletion) {
+  auto tip = MakeTip();
+  int done = 0;
+  tip->Show("hello", [&done] { ++done; }, 1.0f);
+  Run(0.3f);
+  SignalBus::OnHideCommonPopTip();
+  EXPECT_FALSE(tip->Owner().ActiveSelf());
+  Run(2.0f);
+  EXPECT_EQ(done, 0);
+  tip->Owner().DestroyNow();
+  EXPECT_FALSE(SignalBus::OnHideCommonPopTip) << "a hidden tip stops listening";
+}
+
+TEST_F(HomeDialogs, TheDailyModeOpensAtTheCupLimitWithItsCountdownAndDot) {
+  const std::int64_t now = ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false);
+  const std::int64_t ends = now + (25 * 60 + 10) * 60'000 + 20'000 - UIDailyModeBtn::kUpdateGraceMs;
+  const struct {
+    int maxCup;
+    bool shown;
+  } cases[] = {{59, false}, {60, true}, {500, true}};
+  for (const auto& c : cases) {
+    SetPlayer(c.maxCup, false, 60, ends);
+    auto button = MakeDailyButton();
+    button->Init();
+    EXPECT_EQ(button->Owner().ActiveSelf(), c.shown) << c.maxCup << " cups";
+    if (c.shown) {
+      EXPECT_TRUE(Services::HttpService::Instance()->InitInfo->modeUserStatus()) << "unlocked here at once";
+      Run(0.05f);
+      EXPECT_EQ(button->_timeDown->Text(), "25小时 10分");
+      EXPECT_TRUE(button->uIDailyModeBtnRed->Owner().ActiveSelf()) << "a new mode has its dot";
+    }
+    button->Owner().DestroyNow();
+  }
+}
+
+TEST_F(HomeDialogs, TheInfoButtonClearsTheDotForGoodAndOpensTheInformation) {
+  const std::int64_t now = ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false);
+  SetPlayer(0, true, 60, now + 3'600'000);
+  int opened = 0;
+  SignalBus::OnOpenDailInfo.Add(engine::HandlerKey::Of(this), [&opened] { ++opened; });
+  auto button = MakeDailyButton();
+  button->Init();
+  ASSERT_TRUE(button->uIDailyModeBtnRed->Owner().ActiveSelf());
+  button->_infoBtn->onClick();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(button->uIDailyModeBtnRed->Owner().ActiveSelf());
+  EXPECT_EQ(engine::Preferences::GetString("DailyModeRedBtn"), "0");
+  button->Owner().DestroyNow();
+
+  auto again = MakeDailyButton();
+  again->Init();
+  EXPECT_TRUE(again->Owner().ActiveSelf());
+  EXPECT_FALSE(again->uIDailyModeBtnRed->Owner().ActiveSelf()) << "a seen mode keeps its dot off";
+  again->Owner().DestroyNow();
+}
+
+TEST_F(HomeDialogs, AnUnsetEndLeavesTheCountdownAloneAndTheButtonUp) {
+  SetPlayer(100, true, 60, 0);
+  auto button = MakeDailyButton();
+  button->Init();
+  button->_timeDown->SetText("kept");
+  Run(2.5f);
+  EXPECT_EQ(button->_timeDown->Text(), "kept");
+  EXPECT_TRUE(button->Owner().ActiveSelf()) << "the period never times out";
+  button->Owner().DestroyNow();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Views
