@@ -37,6 +37,8 @@ end
 function DailyModeInfo:Init()
   local view = self.view
   if not view then return end
+  -- The window is made hidden: it shows itself, and finds its parts as it wakes.
+  view:Open()
   FillRows(view)
   HomeUI.SetText(self, "Window/Body/Note", HomeUI.Text("daily.mode.note"))
   local close = function() self:Close() end
