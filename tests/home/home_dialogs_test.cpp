@@ -63,8 +63,10 @@ class HomeDialogs : public engine::testing::SceneTest {
              ", modeLimit = " + std::to_string(limit) + ", modeUpdateTime = " + std::to_string(endsAt) +
              ", modeList = { 401 } }");
     auto http = Services::HttpService::Instance();
-    http->LoginResult = engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
-    http->InitInfo = engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
+    http->LoginResult =
+        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
+    http->InitInfo =
+        engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
   }
 
   /// The daily mode button with its parts, hidden as the layout leaves it.
