@@ -97,12 +97,12 @@ local protectCard = {
   },
 }
 
--- The daily mode's entry, left of the hero: its calendar opens the mode's information
--- (a red dot until then), the countdown below it runs to the next mode.
+-- The daily mode's entry, on the left below the social buttons: its calendar opens the
+-- mode's information (a red dot until then), the countdown below it runs to the next mode.
 local dailyMode = {
   name = "DailyMode",
   active = false,
-  rect = kit.rect({ 0, 0.5 }, { spacing.m, 170 }, { 220, 230 }, { 0, 0.5 }),
+  rect = kit.rect({ 0, 0.5 }, { spacing.m, -115 }, { 220, 230 }, { 0, 0.5 }),
   components = { { type = "UIDailyModeBtn" } },
   children = {
     {
