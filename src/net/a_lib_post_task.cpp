@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/pl_timer.h"
+#include "core/signal_bus.h"
 #include "engine/platform/rounding.h"
 #include "engine/script/patch.h"
 #include "net/lib_http_util.h"
@@ -40,6 +41,35 @@ void ALibPostTask::InvokeAction(const CodeAction& action, std::int32_t code, con
     Stop();
 }
 
+void ALibPostTask::InvokeAction(const BytesAction& action, const std::vector<std::uint8_t>& arg) {
+  PATCHABLE(InvokeAction, action, arg);
+  StopGuaranteeTimer();
+  SetFinished();
+  if (action)
+    action(arg);
+  else
+    Stop();
+}
+
+void ALibPostTask::InvokeAction(const TextureAction& action, engine::Ref<engine::Texture> texture,
+                                const std::string& url) {
+  PATCHABLE(InvokeAction, action, texture, url);
+  StopGuaranteeTimer();
+  SetFinished();
+  if (action)
+    action(std::move(texture), url);
+  else
+    Stop();
+}
+
+void ALibPostTask::HandOverToHttpFailed() {
+  PATCHABLE(HandOverToHttpFailed);
+  if (Match3::Tools::SignalBus::OnHttpFailed.IsEmpty()) return Stop();
+  StopGuaranteeTimer();
+  SetFinished();
+  Match3::Tools::SignalBus::OnHttpFailed(engine::Ref<IPostTask>(this));
+}
+
 std::pair<std::string, float> ALibPostTask::GetTimeDuration() {
   PATCHABLE(GetTimeDuration);
   const DateTime now = DateTime::Now();
@@ -64,7 +94,7 @@ void ALibPostTask::StopGuaranteeTimer() {
 
 std::string ALibPostTask::GetTimerName() const {
   PATCHABLE(GetTimerName);
-  return fmt::format("cshttp-seq_{}", Seq);
+  return fmt::format("cshttp-seq_{0}", Seq);
 }
 
 void ALibPostTask::SetFinished() {

@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <optional>
 
 #include "core/date_time.h"
 #include "engine/core/script_marks.h"
 #include "engine/net/http_client.h"
+#include "engine/render/texture.h"
 #include "net/http_enums.h"
 #include "net/i_post_task.h"
 
@@ -22,6 +24,8 @@ class ALibPostTask : public IPostTask {
  public:
   using TextAction = std::function<void(const std::string&)>;
   using CodeAction = std::function<void(std::int32_t, const std::string&)>;
+  using BytesAction = std::function<void(const std::vector<std::uint8_t>&)>;
+  using TextureAction = std::function<void(engine::Ref<engine::Texture>, const std::string&)>;
 
   std::string Url;
   std::int32_t RetryCount = 0;
@@ -39,6 +43,9 @@ class ALibPostTask : public IPostTask {
   /// task when there is none). Finishing first lets the callback start it again.
   virtual void InvokeAction(const TextAction& action, const std::string& arg);
   virtual void InvokeAction(const CodeAction& action, std::int32_t code, const std::string& text);
+  virtual void InvokeAction(const BytesAction& action, const std::vector<std::uint8_t>& arg);
+  virtual void InvokeAction(const TextureAction& action, engine::Ref<engine::Texture> texture,
+                            const std::string& url);
   /// The local time now as "yyyy-MM-dd_HH:mm:ss.fff", and the seconds since the first
   /// attempt to 4 decimals.
   ZIN_HIDDEN virtual std::pair<std::string, float> GetTimeDuration();
@@ -47,6 +54,9 @@ class ALibPostTask : public IPostTask {
   void StopGuaranteeTimer();
   std::string GetTimerName() const;
   void SetFinished();
+  /// A tip cycle of the retry rounds is used up: the connection-problem handler takes
+  /// the task (it may start it again); with no handler the task stops.
+  void HandOverToHttpFailed();
 
   /// Seconds after a send at which the safety timer retries with code -5.
   static inline float GuaranteeSeconds = 7.0f;

@@ -86,6 +86,14 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void UpdateUserBasicInfo(std::function<void()> onSuccess);
 
   // ---- Matchmaking and the robot battle's calls (http_service_battle.cpp).
+  using GameStateSuccess = std::function<void(engine::Ref<LuaDatas::SInitInfoResult>)>;
+  /// The player's game state: from the login-sync document when the session holds one
+  /// (at once, an absent member included), else from the server, retried with the tip.
+  /// An answer that is no record is logged and calls nothing.
+  void RequestInitInfo(GameStateSuccess onSuccess, CodeFailure onFail);
+  /// Tells the server the robot battle of `roomNo` starts; the answer's data is not read.
+  void RequestLocalBattleStart(const std::string& roomNo, std::function<void()> onSuccess,
+                               CodeFailure onFail);
   using SignupSuccess = std::function<void(engine::Ref<Datas::SBattleSignupResult>)>;
   /// Enters matchmaking with the sign-up; the failure gets the server's code.
   engine::Ref<::Pelorin::Tools::IPostTask> BattleSignup(const engine::Ref<Datas::SBattleSignupParam>& param,

@@ -3,6 +3,7 @@
 
 #include "core/defines.h"
 #include "core/pl_debug.h"
+#include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
@@ -15,6 +16,58 @@ using Datas::PostRetryType;
 using ::Pelorin::Tools::PLDebug;
 
 }  // namespace
+
+void HttpService::RequestInitInfo(GameStateSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestInitInfo, onSuccess, onFail);
+  if (LuaLoginSyncData && LuaLoginSyncData->data) {
+    // The login delivered the state for the whole session: the server is not asked.
+    if (onSuccess)
+      onSuccess(ReadLuaAnswer<LuaDatas::SInitInfoResult>(
+          LuaLoginSyncData->Member("initInfo").value_or(std::string()), "initInfo"));
+    return;
+  }
+  if (!_httpUtil) return PLDebug::LogError(" HttpService is not Init !");
+  auto param = engine::MakeRef<Datas::SInitInfoParam>();
+  param->language = engine::Preferences::GetString("PLLanguage", "en");
+  const std::string url =
+      SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_MatchService,
+               Datas::Defines::HttpVal::M_getMatchInitInfo);
+  auto [body, shown] = SerializeParam(*param);
+  auto answer = [onSuccess](const std::string& data) {
+    engine::Ref<LuaDatas::SInitInfoResult> result;
+    std::string error = "the answer holds no record";
+    try {
+      result = ReadLuaAnswer<LuaDatas::SInitInfoResult>(data, "initInfo");
+    } catch (const std::exception& thrown) {
+      error = thrown.what();
+    }
+    if (!result) {
+      PLDebug::LogError(
+          fmt::format("RequestInitInfo Data:{0}", ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
+      return PLDebug::LogError(fmt::format("RequestInitInfo Error:{0}", error));
+    }
+    if (onSuccess) onSuccess(result);
+  };
+  auto fail = [onFail](std::int32_t code, const std::string& text) {
+    PLDebug::LogError(fmt::format("RequestInitInfo Error:{0}\n{1}", code, text));
+    if (onFail) onFail(code, text);
+  };
+  _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), PostRetryType::TipRetry);
+}
+
+void HttpService::RequestLocalBattleStart(const std::string& roomNo, std::function<void()> onSuccess,
+                                          CodeFailure onFail) {
+  PATCHABLE(RequestLocalBattleStart, roomNo, onSuccess, onFail);
+  auto param = engine::MakeRef<Datas::SLocalStartParam>();
+  param->roomNo = roomNo;
+  PostRecord<Datas::SBaseResult>(
+      "RequestLocalBattleStart", Datas::Defines::HttpVal::S_MatchMoreService,
+      Datas::Defines::HttpVal::M_dealMatchStartInfo, param,
+      [onSuccess](engine::Ref<Datas::SBaseResult>) {
+        if (onSuccess) onSuccess();
+      },
+      std::move(onFail), PostRetryType::TipRetry);
+}
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::BattleSignup(
     const engine::Ref<Datas::SBattleSignupParam>& param, SignupSuccess onSuccess, CodeFailure onFailure,

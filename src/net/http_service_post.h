@@ -8,9 +8,27 @@
 
 #include "core/defines.h"
 #include "core/pl_debug.h"
+#include "engine/script/lua_list.h"
+#include "engine/script/lua_state.h"
+#include "net/http_log_redaction.h"
 #include "net/http_service.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Services {
+
+/// An answer's JSON text as a record over a new script table, for the records the
+/// scripts keep; none when no script environment runs or the text holds no object.
+template <class T>
+engine::Ref<T> ReadLuaAnswer(const std::string& data, std::string_view what) {
+  auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
+  if (!env || !env->IsValid() || data.empty()) return nullptr;
+  auto json = env->Env()->RunForTable("return require('rapidjson')", what);
+  auto table = json ? json->CallStaticFor<engine::Ref<engine::LuaTable>>("decode", data) : nullptr;
+  if (!table) return nullptr;
+  auto holder = env->Env()->NewTable();
+  holder->Set("answer", table);
+  return engine::ReadTableValue<engine::Ref<T>>(*holder, std::string_view("answer"));
+}
 
 template <class TResult, class TParam>
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
@@ -25,7 +43,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
   auto [body, shown] = SerializeParam(*param);
   auto fail = [name, onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Error:{}\n{}", name, code, text));
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format(fmt::runtime(name + " Error:{0}\n{1}"), code, text));
   };
   auto answer = [name, onSuccess, fail, beforeRead](const std::string& data) {
     if (beforeRead) beforeRead(data);
@@ -33,8 +51,9 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
     try {
       if (!data.empty()) result = engine::FromJson<TResult>(data);
     } catch (const std::exception& error) {
-      ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Data:{}", name, data));
-      ::Pelorin::Tools::PLDebug::LogError(fmt::format("{} Error:{}", name, error.what()));
+      ::Pelorin::Tools::PLDebug::LogError(
+          fmt::format(fmt::runtime(name + " Data:{0}"), ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
+      ::Pelorin::Tools::PLDebug::LogError(fmt::format(fmt::runtime(name + " Error:{0}"), error.what()));
       return fail(0, error.what());
     }
     if (onSuccess) onSuccess(result);

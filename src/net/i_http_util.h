@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/script_marks.h"
+#include "engine/render/texture.h"
 #include "net/a_lib_post_task.h"
 
 namespace Pelorin::Tools {
@@ -18,6 +19,9 @@ class IHttpUtil : public engine::Object {
  public:
   using TextAction = ALibPostTask::TextAction;
   using CodeAction = ALibPostTask::CodeAction;
+  /// A fetched picture and the address it came from.
+  using TextureAction = std::function<void(engine::Ref<engine::Texture>, const std::string&)>;
+  using BytesAction = std::function<void(const std::vector<std::uint8_t>&)>;
 
   /// Names and values alternating; an empty list removes every default header.
   virtual void SetHeaders(const std::vector<std::string>& kvs) = 0;
@@ -30,8 +34,20 @@ class IHttpUtil : public engine::Object {
   virtual engine::Ref<IPostTask> Post(const std::string& url, const std::string& rawContent,
                                       const std::optional<std::string>& displayJson, TextAction onSuccess,
                                       CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) = 0;
+  /// Fetches a picture; every failure is reported at once, whatever the policy says.
+  /// `rawContent` is kept with the task but not sent.
+  virtual engine::Ref<IPostTask> GetTexture(const std::string& url, const std::string& rawContent,
+                                            TextureAction onSuccess, CodeAction onFailure,
+                                            Match3::Datas::PostRetryType postRetryType) = 0;
+  /// Downloads a file as text, retried in rounds by the policy.
+  virtual engine::Ref<IPostTask> DownText(const std::string& url, TextAction onSuccess, CodeAction onFailure,
+                                          Match3::Datas::PostRetryType postRetryType) = 0;
+  /// Downloads a file as bytes, retried in rounds by the policy.
+  virtual engine::Ref<IPostTask> DownBytes(const std::string& url, BytesAction onSuccess,
+                                           CodeAction onFailure,
+                                           Match3::Datas::PostRetryType postRetryType) = 0;
 
-  std::int32_t MaxRequestCount = 100;  // kept for the scripts; limits nothing
+  std::int32_t MaxRequestCount = 0;  // kept for the scripts; limits nothing
 };
 
 }  // namespace Pelorin::Tools

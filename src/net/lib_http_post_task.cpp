@@ -112,8 +112,7 @@ void LibHttpPostTask::HandleRefused(const std::string& errorMsg) {
   if (RetryType == PostRetryType::NoExtraRetry) return HandleRetry(0, errorMsg);
   if (++_refusedInRow > RefusedRetryMax) {
     _refusedInRow = 0;
-    LogFail(0,
-            fmt::format("~error->{}\n~refused {} times in a row, given up", errorMsg, RefusedRetryMax + 1));
+    LogError(0, fmt::format("{0}\n~refused {1} times in a row, given up", errorMsg, RefusedRetryMax + 1));
     return InvokeAction(OnFailure, 0, errorMsg);
   }
   const float pause = std::min(
@@ -136,11 +135,12 @@ void LibHttpPostTask::OnComplete(const engine::HttpResult& result) {
     case engine::HttpOutcome::TransportError:
       return result.refused ? HandleRefused(result.error) : HandleRetry(0, result.error);
     case engine::HttpOutcome::ConnectTimeout:
-      return HandleRetry(result.status, fmt::format("Connection Timed Out!----SEQ->{}~CODE->{}\n{}", seqText,
-                                                    result.status, Url));
-    case engine::HttpOutcome::TotalTimeout:
-      return HandleRetry(result.status, fmt::format("Processing the request Time Out----SEQ->{}~CODE->{}\n{}",
+      return HandleRetry(result.status, fmt::format("Connection Timed Out!----SEQ->{0}~CODE->{1}\n{2}",
                                                     seqText, result.status, Url));
+    case engine::HttpOutcome::TotalTimeout:
+      return HandleRetry(result.status,
+                         fmt::format("Processing the request Time Out----SEQ->{0}~CODE->{1}\n{2}", seqText,
+                                     result.status, Url));
     case engine::HttpOutcome::Aborted: return;
   }
 }
@@ -151,16 +151,16 @@ void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
   auto [time, duration] = GetTimeDuration();
   auto envelope = SCommonResult::Parse(text);
   if (!envelope && !text.empty() && text != "null") {
-    PLDebug::LogWarning(
-        fmt::format("<HTTPFail>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n~Result Can Not Deserialize\n{}",
-                    time, duration, Seq, result.status, Url, HttpLogRedaction::Redact(text)));
+    PLDebug::LogWarning(fmt::format(
+        "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Can Not Deserialize\n{5}", time,
+        duration, Seq, result.status, Url, HttpLogRedaction::Redact(text)));
   }
   if (!envelope) {
-    LogFail(result.status, "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(text));
+    LogResultNull(result.status, text);
     return InvokeAction(OnFailure, result.status, "Result is null");
   }
-  PLDebug::Log(fmt::format("<HTTPResult>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n{}", time, duration, Seq,
-                           result.status, Url, HttpLogRedaction::Redact(text)));
+  PLDebug::Log(fmt::format("<HTTPResult>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time, duration,
+                           Seq, result.status, Url, HttpLogRedaction::Redact(text)));
   HandlePostResult(text, result.status, envelope->code, envelope->DataText());
 }
 
@@ -168,25 +168,32 @@ void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_
                                        std::int32_t code, const std::string& dataText) {
   if (code == kSuccess) return InvokeAction(OnSuccess, dataText);
   if (code == kKickedOff) TipQuitGame();
-  LogFail(code, "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(replyText));
+  LogResultNull(code, replyText);
   InvokeAction(OnFailure, code, code == 0 ? replyText : dataText);
 }
 
-void LibHttpPostTask::LogFail(std::int32_t code, const std::string& tail) {
+void LibHttpPostTask::LogResultNull(std::int32_t code, const std::string& replyText) {
   auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n{}", time, duration,
-                                  Seq, code, Url, tail));
+  PLDebug::LogWarning(fmt::format(
+      "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Object is null\nResultText:{5}",
+      time, duration, Seq, code, Url, HttpLogRedaction::Redact(replyText)));
+}
+
+void LibHttpPostTask::LogError(std::int32_t code, const std::string& errorMsg) {
+  auto [time, duration] = GetTimeDuration();
+  PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
+                                  time, duration, Seq, code, Url, errorMsg));
 }
 
 void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
   PATCHABLE(HandleRetry, responseCode, errorMsg);
   if (RetryType == PostRetryType::NoExtraRetry) {
-    LogFail(responseCode, "~error->" + errorMsg);
+    LogError(responseCode, errorMsg);
     return InvokeAction(OnFailure, responseCode, errorMsg);
   }
   auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(fmt::format("<HTTPRetry>Time->{}~DURATION->{}~SEQ->{}~CODE->{}\n{}\n~error->{}", time,
-                                  duration, Seq, responseCode, Url, errorMsg));
+  PLDebug::LogWarning(fmt::format("<HTTPRetry>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
+                                  time, duration, Seq, responseCode, Url, errorMsg));
   if (RetryType == PostRetryType::SilentRetry) StopHttp();
   ++RetryCount;
   Execute();

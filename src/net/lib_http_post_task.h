@@ -55,7 +55,8 @@ class LibHttpPostTask : public ALibPostTask {
   void HandleAnswer(const engine::HttpResult& result);
   void HandlePostResult(const std::string& replyText, std::int32_t httpStatus, std::int32_t code,
                         const std::string& dataText);
-  void LogFail(std::int32_t code, const std::string& tail);
+  void LogResultNull(std::int32_t code, const std::string& replyText);
+  void LogError(std::int32_t code, const std::string& errorMsg);
   void OpenWeakSignalTip();
   /// The retry of a refused connection: after a pause, or the failure once refused too often.
   void HandleRefused(const std::string& errorMsg);

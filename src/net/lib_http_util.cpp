@@ -8,13 +8,17 @@
 #include "engine/platform/rounding.h"
 #include "engine/script/patch.h"
 #include "net/http_log_redaction.h"
+#include "net/lib_down_task.h"
 #include "net/lib_http_post_task.h"
 
 namespace Pelorin::Tools {
 
 engine::Ref<IHttpUtil> LibHttpUtil::Create() {
   PATCHABLE_STATIC(LibHttpUtil, Create);
-  if (!_httpUtil) _httpUtil = engine::MakeRef<LibHttpUtil>();
+  if (!_httpUtil) {
+    _httpUtil = engine::MakeRef<LibHttpUtil>();
+    _httpUtil->MaxRequestCount = 100;
+  }
   return _httpUtil;
 }
 
@@ -46,7 +50,7 @@ engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url,
                                          const std::map<std::string, std::string>& dict, TextAction onSuccess,
                                          CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(Post, url, dict, onSuccess, onFailure, postRetryType);
-  PLDebug::Log(fmt::format("<HTTPRequest>Time->{}~SEQ->{}\n{}", GetTimeNow(), _seq, url));
+  PLDebug::Log(fmt::format("<HTTPRequest>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
   auto task = engine::MakeRef<LibHttpPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
                                                postRetryType);
   task->Execute();
@@ -62,10 +66,45 @@ engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url, const std::stri
   const std::string shown = displayJson ? HttpLogRedaction::Redact(*displayJson) : std::string();
   const std::string body = displayJson ? std::string() : HttpLogRedaction::Redact(rawContent);
   PLDebug::Log(
-      fmt::format("<HTTPRequest>Time->{}~SEQ->{}\n{}\n{}\n{}", GetTimeNow(), _seq, url, shown, body));
+      fmt::format("<HTTPRequest>Time->{0}~SEQ->{1}\n{2}\n{3}\n{4}", GetTimeNow(), _seq, url, shown, body));
   std::vector<std::uint8_t> bytes(rawContent.begin(), rawContent.end());
   auto task = engine::MakeRef<LibHttpPostTask>(url, std::move(bytes), std::move(onSuccess),
                                                std::move(onFailure), _seq++, postRetryType);
+  task->Execute();
+  return task;
+}
+
+engine::Ref<IPostTask> LibHttpUtil::GetTexture(const std::string& url, const std::string& rawContent,
+                                               TextureAction onSuccess, CodeAction onFailure,
+                                               Match3::Datas::PostRetryType postRetryType) {
+  PATCHABLE(GetTexture, url, rawContent, onSuccess, onFailure, postRetryType);
+  PLDebug::Log(fmt::format("<HTTPRequest_Texture>Time->{0}~SEQ->{1}\n{2}\n{3}", GetTimeNow(), _seq, url,
+                           HttpLogRedaction::Redact(rawContent)));
+  auto task = engine::MakeRef<LibHttpGetTextureTask>(
+      url, std::vector<std::uint8_t>(rawContent.begin(), rawContent.end()), std::move(onSuccess),
+      std::move(onFailure), _seq++, postRetryType);
+  task->Execute();
+  return task;
+}
+
+engine::Ref<IPostTask> LibHttpUtil::DownText(const std::string& url, TextAction onSuccess,
+                                             CodeAction onFailure,
+                                             Match3::Datas::PostRetryType postRetryType) {
+  PATCHABLE(DownText, url, onSuccess, onFailure, postRetryType);
+  PLDebug::Log(fmt::format("<HTTPRequest_Down>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
+  auto task = engine::MakeRef<LibDownTask>(url, true, std::move(onSuccess), BytesAction(),
+                                           std::move(onFailure), _seq++, postRetryType);
+  task->Execute();
+  return task;
+}
+
+engine::Ref<IPostTask> LibHttpUtil::DownBytes(const std::string& url, BytesAction onSuccess,
+                                              CodeAction onFailure,
+                                              Match3::Datas::PostRetryType postRetryType) {
+  PATCHABLE(DownBytes, url, onSuccess, onFailure, postRetryType);
+  PLDebug::Log(fmt::format("<HTTPRequest_Down>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
+  auto task = engine::MakeRef<LibDownTask>(url, false, TextAction(), std::move(onSuccess),
+                                           std::move(onFailure), _seq++, postRetryType);
   task->Execute();
   return task;
 }

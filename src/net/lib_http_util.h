@@ -29,6 +29,13 @@ class LibHttpUtil : public IHttpUtil {
   engine::Ref<IPostTask> Post(const std::string& url, const std::string& rawContent,
                               const std::optional<std::string>& displayJson, TextAction onSuccess,
                               CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) override;
+  engine::Ref<IPostTask> GetTexture(const std::string& url, const std::string& rawContent,
+                                    TextureAction onSuccess, CodeAction onFailure,
+                                    Match3::Datas::PostRetryType postRetryType) override;
+  engine::Ref<IPostTask> DownText(const std::string& url, TextAction onSuccess, CodeAction onFailure,
+                                  Match3::Datas::PostRetryType postRetryType) override;
+  engine::Ref<IPostTask> DownBytes(const std::string& url, BytesAction onSuccess, CodeAction onFailure,
+                                   Match3::Datas::PostRetryType postRetryType) override;
 
   /// The local time now as "yyyy-MM-dd_HH:mm:ss.fff".
   static std::string GetTimeNow();

@@ -73,7 +73,7 @@ std::string PLEncryption::EncryptHttp(const std::string& json) {
     const std::string iv = RandomIV();
     return iv + Encryption2Base64ByAES(json, KEYBYTES, BytesOf(iv));
   } catch (const std::exception& error) {
-    LogError(fmt::format("EncryptHttp Error->{}\n{}", error.what(), Withheld(json)));
+    LogError(fmt::format("EncryptHttp Error->{0}\n{1}", error.what(), Withheld(json)));
     return {};
   }
 }
@@ -87,7 +87,7 @@ std::string PLEncryption::DecryptHttp(const std::string& body) {
     if (!cipher) throw std::invalid_argument("the cipher text is not Base64");
     return DecryptionByAES(*cipher, KEYBYTES, BytesOf(ivText));
   } catch (const std::exception& error) {
-    LogError(fmt::format("DecryptHttp Error->{}\n{}{}", error.what(), ivText, rest));
+    LogError(fmt::format("DecryptHttp Error->{0}\n{1}{2}", error.what(), ivText, rest));
     return {};
   }
 }
@@ -126,7 +126,7 @@ std::optional<PLEncryption::Bytes> PLEncryption::EncryptionByAES(const std::stri
     if (IsMissing(IV)) throw Missing("沒有提供IV");
     return engine::Crypto::AesCbcEncrypt(engine::Crypto::BytesOf(plainText), *key, *IV);
   } catch (const std::exception& error) {
-    LogError(fmt::format("EncryptionByAES Error->{}\n{}", error.what(), Withheld(plainText)));
+    LogError(fmt::format("EncryptionByAES Error->{0}\n{1}", error.what(), Withheld(plainText)));
     return std::nullopt;
   }
 }
@@ -142,7 +142,7 @@ std::string PLEncryption::DecryptionByAES(const std::optional<Bytes>& cipherText
     return std::string(plain.begin(), plain.end());
   } catch (const std::exception& error) {
     const std::string shown = cipherText ? engine::Crypto::Base64Encode(*cipherText) : std::string();
-    LogError(fmt::format("DecryptionByAES Error->{}\n{}", error.what(), shown));
+    LogError(fmt::format("DecryptionByAES Error->{0}\n{1}", error.what(), shown));
     return {};
   }
 }
@@ -155,7 +155,7 @@ std::string PLEncryption::Encryption2Base64ByAES(const std::string& plainText,
     auto cipher = EncryptionByAES(plainText, key, IV);
     return IsMissing(cipher) ? std::string() : engine::Crypto::Base64Encode(*cipher);
   } catch (const std::exception& error) {
-    LogError(fmt::format("Encryption2Base64ByAES Error->{}\n{}", error.what(), Withheld(plainText)));
+    LogError(fmt::format("Encryption2Base64ByAES Error->{0}\n{1}", error.what(), Withheld(plainText)));
     return {};
   }
 }
@@ -168,14 +168,20 @@ std::string PLEncryption::Decryption2StringByAES(const std::string& base64, cons
     if (!cipher) throw std::invalid_argument("the text is not Base64");
     return DecryptionByAES(*cipher, key, IV);
   } catch (const std::exception& error) {
-    LogError(fmt::format("Decryption2StringByAES Error->{}\n{}", error.what(), base64));
+    LogError(fmt::format("Decryption2StringByAES Error->{0}\n{1}", error.what(), base64));
     return {};
   }
 }
 
 std::string PLEncryption::StringToBase64(const std::string& text) {
   PATCHABLE_STATIC(PLEncryption, StringToBase64, text);
-  return text.empty() ? std::string() : engine::Crypto::Base64Encode(engine::Crypto::BytesOf(text));
+  if (text.empty()) return {};
+  try {
+    return engine::Crypto::Base64Encode(engine::Crypto::BytesOf(text));
+  } catch (const std::exception& error) {
+    LogError(fmt::format("StringToBase64 Error->{0}\n{1}", error.what(), Withheld(text)));
+    return {};
+  }
 }
 
 std::string PLEncryption::Base64ToString(const std::string& base64) {
@@ -183,7 +189,7 @@ std::string PLEncryption::Base64ToString(const std::string& base64) {
   if (base64.empty()) return {};
   auto bytes = engine::Crypto::Base64Decode(base64);
   if (!bytes) {
-    LogError(fmt::format("Base64ToString Error->the text is not Base64\n{}", base64));
+    LogError(fmt::format("Base64ToString Error->{0}\n{1}", "the text is not Base64", base64));
     return {};
   }
   return std::string(bytes->begin(), bytes->end());

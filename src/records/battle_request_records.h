@@ -13,6 +13,18 @@
 
 namespace Pelorin::Match3::Datas {
 
+/// Asks for the player's game state, in the player's language.
+class SInitInfoParam : public SCommonParam {
+ public:
+  std::string language;
+};
+
+/// Tells the server that both sides of a robot battle are ready.
+class SLocalStartParam : public SCommonParam {
+ public:
+  std::string roomNo;
+};
+
 /// Enters matchmaking or asks for a robot battle; filled by the matchmaking screens.
 class SBattleSignupParam : public SCommonParam {
  public:

@@ -1,0 +1,203 @@
+#include "net/lib_down_task.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/pl_debug.h"
+#include "engine/script/patch.h"
+#include "net/fetched_picture.h"
+#include "net/retry_rounds.h"
+
+namespace Pelorin::Tools {
+
+using Match3::Datas::PostRetryType;
+
+namespace {
+
+engine::HttpRequest NewGet(const std::string& url) {
+  engine::HttpRequest request = engine::HttpRequest::Get(url);
+  request.keepAlive = true;
+  request.totalTimeoutMs = LibDownTask::TimeoutMs;
+  request.connectTimeoutMs = LibDownTask::ConnectTimeoutMs;
+  return request;
+}
+
+}  // namespace
+
+LibDownTask::LibDownTask(std::string url, bool isResultText, TextAction onText, BytesAction onBytes,
+                         CodeAction onFailure, std::int64_t seq, PostRetryType postRetryType) {
+  PATCHABLE_CONSTRUCTOR(url, isResultText, onText, onBytes, onFailure, seq, postRetryType);
+  Url = std::move(url);
+  IsResultText = isResultText;
+  OnSuccess = std::move(onText);
+  OnBytes = std::move(onBytes);
+  OnFailure = std::move(onFailure);
+  Seq = seq;
+  RetryType = postRetryType;
+  RequestTime = DateTime::Now();
+}
+
+void LibDownTask::Execute() {
+  PATCHABLE(Execute);
+  StopHttp();
+  _httpRequest = NewGet(Url);
+  Send();
+}
+
+void LibDownTask::ClearCallbacks() {
+  PATCHABLE(ClearCallbacks);
+  OnSuccess = nullptr;
+  OnBytes = nullptr;
+  OnFailure = nullptr;
+}
+
+void LibDownTask::Stop() {
+  PATCHABLE(Stop);
+  ClearCallbacks();
+  StopHttp();
+}
+
+void LibDownTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
+  PATCHABLE(HandleRetry, responseCode, errorMsg);
+  RetryInRounds(*this, responseCode, errorMsg);
+}
+
+void LibDownTask::HandleConnectionDetection() {
+  PATCHABLE(HandleConnectionDetection);
+  auto [time, duration] = GetTimeDuration();
+  PLDebug::LogWarning(
+      fmt::format("<HTTP_Connection_Retry>Time->{0}~DURATION->{1}~SEQ->{2}\n{3}", time, duration, Seq, Url));
+  RetryCount = 0;
+  Execute();
+}
+
+void LibDownTask::OnComplete(const engine::HttpResult& result) {
+  switch (result.outcome) {
+    case engine::HttpOutcome::Answered: return HandleDownloaded(result);
+    case engine::HttpOutcome::TransportError: return HandleRetry(0, result.error);
+    case engine::HttpOutcome::ConnectTimeout:
+      return HandleRetry(result.status, fmt::format("Connection Timed Out!----SEQ->{0}~CODE->{1}\n{2}", Seq,
+                                                    result.status, Url));
+    case engine::HttpOutcome::TotalTimeout:
+      return HandleRetry(result.status,
+                         fmt::format("Processing the request Timed Out!----SEQ->{0}~CODE->{1}\n{2}", Seq,
+                                     result.status, Url));
+    case engine::HttpOutcome::Aborted:
+      PLDebug::Log(fmt::format("<HTTPFail_Down> Request Aborted!----SEQ->{0}~CODE->{1}\n{2}", Seq,
+                               result.status, Url));
+      return SetFinished();
+  }
+}
+
+void LibDownTask::HandleDownloaded(const engine::HttpResult& result) {
+  auto [time, duration] = GetTimeDuration();
+  if (result.body.empty()) {
+    PLDebug::LogWarning(fmt::format(
+        "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->No Data Downloaded", time,
+        duration, Seq, result.status, Url));
+    return InvokeAction(OnFailure, result.status, std::string());
+  }
+  // An error page is no download: the caller hears of the status.
+  if (result.IsHttpError()) {
+    PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
+                                    time, duration, Seq, result.status, Url,
+                                    "HTTP status " + std::to_string(result.status)));
+    return InvokeAction(OnFailure, result.status, std::string());
+  }
+  const std::string content = IsResultText ? result.Text() : std::to_string(result.body.size());
+  PLDebug::Log(fmt::format("<HTTPResult_Down>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~CONTENT->{5}",
+                           time, duration, Seq, result.status, Url, content));
+  // The download has been delivered once the callback runs: an error it raises is the
+  // caller's own, logged here, and never turns into a second, failure callback.
+  try {
+    if (IsResultText)
+      InvokeAction(OnSuccess, result.Text());
+    else
+      InvokeAction(OnBytes, result.body);
+  } catch (const std::exception& error) {
+    PLDebug::LogWarning(
+        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}", time,
+                    duration, Seq, result.status, Url, error.what()));
+  }
+}
+
+LibHttpGetTextureTask::LibHttpGetTextureTask(std::string url, std::vector<std::uint8_t> rawData,
+                                             TextureAction onSuccess, CodeAction onFailure, std::int64_t seq,
+                                             PostRetryType postRetryType) {
+  PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, postRetryType);
+  Url = std::move(url);
+  RawData = std::move(rawData);
+  OnSuccess = std::move(onSuccess);
+  OnFailure = std::move(onFailure);
+  Seq = seq;
+  RetryType = postRetryType;
+  RequestTime = DateTime::Now();
+}
+
+void LibHttpGetTextureTask::Execute() {
+  PATCHABLE(Execute);
+  StopHttp();
+  _httpRequest = NewGet(Url);
+  Send();
+}
+
+void LibHttpGetTextureTask::ClearCallbacks() {
+  PATCHABLE(ClearCallbacks);
+  OnSuccess = nullptr;
+  OnFailure = nullptr;
+}
+
+void LibHttpGetTextureTask::Stop() {
+  PATCHABLE(Stop);
+  ClearCallbacks();
+  StopHttp();
+}
+
+void LibHttpGetTextureTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
+  PATCHABLE(HandleRetry, responseCode, errorMsg);
+}
+
+void LibHttpGetTextureTask::OnComplete(const engine::HttpResult& result) {
+  switch (result.outcome) {
+    case engine::HttpOutcome::Answered: return HandlePicture(result);
+    case engine::HttpOutcome::TransportError: return Fail(result.status, result.error);
+    case engine::HttpOutcome::ConnectTimeout:
+      return Fail(result.status, fmt::format("Connection Timed Out!----SEQ->{0}\n{1}", Seq, Url));
+    case engine::HttpOutcome::TotalTimeout:
+      return Fail(result.status, fmt::format("Processing the request Timed Out!----SEQ->{0}\n{1}", Seq, Url));
+    case engine::HttpOutcome::Aborted:
+      PLDebug::Log(fmt::format("<HTTPFail_Texture> Request Aborted!----SEQ->{0}\n{1}", Seq, Url));
+      return SetFinished();
+  }
+}
+
+void LibHttpGetTextureTask::HandlePicture(const engine::HttpResult& result) {
+  engine::Ref<engine::Texture> texture;
+  try {
+    // Four bytes or fewer hold no picture, whatever a decoder makes of them.
+    if (result.body.size() > 4) texture = DecodePicture(result.body, Url);
+  } catch (const std::exception& error) {
+    return Fail(result.status, error.what());
+  }
+  auto [time, duration] = GetTimeDuration();
+  if (!texture) {
+    PLDebug::LogWarning(
+        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\nTexture is null",
+                    time, duration, Seq, result.status, Url));
+    return InvokeAction(OnFailure, result.status, std::string());
+  }
+  PLDebug::Log(fmt::format("<HTTPResult_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time,
+                           duration, Seq, result.status, Url, texture->Name()));
+  InvokeAction(OnSuccess, texture, Url);
+}
+
+void LibHttpGetTextureTask::Fail(std::int32_t status, const std::string& errorMsg) {
+  auto [time, duration] = GetTimeDuration();
+  PLDebug::LogWarning(
+      fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}", time,
+                  duration, Seq, status, Url, errorMsg));
+  InvokeAction(OnFailure, status, errorMsg);
+}
+
+}  // namespace Pelorin::Tools

@@ -1,0 +1,184 @@
+// The request path's own calls: the game state from the login-sync document or the
+// local server, its logging when the answer is no record, and the result codes' tips.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/defines.h"
+#include "core/pl_debug.h"
+#include "engine/assets/content_fixture.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/net/network_system.h"
+#include "engine/platform/main_thread.h"
+#include "engine/platform/preferences.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/lua_state.h"
+#include "home/home_views.h"
+#include "local_server.h"
+#include "net/error_code_manager.h"
+#include "net/http_service.h"
+#include "net/lib_http_util.h"
+#include "script_host/lua_env_manager.h"
+#include "scripted_http_server.h"
+
+namespace Pelorin::Match3::Services {
+namespace {
+
+using Datas::PostRetryType;
+using Tools::testing::Act;
+using Tools::testing::ScriptedHttpServer;
+
+bool Pump(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    engine::NetworkSystem::Step();
+    engine::MainThread::Drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
+class RequestPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::Pelorin::Tools::PLDebug::Init(::Pelorin::Tools::PLLogLevel::Verbose, 100000);
+    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) _errors.emplace_back(line);
+    });
+    engine::Preferences::UseFile(_dir.Path() / "prefs.json");
+    ::Pelorin::Tools::LibHttpUtil::Reset();
+    _http = HttpService::Instance();
+    _http->Init();
+    // After Init: these calls need no hall scripts, only a script state for the records.
+    _env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
+  }
+  void TearDown() override {
+    engine::HttpClient::Shutdown();
+    _http->Dispose();
+    ::Pelorin::Tools::LibHttpUtil::Reset();
+    Datas::Defines::HttpVal::Uri.clear();
+    Managers::ErrorCodeManager::ResetSingleton();
+    _env = nullptr;
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+    engine::RemoveLogSink(_sink);
+    engine::RoutineScheduler::Main().StopAll();
+    engine::SceneManager::Shutdown();
+  }
+  bool Logged(std::string_view text) const {
+    return std::ranges::any_of(_errors,
+                               [&](const auto& line) { return line.find(text) != std::string::npos; });
+  }
+
+  engine::testing::TempDir _dir;
+  engine::Ref<OrlamEngine::Lua::LuaEnvManager> _env;
+  engine::Ref<HttpService> _http;
+  std::vector<std::string> _errors;
+  int _sink = 0;
+};
+
+TEST_F(RequestPathTest, TheGameStateComesFromTheLocalServerInThePlayersLanguage) {
+  zintaro::Tools::LocalServer server;
+  ASSERT_TRUE(server.Start()) << server.Failure();
+  Datas::Defines::HttpVal::Uri = server.Url();
+  std::string login;
+  _http->HttpUtil()->Post(
+      server.Url() + "/UserService/login", R"({"deviceId":"path-test"})", std::nullopt,
+      [&](const std::string& data) { login = data; }, [](std::int32_t, const std::string&) {},
+      PostRetryType::NoExtraRetry);
+  ASSERT_TRUE(Pump([&] { return !login.empty(); }));
+  _http->SetHeaders(engine::Json::Parse(login)->StringOr("token", ""), "1.0.0", "1.0.0");
+
+  engine::Ref<LuaDatas::SInitInfoResult> state;
+  int failures = 0;
+  _http->RequestInitInfo([&](auto record) { state = record; },
+                         [&](std::int32_t, const std::string&) { ++failures; });
+  ASSERT_TRUE(Pump([&] { return state || failures; }));
+  ASSERT_TRUE(state);
+  EXPECT_GE(state->cup(), 0);
+  EXPECT_EQ(failures, 0);
+
+  // Without a valid token the server refuses, and the failure is logged before the caller hears of it.
+  _http->SetHeaders("forged", "1.0.0", "1.0.0");
+  std::int32_t code = 0;
+  bool loggedFirst = false;
+  _http->RequestInitInfo([](auto) {},
+                         [&](std::int32_t c, const std::string&) {
+                           code = c;
+                           loggedFirst = Logged("RequestInitInfo Error:");
+                         });
+  ASSERT_TRUE(Pump([&] { return code != 0; }));
+  EXPECT_NE(code, 200);
+  EXPECT_TRUE(loggedFirst);
+}
+
+TEST_F(RequestPathTest, TheGameStateRequestSendsTheLanguageAndLogsAnUnreadableAnswer) {
+  ScriptedHttpServer server({Act::Answer(200, R"({"code":200,"data":"no record here"})")});
+  Datas::Defines::HttpVal::Uri = server.Url("");
+  engine::Preferences::SetString("PLLanguage", "zh-CN");
+  int calls = 0;
+  _http->RequestInitInfo([&](auto) { ++calls; }, [&](std::int32_t, const std::string&) { ++calls; });
+  ASSERT_TRUE(Pump([&] { return Logged("RequestInitInfo Error:"); }));
+  EXPECT_TRUE(Logged("RequestInitInfo Data:no record here"));
+  EXPECT_EQ(calls, 0);
+  const auto request = server.Requests().at(0);
+  EXPECT_TRUE(request.head.starts_with("POST /MatchService/getMatchInitInfo"));
+  EXPECT_EQ(request.body, R"({"language":"zh-CN"})");
+}
+
+TEST_F(RequestPathTest, TheLoginSyncDocumentAnswersTheGameStateWithoutAsking) {
+  Datas::Defines::HttpVal::Uri = "http://127.0.0.1:1";  // nobody listens: a post would fail
+  _http->HandleLoginSync(R"({"code":200,"data":{"initInfo":{"cup":321,"maxCup":400}}})");
+  engine::Ref<LuaDatas::SInitInfoResult> state;
+  int calls = 0;
+  _http->RequestInitInfo([&](auto record) { ++calls, state = record; },
+                         [&](std::int32_t, const std::string&) { ++calls; });
+  EXPECT_EQ(calls, 1);  // before the call returns
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->cup(), 321);
+
+  _http->HandleLoginSync(R"({"code":200,"data":{"shop":{}}})");
+  _http->RequestInitInfo([&](auto record) { ++calls, state = record; }, nullptr);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(state);  // an absent member is handed over as such
+  EXPECT_EQ(engine::HttpClient::InFlightCount(), 0u);
+}
+
+TEST_F(RequestPathTest, ResultCodesShowTheirTipOrTheFixedPrompt) {
+  auto holder = engine::SceneObject::Create("Loading");
+  Views::UILoadingView::instance = holder->AddComponent<Views::UILoadingView>();
+  _env->Env()->Run(R"(
+    Shown = {}
+    Native.patch(Native.UILoadingView, "OpenPromp", function(_, text) Shown[#Shown + 1] = text end)
+    Native.patch(Native.LurvikTools, "GetLocalizedString", function(_, key)
+      if key == "tip.error.code_4129" then return "Already claimed" end
+      return "text error: " .. key
+    end)
+  )",
+                   "tips");
+  auto manager = Managers::ErrorCodeManager::Instance();
+  for (std::int32_t code : {4129, 4135, 404}) manager->showCode(code);
+  auto shown = _env->Env()->Globals()->GetTable("Shown");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->GetAt<std::string>(1), "Already claimed");
+  EXPECT_EQ(shown->GetAt<std::string>(2), "Error:4135");
+  EXPECT_EQ(shown->GetAt<std::string>(3), "需要添加对应code到配置中。。。");
+  EXPECT_EQ(manager->Code.Count(), 6);
+  EXPECT_EQ(manager->Code[0], 500);
+  EXPECT_EQ(manager->Code[5], 4135);
+  _env->Env()->Run(R"(
+    Native.patch(Native.UILoadingView, "OpenPromp", nil)
+    Native.patch(Native.LurvikTools, "GetLocalizedString", nil)
+  )",
+                   "untips");
+  Views::UILoadingView::instance.Reset();
+  holder->DestroyNow();
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Services
