@@ -111,7 +111,7 @@ engine::Routine BattleResourceLoader::IELoadBattleAtlas(int taskId) {
 engine::Routine BattleResourceLoader::IELoadLocalizationAtlas(int taskId) {
   const auto language = BattleLanguage(ConfigResourceLoader::Instance()->LocaleCode);
   auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(
-      fmt::format("Battle_Atlas/{}/Loc-Battle_Atlas{}", language, kAtlasExtension));
+      fmt::format("Battle_Atlas/{0}/Loc-Battle_Atlas{1}", language, kAtlasExtension));
   co_await Done(handle);
   if (Check(handle)) LocBattleAtlas = handle->ResultAs<engine::SpriteAtlas>();
   handle->ReleaseHandle();
@@ -131,11 +131,11 @@ engine::Routine BattleResourceLoader::IELoadLayoutsByLabel(int taskId, std::stri
 
 engine::Routine BattleResourceLoader::IELoadBT_Items(int taskId) {
   return IELoadLayoutsByLabel(taskId, "BT_Items", ItemPrefabDict,
-                              "BattleResLoading -> MatchItemPrefabs Done {}");
+                              "BattleResLoading -> MatchItemPrefabs Done {0}");
 }
 
 engine::Routine BattleResourceLoader::IELoadFX(int taskId) {
-  return IELoadLayoutsByLabel(taskId, "BT_FX", FXPrefabDict, "BattleResLoading -> FXEffectPrefabs Done {}");
+  return IELoadLayoutsByLabel(taskId, "BT_FX", FXPrefabDict, "BattleResLoading -> FXEffectPrefabs Done {0}");
 }
 
 engine::Routine BattleResourceLoader::IELoadUI(int taskId) {
@@ -180,7 +180,7 @@ engine::Routine BattleResourceLoader::IELoadBT_Cells_TileImages_Levels(int taskI
     }
   levels->ReleaseHandle();
   if (!BattleLevels.empty()) CurBattleLevel = BattleLevels.front();
-  PLDebug::Log(fmt::format("BattleResLoading -> BattleLevelConfig Done {}", BattleLevels.size()));
+  PLDebug::Log(fmt::format("BattleResLoading -> BattleLevelConfig Done {0}", BattleLevels.size()));
   FinishStep(taskId);
 }
 
@@ -208,7 +208,7 @@ engine::Routine BattleResourceLoader::IELoadAudios(int taskId) {
   co_await Done(handle);
   const int count = Check(handle) ? AddByName(BattleAudioDict, handle) : 0;
   _keptHandles.push_back(handle);  // the clips stay loaded for the whole battle
-  PLDebug::Log(fmt::format("BattleResLoading -> Audio Done {}", count));
+  PLDebug::Log(fmt::format("BattleResLoading -> Audio Done {0}", count));
   FinishStep(taskId);
 }
 
@@ -218,7 +218,7 @@ engine::Routine BattleResourceLoader::IELoadVoice(int taskId) {
   co_await Done(voices);
   const int count = Check(voices) ? AddByName(BattleAudioDict, voices) : 0;
   _keptHandles.push_back(voices);
-  PLDebug::Log(fmt::format("BattleResLoading -> Voice Done {}", count));
+  PLDebug::Log(fmt::format("BattleResLoading -> Voice Done {0}", count));
   auto shake = ResourceTools::LoadResource<Datas::CameraShakeData>(
       std::string(Datas::TuningAssets::CameraShakeAddress));
   co_await Done(shake);
@@ -243,7 +243,7 @@ engine::Routine BattleResourceLoader::IELoadRole_Card(int taskId) {
   for (auto& hero : heroes) {
     if (hero.skin <= 0) {
       if (!configs->GetCardConfig(hero.card)) {
-        PLDebug::LogWarning(fmt::format("Don't have CardConfig:{}", hero.card));
+        PLDebug::LogWarning(fmt::format("Don't have CardConfig:{0}", hero.card));
         continue;
       }
       addresses.push_back(fmt::format("BattleRoles/Role_{}{}", hero.card, kLayoutExtension));
@@ -272,7 +272,7 @@ engine::Routine BattleResourceLoader::IELoadRole_Card(int taskId) {
     }
     handle->ReleaseHandle();
   }
-  PLDebug::Log(fmt::format("BattleResLoading -> RolePrefabs Done {}", loaded));
+  PLDebug::Log(fmt::format("BattleResLoading -> RolePrefabs Done {0}", loaded));
 
   goList = engine::List<GoRef>::New();
   for (const auto& hero : heroes) {
@@ -309,7 +309,7 @@ engine::Routine BattleResourceLoader::IELoadPerks(int taskId) {
                                  handle->ResultAs<engine::LayoutAsset>());
     handle->ReleaseHandle();
   }
-  PLDebug::Log(fmt::format("BattleResLoading -> PerksPrefabs Done {}", addresses.size()));
+  PLDebug::Log(fmt::format("BattleResLoading -> PerksPrefabs Done {0}", addresses.size()));
   FinishStep(taskId);
 }
 

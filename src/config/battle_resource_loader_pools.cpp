@@ -357,7 +357,7 @@ BattleResourceLoader::GoRef BattleResourceLoader::CreateUI(const std::string& ui
     UIPrefabDict.Set(uiPrefabName, layout);
     return layout->Instantiate(parent);
   } catch (const std::exception& e) {
-    PLDebug::LogWarning(fmt::format("BattleUIPrefab:{} is null e->{}", uiPrefabName, e.what()));
+    PLDebug::LogWarning(fmt::format("BattleUIPrefab:{0} is null e->{1}", uiPrefabName, e.what()));
     return nullptr;
   }
 }
@@ -450,13 +450,13 @@ void BattleResourceLoader::Release() {
     try {
       engine::Pools::DestroyAll();
     } catch (const std::exception& e) {
-      PLDebug::LogError(fmt::format("Pool Destroy Error -> {}", e.what()));
+      PLDebug::LogError(fmt::format("Pool Destroy Error -> {0}", e.what()));
     }
     _cellPool = _itemPool = _coverPool = _fxPool = _cellCoverPool = nullptr;
     ResetSingleton();
     // Assets nobody holds any more go with their last reference; there is no collector to run.
   } catch (const std::exception& e) {
-    PLDebug::LogWarning(fmt::format("battle resource release failed error->{}", e.what()));
+    PLDebug::LogWarning(fmt::format("battle resource release failed error->{0}", e.what()));
   }
   _isReleasing = false;
 }

@@ -4,7 +4,9 @@
 
 #include "battle/battle_scene.h"
 #include "battle/link/ws_manager.h"
+#include "config/tuning_assets.h"
 #include "core/game_layers.h"
+#include "debug/debug_entry.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -85,6 +87,8 @@ bool GameStart::Open(DisplayMode mode) {
   });
   StartCrashReports();
   if (!OpenFirstScene()) return false;
+  // Testers' builds switch the debug tools on in the debug settings; a release's leave them off.
+  Pelorin::Test::DebugEntry::OpenIfEnabled(Pelorin::Match3::Datas::TuningAssets::LoadDebugDatas());
   RaiseReadyAfterFirstStep();
   return true;
 }

@@ -6,9 +6,6 @@ local Controllers = Native.Pelorin.Match3.Controllers
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 
 -- The battle's pictures are not all drawn yet: the loader names what it misses.
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas" }) do
-  drive.expectError(missing)
-end
 assert(Controllers.BattleScene.Open(20261228), "the battle scene opens")
 
 local cells

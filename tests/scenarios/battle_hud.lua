@@ -6,8 +6,7 @@ local Controllers = Native.Pelorin.Match3.Controllers
 local BattleInfo = Native.BattleInfo
 local SignalBus = Native.SignalBus
 
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "LocalizedSprite Load Failed" }) do
+for _, missing in ipairs({ "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
 

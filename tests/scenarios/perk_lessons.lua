@@ -4,8 +4,7 @@
 -- into the slot; closing the list then brings the perk gift once. A tap beside
 -- the highlight moves nothing; the home page shown again starts no lesson. Pictures of
 -- each step: the hole and the hand on their target.
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite", "LocalizedSprite Load Failed", "PerksGiftView" }) do
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed", "PerksGiftView" }) do
   drive.expectError(missing)
 end
 -- The loadout opens from this many best cups; a new account has none.

@@ -4,8 +4,7 @@
 -- perks, the won coins fly to the bar on the way home, the cup road's first prize is
 -- claimed, and after the session starts over (a fresh login sync and home page) the
 -- perk, its stock and the claim are all still there. Pictures of each screen.
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
 -- The first close of the list asks for the perk gift popup, whose layout is not there yet.

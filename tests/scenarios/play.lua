@@ -9,8 +9,7 @@ local function pressable(name)
   end
   return false
 end
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
 drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
@@ -20,6 +19,10 @@ drive.wait(1)
 drive.tap("PlayButton")
 drive.wait(2)
 drive.screenshot("play_search.png")
+-- Once the opponent is known the versus card covers the search screen until the battle opens.
+drive.waitFor(function() return Native.engine.SceneObject.Find("SearchView") ~= nil end, 40)
+drive.wait(1.2)
+drive.screenshot("play_versus.png")
 local function controller() return Native.Match3Controller.Instance() end
 local function state()
   local c = controller()

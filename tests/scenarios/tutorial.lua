@@ -12,8 +12,7 @@ local function pressable(name)
   end
   return false
 end
-for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-  "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
 drive.firstRun()

@@ -364,13 +364,10 @@ function drive.battle(options)
   return drive.finishBattle(options)
 end
 
---- The battle's pictures are not all drawn yet: the loader names what it misses, once a
---- run, and a robot's country may have no flag. A scenario with a battle announces them.
+--- A battle shows both players' flags, and a player who chose no country has none: a
+--- scenario with a battle announces the one line that logs.
 function drive.expectMissingBattleArt()
-  for _, missing in ipairs({ "Atlas-BattleUI_1", "Atlas-BattleUI_2", "Atlas-BattleUI_3", "Loc-Battle_Atlas",
-    "GetCountryFlagSprite" }) do
-    host.expectError(missing)
-  end
+  host.expectError("GetCountryFlagSprite")
 end
 
 --- The battle's controller, nil outside a battle.

@@ -7,7 +7,7 @@ return panel({
   script = "Game/Battle/UI/UIResultLoseView",
   title = "DEFEAT",
   subtitle = "So close! Try again",
-  cups = "-10",
+  titleColor = "#8fa8ff",
   button = "Continue",
   buttonColor = "#4f7cff",
   glow = "#8fa8ffa0",

@@ -1,6 +1,7 @@
 -- The search screen: the player's card at the bottom, the roll of opponents in the
 -- middle with the opponent's label under it, the two clocks, and the cancel button.
--- Hidden until a search starts; its script orders the steps.
+-- Hidden until a search starts; its script orders the steps. Once the opponent is known
+-- the versus card ("SearchView") covers it until the battle opens.
 local kit = require("layouts.kit")
 local roll = require("layouts.search.roll")
 local theme = kit.theme
@@ -55,6 +56,7 @@ return {
   components = {
     { type = "LuaObjectBehaviour", LuaScriptPath = "Game/Search/UISearchPresenter" },
     { type = "UISearchPresenter" },
+    { type = "SearchPresenter" },
   },
   children = {
     {

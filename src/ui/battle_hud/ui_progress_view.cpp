@@ -101,7 +101,7 @@ void UIProgressView::SetViewProgress(float progress) {
     _progressRtsfm->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
   }
   // Halves go to the even neighbour (the default rounding mode): 12.5 shows 12.
-  if (_progressText) _progressText->SetText(fmt::format("{}%", std::nearbyint(progress * 100.0f)));
+  if (_progressText) _progressText->SetText(fmt::format("{0}%", std::nearbyint(progress * 100.0f)));
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -28,28 +28,6 @@ void RaiseResult() {
 }
 }  // namespace
 
-void UIResultPanel::Init() {
-  PATCHABLE(Init);
-  if (auto table = ScriptTable()) table->Set("view", engine::Ref<UIResultPanel>(this));
-  CallLua("Init");
-}
-
-void UIResultPanel::Open() {
-  PATCHABLE(Open);
-  MonoBase::Open();
-  CallLua("Open");
-}
-
-void UIResultPanel::IsPapaScore(std::int32_t score) {
-  PATCHABLE(IsPapaScore, score);
-  CallLua("IsPapaScore", score);
-}
-
-void UIResultPanel::SetCompleteAction(std::function<void()> onComplete) {
-  PATCHABLE(SetCompleteAction, onComplete);
-  CallLua("SetCompleteAction", onComplete);
-}
-
 UIResultView::UIResultView() = default;
 UIResultView::~UIResultView() = default;
 

@@ -8,6 +8,7 @@
 
 #include "records/tasks_param_types.h"
 #include "script_host/views/mono_base.h"
+#include "ui/battle_hud/ui_result_panels.h"
 
 namespace Pelorin::Tools {
 class IPostTask;
@@ -22,20 +23,6 @@ class LevelPresenter;
 }
 
 namespace Pelorin::Match3::Views {
-
-/// The win and the lose panel: each forwards to its script.
-class UIResultPanel : public MonoBase {
- public:
-  void Init() override;
-  void Open() override;
-  /// This battle's ladder points; 0 when none.
-  void IsPapaScore(std::int32_t score);
-  /// The action that ends the result stage.
-  void SetCompleteAction(std::function<void()> onComplete);
-};
-
-class UIResultWinView : public UIResultPanel {};
-class UIResultLoseView : public UIResultPanel {};
 
 class UIResultView : public MonoBase {
  public:

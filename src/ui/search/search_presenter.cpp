@@ -6,6 +6,26 @@
 
 namespace Pelorin::Match3::Presenters {
 
+namespace {
+
+void FindRect(engine::Transform& root, engine::Ref<engine::RectTransform>& part, const char* path) {
+  if (part) return;
+  if (const auto found = root.Find(path)) part = found->Owner().GetComponent<engine::RectTransform>();
+}
+
+}  // namespace
+
+void SearchPresenter::Awake() {
+  PATCHABLE(Awake);
+  SceneSingleton::Awake();
+  const auto root = GetTransform();
+  if (!_searchParent) _searchParent = root;
+  FindRect(*root, _userIconImage, "Panel/User/Icon");
+  FindRect(*root, _userIdText, "Panel/User/Name");
+  FindRect(*root, _otherIconImage, "Panel/Roll");
+  FindRect(*root, _otherIdText, "Panel/Other/Name");
+}
+
 void SearchPresenter::CreatSearchView() {
   PATCHABLE(CreatSearchView);
   const auto parent = _searchParent ? _searchParent : GetTransform();

@@ -1,5 +1,5 @@
 // The scene's search view maker: it creates the versus card under its parent and
-// lets it fly the two players' icons.
+// lets it fly the two players' icons. On the search screen it finds its parts by name.
 #pragma once
 
 #include "core/singleton.h"
@@ -20,6 +20,9 @@ class SearchPresenter : public Pelorin::Tools::SceneSingleton<SearchPresenter> {
   ZIN_SERIALIZED engine::Ref<engine::RectTransform> _otherIconImage;
   engine::Ref<Views::UISearchView> uISearchView;
 
+  /// Takes the search screen's parts the layout left unset: the screen itself as the
+  /// parent, and both players' icons and names.
+  void Awake() override;
   /// Creates the "SearchView" layout under the parent, then initialises and opens it.
   void CreatSearchView();
   void FlyIcon();

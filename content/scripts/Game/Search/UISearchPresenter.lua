@@ -9,6 +9,9 @@ UISearchPresenter.__index = UISearchPresenter
 
 -- Server code of a sign-up for a hero or perk the player does not own.
 local NOT_OWNED = 4102
+-- Seconds the versus card shows before the battle opens: its cards fly in (0.6 s),
+-- the opponent's portrait rolls (0.5 s) and drops onto the real one (1 s).
+local VERSUS_SECONDS = 2.3
 
 function UISearchPresenter.new()
   return setmetatable({}, UISearchPresenter)
@@ -87,11 +90,22 @@ function UISearchPresenter:OnCancel(presenter)
   end)
 end
 
---- The battle was found and the roll has settled: on to the battle scene.
+--- The battle was found and the roll has settled: the versus card shows both players,
+--- then on to the battle scene. Without the card the battle opens at once.
 function UISearchPresenter:FadeGo2Battle(presenter) -- luacheck: ignore 212
   presenter:ClearNetServiceCallbacks()
   presenter:CloseCountdown()
-  presenter:GoToBattle()
+  local versus = presenter:GetSceneObject():GetComponentOfType("SearchPresenter")
+  if versus then
+    versus:CreatSearchView()
+    versus:FlyIcon()
+  end
+  if not (versus and versus.uISearchView) then
+    presenter:GoToBattle()
+    return
+  end
+  -- The cancel button is off once the opponent is known, so the screen is still there.
+  Native.LurvikTools.Instance():DOLateExec(VERSUS_SECONDS, function() presenter:GoToBattle() end)
 end
 
 function UISearchPresenter:Close(presenter) -- luacheck: ignore 212

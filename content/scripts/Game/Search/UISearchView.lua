@@ -48,7 +48,14 @@ function UISearchView:Fill(prefix, player, fallbackIcon)
   if not view or not player then return end
   local loader = Native.ConfigResourceLoader.Instance()
   setSprite(view["_" .. prefix .. "IconImg"], player.Icon or fallbackIcon)
-  setSprite(view["_" .. prefix .. "FlagImg"], loader:GetCountryFlagSprite(player.CountryCode or ""))
+  -- A player who chose no country shows no flag.
+  local country = player.CountryCode or ""
+  local flag = view["_" .. prefix .. "FlagImg"]
+  if country ~= "" then
+    setSprite(flag, loader:GetCountryFlagSprite(country))
+  elseif flag then
+    flag:GetSceneObject():SetActive(false)
+  end
   setText(view["_" .. prefix .. "NameText"], player.NickName or "")
   local index, name = stageOf(player.Cup)
   setText(view["_" .. prefix .. "StageIndexText"], tostring(index))

@@ -12,4 +12,12 @@ function RobotImmediateResultState:Enter()
   BaseState.Raise("OnLeaveBattle", false, true)
 end
 
+--- A tester's quick end (the module's table is the receiver): the battle settles with
+--- these scores in place of the ones on the board.
+function RobotImmediateResultState:SetGameOverDebugScore(userScore, otherScore) -- luacheck: ignore 212
+  local info = Native.BattleInfo
+  if info.UserInfo then info.UserInfo:SetScore(userScore) end
+  if info.OpInfo then info.OpInfo:SetScore(otherScore) end
+end
+
 return RobotImmediateResultState
