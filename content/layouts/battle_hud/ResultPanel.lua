@@ -42,7 +42,7 @@ local function star(index, x, y, size)
       { name = "Fx", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size * 2.2, size * 2.2 }),
         image = { sprite = glow, color = "#ffe066c0", raycast = false } },
       { name = "Empty", rect = kit.rect("fill"),
-        image = { sprite = shape, preserveAspect = true, color = "#2b2d4a", raycast = false } },
+        image = { sprite = shape, preserveAspect = true, color = "#cfd3ea", raycast = false } },
       { name = "Star", active = false, rect = kit.rect("fill", { 0, 0 }, { -14, -14 }),
         image = { sprite = shape, preserveAspect = true, color = palette.gold, raycast = false },
         clips = clips(pop("Show", 0.4, 2.2)) },
@@ -62,7 +62,7 @@ end
 local function player(name, x, color)
   return {
     name = name,
-    rect = kit.rect({ 0.5, 0.5 }, { x, 10 }, { 340, 380 }),
+    rect = kit.rect({ 0.5, 0.5 }, { x, -40 }, { 340, 380 }),
     children = {
       { name = "Ring", rect = kit.rect({ 0.5, 1 }, { 0, 8 }, { 186, 186 }, { 0.5, 1 }),
         image = { sprite = disc, color = color, raycast = false } },
@@ -104,7 +104,7 @@ return function(opts)
     name = opts.name,
     title = "",
     width = 940,
-    height = 1260,
+    height = 1360,
     order = 1000,
     children = {
       { name = "Headline", rect = kit.rect({ 0.5, 1 }, { 0, -40 }, { 760, 170 }, { 0.5, 1 }),
@@ -120,17 +120,17 @@ return function(opts)
         rect = kit.rect({ 0.5, 1 }, { 0, -410 }, { 820, 60 }, { 0.5, 1 }), clips = clips(pop("Show", 0.3)) }),
       player("User", -220, "#3f8cff"),
       kit.label({ name = "Versus", text = "VS", size = font.title, bold = true, color = palette.inkSoft,
-        rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 160, 100 }), clips = clips(pop("Show", 0.3)) }),
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 160, 100 }), clips = clips(pop("Show", 0.3)) }),
       player("Other", 220, "#ff4f6d"),
       { name = "Earn", rect = kit.rect({ 0.5, 0 }, { 0, 330 }, { 620, 110 }, { 0.5, 0 }),
         clips = clips(pop("Show", 0.3)), children = earn },
-      { name = "OnFire", active = false, rect = kit.rect({ 0.5, 0 }, { 0, 270 }, { 620, 56 }, { 0.5, 0 }),
+      { name = "OnFire", active = false, rect = kit.rect({ 0.5, 0 }, { 0, 280 }, { 620, 50 }, { 0.5, 0 }),
         clips = clips(bump(0.4)),
         children = { kit.label({ name = "Tip", text = "", size = font.small, bold = true, color = palette.danger }) } },
       {
         name = "Ladder",
         active = false,
-        rect = kit.rect({ 0.5, 0 }, { 0, 180 }, { 560, 80 }, { 0.5, 0 }),
+        rect = kit.rect({ 0.5, 0 }, { 0, 190 }, { 560, 80 }, { 0.5, 0 }),
         image = { sprite = theme.sprites.button, type = "sliced", color = palette.gem, raycast = false },
         clips = clips(pop("Show", 0.3)),
         children = {
