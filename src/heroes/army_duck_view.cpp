@@ -15,6 +15,7 @@
 #include "engine/core/sort.h"
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
+#include "heroes/skill_steps.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -34,13 +35,6 @@ constexpr float kMarchSoundDelay = 0.4f;
 constexpr float kCorpseStart = 0.5f;  ///< seconds a corpse stands before it walks
 constexpr float kWalkTail = 0.1f;
 constexpr float kWalkPast = 3.0f;  ///< world units a corpse walks past the far end
-
-void PlayLater(const engine::Ref<Pelorin::Tools::LurvikTools>& tools, float delay, std::string audio) {
-  if (!tools) return;
-  tools->DOLateExec(delay, [audio] {
-    if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
-  });
-}
 
 template <class T>
 std::vector<T> Draw(const std::vector<T>& from, int count) {
@@ -130,7 +124,7 @@ engine::Routine ArmyDuckView::StartStickRune() {
     TrackTween(_lurvikTools->DOLateExec(delay, [self, cell] {
       auto view = self.Lock();
       if (!view) return;
-      PlayLater(view->_lurvikTools, kRuneSoundDelay, "Skill_Zombie_2");
+      PlaySoundLater(view->_lurvikTools, kRuneSoundDelay, "Skill_Zombie_2");
       if (!view->_fuwen) {
         Pelorin::Tools::PLDebug::LogError("create rune failed: none");
         view->_runes.push_back(nullptr);
@@ -230,7 +224,7 @@ engine::Routine ArmyDuckView::IEContinueSkill() {
   PATCHABLE_ROUTINE(IEContinueSkill);
   _collected.Clear();
   co_await engine::WaitSeconds(kWalkLead);
-  PlayLater(_lurvikTools, kMarchSoundDelay, "Skill_Zombie_3");
+  PlaySoundLater(_lurvikTools, kMarchSoundDelay, "Skill_Zombie_3");
   if (_halfPortraitAnim) _halfPortraitAnim->SetTrigger("Skill");
   const auto walks = PlanWalks();
   _walksLeft = static_cast<int>(walks.size());

@@ -25,10 +25,6 @@ constexpr float kBurstLifetime = 0.5f;         ///< seconds a burst shows
 constexpr float kBurstLead = 0.2f;             ///< seconds added to the two burst delays
 constexpr float kExplodeSettle = 0.1f;         ///< seconds after a step's explosion
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
-
-void Play(const char* audio) {
-  if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
-}
 }  // namespace
 
 void BlockHeadView::FindParts() {
@@ -170,7 +166,7 @@ engine::Routine BlockHeadView::IEExecuteCard() {
       TrackObject(spore);
     }
     _spores.push_back(spore);
-    Play("Skill_Puppet_2");
+    Raise(SignalBus::OnPlayAudio, std::string("Skill_Puppet_2"));
     if (!spore) {
       --*landed;
       continue;
@@ -194,7 +190,7 @@ engine::Routine BlockHeadView::IEExecuteCard() {
 engine::Routine BlockHeadView::SporeGrowUp(engine::Ref<engine::SceneObject> spore, CellRef targetCell,
                                            Action onComplete) {
   PATCHABLE_ROUTINE(SporeGrowUp, spore, targetCell, onComplete);
-  Play("Skill_Puppet_3");
+  Raise(SignalBus::OnPlayAudio, std::string("Skill_Puppet_3"));
   engine::Weak<BlockHeadView> self(this);
   co_await CompositeMushroom(targetCell, [self, spore] {
     if (auto view = self.Lock()) view->Burst(spore);

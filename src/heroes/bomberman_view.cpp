@@ -24,6 +24,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "heroes/skill_steps.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Views {
@@ -52,10 +53,6 @@ constexpr int kFirstSpawnNumber = 2;
 constexpr int kFirstSpawnCount = 3;
 constexpr int kLaterSpawnCount = 2;
 constexpr float kCellSpan = 1.52f;  // units between two cell centres
-
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
 
 template <class T>
 std::vector<T> ToVector(const engine::List<T>& list) {
@@ -279,7 +276,7 @@ engine::Routine BombermanView::ShowBlackCover() {
 
 void BombermanView::ShakeTsfm(engine::Ref<ItemView> item, float offsetX, float offsetY) {
   PATCHABLE(ShakeTsfm, item, offsetX, offsetY);
-  if (!HasObject(item)) return;
+  if (!HasSceneObject(item)) return;
   const glm::vec3 p = item->transform->Position();
   std::vector<glm::vec3> points = {p - glm::vec3(0, offsetY, 0), p + glm::vec3(offsetX, 0, 0),
                                    p + glm::vec3(0, offsetY, 0), p - glm::vec3(offsetX, 0, 0), p};
@@ -299,7 +296,7 @@ void BombermanView::ShakeTsfm(engine::Ref<ItemView> item, float offsetX, float o
 void BombermanView::FlyTsfm(engine::Ref<ItemView> item, glm::vec3 destination, float duration,
                             Action onComplete) {
   PATCHABLE(FlyTsfm, item, destination, duration, onComplete);
-  if (!HasObject(item)) return;
+  if (!HasSceneObject(item)) return;
   auto t = item->transform;
   engine::TweenEngine::Main().KillTarget(*t);
   engine::tweens::Move(t, destination, duration)->SetEase(engine::Ease::InQuad);
@@ -338,7 +335,7 @@ engine::Routine BombermanView::IEExecuteCard() {
   co_await engine::WaitSeconds(0.15);
 
   auto weapon = _targetItem;
-  if (!HasObject(weapon)) {
+  if (!HasSceneObject(weapon)) {
     FinishAnim();
     co_return;
   }
@@ -372,7 +369,7 @@ void BombermanView::PlaceWeapon(const CellRef& cell) {
   if (!_targetItem) return;
   _targetItem->SetOneTurn(replaced);
   _targetItem->SetOrder(kWeaponOrder);
-  if (!HasObject(_targetItem)) return;
+  if (!HasSceneObject(_targetItem)) return;
   const glm::vec3 here = GetTransform()->Position();
   _targetItem->transform->SetPosition(here + kWeaponStart);
   Raise(SignalBus::OnPlayAudio, std::string("Skill_Mechanical2"));
@@ -420,7 +417,7 @@ engine::Routine BombermanView::IERealAttractCells(float delay, std::int32_t sele
   int flying = 0;
   for (std::size_t i = chosen.size(); i-- > 0;) {
     auto item = chosen[i]->MatchItem;
-    if (HasObject(item)) {
+    if (HasSceneObject(item)) {
       ++flying;
       FlyTsfm(item, mouth, _attractDuration, [item, landed] {
         item->PlayAnim("PreExplode");
@@ -446,7 +443,7 @@ engine::Routine BombermanView::IERealAttractCells(float delay, std::int32_t sele
     cell->MatchItem = nullptr;
   }
   for (const auto& cell : _gridPresenter->ExistingCells)
-    if (HasObject(cell->MatchItem) && cell->MatchItem != weapon)
+    if (HasSceneObject(cell->MatchItem) && cell->MatchItem != weapon)
       engine::TweenEngine::Main().KillTarget(*cell->MatchItem->transform, true);
 }
 
@@ -551,7 +548,7 @@ void BombermanView::SpawnSpecial(const CellRef& cell, ItemType type) {
   made->SetOrderFront();
   made->SetOneTurn(replaced);
   made->PlayAnim("Idle");
-  if (!HasObject(made)) return;
+  if (!HasSceneObject(made)) return;
   auto t = made->transform;
   t->SetPosition(mouth);
   engine::Ref<engine::SceneObject> light;
@@ -580,11 +577,11 @@ void BombermanView::SpawnSpecial(const CellRef& cell, ItemType type) {
   auto tools = _lurvikTools;
   flight->OnComplete([made, light, home, tools] {
     if (light) light->SetActive(true);
-    if (!HasObject(made)) return;
+    if (!HasSceneObject(made)) return;
     made->transform->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->transform->SetPosition(home);
     tools->DOLateExec(1.0f, [made] {
-      if (HasObject(made)) made->SetOrderDefault();
+      if (HasSceneObject(made)) made->SetOrderDefault();
     });
   });
   _lurvikTools->DOLateExec(0.5f * F, [replaced, tools] {
@@ -641,7 +638,7 @@ void BombermanView::RestoreReplacedItem(const engine::Ref<BombermanItemView>& we
 }
 
 void BombermanView::FlyWeaponOff(const engine::Ref<BombermanItemView>& weapon, const CellRef& cell) {
-  if (!HasObject(weapon)) return;
+  if (!HasSceneObject(weapon)) return;
   auto t = weapon->transform;
   const glm::vec3 at = cell->Position();
   const float beyond = static_cast<float>(_gridPresenter->Width - cell->X + 1) * kCellSpan;

@@ -20,6 +20,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "heroes/skill_steps.h"
 #include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Views {
@@ -47,16 +48,6 @@ constexpr CoverType kSetAsideCovers[] = {CoverType::VineRocketH, CoverType::Vine
 
 /// When each sound of a use plays, in seconds from the card.
 constexpr float kFirstSound = 0.4f, kSecondSound = 3.0f, kSporeSounds = 4.9f, kSporeSoundInterval = 0.8f;
-
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
-
-void PlayLater(const engine::Ref<Pelorin::Tools::LurvikTools>& tools, float seconds, std::string name) {
-  tools->DOLateExec(seconds, [name] {
-    if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(name);
-  });
-}
 
 }  // namespace
 
@@ -86,10 +77,10 @@ void CupidView::ExecuteCard() {
   BeginUse();
   Raise(SignalBus::OnPlayBattleRoleMusic, std::string("Music_Mushroom"));
   auto tools = Pelorin::Tools::LurvikTools::Instance();
-  PlayLater(tools, kFirstSound, "Skill_Mushroom_1");
-  PlayLater(tools, kSecondSound, "Skill_Mushroom_2");
+  PlaySoundLater(tools, kFirstSound, "Skill_Mushroom_1");
+  PlaySoundLater(tools, kSecondSound, "Skill_Mushroom_2");
   for (int i = 0; i < _sporesCount; ++i)
-    PlayLater(tools, kSporeSounds + kSporeSoundInterval * static_cast<float>(i), "Skill_Mushroom_3");
+    PlaySoundLater(tools, kSporeSounds + kSporeSoundInterval * static_cast<float>(i), "Skill_Mushroom_3");
   BaseSkillView::ExecuteCard();
   RunSkill(IEExecuteCard());
 }
@@ -283,7 +274,7 @@ void CupidView::ShowCircle(const engine::Ref<engine::SceneObject>& circle, const
 
 void CupidView::DrawIn(const CellRef& neighbour, glm::vec3 into) {
   auto item = neighbour->MatchItem;
-  if (!HasObject(item)) return;
+  if (!HasSceneObject(item)) return;
   auto t = item->transform;
   engine::tweens::Move(t, into, _itemMoveToMushroomDuraiton)
       ->SetDelay(_itemInCircleDelayToScaleIn)
@@ -313,7 +304,7 @@ engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specia
     co_return;
   }
   const auto color = old->ColorType;
-  if (HasObject(old))
+  if (HasSceneObject(old))
     engine::tweens::Scale(old->transform, kGrow, _targetCellScaleDuration)->SetEase(engine::Ease::OutQuad);
   co_await engine::WaitSeconds(_waitCircleCreateDuration);
 
@@ -337,7 +328,7 @@ engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specia
       DrawIn(neighbour, old->Position());
   }
   const float vanish = _itemDelayToScaleDuration + 0.2f + _itemInCircleDelayToScaleIn;
-  if (HasObject(old))
+  if (HasSceneObject(old))
     engine::tweens::Scale(old->transform, glm::vec3(0.0f, 0.0f, 1.0f), _itemScaleMushroomDuraiton)
         ->SetDelay(vanish)
         .SetEase(engine::Ease::OutQuad);

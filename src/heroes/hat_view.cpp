@@ -12,6 +12,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "heroes/skill_steps.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -28,9 +29,6 @@ constexpr float kHideLength = 1.0f;
 /// Seconds between hiding the back animation and finishing.
 constexpr float kHideToFinish = 0.4f;
 
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
 }  // namespace
 
 void HatView::FindParts() {
@@ -132,7 +130,7 @@ void HatView::Shoot(const CellRef& cell, ItemType type) {
   made->SetOneTurn(replaced);
   made->PlayAnim("Idle");
   FadeOut(replaced);
-  if (!HasObject(made)) return;
+  if (!HasSceneObject(made)) return;
   auto t = made->transform;
   const glm::vec3 from = _shootPoint ? _shootPoint->Position() : GetTransform()->Position();
   t->SetPosition(from);
@@ -164,11 +162,11 @@ void HatView::Shoot(const CellRef& cell, ItemType type) {
   engine::Weak<HatView> self(this);
   flight->OnComplete([self, made, glow, trail] {
     if (glow && glow->IsAlive()) glow->SetActive(true);
-    if (!HasObject(made)) return;
+    if (!HasSceneObject(made)) return;
     made->transform->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (auto view = self.Lock())
       view->Later(kLandedSettle, [made, trail] {
-        if (HasObject(made)) made->SetOrderDefault();
+        if (HasSceneObject(made)) made->SetOrderDefault();
         if (trail && trail->IsAlive()) trail->DestroyNow();
       });
   });

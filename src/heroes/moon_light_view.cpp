@@ -25,6 +25,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tweens.h"
+#include "heroes/skill_steps.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -38,10 +39,6 @@ constexpr float kLightOffDelay = 0.2f;  ///< seconds between a light's "Off" and
 constexpr float kCountDelay = 0.2f;     ///< seconds after an arrow before it counts as shown
 constexpr int kLightOrder = 50;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
-
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
 
 bool IsRecolourable(ItemType type) {
   switch (type) {
@@ -190,7 +187,7 @@ void MoonLightView::OnDropNoneMatched() {
 
 void MoonLightView::OnPreItemInited(engine::Ref<ItemView> item) {
   PATCHABLE(OnPreItemInited, item);
-  if (!HasObject(item) || item->ColorType != GetSelectColor() || item->Cover ||
+  if (!HasSceneObject(item) || item->ColorType != GetSelectColor() || item->Cover ||
       item->ItemType != ItemType::NormalColor || item->FXParticleLight)
     return;
   Mark(item, item->transform, item->Position());
@@ -386,7 +383,7 @@ void MoonLightView::Highlight(const std::vector<CellRef>& cells, bool withMarker
   const glm::vec3 to(_selectItemScale.x, _selectItemScale.y, 1.0f);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     auto item = cells[i]->MatchItem;
-    if (!HasObject(item)) continue;
+    if (!HasSceneObject(item)) continue;
     if (fx)
       if (auto light = fx->ShowLight(lightType, cells[i]->Position(), 0.0f, kLightOrder))
         item->FXCommonLight = light->GetSceneObject();

@@ -11,15 +11,13 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tweens.h"
+#include "heroes/skill_steps.h"
 
 namespace Pelorin::Match3::Views {
 
 using Utilities::DetectUtil;
 
 namespace {
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
 bool IsButterfly(const BaseSkillView::CellRef& cell) {
   return cell && cell->MatchItem && cell->MatchItem->ItemType == Types::ItemType::Butterfly;
 }
@@ -121,8 +119,9 @@ engine::Routine OwlView::IESwapCells(CellRef nativeCell, CellRef movedCell) {
   movedCell->MatchItem = a;
   if (b) b->Cell = nativeCell;
   if (a) a->Cell = movedCell;
-  if (HasObject(b)) TrackTween(engine::tweens::Move(b->transform, nativeCell->Position(), _moveDuration));
-  if (HasObject(a)) TrackTween(engine::tweens::Move(a->transform, movedCell->Position(), _moveDuration));
+  if (HasSceneObject(b))
+    TrackTween(engine::tweens::Move(b->transform, nativeCell->Position(), _moveDuration));
+  if (HasSceneObject(a)) TrackTween(engine::tweens::Move(a->transform, movedCell->Position(), _moveDuration));
   co_await engine::WaitSeconds(_moveDuration);
 }
 
@@ -131,7 +130,7 @@ void OwlView::CreateFX(CellList cells) {
   if (!cells || !_backFXTemplate) return;
   for (const auto& cell : cells) {
     auto item = cell ? cell->MatchItem : nullptr;
-    if (!HasObject(item) || item->HasExternal) continue;
+    if (!HasSceneObject(item) || item->HasExternal) continue;
     auto glow = engine::SceneObject::Instantiate(_backFXTemplate, item->transform);
     glow->GetTransform()->SetPosition(item->Position());
     glow->SetActive(true);
@@ -148,7 +147,7 @@ void OwlView::ShakeItems(CellList cells) {
   const float d = _shakeDuration;
   for (const auto& cell : cells) {
     auto item = cell ? cell->MatchItem : nullptr;
-    if (!HasObject(item)) continue;
+    if (!HasSceneObject(item)) continue;
     auto t = item->transform;
     engine::TweenEngine::Main().KillTarget(*t);
     t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

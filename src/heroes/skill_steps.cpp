@@ -9,6 +9,7 @@
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
 #include "config/battle_resource_loader.h"
+#include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/tween/tweens.h"
@@ -34,6 +35,15 @@ void PlayAudio(const std::string& name) {
   if (!name.empty() && SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(name);
 }
 }  // namespace
+
+bool HasSceneObject(const engine::Ref<ItemView>& item) {
+  return item && item->transform && item->transform->GetSceneObject();
+}
+
+void PlaySoundLater(const engine::Ref<Pelorin::Tools::LurvikTools>& tools, float seconds, std::string name) {
+  if (!tools) return;
+  tools->DOLateExec(seconds, [name] { PlayAudio(name); });
+}
 
 void SkillSteps::FadeOutTip(const engine::Ref<engine::UiText>& tip, float seconds) {
   PATCHABLE_STATIC(SkillSteps, FadeOutTip, tip, seconds);

@@ -1,13 +1,25 @@
 // Steps that several heroes take alike beyond the skill view's own: the question
-// fading away once answered, and the board's uncovered specials going off together
-// at the end of a two-stage skill.
+// fading away once answered, the board's uncovered specials going off together at
+// the end of a two-stage skill, a sound some time later, and the test whether an
+// item is still on screen.
 #pragma once
 
 #include <string>
 
 #include "heroes/base_skill_view.h"
 
+namespace Pelorin::Tools {
+class LurvikTools;
+}
+
 namespace Pelorin::Match3::Views {
+
+class ItemView;
+
+/// The item has a node in the scene, so its picture may be moved and scaled.
+bool HasSceneObject(const engine::Ref<ItemView>& item);
+/// Plays the sound `name` in `seconds`; nothing without the utility component.
+void PlaySoundLater(const engine::Ref<Pelorin::Tools::LurvikTools>& tools, float seconds, std::string name);
 
 class SkillSteps {
  public:

@@ -13,6 +13,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_engine.h"
+#include "heroes/skill_steps.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -30,9 +31,6 @@ constexpr std::int32_t kFlyingOrder = 150;
 constexpr int kPathResolution = 10;
 constexpr int kFirstDrawnColour = static_cast<int>(Types::ColorType::Color1);
 
-bool HasObject(const engine::Ref<ItemView>& item) {
-  return item && item->transform && item->transform->GetSceneObject();
-}
 }  // namespace
 
 void UfoView::FindParts() {
@@ -129,7 +127,7 @@ engine::Routine UfoView::IETakeAwayItems() {
   for (auto colour : colours) lists.push_back(CellsOfColour(colour));
   for (const auto& list : lists)
     for (const auto& cell : list) {
-      if (HasObject(cell->MatchItem)) ShakeTsfm(cell->MatchItem->transform);
+      if (HasSceneObject(cell->MatchItem)) ShakeTsfm(cell->MatchItem->transform);
       co_await engine::WaitSeconds(kWobbleInterval);
     }
   co_await engine::WaitSeconds(kWobbleTime);
@@ -152,7 +150,7 @@ engine::Routine UfoView::IETakeAwayItems() {
 
 void UfoView::Fly(const CellRef& cell, glm::vec3 to) {
   auto item = cell->MatchItem;
-  if (!HasObject(item)) return;
+  if (!HasSceneObject(item)) return;
   item->SetOrder(kFlyingOrder);
   FlyTsfm(item->transform, to, [item] {
     item->PlayAnim("PreExplode");
