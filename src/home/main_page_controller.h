@@ -25,6 +25,7 @@
 #include "script_host/views/mono_base.h"
 #include "ui/profile/ui_change_nick_name.h"
 #include "ui/rewards/reward_distribution.h"
+#include "ui/team/team_records.h"
 
 class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageController> {
  public:
@@ -117,6 +118,13 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenChangeNickName(Pelorin::Match3::Types::ChangeNameType changeNameType);
   /// The community popup ("OfficialCommunityView"), pushed, not asked for.
   void OpenCommunity();
+  /// A team's card ("JoinOrLeaveTeam"); the kind of card is the script's to tell.
+  void OpenTeamInfo(engine::Ref<Pelorin::Match3::Datas::TeamInfoResult> result,
+                    Pelorin::Match3::Types::TeamInfoType teamInfoType);
+  /// The icon chooser ("TeamIconChoosePanelView"), or the team editor ("TeamInfoEditPanelView").
+  void OpenEditTeamInfo(bool isChioseIcon, engine::Ref<Pelorin::Match3::Datas::TeamInfoResult> result);
+  /// The card picker of a help request ("UITeamHelpChooseCardView").
+  void OpenAskCardSelectView(bool isPositive);
   /// Opens the box view on a grant that holds a box: its script shows what came out.
   ZIN_HIDDEN void OpenBoxView(engine::Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
                               Pelorin::Match3::Types::CommodityType type);

@@ -8,11 +8,15 @@
 #include "engine/scene/layers.h"
 #include "home/home_parts.h"
 #include "home/main_page_controller.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/profile/ui_change_nick_name.h"
 #include "ui/profile/ui_language_views.h"
 #include "ui/profile/ui_profile_views.h"
 #include "ui/rank/ui_rank_view.h"
 #include "ui/social/ui_friend_page_view.h"
+#include "ui/team/ui_join_or_leave_team_view.h"
+#include "ui/team/ui_team_help_views.h"
+#include "ui/team/ui_team_views.h"
 
 namespace {
 using engine::Ref;
@@ -50,6 +54,9 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnPlayerInfoViewOpen.Add(this, &MainPageController::OpenPlayerInfo);
   SignalBus::OnChangeNickNameOpen.Add(this, &MainPageController::OpenChangeNickName);
   SignalBus::OnCommunityOpen.Add(this, &MainPageController::OpenCommunity);
+  SignalBus::OnTeamInfoOpen.Add(this, &MainPageController::OpenTeamInfo);
+  SignalBus::OnEditTeamInfo.Add(this, &MainPageController::OpenEditTeamInfo);
+  SignalBus::OnAskCardSelectView.Add(this, &MainPageController::OpenAskCardSelectView);
 }
 
 void MainPageController::DetachOpeners() {
@@ -66,6 +73,9 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnPlayerInfoViewOpen.Remove(this, &MainPageController::OpenPlayerInfo);
   SignalBus::OnChangeNickNameOpen.Remove(this, &MainPageController::OpenChangeNickName);
   SignalBus::OnCommunityOpen.Remove(this, &MainPageController::OpenCommunity);
+  SignalBus::OnTeamInfoOpen.Remove(this, &MainPageController::OpenTeamInfo);
+  SignalBus::OnEditTeamInfo.Remove(this, &MainPageController::OpenEditTeamInfo);
+  SignalBus::OnAskCardSelectView.Remove(this, &MainPageController::OpenAskCardSelectView);
 }
 
 void MainPageController::OpenSetting(bool isPositive) {
@@ -122,6 +132,38 @@ void MainPageController::OpenCommunity() {
   if (!view) return;
   view->Init();
   view->Open(false);
+}
+
+void MainPageController::OpenTeamInfo(Ref<Pelorin::Match3::Datas::TeamInfoResult> result,
+                                      Pelorin::Match3::Types::TeamInfoType) {
+  // A lesson pointing at the team tab gives way to the team's card.
+  if (Pelorin::Match3::Managers::TutorialManager::OnHideTutorial)
+    Pelorin::Match3::Managers::TutorialManager::OnHideTutorial();
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIJoinOrLeaveTeamView>("JoinOrLeaveTeam", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->InitView(result);
+}
+
+void MainPageController::OpenEditTeamInfo(bool isChioseIcon,
+                                          Ref<Pelorin::Match3::Datas::TeamInfoResult> result) {
+  if (isChioseIcon) {
+    auto chooser = CreateWindowOf<Pelorin::Match3::Views::UITeamIconChoosePanelView>(
+        "TeamIconChoosePanelView", MainPageTsfm);
+    if (chooser) chooser->Init();
+    return;
+  }
+  auto editor =
+      CreateWindowOf<Pelorin::Match3::Views::UITeamInfoEditView>("TeamInfoEditPanelView", MainPageTsfm);
+  if (!editor) return;
+  editor->Init();
+  editor->ChangInfo(result);
+}
+
+void MainPageController::OpenAskCardSelectView(bool isPositive) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UITeamHelpChooseCardView>("UITeamHelpChooseCardView",
+                                                                               MainPageTsfm);
+  if (view) view->Init(isPositive);
 }
 
 void MainPageController::CloseHighLadder(bool) { OpenWindow(); }

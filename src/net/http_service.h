@@ -324,6 +324,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<LuaDatas::ActivityInfoV2> Ver2ActivityInfos;
   /// The climb-ladder activity is running for the player.
   bool PapaLadderState = false;
+  /// The player's current team; an empty record while the player is in none.
+  engine::Ref<Datas::TeamInfoResult> TeamInfo = engine::MakeRef<Datas::TeamInfoResult>();
   /// The last states the red-dot holder announced for the sign-in, community and spin
   /// entries (this service is the one handler of those events).
   bool SettingSginRedPoint = false;

@@ -38,6 +38,7 @@ local function tabPage(i, name, viewType, script, title, note, icon)
 end
 
 local perkLoadout = require("layouts.home.perks")
+local teamLayout = require("layouts.home.team")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
 local socialButtons = require("layouts.home.social_buttons")
@@ -592,8 +593,7 @@ return {
               components = { { type = "MainPanel" } },
               children = {
                 shopLayout.page(pageRect(0)),
-                tabPage(1, "TeamPage", "UITeamPagePresenter", "Game/Home/TeamPage", "Team",
-                  "Join a team to trade stickers and chat with friends.", "tab_team"),
+                teamLayout.page(pageRect(1)),
                 homePage,
                 tabPage(3, "TournamentPage", "UITournamentPagePresenter", "Game/Home/TournamentPage",
                   "Tournament", "Weekend tournaments open when you reach 400 cups.", "tab_tournament"),

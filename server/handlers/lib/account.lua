@@ -107,7 +107,8 @@ end
 --- The team record of the login answer; its creation time is text, in milliseconds.
 function account.team(doc)
   return {
-    tid = 0,
+    tid = doc.tid or 0,
+    t_level = (doc.tid or 0) ~= 0 and 1 or 0,
     create_time = string.format("%d", doc.createTime or 0),
     coin = doc.coin,
     g_cup = doc.cup,
@@ -132,6 +133,7 @@ function account.userInfo(doc, uid)
     city = doc.city,
     icon = doc.icon,
     teamName = doc.teamName,
+    teamIcon = doc.teamIcon,
     payLevel = doc.payLevel,
     payTime = doc.payTime,
     payGameCount = doc.payGameCount,

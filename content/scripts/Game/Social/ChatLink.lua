@@ -78,13 +78,21 @@ local function onFriendFrame(parts)
   raise(manager().OnFriendsMatchProtocol, fields.type, data)
 end
 
+-- A room payload names its sender as the server vouched for it, whatever it claims.
+local function vouched(parts)
+  local ok, fields = pcall(json.decode, parts.payload)
+  if not ok or type(fields) ~= "table" then return parts.payload end
+  fields.uid = parts.uid
+  return json.encode(fields)
+end
+
 local function onRoomFrame(parts, type)
   local chat = service()
   if parts.command == Command.Join and parts.uid == chat.Uid then
     chat:SetIsJoinedTeam(true)
     return
   end
-  raise(manager().OnChatProtocol, type, parts.payload)
+  raise(manager().OnChatProtocol, type, vouched(parts))
 end
 
 local DECODERS = {
@@ -118,6 +126,15 @@ function ServicePatches.SendChatMsg(chat, msg, postType)
   local info = userInfo()
   socket:SendMsg(frame(Command.Chat, teamId(), json.encode({ type = ChatType.TeamChat, uid = chat.Uid,
     teamPostType = postType, nick = info.nickName or "", icon = info.icon or "", msg = msg })))
+end
+
+--- Sends a room message of the team screens' own (a help request or answer) as given.
+function ChatLink.SendRoomPayload(fields)
+  local chat = service()
+  local socket = chat:ChatWS()
+  if not socket or not chat:IsJoinedTeam() then return false end
+  socket:SendMsg(frame(Command.Chat, teamId(), json.encode(fields)))
+  return true
 end
 
 function ServicePatches.BattleRequestFriendsMatch(_, otherUid)

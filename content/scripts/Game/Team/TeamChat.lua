@@ -1,0 +1,132 @@
+-- The team chat: the team's header (emblem, name, stars, who is online), the lines
+-- of the room as they come, the help requests with their counters, the text field
+-- with Send, and Ask, which opens the card picker. Lines are shown as typed.
+local json = require("rapidjson")
+local HomeUI = require("Game/Home/HomeUI")
+local TeamScreens = require("Game/Team/TeamScreens")
+local TeamRows = require("Game/Team/TeamRows")
+
+local TeamChat = {}
+TeamChat.__index = TeamChat
+
+local CONTENT = "Messages/Body/Viewport/Content"
+local HEADER = "Header/Body/"
+-- Chat message types of the room (the link's own numbering).
+local Type = { TeamChat = 2, TeamHelp = 10, HelpOther = 11 }
+-- Most lines the list keeps; older ones go.
+local MAX_ROWS = 60
+
+function TeamChat.new()
+  return setmetatable({ wired = false, helpRows = {} }, TeamChat)
+end
+
+function TeamChat:View()
+  return self.gameObject:GetComponentOfType("UITeamChatListView")
+end
+
+function TeamChat:Init()
+  if not self.wired then
+    self.wired = true
+    TeamScreens.WireField(self, "MsgInput")
+    HomeUI.OnClick(self, "SendButton", function() self:Send() end)
+    HomeUI.OnClick(self, "AskButton", function() TeamScreens.Raise("OnAskCardSelectView", true) end)
+    HomeUI.OnClick(self, HEADER .. "InfoButton", function()
+      local team = Native.HttpService.Instance().TeamInfo
+      Native.MainPageController.Instance():OpenTeamInfo(team, Native.TeamInfoType.Info)
+    end)
+    self.onProtocol = function(_, payload) self:OnMessage(payload) end
+    Native.add(Native.ChatSocketManager.Instance(), "OnChatProtocol", self.onProtocol)
+    -- The room is joined over a live link: again each time the link (re)connects.
+    self.onConnected = function()
+      if self.gameObject:IsAlive() and TeamScreens.OwnTid() ~= 0 then self:View():EnterChatRoom() end
+    end
+    Native.add(Native.ChatSocketManager.Instance(), "OnSocketConnected", self.onConnected)
+  end
+  TeamScreens.RefreshTeamInfo(function(info)
+    if not self.gameObject:IsAlive() then return end
+    local summary = Native.MySelfTeamInfo()
+    summary.teamName, summary.teamIcon = info.t_name or "", info.t_icon or ""
+    summary.memberCount, summary.teamLimit, summary.totalStar = info.item_count, info.team_limit, info.totalStar
+    self:View():ShowTeamInfo(summary)
+  end)
+end
+
+function TeamChat:DoDestroy()
+  local chat = Native.ChatSocketManager.Instance()
+  if self.onProtocol then Native.remove(chat, "OnChatProtocol", self.onProtocol) end
+  if self.onConnected then Native.remove(chat, "OnSocketConnected", self.onConnected) end
+end
+
+function TeamChat:ShowTeamInfo(info)
+  HomeUI.SetText(self, HEADER .. "TeamName", info.teamName)
+  HomeUI.SetText(self, HEADER .. "Stars", info.totalStar)
+  HomeUI.SetText(self, HEADER .. "Online", ("%d/%d members"):format(info.memberCount, info.teamLimit))
+  HomeUI.SetSprite(self, HEADER .. "TeamIcon", Native.ConfigResourceLoader.Instance():GetTeamIconImage(info.teamIcon))
+end
+
+function TeamChat.EnterChatRoom()
+  Native.ChatSocketManager.Instance():EnterChatRoom(true)
+end
+
+function TeamChat.LeaveTeam()
+  Native.ChatSocketManager.Instance():QuitChatRoom()
+end
+
+function TeamChat:Send()
+  local input = HomeUI.Find(self, "MsgInput"):GetComponentOfType("InputField")
+  local text = input:Text()
+  if text:match("^%s*$") then return end
+  Native.ChatService.Instance():SendChatMsg(text, Native.TeamPostType.Member)
+  input:SetText("")
+end
+
+local function trim(content)
+  local transform = content:GetTransform()
+  -- The three templates stay first; the oldest copy after them goes.
+  while transform:ChildCount() - 3 > MAX_ROWS do transform:GetChild(3):GetSceneObject():DestroyNow() end
+end
+
+function TeamChat:AddLine(fields)
+  local own = fields.uid == Native.HttpService.Instance().Uid
+  local content = HomeUI.Find(self, CONTENT)
+  local row = TeamRows.Add(content, own and "SelfMsg" or "OtherMsg")
+  local line = Native.ChatData()
+  line.type, line.uid, line.nick, line.msg = Type.TeamChat, fields.uid or "", fields.nick or "", fields.msg or ""
+  line.sendTime = os.date("!%H:%M", (Native.LurvikTools.Instance():GetTimeStamp(false)) // 1000)
+  row:GetComponentOfType(own and "UITeamChatSelfMsgItemView" or "UITeamChatOtherMsgItemView"):Init(line)
+  trim(content)
+end
+
+function TeamChat:AddHelp(fields)
+  local data = fields.data or {}
+  local help = Native.ChatHelpData()
+  help.uid, help.cardId, help.nickName = fields.uid or "", math.tointeger(data.cardId) or 0, data.nickName or ""
+  local row = TeamRows.Add(HomeUI.Find(self, CONTENT), "HelpRow")
+  row:GetComponentOfType("UITeamChatHelpItemView"):Init(help)
+  -- One open request a player: a newer one replaces the row that answers.
+  self.helpRows[help.uid] = { row = row, helpers = {} }
+  trim(HomeUI.Find(self, CONTENT))
+end
+
+--- A team mate answered a request: its row shows one more help, once per helper.
+function TeamChat:OnHelped(fields)
+  local entry = self.helpRows[fields.to or ""]
+  if not entry or not entry.row:IsAlive() or entry.helpers[fields.uid or ""] then return end
+  entry.helpers[fields.uid or ""] = true
+  local count = Native.HomeUITools.Find(entry.row, "Count"):GetComponentOfType("UITeamHelpCountView")
+  if not count:BeHelp() then Native.HomeUITools.Show(entry.row, "HelpButton", false) end
+end
+
+function TeamChat:OnMessage(payload)
+  local ok, fields = pcall(json.decode, payload)
+  if not ok or type(fields) ~= "table" then return end
+  if fields.type == Type.TeamChat then
+    self:AddLine(fields)
+  elseif fields.type == Type.TeamHelp then
+    self:AddHelp(fields)
+  elseif fields.type == Type.HelpOther then
+    self:OnHelped(fields)
+  end
+end
+
+return TeamChat

@@ -1,0 +1,105 @@
+-- Teams by taps: the team tab's lock gives way once teams open; the player founds a
+-- team whose name holds markup, quotes and an emoji, lands in its chat, sends a line
+-- that comes back as typed, asks the team for a card (the picker sends the request,
+-- the chat shows the help row), opens the team's card and leaves the team after the
+-- confirmation, which brings back the team list (a team left empty is listed no more).
+local TeamScreens = require("Game/Team/TeamScreens")
+
+-- The card picker logs the offer and the ask at error level, as it always has.
+for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
+
+drive.home()
+local service = Native.HttpService.Instance()
+
+local function home()
+  return Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
+end
+local function page()
+  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
+end
+local function shown(path)
+  local found = Native.HomeUITools.Find(page(), path)
+  return found ~= nil and found:ActiveInHierarchy()
+end
+local function textAt(root, path)
+  local object = root and Native.HomeUITools.Find(root, path)
+  local text = object and object:GetComponentOfType("UiText")
+  return text and text:Text()
+end
+local function input(path)
+  return Native.HomeUITools.Find(page(), path):GetComponentOfType("InputField")
+end
+local function pressable(name)
+  for _, button in ipairs(drive.buttons()) do
+    if button == name then return true end
+  end
+  return false
+end
+
+drive.tap("TeamButton")
+drive.wait(0.6)
+assert(shown("Lock"), "teams are locked for a new account")
+drive.screenshot("team_locked.png")
+
+-- Teams open from this many best cups; a new account has none.
+TeamScreens.UNLOCK_CUPS = 0
+Native.SignalBus.OnCheckTeamState()
+drive.waitFor(function() return shown("Teams") end, 3)
+drive.screenshot("team_list_empty.png")
+
+drive.tap("CreateButton")
+drive.waitFor(function() return pressable("FoundButton") end, 3)
+local typed = '<b>Owls</b> "Q" 🦉'
+input("Teams/Create/Body/NameInput"):SetText(typed)
+input("Teams/Create/Body/DescInput"):SetText("We <3 cards")
+drive.tap("IconButton")
+drive.waitFor(function() return pressable("Icon4") end, 3)
+drive.screenshot("team_icons.png")
+drive.tap("Icon4")
+drive.waitFor(function() return pressable("FoundButton") end, 3)
+drive.screenshot("team_create.png")
+local coins = service.LoginResult.team.coin
+drive.tap("FoundButton")
+drive.waitFor(function() return TeamScreens.OwnTid() ~= 0 and shown("Chat") end, 5)
+assert(service.LoginResult.team.coin == coins - TeamScreens.CREATE_COINS, "founding cost its coins")
+drive.waitFor(function() return textAt(page(), "Chat/ChatList/Header/Body/TeamName") == typed end, 5)
+assert(service.TeamInfo.t_icon == "flag4", "the chosen emblem is the team's")
+
+-- The chat: a line comes back from the room as typed.
+drive.waitFor(function() return Native.ChatService.Instance():IsJoinedTeam() end, 10)
+local line = '<color=red>hi</color> "all" 🎉'
+input("Chat/ChatList/MsgInput"):SetText(line)
+drive.tap("SendButton")
+local content = "Chat/ChatList/Messages/Body/Viewport/Content"
+drive.waitFor(function() return textAt(page(), content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
+drive.screenshot("team_chat.png")
+
+-- Asking for a card: the picker shows the offer, a pick asks and the chat shows the row.
+drive.tap("AskButton")
+local function offerShown()
+  local picker = Native.HomeUITools.Find(home(), "UITeamHelpChooseCardView")
+  return picker ~= nil and Native.HomeUITools.Find(picker, "Window/Body/Cards"):ActiveSelf()
+end
+drive.waitFor(offerShown, 5)
+drive.wait(0.3)
+drive.screenshot("team_ask_card.png")
+drive.tap("Card1")
+drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
+drive.wait(0.3)
+drive.screenshot("team_help_row.png")
+
+-- The team's card, and leaving after the confirmation.
+drive.tap("InfoButton")
+local card = function() return Native.HomeUITools.Find(home(), "JoinOrLeaveTeam") end
+drive.waitFor(function() return card() ~= nil and pressable("LeaveButton") end, 5)
+assert(textAt(card(), "Card/Window/Body/Name") == typed, "the card shows the name as typed")
+drive.wait(0.3)
+drive.screenshot("team_card.png")
+drive.tap("LeaveButton")
+drive.waitFor(function() return pressable("SureLeaveButton") end, 3)
+drive.tap("SureLeaveButton")
+drive.waitFor(function() return card() == nil end, 5)
+assert(TeamScreens.OwnTid() == 0 and service.LoginResult.team.t_level == 0, "the login forgot the team")
+drive.waitFor(function() return shown("Teams") end, 3)
+drive.waitFor(function() return textAt(page(), "Teams/TeamList/List/Body/Viewport/Content/Row/Name") == nil end, 5)
+drive.screenshot("team_left.png")

@@ -1,0 +1,183 @@
+// The team handlers over the real pipeline: a team founded by one player is found,
+// joined and read by another with its name as typed; closed, full-cup and locked
+// joins, edits by a non-founder and unreadable settings are refused and change
+// nothing; card help reaches the asker once per helper and at most five times.
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "build_paths.h"
+#include "game_api.h"
+#include "handler_scripts.h"
+#include "server_test_support.h"
+#include "store.h"
+
+namespace zintaro::server {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kNoSuchTeam = 4303, kClosed = 4304, kTooFewCups = 4306, kNotFounder = 4308,
+                       kBadTeam = 4309, kInATeam = 4302, kAlreadyHelped = 4312, kNoRequest = 4311;
+
+class TeamHandlers : public ::testing::Test {
+ protected:
+  TeamHandlers()
+      : _scripts(zintaro::testing::ServerHandlersDir(), zintaro::testing::ServerTablesDir()),
+        _api(_store, _scripts, _content.Path(), [this] { return ++_now; }) {}
+
+  struct Player {
+    std::string token, uid;
+  };
+  std::pair<std::int64_t, json::value> Post(const std::string& path, const std::string& body,
+                                            const Player& who) {
+    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
+    if (!who.token.empty()) request.headers.emplace_back("Authorization", "Bearer " + who.token);
+    auto envelope = json::parse(_api.Handle(request).body);
+    return {envelope.at("code").as_int64(), envelope.at("data")};
+  }
+  std::int64_t Code(const std::string& path, const std::string& body, const Player& who) {
+    return Post(path, body, who).first;
+  }
+  /// A player past the teams' unlock, with `coins`.
+  Player Login(const std::string& device, std::int64_t cups = 700, std::int64_t coins = 1000) {
+    auto [code, data] = Post("/UserService/login", R"({"deviceId":")" + device + R"("})", {});
+    EXPECT_EQ(code, 200);
+    Player player{std::string(data.at("token").as_string()), std::string(data.at("uid").as_string())};
+    Edit(player, [&](json::object& doc) {
+      doc["cup"] = cups;
+      doc["maxCup"] = cups;
+      doc["coin"] = coins;
+    });
+    return player;
+  }
+  template <class F>
+  void Edit(const Player& player, F change) {
+    auto account = *_store.FindAccount(player.uid);
+    auto doc = json::parse(account.doc).as_object();
+    change(doc);
+    account.doc = json::serialize(doc);
+    _store.SaveAccount(account);
+  }
+  json::object Doc(const Player& player) {
+    return json::parse(_store.FindAccount(player.uid)->doc).as_object();
+  }
+  static std::string Quoted(const std::string& text) { return json::serialize(json::value(text)); }
+  /// Founds a team: its id.
+  std::int64_t Found(const Player& founder, const std::string& name, int open = 1, int check = 0) {
+    auto [code, data] = Post("/TeamService/creatTeamV2",
+                             R"({"name":)" + Quoted(name) + R"(,"icon":"flag3","info":null,"open":)" +
+                                 std::to_string(open) + R"(,"check":)" + std::to_string(check) + "}",
+                             founder);
+    EXPECT_EQ(code, 200) << data;
+    return code == 200 ? data.at("data").at("tid").as_int64() : 0;
+  }
+  std::string Tid(std::int64_t tid) { return R"({"tid":)" + std::to_string(tid) + "}"; }
+  std::int64_t CardCount(const Player& player, std::int64_t id) {
+    const auto doc = Doc(player);
+    for (const auto& card : doc.at("cards").as_array())
+      if (card.at("id").as_int64() == id)
+        return card.as_object().contains("count") ? card.at("count").as_int64() : 1;
+    return 0;
+  }
+
+  std::int64_t _now = 1'700'000'000'000;
+  testing::TempDir _content;
+  Store _store{":memory:"};
+  HandlerScripts _scripts;
+  GameApi _api;
+};
+
+TEST_F(TeamHandlers, AFoundedTeamIsFoundJoinedAndReadByOthersAsTyped) {
+  auto ann = Login("ann");
+  auto bob = Login("bob");
+  const std::string typed = R"(<color=red>Owls</color> "Q" 🦉)";
+  const auto tid = Found(ann, typed);
+  EXPECT_EQ(Doc(ann).at("coin").as_int64(), 800) << "founding costs 200 coins";
+
+  auto [listCode, list] = Post("/TeamService/getTeamListV2", R"({"search":"owls"})", bob);
+  ASSERT_EQ(listCode, 200);
+  ASSERT_EQ(list.at("team").as_array().size(), 1u);
+  EXPECT_EQ(list.at("team").at(0).at("t_name").as_string(), typed);
+  EXPECT_EQ(list.at("team").at(0).at("tid").as_string(), std::to_string(tid)) << "text in the profile";
+  EXPECT_EQ(
+      Post("/TeamService/getTeamListV2", R"({"search":"eagles"})", bob).second.at("team").as_array().size(),
+      0u);
+
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", Tid(tid), bob), 200);
+  auto [itemsCode, items] = Post("/TeamService/getTeamItemsV2", Tid(tid), bob);
+  ASSERT_EQ(itemsCode, 200);
+  EXPECT_EQ(items.at("tid").as_int64(), tid) << "a number in the member list";
+  ASSERT_EQ(items.at("item").as_array().size(), 2u);
+  EXPECT_EQ(items.at("item").at(0).at("uid").as_string(), ann.uid) << "the founder first";
+  EXPECT_EQ(items.at("item").at(0).at("role").as_string(), "leader");
+  EXPECT_EQ(Post("/TeamService/getTeamInfo", Tid(tid), bob).second.at("item_count").as_int64(), 2);
+
+  auto [loginCode, login] = Post("/UserService/login", R"({"deviceId":"bob"})", {});
+  ASSERT_EQ(loginCode, 200);
+  EXPECT_EQ(login.at("team").at("tid").as_int64(), tid) << "the next login names the team";
+  EXPECT_EQ(login.at("teamName").as_string(), typed);
+  bob.token = std::string(login.at("token").as_string());  // the new login's token replaces the old
+
+  EXPECT_EQ(Code("/TeamService/leaveTeamV2", "{}", bob), 200);
+  EXPECT_EQ(Post("/TeamService/getTeamInfo", Tid(tid), ann).second.at("item_count").as_int64(), 1);
+  EXPECT_EQ(Doc(bob).at("tid").as_int64(), 0);
+}
+
+TEST_F(TeamHandlers, RefusedJoinsEditsAndSettingsChangeNothing) {
+  auto ann = Login("ann");
+  auto bob = Login("bob", 100);  // fewer cups than the team asks once it is open
+  auto cat = Login("cat", 700, 50);
+  const auto closed = Found(ann, "Closed", 0);
+  EXPECT_EQ(Code("/TeamService/creatTeamV2", R"({"name":"Again"})", ann), kInATeam);
+  EXPECT_EQ(Code("/TeamService/creatTeamV2", R"({"name":"Poor"})", cat), 4310) << "too few coins";
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", Tid(closed), cat), kClosed);
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", Tid(999), cat), kNoSuchTeam);
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", R"({"tid":"x"})", cat), kNoSuchTeam);
+  for (const char* bad : {R"({"name":""})", R"({"name":42})", R"({"name":"A","icon":"../x"})",
+                          R"({"name":"A","icon":"http://elsewhere.test/a.png"})"})
+    EXPECT_EQ(Code("/TeamService/updateTeamV2", bad, ann), kBadTeam) << bad;
+  EXPECT_EQ(Code("/TeamService/updateTeamV2", R"({"name":"Mine now"})", cat), kNotFounder);
+
+  EXPECT_EQ(Code("/TeamService/updateTeamV2", R"({"name":"Open","open":1,"check":800})", ann), 200);
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", Tid(closed), cat), kTooFewCups) << "the team asks 800 cups";
+  EXPECT_EQ(Code("/TeamService/joinTeamV2", Tid(closed), bob), kTooFewCups);
+  auto info = Post("/TeamService/getTeamInfo", Tid(closed), cat).second;
+  EXPECT_EQ(info.at("t_name").as_string(), "Open");
+  EXPECT_EQ(info.at("item_count").as_int64(), 1);
+  EXPECT_EQ(Doc(cat).at("coin").as_int64(), 50);
+}
+
+TEST_F(TeamHandlers, EachTeamMateHelpsARequestOnceAndTheAskerCollectsAtMostFive) {
+  auto ann = Login("ann");
+  const auto tid = Found(ann, "Helpers");
+  std::vector<Player> mates;
+  for (int i = 0; i < 6; ++i) {
+    mates.push_back(Login("mate" + std::to_string(i)));
+    ASSERT_EQ(Code("/TeamService/joinTeamV2", Tid(tid), mates.back()), 200);
+  }
+  auto offer = Post("/TeamService/getTeamHelpCard", "{}", ann).second.at("cardList").as_array();
+  ASSERT_EQ(offer.size(), 3u);
+  EXPECT_EQ(offer.at(0).at("id").as_int64(), 101) << "the owned hero first";
+  const auto before = CardCount(ann, 101);
+
+  const std::string toAnn = R"({"toId":)" + Quoted(ann.uid) + "}";
+  EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[0]), kNoRequest) << "nothing asked yet";
+  EXPECT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":7})", ann), 4313) << "not a card";
+  ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":101})", ann), 200);
+  EXPECT_EQ(Code("/TeamService/helpV2", toAnn, ann), kNoRequest) << "not one's own request";
+  EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[0]), 200);
+  EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[0]), kAlreadyHelped);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[i]), 200);
+  EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[5]), kNoRequest) << "five helps fill a request";
+  EXPECT_EQ(Doc(mates[0]).at("coin").as_int64(), 1010) << "a helper earns coins";
+
+  auto items = Post("/TeamService/getTeamItemsV2", Tid(tid), ann).second;
+  EXPECT_EQ(items.at("item").at(0).at("help").as_int64(), 5);
+  EXPECT_EQ(CardCount(ann, 101), before + 5);
+  Post("/TeamService/getTeamItemsV2", Tid(tid), ann);
+  EXPECT_EQ(CardCount(ann, 101), before + 5) << "collected once";
+}
+
+}  // namespace
+}  // namespace zintaro::server

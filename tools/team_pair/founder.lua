@@ -1,0 +1,35 @@
+-- luacheck: globals drive Pair
+-- The founder: founds the team by taps, waits for the joiner's line and answers it,
+-- asks the team for a card and waits until the joiner's help reached the row; the
+-- card is collected with the next team call.
+Pair.open()
+drive.tap("CreateButton")
+drive.waitFor(function() return Pair.pressable("FoundButton") end, 5)
+Pair.type("Teams/Create/Body/NameInput", Pair.TEAM)
+drive.tap("FoundButton")
+drive.waitFor(function() return Pair.shown("Chat") end, 10)
+print("pair founded " .. tostring(Pair.TeamScreens.OwnTid()))
+
+drive.waitFor(function() return Pair.heard("hello from the joiner") end, 240)
+Pair.say("welcome <3")
+drive.screenshot("pair_founder_chat.png")
+
+drive.tap("AskButton")
+drive.waitFor(function()
+  local picker = Native.HomeUITools.Find(Pair.home(), "UITeamHelpChooseCardView")
+  return picker ~= nil and Native.HomeUITools.Find(picker, "Window/Body/Cards"):ActiveSelf()
+end, 20)
+drive.tap("Card1")
+local row = Pair.CONTENT .. "/HelpRowCopy/Count/Help1"
+drive.waitFor(function() return Pair.shown(row) end, 240)
+drive.screenshot("pair_founder_helped.png")
+
+local service = Native.HttpService.Instance()
+local param = Native.SCommonTeamParam()
+param.tid = Pair.TeamScreens.OwnTid()
+local members
+service:RequestTeamItemsList(param, function(result) members = result end, function() end)
+drive.waitFor(function() return members ~= nil end, 20)
+assert(#members.item == 2, "two members")
+assert(members.item[1].help == 1, "one help reached the founder's request")
+print("pair founder done")

@@ -1,0 +1,23 @@
+-- luacheck: globals drive Pair
+-- The joiner: finds the founder's team by its name, joins it from its card, says
+-- hello, hears the answer and helps the founder's card request.
+Pair.open()
+drive.waitFor(function()
+  Pair.type("Teams/Search/SearchInput", "owls")
+  drive.tap("SearchButton")
+  drive.wait(1)
+  return Pair.textAt(Pair.page(), "Teams/TeamList/List/Body/Viewport/Content/Row/Name") == Pair.TEAM
+end, 240)
+drive.screenshot("pair_joiner_found.png")
+drive.tap("Row")
+drive.waitFor(function() return Pair.pressable("JoinButton") end, 10)
+drive.tap("JoinButton")
+drive.waitFor(function() return Pair.shown("Chat") end, 20)
+
+Pair.say("hello from the joiner")
+drive.waitFor(function() return Pair.heard("welcome <3") end, 240)
+drive.waitFor(function() return Pair.pressable("HelpButton") end, 240)
+drive.screenshot("pair_joiner_help.png")
+drive.tap("HelpButton")
+drive.waitFor(function() return not Pair.pressable("HelpButton") end, 20)
+print("pair joiner done")
