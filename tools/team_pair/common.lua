@@ -57,6 +57,7 @@ function Pair.open()
   drive.tap("TeamButton")
   Native.SignalBus.OnCheckTeamState()
   drive.waitFor(function() return Pair.shown("Teams") end, 5)
+  drive.wait(1) -- the pager slides the tab in
 end
 
 function Pair.say(text)

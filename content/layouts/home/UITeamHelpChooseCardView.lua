@@ -19,9 +19,10 @@ local popup = kit.popup({
   children = {
     kit.label({ name = "Note", text = "Team mates can each send you one copy, five at most.", size = font.small,
       color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -120 }, { 800, 60 }, { 0.5, 1 }) }),
+    -- Shown in the layout so that its cells wake with the popup; the popup hides it
+    -- until the offer arrives.
     {
       name = "Cards",
-      active = false,
       rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 780, 240 }),
       layout = { kind = "horizontal", spacing = spacing.l, align = "center", expandWidth = false },
       children = cells,
