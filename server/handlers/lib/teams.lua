@@ -110,7 +110,9 @@ function teams.items(req, tid)
   result.tid = team.tid
   result.imGroupId = nil
   local rows = {}
-  for index, entry in ipairs(membersOf(req, tid)) do rows[#rows + 1] = { row = memberRow(req, entry, team), index = index } end
+  for index, entry in ipairs(membersOf(req, tid)) do
+    rows[#rows + 1] = { row = memberRow(req, entry, team), index = index }
+  end
   table.sort(rows, function(a, b)
     local aLead, bLead = a.row.role == "leader", b.row.role == "leader"
     if aLead ~= bLead then return aLead end
