@@ -295,6 +295,59 @@ void CupidView::DrawIn(const CellRef& neighbour, glm::vec3 into) {
   Keep(shrink);
 }
 
+engine::Ref<engine::SceneObject> CupidView::OpenCircle(const CellRef& target, const CellList& taken,
+                                                       ColorType color, glm::vec3 at) {
+  auto prefab = taken.IsEmpty() ? nullptr : GetCircleSimpleAnimation(color);
+  if (!prefab) return nullptr;
+  auto circle = engine::SceneObject::Instantiate(prefab, GetTransform());
+  circle->SetActive(true);
+  circle->GetTransform()->SetPosition(at);
+  TrackObject(circle);
+  ShowCircle(circle, target, taken);
+  return circle;
+}
+
+void CupidView::TakeNeighbours(const CellList& taken, CellList specialCells, glm::vec3 into) {
+  for (const auto& neighbour : taken) {
+    const auto& item = neighbour->MatchItem;
+    if (!item || item->ItemType == ItemType::Butterfly) continue;
+    if (IsSpecialItem(neighbour))
+      DistinctAdd(neighbour, specialCells);
+    else
+      DrawIn(neighbour, into);
+  }
+}
+
+void CupidView::ShrinkTarget(const engine::Ref<ItemView>& old, Action removeSpore) {
+  const float vanish = _itemDelayToScaleDuration + 0.2f + _itemInCircleDelayToScaleIn;
+  if (HasSceneObject(old))
+    engine::tweens::Scale(old->transform, glm::vec3(0.0f, 0.0f, 1.0f), _itemScaleMushroomDuraiton)
+        ->SetDelay(vanish)
+        .SetEase(engine::Ease::OutQuad);
+  Keep(_lurvikTools->DOLateExec(vanish, std::move(removeSpore)));
+}
+
+engine::Ref<ItemView> CupidView::PlaceMushroom(const CellRef& target, const engine::Ref<ItemView>& old,
+                                               ColorType color) {
+  auto mushroom =
+      _itemPresenter->CreateItem(target, ItemType::Mushroom, color, CoverType::None, Types::Direction::None);
+  if (!mushroom) return nullptr;
+  if (auto made = dynamic_cast<MushroomItemView*>(mushroom.Get())) made->IsCreatedBySkill = true;
+  mushroom->SetOrder(kMushroomOrder);
+  mushroom->SetOneTurn(old);
+  mushroom->PlayAnim("Showup");
+  return mushroom;
+}
+
+void CupidView::RetireTarget(const CellRef& target, const engine::Ref<ItemView>& old) {
+  old->IsExplodeFX = true;
+  old->PreExplode(false);
+  auto fx = _levelPresenter ? _levelPresenter->FXPresenter : nullptr;
+  if (auto script = fx ? fx->LuaPresenter() : nullptr) script->CallAction("ShowScoreWithItem", old);
+  old->RemoveItem();
+  target->LockCount = 0;
+}
+
 engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specialCells, Action removeSpore) {
   PATCHABLE_ROUTINE(CompositeMushroom, targetCell, specialCells, removeSpore);
   auto old = targetCell->MatchItem;
@@ -309,51 +362,19 @@ engine::Routine CupidView::CompositeMushroom(CellRef targetCell, CellList specia
   co_await engine::WaitSeconds(_waitCircleCreateDuration);
 
   auto taken = GetAroundsCells(targetCell);
-  engine::Ref<engine::SceneObject> circle;
-  if (!taken.IsEmpty())
-    if (auto prefab = GetCircleSimpleAnimation(color)) {
-      circle = engine::SceneObject::Instantiate(prefab, GetTransform());
-      circle->SetActive(true);
-      circle->GetTransform()->SetPosition(old->Position());
-      TrackObject(circle);
-      ShowCircle(circle, targetCell, taken);
-      co_await engine::WaitSeconds(_circleToDelayComposite);
-    }
-  for (const auto& neighbour : taken) {
-    const auto& item = neighbour->MatchItem;
-    if (!item || item->ItemType == ItemType::Butterfly) continue;
-    if (IsSpecialItem(neighbour))
-      DistinctAdd(neighbour, specialCells);
-    else
-      DrawIn(neighbour, old->Position());
-  }
-  const float vanish = _itemDelayToScaleDuration + 0.2f + _itemInCircleDelayToScaleIn;
-  if (HasSceneObject(old))
-    engine::tweens::Scale(old->transform, glm::vec3(0.0f, 0.0f, 1.0f), _itemScaleMushroomDuraiton)
-        ->SetDelay(vanish)
-        .SetEase(engine::Ease::OutQuad);
-  Keep(_lurvikTools->DOLateExec(vanish, removeSpore));
+  auto circle = OpenCircle(targetCell, taken, color, old->Position());
+  if (circle) co_await engine::WaitSeconds(_circleToDelayComposite);
+  TakeNeighbours(taken, specialCells, old->Position());
+  ShrinkTarget(old, removeSpore);
   co_await engine::WaitSeconds(
       std::max(_itemMoveToMushroomDuraiton,
                _itemInMushroomScaleDuration + _itemDelayToScaleDuration + _itemInCircleDelayToScaleIn) *
       0.7f);
   if (circle) circle->DestroyNow();
-  auto mushroom = _itemPresenter->CreateItem(targetCell, ItemType::Mushroom, color, CoverType::None,
-                                             Types::Direction::None);
-  if (mushroom) {
-    if (auto made = dynamic_cast<MushroomItemView*>(mushroom.Get())) made->IsCreatedBySkill = true;
-    mushroom->SetOrder(kMushroomOrder);
-    mushroom->SetOneTurn(old);
-    mushroom->PlayAnim("Showup");
-  }
+  auto mushroom = PlaceMushroom(targetCell, old, color);
   co_await engine::WaitSeconds(0.25);
   if (mushroom) mushroom->SetOrderDefault();
-  old->IsExplodeFX = true;
-  old->PreExplode(false);
-  auto fx = _levelPresenter ? _levelPresenter->FXPresenter : nullptr;
-  if (auto script = fx ? fx->LuaPresenter() : nullptr) script->CallAction("ShowScoreWithItem", old);
-  old->RemoveItem();
-  targetCell->LockCount = 0;
+  RetireTarget(targetCell, old);
   co_await engine::WaitSeconds(0.1);
 }
 

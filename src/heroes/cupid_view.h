@@ -81,6 +81,19 @@ class CupidView : public SporeSkillView {
   void DrawIn(const CellRef& neighbour, glm::vec3 into);
   void ShowCircle(const engine::Ref<engine::SceneObject>& circle, const CellRef& target,
                   const CellList& taken);
+  // The steps of one target's mushroom, in their order.
+  /// The circle of the target's colour round the neighbours it takes; none when it takes none.
+  engine::Ref<engine::SceneObject> OpenCircle(const CellRef& target, const CellList& taken,
+                                              Types::ColorType color, glm::vec3 at);
+  /// Sets the taken specials aside for the end and draws the others into the target.
+  void TakeNeighbours(const CellList& taken, CellList specialCells, glm::vec3 into);
+  /// The target's item shrinks away; its spore goes at the same moment.
+  void ShrinkTarget(const engine::Ref<ItemView>& old, Action removeSpore);
+  /// The mushroom that stands in for the target's item until the turn ends.
+  engine::Ref<ItemView> PlaceMushroom(const CellRef& target, const engine::Ref<ItemView>& old,
+                                      Types::ColorType color);
+  /// The target's item scores and leaves; its cell is unlocked.
+  void RetireTarget(const CellRef& target, const engine::Ref<ItemView>& old);
 };
 
 }  // namespace Pelorin::Match3::Views
