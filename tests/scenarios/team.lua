@@ -88,6 +88,15 @@ drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/Hel
 drive.wait(0.3)
 drive.screenshot("team_help_row.png")
 
+-- The member list: the player alone, as the founder.
+drive.tap("MembersButton")
+local mate = "Chat/ChatList/Members/Body/List/Body/Viewport/Content/MateRowCopy"
+drive.waitFor(function() return textAt(page(), mate .. "/Nick") == service.LoginResult.nickName end, 5)
+assert(textAt(page(), mate .. "/Role") == "Founder", "the player founded the team")
+drive.screenshot("team_members.png")
+drive.tap("MembersCloseButton")
+drive.waitFor(function() return not shown("Chat/ChatList/Members") end, 3)
+
 -- The team's card, and leaving after the confirmation.
 drive.tap("InfoButton")
 local card = function() return Native.HomeUITools.Find(home(), "JoinOrLeaveTeam") end

@@ -13,6 +13,7 @@ drive.tap("Row")
 drive.waitFor(function() return Pair.pressable("JoinButton") end, 10)
 drive.tap("JoinButton")
 drive.waitFor(function() return Pair.shown("Chat") end, 20)
+drive.waitFor(function() return Native.HomeUITools.Find(Pair.home(), "JoinOrLeaveTeam") == nil end, 5)
 
 Pair.say("hello from the joiner")
 drive.waitFor(function() return Pair.heard("welcome <3") end, 240)

@@ -190,6 +190,46 @@ local teamsPage = {
   },
 }
 
+--- One team mate: place, name as typed, cups and the cards sent to the team.
+local function mateRow()
+  return {
+    name = "MateRow",
+    active = false,
+    rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 112 }, { 0.5, 1 }),
+    element = { preferredHeight = 112 },
+    image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
+    components = kit.scripted("UITeammateListDisplayView", "Game/Team/TeamMateRow"),
+    children = {
+      kit.label({ name = "Index", text = "1", size = font.body, bold = true, color = palette.secondary,
+        rect = kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 60 }, { 0, 0.5 }) }),
+      kit.label({ name = "Nick", text = "", size = font.small, bold = true, align = "left", rich = false,
+        wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 110, 16 }, { 420, 48 }, { 0, 0.5 }) }),
+      kit.label({ name = "Role", text = "", size = 24, color = palette.inkSoft, align = "left",
+        rect = kit.rect({ 0, 0.5 }, { 110, -24 }, { 300, 36 }, { 0, 0.5 }) }),
+      kit.icon({ name = "CupIcon", sprite = theme.homeArt("cup", 96),
+        rect = kit.rect({ 1, 0.5 }, { -250, 0 }, { 50, 50 }) }),
+      kit.label({ name = "Cups", text = "0", size = font.small, bold = true, align = "left",
+        rect = kit.rect({ 1, 0.5 }, { -120, 0 }, { 100, 48 }, { 1, 0.5 }) }),
+      kit.label({ name = "Helps", text = "", size = 24, color = palette.inkSoft, align = "right",
+        rect = kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 100, 40 }, { 1, 0.5 }) }),
+    },
+  }
+end
+
+local members = kit.panel({
+  name = "Members",
+  active = false,
+  rect = kit.rect("fill", { 0, -75 }, { 0, -150 }),
+  children = {
+    kit.label({ name = "Title", text = "Members", size = font.heading, bold = true,
+      rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 600, 64 }, { 0.5, 1 }) }),
+    kit.iconButton({ name = "MembersCloseButton", sprite = theme.homeArt("close", 96),
+      rect = kit.rect({ 1, 1 }, { -spacing.s, -spacing.s }, { 80, 80 }, { 1, 1 }) }),
+    kit.list({ name = "List", rect = kit.rect("fill", { 0, -50 }, { -2 * spacing.m, -140 }), items = { mateRow() } }),
+  },
+})
+members.components = kit.scripted("UITeamChatMemberListView", "Game/Team/TeamMembers")
+
 local chatPage = {
   name = "Chat",
   active = false,
@@ -214,6 +254,8 @@ local chatPage = {
               rect = kit.rect({ 1, 0.5 }, { -250, 0 }, { 56, 56 }) }),
             kit.label({ name = "Stars", text = "0", size = font.body, bold = true, align = "left",
               rect = kit.rect({ 1, 0.5 }, { -120, 0 }, { 100, 56 }, { 1, 0.5 }) }),
+            kit.iconButton({ name = "MembersButton", sprite = theme.homeArt("avatar", 96),
+              rect = kit.rect({ 1, 0.5 }, { -330, 0 }, { 90, 90 }, { 1, 0.5 }) }),
             kit.iconButton({ name = "InfoButton", sprite = theme.homeArt("arrow_right", 96),
               rect = kit.rect({ 1, 0.5 }, { -spacing.s, 0 }, { 90, 90 }, { 1, 0.5 }) }),
           },
@@ -226,6 +268,7 @@ local chatPage = {
           rect = kit.rect({ 1, 0 }, { -230, 0 }, { 200, 120 }, { 1, 0 }) }),
         kit.button({ name = "AskButton", text = "Ask", color = palette.primary,
           rect = kit.rect({ 1, 0 }, { 0, 0 }, { 210, 120 }, { 1, 0 }) }),
+        members,
       },
     },
   },
