@@ -42,7 +42,7 @@ local function star(index, x, y, size)
       { name = "Fx", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size * 2.2, size * 2.2 }),
         image = { sprite = glow, color = "#ffe066c0", raycast = false } },
       { name = "Empty", rect = kit.rect("fill"),
-        image = { sprite = shape, preserveAspect = true, color = "#cfd3ea", raycast = false } },
+        image = { sprite = shape, preserveAspect = true, color = "#2b2d4a80", raycast = false } },
       { name = "Star", active = false, rect = kit.rect("fill", { 0, 0 }, { -14, -14 }),
         image = { sprite = shape, preserveAspect = true, color = palette.gold, raycast = false },
         clips = clips(pop("Show", 0.4, 2.2)) },

@@ -64,6 +64,7 @@ function UISearchView:Fill(prefix, player, fallbackIcon)
 end
 
 function UISearchView:Init()
+  self.view = self.view or self.gameObject:GetComponentOfType("UISearchView")
   local loader = Native.ConfigResourceLoader.Instance()
   self:Fill("user", BattleInfo.UserInfo, loader:GetDefaultUserIconImage())
   self:Fill("other", BattleInfo.OpInfo, loader:GetDefaultOtherIconImage())
