@@ -124,7 +124,7 @@ std::string Match3Util::GetVersionCode() {
     const std::string version = GetAppVersion();
     const auto parts = Split(version, '.');
     // A version without "." is kept whole.
-    _versionCode = parts.size() < 2 ? std::string(parts[0]) : fmt::format("{}.{}", parts[0], parts[1]);
+    _versionCode = parts.size() < 2 ? std::string(parts[0]) : fmt::format("{0}.{1}", parts[0], parts[1]);
   }
   return _versionCode;
 }

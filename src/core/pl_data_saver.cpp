@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -148,6 +149,53 @@ void PLDataSaver::AppendAllBytes(const std::string& path, const std::string& byt
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) throw std::runtime_error("cannot append to " + path);
+}
+
+namespace {
+fs::path DataFile(const std::string& base, const std::string& dataFileName) {
+  return fs::path(base) / "data" / (dataFileName + ".txt");
+}
+}  // namespace
+
+void PLDataSaver::WriteDataFile(const std::string& dataFileName, const std::string& json) {
+  const fs::path file = DataFile(_persistentDataPath, dataFileName);
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << json;
+  out.flush();
+  if (!out) {
+    engine::Log(engine::LogLevel::Warning, "Failed To Save Data to: " + Shown(file.string()));
+    return;
+  }
+  engine::Log(engine::LogLevel::Info, "Saved Data to: " + Shown(file.string()));
+}
+
+std::optional<std::string> PLDataSaver::ReadDataFile(const std::string& dataFileName) {
+  const fs::path file = DataFile(_persistentDataPath, dataFileName);
+  std::error_code ec;
+  if (!fs::is_directory(file.parent_path(), ec)) {
+    engine::Log(engine::LogLevel::Warning, "Directory does not exist");
+    return std::nullopt;
+  }
+  if (!fs::exists(file, ec)) {
+    engine::Log(engine::LogLevel::Info, "File does not exist");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    ReportLoadFailure(dataFileName, "the file cannot be read");
+    return std::nullopt;
+  }
+  engine::Log(engine::LogLevel::Info, "Loaded Data from: " + Shown(file.string()));
+  return text;
+}
+
+void PLDataSaver::ReportLoadFailure(const std::string& dataFileName, const std::string& message) {
+  engine::Log(engine::LogLevel::Warning,
+              "Failed To Load Data from: " + Shown(DataFile(_persistentDataPath, dataFileName).string()));
+  engine::Log(engine::LogLevel::Warning, "Error: " + message);
 }
 
 }  // namespace Pelorin::Tools

@@ -22,7 +22,7 @@ constexpr engine::LogLevel ConsoleLevel(Severity s) {
 }
 
 std::string Prefixed(std::string_view text) {
-  return fmt::format("[{}]{}", engine::Time::FrameCount(), text);
+  return fmt::format("[{0}]{1}", engine::Time::FrameCount(), text);
 }
 
 // The first `maxChars` characters of a UTF-8 text; a character is never split.

@@ -11,6 +11,7 @@
 #include "core/date_time.h"
 #include "core/pl_data_saver.h"
 #include "core/signal_bus.h"
+#include "engine/app/low_memory.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/main_thread.h"
 #include "engine/platform/thread_pool.h"
@@ -32,6 +33,7 @@ struct PLLogSaver::Shared {
   std::atomic<bool> enableSave{true};
   std::string fileName;
   std::chrono::milliseconds interval{1000};
+  LogInfo _preLogs;    // the worker's batch; no one else touches it
   std::mutex writing;  // one append at a time (the worker's pass, a flush)
 };
 
@@ -50,7 +52,7 @@ void SaveBatch(PLLogSaver::LogInfo& batch, const std::string& fileName, bool ena
     try {
       PLDataSaver::WriteLog(batch.logInfoList, fileName);
     } catch (const std::exception& e) {
-      engine::Log(engine::LogLevel::Error, fmt::format("save log error -> {}", e.what()));
+      engine::Log(engine::LogLevel::Error, fmt::format("save log error -> {0}", e.what()));
     }
   }
   batch.logInfoList.clear();
@@ -65,10 +67,17 @@ void Drain(const std::shared_ptr<void>& /*keepAlive*/, std::mutex& lock, PLLogSa
 }
 
 std::string PersistentPath() { return engine::DataFolder::Path().string(); }
+
+// One entry before scrambling: when, the severity, the text and its stack.
+constexpr const char* kEntryFormat = "{0}\nPL{1}\n{2}\n{3}\n";
+// The entry's local time with its offset from UTC ("2026-06-15T12:00:00+08:00").
+constexpr const char* kEntryTime = "yyyy-MM-ddTHH:mm:sszzz";
+constexpr const char* kLogFolder = "{0}/pllogs";
+constexpr const char* kStagingFolder = "{0}/pllogs_n";
 }  // namespace
 
 void PLLogSaver::Work(std::shared_ptr<Shared> shared) {
-  LogInfo preLogs;  // the worker's own batch
+  LogInfo& preLogs = shared->_preLogs;
   for (;;) {
     {
       std::unique_lock guard(shared->lock);
@@ -98,6 +107,7 @@ void PLLogSaver::Awake() {
   PLDebug::OnLog = [weak](const std::string& text) { Collect(weak.lock(), "Log", text, ""); };
   PLDebug::OnWarning = [weak](const std::string& text) { Collect(weak.lock(), "Warning", text, ""); };
   PLDebug::OnError = [weak](const std::string& text) { Collect(weak.lock(), "Error", text, ""); };
+  engine::LowMemory::Raised.Add(this, &PLLogSaver::OnLowMemory);
   _sink = engine::AddLogSink([weak](engine::LogLevel level, std::string_view text) {
     Collect(weak.lock(), SeverityOf(level), text, "");
   });
@@ -111,7 +121,15 @@ void PLLogSaver::Update() {
   if (_shared) _shared->enableSave = enableSave;  // scripts set the field on the main thread
 }
 
+void PLLogSaver::OnLowMemory() {
+  // The warning reaches the pending lines, which are written at once: the system
+  // may end a process short of memory before the next pass.
+  engine::Log(engine::LogLevel::Warning, "lowMemory");
+  Flush();
+}
+
 void PLLogSaver::OnDestroy() {
+  engine::LowMemory::Raised.Remove(this, &PLLogSaver::OnLowMemory);
   engine::RemoveLogSink(_sink);
   _sink = 0;
   StopSavingLog();
@@ -141,8 +159,8 @@ void PLLogSaver::Flush() {
 void PLLogSaver::Collect(const std::shared_ptr<Shared>& shared, std::string_view severity,
                          std::string_view text, std::string_view stackTrace) {
   if (!shared) return;
-  std::string entry = fmt::format("{}\nPL{}\n{}\n{}\n", DateTime::Now().Format("yyyy-MM-dd'T'HH:mm:sszzz"),
-                                  severity, text, stackTrace);
+  std::string entry =
+      fmt::format(fmt::runtime(kEntryFormat), DateTime::Now().Format(kEntryTime), severity, text, stackTrace);
   std::lock_guard guard(shared->lock);
   shared->logs.logInfoList.push_back(std::move(entry));
 }
@@ -163,7 +181,7 @@ void PLLogSaver::ReceiveError(const std::string& message, const std::string& sta
 }
 
 void PLLogSaver::TrimLogFolder(const std::string& persistentDataPath) {
-  const fs::path folder = fs::path(persistentDataPath) / "pllogs";
+  const fs::path folder = fmt::format(fmt::runtime(kLogFolder), persistentDataPath);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return;
   struct File {
@@ -193,8 +211,8 @@ std::optional<std::string> PLLogSaver::CompressLogs() {
 }
 
 std::optional<std::string> PLLogSaver::Pack(const std::string& data, const std::string& password) {
-  const fs::path source = fs::path(data) / "pllogs";
-  const fs::path staging = fs::path(data) / "pllogs_n";
+  const fs::path source = fmt::format(fmt::runtime(kLogFolder), data);
+  const fs::path staging = fmt::format(fmt::runtime(kStagingFolder), data);
   const fs::path archive = data + "/pllogs_n.zip";
   std::error_code ec;
   try {
@@ -220,7 +238,7 @@ std::optional<std::string> PLLogSaver::Pack(const std::string& data, const std::
     fs::remove_all(staging);
     return archive.string();
   } catch (const std::exception& e) {
-    engine::Log(engine::LogLevel::Error, fmt::format("压缩log文件Error:{}", e.what()));
+    engine::Log(engine::LogLevel::Error, fmt::format("压缩log文件Error:{0}", e.what()));
     fs::remove_all(staging, ec);
     return std::nullopt;
   }

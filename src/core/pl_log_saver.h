@@ -49,6 +49,8 @@ class PLLogSaver : public engine::Component {
   const std::string& FileName() const noexcept { return _fileName; }
   /// Writes what is pending now rather than at the next pass (tests, shutting down).
   void Flush();
+  /// The system is short of memory: says so in the log and writes the pending lines.
+  void OnLowMemory();
 
   /// Deletes oversized files and archives from the log folder, then the oldest files
   /// until at most `kMaxLogFiles` remain.

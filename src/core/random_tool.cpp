@@ -51,7 +51,7 @@ std::uint32_t RandomTool::Range(std::uint32_t min, std::uint32_t max) {
   PATCHABLE_STATIC(RandomTool, Range, min, max);
   if (max < min)
     throw engine::ArgumentOutOfRangeError("minValue",
-                                          fmt::format("'{}' cannot be greater than {}.", min, max));
+                                          fmt::format("'{0}' cannot be greater than {1}.", min, max));
   if (max == min) return min;
   return min + Next(max - min);
 }

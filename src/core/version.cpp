@@ -38,7 +38,7 @@ Version::Version(const std::string& verStr) {
 
 std::string Version::ToString() const {
   PATCHABLE(ToString);
-  return fmt::format("<major = {},minor = {},build = {}>", Major, Minor, Build);
+  return fmt::format("<major = {0},minor = {1},build = {2}>", Major, Minor, Build);
 }
 
 }  // namespace OrlamEngine

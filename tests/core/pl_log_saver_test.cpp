@@ -12,9 +12,11 @@
 #include "core/pl_data_saver.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/app/low_memory.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/main_thread.h"
 #include "frame_fixture.h"
+#include "records/s_login_param.h"
 
 namespace Pelorin::Tools {
 namespace {
@@ -193,6 +195,36 @@ TEST_F(LogSaverTest, AsyncPackingReportsOnTheMainThread) {
   saver->GetSceneObject()->DestroyNow();  // stops the worker
   fs::remove_all(logs);
   EXPECT_FALSE(PLLogSaver().CompressLogs()) << "no log folder: nothing to pack";
+}
+
+TEST_F(LogSaverTest, ShortOfMemoryThePendingLinesAreWrittenAtOnce) {
+  auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
+  saver->ReceiveLog("before the warning");
+  engine::LowMemory::Raised();
+  // No flush and no worker pass: the notice itself wrote the lines and its own warning.
+  const std::string text = PLDataSaver::Decode(Read(logs / (saver->FileName() + ".txt")));
+  EXPECT_NE(text.find("before the warning"), std::string::npos);
+  EXPECT_NE(text.find("\nPLWarning\nlowMemory\n"), std::string::npos);
+  saver->GetSceneObject()->DestroyNow();
+  EXPECT_FALSE(engine::LowMemory::Raised) << "the saver left the notice";
+}
+
+TEST_F(LogSaverTest, DataRecordsRoundTripAndABrokenFileCostsOnlyItself) {
+  using Pelorin::Match3::Datas::SLoginParam;
+  PLDataSaver::Init(data.string());
+  EXPECT_FALSE(PLDataSaver::loadData<SLoginParam>("login")) << "no folder yet";
+  SLoginParam param;
+  param.uid = "u1";
+  param.isLogin = true;
+  PLDataSaver::saveData(param, "login");
+  auto back = PLDataSaver::loadData<SLoginParam>("login");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->uid, "u1");
+  EXPECT_TRUE(back->isLogin);
+
+  std::ofstream(data / "data" / "login.txt") << "{ not json";
+  EXPECT_FALSE(PLDataSaver::loadData<SLoginParam>("login"));
+  EXPECT_TRUE(PLDataSaver::deleteData("login"));
 }
 
 }  // namespace

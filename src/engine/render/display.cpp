@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/app/low_memory.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_info.h"
@@ -148,6 +149,9 @@ void Translate(DisplayState& s, const SDL_Event& ev, std::vector<InputEvent>& ou
   auto at = [&](int x, int y) { return fit.ToCanvas({static_cast<float>(x), static_cast<float>(y)}); };
   switch (ev.type) {
     case SDL_QUIT: out.push_back(Plain(InputEventKind::Quit)); break;
+    case SDL_APP_LOWMEMORY:
+      if (LowMemory::Raised) LowMemory::Raised();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.button != SDL_BUTTON_LEFT) break;
       s.pointerDown = true;
