@@ -22,14 +22,15 @@
 namespace Pelorin::Match3::Views {
 namespace {
 
-using engine::Ref;
 using engine::RectTransform;
+using engine::Ref;
 using engine::SceneObject;
 
 constexpr const char* kScene = "UIControlsShowcase";
 
 /// A rectangle under `parent`, centred at `centre` (canvas units from the middle).
-Ref<SceneObject> Box(const std::string& name, const Ref<SceneObject>& parent, glm::vec2 centre, glm::vec2 size) {
+Ref<SceneObject> Box(const std::string& name, const Ref<SceneObject>& parent, glm::vec2 centre,
+                     glm::vec2 size) {
   auto object = SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
   auto rect = engine::RefCast<RectTransform>(object->GetTransform());
   rect->SetSizeDelta(size);
@@ -44,8 +45,9 @@ Ref<Label> Text(const Ref<SceneObject>& object, const std::string& text, float s
   settings.fontSize = size;
   settings.bold = true;
   settings.outlineWidth = 4;
-  settings.color = engine::Color32(static_cast<std::uint8_t>(colour.r * 255), static_cast<std::uint8_t>(colour.g * 255),
-                                   static_cast<std::uint8_t>(colour.b * 255), 255);
+  settings.color =
+      engine::Color32(static_cast<std::uint8_t>(colour.r * 255), static_cast<std::uint8_t>(colour.g * 255),
+                      static_cast<std::uint8_t>(colour.b * 255), 255);
   label->SetSettings(settings);
   label->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   label->SetText(text);
@@ -60,14 +62,15 @@ Ref<engine::UiImage> Fill(const Ref<SceneObject>& object, glm::vec4 colour) {
 
 // Six discs of the item colours, one a frame.
 Ref<engine::SpriteAtlas> Discs() {
-  const engine::Color32 colours[] = {{235, 64, 52, 255},  {245, 166, 35, 255}, {248, 231, 28, 255},
-                                     {80, 200, 90, 255},  {50, 140, 235, 255}, {160, 90, 220, 255}};
+  const engine::Color32 colours[] = {{235, 64, 52, 255}, {245, 166, 35, 255}, {248, 231, 28, 255},
+                                     {80, 200, 90, 255}, {50, 140, 235, 255}, {160, 90, 220, 255}};
   std::vector<engine::SpriteAtlas::Entry> entries;
   for (int i = 0; i < 6; ++i) {
     engine::Image disc(64, 64);
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x)
-        if ((x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f) < 30.0f * 30.0f) disc.SetPixel(x, y, colours[i]);
+        if ((x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f) < 30.0f * 30.0f)
+          disc.SetPixel(x, y, colours[i]);
     entries.push_back({"disc_" + std::to_string(i), std::move(disc)});
   }
   return engine::SpriteAtlas::Pack("showcase_discs", std::move(entries));
@@ -108,7 +111,8 @@ bool Build(engine::Scene&) {
 
   auto link = Box("Rules", canvas, {0, 330}, {760, 300});
   Text<OrlamEngine::UI::TextHyperlink>(
-      link, "Before you play, read <a href=https://zintaro.example/rules>the rules of the arena and the shop</a>.",
+      link,
+      "Before you play, read <a href=https://zintaro.example/rules>the rules of the arena and the shop</a>.",
       54, {1, 1, 1, 1});
 
   auto animation = Box("Animation", canvas, {-250, 20}, {200, 200});
