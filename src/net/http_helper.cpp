@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/script/patch.h"
 #include "net/lib_http_util.h"
+#include "net/lua_http_msg.h"
 
 namespace Pelorin::Tools {
 
@@ -35,11 +36,18 @@ float HttpHelper::GetSecondsTillNow(const DateTime& from, std::int32_t dp) {
 std::string HttpHelper::WriteError(std::int32_t code, const std::string& errorMsg, std::int64_t seq,
                                    const std::string& url, float duration) {
   PATCHABLE_STATIC(HttpHelper, WriteError, code, errorMsg, seq, url, duration);
-  engine::Json::Members record = {{"code", code},
-                                  {"error_msg", errorMsg},
-                                  {"seq", seq},
-                                  {"url", url},
-                                  {"duration", static_cast<double>(duration)}};
+  LuaHttpMsg msg;
+  msg.code = code;
+  msg.error_msg = errorMsg;
+  msg.seq = seq;
+  msg.url = url;
+  msg.duration = duration;
+  // Written by hand to keep the record's key order, which the scripts' readers expect.
+  engine::Json::Members record = {{"code", msg.code},
+                                  {"error_msg", msg.error_msg},
+                                  {"seq", msg.seq},
+                                  {"url", msg.url},
+                                  {"duration", static_cast<double>(msg.duration)}};
   return engine::Json(std::move(record)).Dump();
 }
 

@@ -13,8 +13,7 @@ void HttpService::Init() {
   _httpUtil = ::Pelorin::Tools::LibHttpUtil::Create();
   SetLuaHallMsgHandler();
   _cachedCallbackDict.clear();
-  AttachGoodsHandlers();
-  ListenForCardRecords();
+  InitData();
 }
 
 void HttpService::SetHeaders(const std::optional<std::string>& token, const std::string& version,

@@ -18,6 +18,7 @@
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
 #include "engine/render/sprite.h"
+#include "engine/routine/routine.h"
 #include "engine/script/json_record.h"
 #include "engine/script/lua_ref.h"
 #include "net/i_http_util.h"
@@ -318,6 +319,55 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> GetMonthCardDayPrize(
       const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail);
 
+  // ---- Session state and the goods that reach it (http_service_session.cpp).
+  /// Resets the session's hand-over members, installs the goods handlers and, once a
+  /// device, announces the first hero.
+  void InitData();
+  /// The hub's goods slots without a reply of their own; each changes the game state in
+  /// place (goods that arrive before there is one are logged and skipped).
+  void ApplyNickNameFromServer(const std::string& nickName);
+  void AddNewCardUnlock(engine::Ref<Datas::CardCommodity> commodity);
+  void ApplyMonthCard(engine::Ref<Datas::Commodity> commodity);
+  void ApplyExpression(engine::Ref<Datas::BaseCommodity> commodity);
+  void ApplyStricker(engine::Ref<Datas::StickersCommodity> commodity);
+  /// Asks the spin counters to show their counts again.
+  void ApplySpinCountChange();
+  /// The spins held for the wheel `spinid` (4 normal, 5 super); 0 without an entry.
+  std::int32_t GetSpinCount(std::int32_t spinid);
+  /// Whether the month card is in force: an expiry set and not yet passed.
+  bool GetMonthCardType();
+  /// Adds the common values ("uid", "gid", "appVersion") to a script's request
+  /// fields and returns the request URL.
+  ZIN_HIDDEN std::string SetDict(std::map<std::string, std::string>& dict, const std::string& uri,
+                                 const std::string& service, const std::string& method);
+  /// A text file through the utility, retried with the tip; either callback may be empty.
+  void DownloadText(const std::string& url, TextSuccess onSuccess, CodeFailure onFail);
+
+  std::string DeviceId;
+  std::string Token;  // the scripts keep it here; requests carry it through `SetHeaders`
+  std::string FirebaseToken;
+  engine::Ref<Datas::SPurchaseCommodityResult> BattleBuyMonthCard =
+      engine::MakeRef<Datas::SPurchaseCommodityResult>();
+  std::int32_t CrownFromBattle = 0;
+  std::int32_t CoinFromBattle = 0;
+  std::int32_t WinStreakState = 0;
+  bool BattleExpendMonthCardPop = false;
+  bool FriendLeave = false;
+  bool Isfire = false;
+  std::int32_t SelfFire = 0;
+  bool IsShowSign = false;
+  bool ShowShopMovie = false;
+  std::int32_t HomeActivityRedPointCount = 0;
+  /// Interstitial adverts may show (not in black-listed regions).
+  bool ShowInter = true;
+  std::int32_t selectSkinIndex = -1;
+  std::int64_t SystemTime = 0;
+  /// Sticker books that got their first sticker in this session.
+  std::vector<std::int32_t> _unlockNewbook;
+  /// The names of the play-time tracking's two preference keys.
+  std::string _inGameDuration = "UserInGameDuration";
+  std::string _adjustLogIdx = "_adjustLogIdx";
+
   /// The player's game state from the login sync; the home scripts set it.
   engine::Ref<LuaDatas::SInitInfoResult> InitInfo;
   /// The version-2 activities of the login sync; the scripts set and replace it.
@@ -422,6 +472,9 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void HandleUserLogin(const LoginSuccess& onSuccess);
   void ListenForCardRecords();
   void ApplyAccountAge();
+  /// Counts play time every 5 s for a first-day player and reports its milestones.
+  void StartPlayTimeTracking();
+  void TrackPlayTime();
   /// Makes this service the one handler of the hub's goods and red-dot slots.
   static void AttachGoodsHandlers();
 
@@ -430,6 +483,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<engine::LuaTable> _luaModelMgr;
   ZIN_HIDDEN std::map<std::string, engine::Ref<HttpServiceCallback>> _cachedCallbackDict;
   std::int64_t _userCreateTime = 0;
+  engine::RoutineHandle _timeoutTweener;  // the play-time tracking
   /// The invite record read from the login-sync document `_loginInviteSource`, kept so
   /// that every answer from that document is the same record.
   engine::Ref<Datas::InviteFriendsCodeData> _loginInvite;

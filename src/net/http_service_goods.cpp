@@ -23,7 +23,15 @@ using Tools::SignalBus;
 // The key under which this service's handlers sit in the hub's single-handler slots.
 constexpr int kGoodsHandlers = 0;
 
+/// Goods that arrive before the session holds what they change (outside the home page,
+/// before the login) cannot be applied: the step is skipped, and the log says so.
+void LogSkipped(const char* handler) {
+  ::Pelorin::Tools::PLDebug::LogWarning(
+      fmt::format("{0}: no session data yet, the goods are not applied", handler));
+}
+
 /// A new stock entry {id, count} in the script table list `stock`.
+
 template <class Entry>
 void AppendStockEntry(engine::LuaList<Entry>& stock, std::int32_t id, std::int32_t count) {
   auto state = stock.State();
@@ -77,7 +85,8 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
 
 void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity) {
   PATCHABLE(ApplyPropCommodity, commodity);
-  if (!commodity || !InitInfo) return;
+  if (!commodity) return;
+  if (!InitInfo) return LogSkipped("ApplyPropCommodity");
   auto stock = InitInfo->item();
   if (!stock) return;
   for (int i = 0; i < stock->Count(); ++i) {
@@ -110,7 +119,7 @@ void HttpService::ApplySpinFromServer(bool isAdd, std::int32_t count, Datas::Spi
                                       engine::Ref<Datas::SpinModel> superModel) {
   PATCHABLE(ApplySpinFromServer, isAdd, count, type, model, superModel);
   auto spins = InitInfo ? InitInfo->spins() : nullptr;
-  if (!spins) return;
+  if (!spins) return LogSkipped("ApplySpinFromServer");
   const auto given = type == Datas::SpinType::SuperSpin ? superModel : model;
   const auto total = given ? given->count : isAdd ? SpinCount(type) + count : count;
   bool found = false;
@@ -127,7 +136,8 @@ void HttpService::ApplySpinFromServer(bool isAdd, std::int32_t count, Datas::Spi
 
 void HttpService::ApplyProtectCard(engine::Ref<Datas::Commodity> card) {
   PATCHABLE(ApplyProtectCard, card);
-  if (!card || !InitInfo) return;
+  if (!card) return;
+  if (!InitInfo) return LogSkipped("ApplyProtectCard");
   auto held = InitInfo->protectionCard();
   if (!held) {
     auto state = InitInfo->State();
@@ -143,7 +153,7 @@ void HttpService::ApplyProtectCard(engine::Ref<Datas::Commodity> card) {
 void HttpService::ApplyCoinFromServer(std::int64_t coin) {
   PATCHABLE(ApplyCoinFromServer, coin);
   auto team = LoginResult ? LoginResult->team() : nullptr;
-  if (!team) return;
+  if (!team) return LogSkipped("ApplyCoinFromServer");
   team->coin(coin);
   if (SignalBus::OnCoinFadeChanged) SignalBus::OnCoinFadeChanged();
 }
@@ -151,7 +161,7 @@ void HttpService::ApplyCoinFromServer(std::int64_t coin) {
 void HttpService::ApplyCrownFromServer(std::int32_t crown) {
   PATCHABLE(ApplyCrownFromServer, crown);
   auto team = LoginResult ? LoginResult->team() : nullptr;
-  if (!team) return;
+  if (!team) return LogSkipped("ApplyCrownFromServer");
   team->g_cup(crown);
   if (SignalBus::OnCroemFadeChanged) SignalBus::OnCroemFadeChanged();
 }
@@ -170,6 +180,18 @@ void HttpService::AttachGoodsHandlers() {
       });
   SignalBus::OnProtectCardFromServer.Assign(
       key, [](engine::Ref<Datas::Commodity> card) { Instance()->ApplyProtectCard(std::move(card)); });
+  SignalBus::OnChangeNickName.Assign(key,
+                                     [](std::string name) { Instance()->ApplyNickNameFromServer(name); });
+  SignalBus::OnNewCardUnlock.Assign(
+      key, [](engine::Ref<Datas::CardCommodity> card) { Instance()->AddNewCardUnlock(std::move(card)); });
+  SignalBus::OnMonthCardFromServer.Assign(
+      key, [](engine::Ref<Datas::Commodity> card) { Instance()->ApplyMonthCard(std::move(card)); });
+  SignalBus::OnExpressionFromServer.Assign(key, [](engine::Ref<Datas::BaseCommodity> expression) {
+    Instance()->ApplyExpression(std::move(expression));
+  });
+  SignalBus::OnStickersFromServer.Assign(key, [](engine::Ref<Datas::StickersCommodity> sticker) {
+    Instance()->ApplyStricker(std::move(sticker));
+  });
   SignalBus::OnSetSignRedPointState.Assign(key, [](bool state) { Instance()->SettingSginRedPoint = state; });
   SignalBus::OnSetCommunityRedPointState.Assign(
       key, [](bool state) { Instance()->SettingCommunityRedPoint = state; });

@@ -2,7 +2,9 @@
 // login-sync document. The scripts own the requests and the account model.
 #include <fmt/format.h>
 
+#include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/locale_info.h"
 #include "engine/platform/preferences.h"
@@ -10,6 +12,7 @@
 #include "engine/script/patch.h"
 #include "net/http_service.h"
 #include "platform/analytics/event_analytics_manager.h"
+#include "platform/analytics/statistics_types.h"
 #include "platform/android_bridge.h"
 #include "script_host/lua_env_manager.h"
 
@@ -18,6 +21,7 @@ namespace Pelorin::Match3::Services {
 namespace {
 
 using ::Pelorin::Tools::PLDebug;
+using Tools::SignalBus;
 
 /// The analytics account of this login: created first when the login made it.
 void LogAnalyticsLogin(const LuaDatas::SLoginResult& login, const std::string& uid) {
@@ -33,12 +37,16 @@ constexpr const char* kHallMessage = "Game/Network/Messages/HallMessage";
 constexpr const char* kModelManager = "Game/Model/ModelManager";
 constexpr const char* kGetUserInfoMatch = "OnResponseGetUserInfoMatch";
 constexpr const char* kUpdateUserBasicInfo = "OnResponseUpdateUserBasicInfo";
-constexpr const char* kInGameDuration = "UserInGameDuration";
-constexpr const char* kAdjustLogIdx = "_adjustLogIdx";
 
 // Accounts made up to 2021-09-27 15:59:59.999 UTC are not late users.
 constexpr std::int64_t kLateUserSince = 1632758399999;
 constexpr std::int64_t kDayMs = 86400000;
+constexpr float kPlayTimeStepSeconds = 5;
+constexpr std::int64_t kPlayTimeStepMs = 5000;
+constexpr std::int64_t kTenMinutesMs = 600000;
+constexpr std::int64_t kThirtyMinutesMs = 1800000;
+constexpr std::int64_t kSixtyMinutesMs = 3600000;
+constexpr std::int32_t kLastMilestone = 3;
 
 /// The platform as the engine's platform names spell it.
 std::string RunningPlatform() {
@@ -129,7 +137,7 @@ void HttpService::OnResponseGetUserInfoMatch(const engine::Ref<HttpServiceCallba
     return HandleUserLogin(onSuccess ? *onSuccess : LoginSuccess());
   }
   if (!callback->OnFailure.has_value()) return;
-  PLDebug::LogWarning(fmt::format("OnResponseGetUserInfoMatch Error:{}\n{}", code, errorMsg));
+  PLDebug::LogWarning(fmt::format("OnResponseGetUserInfoMatch Error:{0}\n{1}", code, errorMsg));
   if (const auto* onFailed = std::any_cast<CodeFailure>(&callback->OnFailure); onFailed && *onFailed)
     (*onFailed)(code, errorMsg);
 }
@@ -151,7 +159,7 @@ void HttpService::OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCal
   RemoveFromCallbackDict(kUpdateUserBasicInfo, callback);
   // A failed refresh still releases its waiter (the home page waits for it), after a log.
   if (code != static_cast<std::int32_t>(HTTPResultCode::SUCCESS))
-    PLDebug::LogWarning(fmt::format("OnResponseUpdateUserBasicInfo Error:{}\n{}", code, errorMsg));
+    PLDebug::LogWarning(fmt::format("OnResponseUpdateUserBasicInfo Error:{0}\n{1}", code, errorMsg));
   if (const auto* onSuccess = std::any_cast<std::function<void()>>(&callback->OnSuccess);
       onSuccess && *onSuccess)
     (*onSuccess)();
@@ -168,9 +176,46 @@ void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
   }
   if (onSuccess) onSuccess(LoginResult);
   if (LoginResult && LoginResult->isNew()) {
-    engine::Preferences::SetString(kInGameDuration, std::to_string(engine::Time::NowMs()));
-    engine::Preferences::SetInt(kAdjustLogIdx, 0);
+    engine::Preferences::SetString(_inGameDuration, std::to_string(engine::Time::NowMs()));
+    engine::Preferences::SetInt(_adjustLogIdx, 0);
   }
+  StartPlayTimeTracking();
+}
+
+void HttpService::StartPlayTimeTracking() {
+  if (!Is1DayUser || engine::Preferences::GetInt(_adjustLogIdx, 0) == kLastMilestone) return;
+  auto tools = ::Pelorin::Tools::LurvikTools::Instance();
+  if (!tools) return;
+  // A later login replaces the earlier tracking: two of them would count the time twice.
+  if (_timeoutTweener) tools->StopExec(_timeoutTweener);
+  engine::Weak<HttpService> weak(this);
+  _timeoutTweener = tools->LoopExec(
+      kPlayTimeStepSeconds,
+      [weak] {
+        if (auto self = weak.Lock()) self->TrackPlayTime();
+      },
+      false);
+}
+
+void HttpService::TrackPlayTime() {
+  const std::int64_t stored =
+      ParseInt64Or(engine::Preferences::GetString(_inGameDuration, ""), engine::Time::NowMs()) +
+      kPlayTimeStepMs;
+  engine::Preferences::SetString(_inGameDuration, std::to_string(stored));
+  const std::int64_t elapsed = stored - _userCreateTime;
+  if (elapsed < kTenMinutesMs) return;
+  const std::int32_t reported = engine::Preferences::GetInt(_adjustLogIdx, 0);
+  using Event = Types::StatisticsEventType;
+  auto report = [this](Event event, std::int32_t milestone) {
+    if (SignalBus::OnLogD1Player) SignalBus::OnLogD1Player(event);
+    engine::Preferences::SetInt(_adjustLogIdx, milestone);
+  };
+  if (reported == 0) return report(Event::lvgame_playtime_morethan10m, 1);
+  if (reported == 1 && elapsed >= kThirtyMinutesMs) return report(Event::lvgame_playtime_morethan30m, 2);
+  if (reported != 2 || elapsed < kSixtyMinutesMs) return;
+  report(Event::lvgame_playtime_morethan60m, kLastMilestone);
+  if (auto tools = ::Pelorin::Tools::LurvikTools::Instance()) tools->StopExec(_timeoutTweener);
+  _timeoutTweener = nullptr;
 }
 
 void HttpService::ApplyAccountAge() {

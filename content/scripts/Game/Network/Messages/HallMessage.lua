@@ -1,8 +1,9 @@
 -- The hall's requests that the scripts send themselves: the login and the
--- basic-info refresh. Every one ends by answering the compiled side through
--- HttpService:HandleHttpMsg, with 200 for success.
+-- basic-info refresh (the latter over the scripts' own channel). Every one ends by
+-- answering the compiled side through HttpService:HandleHttpMsg, with 200 for success.
 local json = require("rapidjson")
 local ModelManager = require("Game/Model/ModelManager")
+local HttpNetworkService = require("Game/Network/HttpNetworkService")
 
 local HallMessage = {}
 
@@ -30,13 +31,6 @@ local function post(path, body, callbackName, onData)
     Native.PostRetryType.TipRetry)
 end
 
---- Copies the basic info into the user info the login left.
-local function mergeUserInfo(data)
-  local info = ModelManager.GetInstance():GetUserInfoData() or {}
-  for key, value in pairs(data) do info[key] = value end
-  ModelManager.GetInstance():SetUserInfoData(info)
-end
-
 function HallMessage.SendRequestGetUserInfoMatch(region, uType, language, platform, deviceId, isLogin)
   local body = {
     region = region, uType = uType, language = language, platform = platform, deviceId = deviceId, isLogin = isLogin,
@@ -45,12 +39,15 @@ function HallMessage.SendRequestGetUserInfoMatch(region, uType, language, platfo
     ModelManager.GetInstance():SetUserInfoData(data)
     local launcher = package.loaded["Game/Launcher"]
     local versions = launcher and launcher.appConfig or {}
-    service():SetHeaders(data.token, versions.app_version or "1.0.0", versions.resource_version or "")
+    local version, resVersion = versions.app_version or "1.0.0", versions.resource_version or ""
+    service():SetHeaders(data.token, version, resVersion)
+    HttpNetworkService.SetHeaders(data.token, version, resVersion)
   end)
 end
 
+--- Goes over the scripts' own channel; its answer reaches HttpNetworkService.OnUserBasicInfo.
 function HallMessage.SendRequestUpdateUserBasicInfo()
-  post(BASIC_INFO_PATH, {}, "OnResponseUpdateUserBasicInfo", mergeUserInfo)
+  HttpNetworkService.Post(BASIC_INFO_PATH, "OnUserBasicInfo", {})
 end
 
 return HallMessage

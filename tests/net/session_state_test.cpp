@@ -1,0 +1,179 @@
+// The session's goods handlers over a game state held in a script table, the card and
+// month-card markers, the scripts' request helper, and the play-time tracking that
+// one login at a time drives.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/frame_fixture.h"
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "core/signal_bus.h"
+#include "engine/assets/content_fixture.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "net/http_service.h"
+#include "net/http_service_post.h"
+#include "net/lib_http_util.h"
+#include "records/s_login_param.h"
+#include "script_host/lua_env_manager.h"
+
+namespace Pelorin::Match3::Services {
+namespace {
+
+using Tools::SignalBus;
+
+class SessionStateTest : public ::Pelorin::Tools::testing::FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    ::Pelorin::Tools::PLDebug::Init(::Pelorin::Tools::PLLogLevel::Verbose, 100000);
+    _sink = engine::AddLogSink([this](engine::LogLevel, std::string_view line) { _log.emplace_back(line); });
+    engine::Preferences::UseFile(_dir.Path() / "prefs.json");
+    engine::Preferences::DeleteAll();
+    _env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
+    // The hall scripts as far as the login needs them: a model manager with the user info.
+    _env->Env()->Run(R"(
+      local Model = { info = {} }
+      function Model:GetUserInfoData() return self.info end
+      package.loaded["Game/Model/ModelManager"] = { GetInstance = function() return Model end }
+      package.loaded["Game/Network/Messages/HallMessage"] = {}
+      UserInfo = Model.info
+    )",
+                     "hall");
+    ::Pelorin::Tools::LibHttpUtil::Reset();
+    _http = HttpService::Instance();
+    _http->Init();
+  }
+  void TearDown() override {
+    _http->Dispose();
+    ::Pelorin::Tools::LibHttpUtil::Reset();
+    _http = nullptr;
+    _env = nullptr;
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+    engine::RemoveLogSink(_sink);
+    FrameTest::TearDown();
+  }
+  engine::Ref<LuaDatas::SInitInfoResult> GameState(const std::string& json) {
+    return ReadLuaAnswer<LuaDatas::SInitInfoResult>(json, "state");
+  }
+  int LogCount(std::string_view piece) const {
+    return static_cast<int>(
+        std::ranges::count_if(_log, [&](const auto& line) { return line.find(piece) != std::string::npos; }));
+  }
+
+  engine::testing::TempDir _dir;
+  engine::Ref<OrlamEngine::Lua::LuaEnvManager> _env;
+  engine::Ref<HttpService> _http;
+  std::vector<std::string> _log;
+  int _sink = 0;
+};
+
+template <class T>
+engine::Ref<T> Goods(std::int32_t id, std::int32_t count) {
+  auto goods = engine::MakeRef<T>();
+  goods->id = id;
+  goods->count = count;
+  return goods;
+}
+
+TEST_F(SessionStateTest, GoodsFromTheServerChangeTheGameStateInPlace) {
+  _http->InitInfo = GameState(R"({"userExpression":{"expressionList":[{"id":3,"count":1}]}})");
+  ASSERT_TRUE(_http->InitInfo);
+
+  SignalBus::OnExpressionFromServer(Goods<Datas::BaseCommodity>(3, 4));
+  SignalBus::OnExpressionFromServer(Goods<Datas::BaseCommodity>(9, 1));
+  auto expressions = _http->InitInfo->userExpression();
+  ASSERT_TRUE(expressions);
+  ASSERT_EQ(expressions->expressionList()->Count(), 2);
+  EXPECT_EQ(expressions->expressionList()->Item(0)->count(), 4);
+  EXPECT_EQ(expressions->expressionList()->Item(1)->id(), 9);
+  // A new expression is also among the chosen ones, which the list did not have.
+  ASSERT_TRUE(expressions->choiceExpressionList());
+  EXPECT_EQ(expressions->choiceExpressionList()->Count(), 2);
+
+  auto month = Goods<Datas::Commodity>(1, 0);  // the receive status travels as the id
+  const std::int64_t tomorrow = ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false) + 86400000;
+  month->lockTime = tomorrow;
+  EXPECT_FALSE(_http->GetMonthCardType());
+  SignalBus::OnMonthCardFromServer(month);
+  ASSERT_TRUE(_http->InitInfo->monthlyCard());
+  EXPECT_EQ(_http->InitInfo->monthlyCard()->receiveStatus(), 1);
+  EXPECT_TRUE(_http->GetMonthCardType());
+  month->lockTime = tomorrow - 2 * 86400000;
+  SignalBus::OnMonthCardFromServer(month);
+  EXPECT_FALSE(_http->GetMonthCardType());  // expired
+}
+
+TEST_F(SessionStateTest, GoodsBeforeThereIsAGameStateAreLoggedAndSkipped) {
+  _http->InitInfo = nullptr;
+  _http->LoginResult = nullptr;
+  SignalBus::OnExpressionFromServer(Goods<Datas::BaseCommodity>(3, 4));
+  SignalBus::OnMonthCardFromServer(Goods<Datas::Commodity>(1, 0));
+  SignalBus::OnRefreshPerksFromServer(Goods<Datas::BaseCommodity>(201, 2));
+  SignalBus::OnCoinFromServer(50);
+  SignalBus::OnChangeNickName("Someone");
+  EXPECT_EQ(LogCount("the goods are not applied"), 4);
+  EXPECT_EQ(LogCount("ApplyNickNameFromServer: no login yet"), 1);
+}
+
+TEST_F(SessionStateTest, ANicknameFromTheServerIsAnnouncedOnlyWhenItChanges) {
+  _http->LoginResult = ReadLuaAnswer<LuaDatas::SLoginResult>(R"({"nickName":"Ada"})", "login");
+  ASSERT_TRUE(_http->LoginResult);
+  int announced = 0;
+  SignalBus::OnNickNameChanged.Add([&announced] { ++announced; });
+  SignalBus::OnChangeNickName("Ada");
+  EXPECT_EQ(announced, 0);
+  SignalBus::OnChangeNickName("Grace");
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(_http->LoginResult->nickName(), "Grace");
+  SignalBus::OnNickNameChanged.Clear();
+}
+
+TEST_F(SessionStateTest, TheFirstHeroIsAnnouncedOnceADevice) {
+  ASSERT_EQ(_http->UnlockNewCards.size(), 1u);  // this device's first Init
+  EXPECT_EQ(_http->UnlockNewCards[0]->id, 101);
+  EXPECT_TRUE(_http->GetNewCardState(101));
+  _http->UnlockNewCards.clear();
+  _http->Init();
+  EXPECT_TRUE(_http->UnlockNewCards.empty());
+  SignalBus::OnNewCardUnlock(Goods<Datas::CardCommodity>(105, 1));
+  EXPECT_EQ(_http->UnlockNewCards.size(), 1u);
+  EXPECT_TRUE(_http->GetNewCardState(105));
+}
+
+TEST_F(SessionStateTest, ScriptRequestFieldsTakeTheCommonValues) {
+  _http->Uid = "u-7";
+  std::map<std::string, std::string> fields = {{"uid", "someone else"}, {"level", "3"}};
+  EXPECT_EQ(_http->SetDict(fields, "http://h", "", "getWWWinfo"), "http://h/getWWWinfo");
+  EXPECT_EQ(fields["uid"], "u-7");
+  EXPECT_EQ(fields["gid"], "15");
+  EXPECT_EQ(fields["level"], "3");
+  EXPECT_TRUE(fields.contains("appVersion"));
+}
+
+TEST_F(SessionStateTest, ALaterLoginTakesOverThePlayTimeTrackingInsteadOfDoublingIt) {
+  // A new account created just now: a first-day player whose play time is tracked.
+  _env->Env()->Run(fmt::format(R"(
+    UserInfo.uid = "u-1"; UserInfo.nickName = "New"; UserInfo.isNew = true
+    UserInfo.team = {{ create_time = "{0}" }}
+  )",
+                               engine::Time::NowMs()),
+                   "new account");
+  _http->HandleLoginSync(R"({"code":200,"data":{"initInfo":{}}})");  // the login finishes at once
+  auto login = engine::MakeRef<Datas::SLoginParam>();
+  _http->UserLogin(login, nullptr, nullptr);
+  const auto stored = [] { return std::stoll(engine::Preferences::GetString("UserInGameDuration", "0")); };
+  const std::int64_t first = stored();
+  _env->Env()->Run("UserInfo.isNew = false", "returning");
+  _http->UserLogin(login, nullptr, nullptr);
+  EXPECT_EQ(stored(), first + 5000);  // each tracking counts once as it starts
+  Seconds(10.05);
+  EXPECT_EQ(stored(), first + 15000);  // one tracking, 5 s a run
+}
+
+}  // namespace
+}  // namespace Pelorin::Match3::Services
