@@ -158,7 +158,7 @@ TEST_F(SessionStateTest, ScriptRequestFieldsTakeTheCommonValues) {
 TEST_F(SessionStateTest, ALaterLoginTakesOverThePlayTimeTrackingInsteadOfDoublingIt) {
   // A new account created just now: a first-day player whose play time is tracked.
   _env->Env()->Run(fmt::format(R"(
-    UserInfo.uid = "u-1"; UserInfo.nickName = "New"; UserInfo.isNew = true
+    UserInfo.uid = "u-1"; UserInfo.nickName = "New"; UserInfo.isNew = true; UserInfo.payLevel = 0
     UserInfo.team = {{ create_time = "{0}" }}
   )",
                                engine::Time::NowMs()),
