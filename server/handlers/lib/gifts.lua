@@ -1,0 +1,91 @@
+-- The gift rules and the gift offers they make. The client evaluates the rules (their
+-- moment, conditions and player filters) and asks for the offer of the rule that won;
+-- the server makes that offer for a number of hours, one offer a type at a time. An
+-- offer shows an offer pack (lib/offers.lua), whose price and buys are kept there.
+local offers = require("offers")
+
+local gifts = {}
+
+local HOUR = 3600000
+
+-- Offer types (the rules' `type`) and check moments (`trigger`).
+local SELECT, SKIN = 10003, 10006
+local BACK_HOME, BATTLE_END = 1, 5
+
+-- The rules, in the order the client weighs equal priorities. `pack` is the offer
+-- pack the offer shows and `hours` how long it runs; neither is sent to the client.
+gifts.RULES = {
+  -- Back home with fewer than 1500 coins: a skin deal.
+  { id = 1, type = SKIN, trigger = BACK_HOME, trigger_content = "3:1500", priority = 3, filter_content = "",
+    pack = 7005, hours = 24, icon = "pkg_btn_skin", bkg = "pkg_bg_skin", title = "pkg_title_skin" },
+  -- A battle lost after five defeats in all, for players of the first two cup sections: a hero deal.
+  { id = 2, type = SELECT, trigger = BATTLE_END, trigger_content = "4:5", priority = 2, filter_content = "3:1,2",
+    pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
+  -- A won battle that crosses 1500 cups: the same hero deal, first.
+  { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
+    pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
+}
+
+local function ruleOf(id)
+  for _, rule in ipairs(gifts.RULES) do
+    if rule.id == id then return rule end
+  end
+  return nil
+end
+
+--- The rules as the login gift result lists them: the gift table's columns only.
+function gifts.ruleRecords()
+  local list = json.array()
+  for i, rule in ipairs(gifts.RULES) do
+    list[i] = { id = rule.id, type = rule.type, trigger = rule.trigger, trigger_content = rule.trigger_content,
+      priority = rule.priority, filter_content = rule.filter_content }
+  end
+  return list
+end
+
+-- The account keeps each running offer as {rule, endTime} under its type.
+local function stored(doc)
+  doc.giftOffers = doc.giftOffers or {}
+  return doc.giftOffers
+end
+
+--- The offer record the client keeps: its type, moment, priority, end and pack.
+local function record(doc, entry)
+  local rule = ruleOf(entry.rule)
+  local pack = rule and offers.record(doc, rule.pack)
+  if not pack then return nil end
+  pack.bkg, pack.title = rule.bkg, rule.title
+  return { triggerType = rule.type, trigger = rule.trigger, priority = rule.priority, endTime = entry.endTime,
+    icon = rule.icon, gift = pack }
+end
+
+--- The player's offers still running at `now`, by type.
+function gifts.running(doc, now)
+  local list, types = json.array(), {}
+  for key, entry in pairs(stored(doc)) do
+    if entry.endTime > now then types[#types + 1] = tonumber(key) end
+  end
+  table.sort(types) -- one order whatever the document's
+  for _, type in ipairs(types) do
+    local offer = record(doc, stored(doc)[tostring(type)])
+    if offer then list[#list + 1] = offer end
+  end
+  return list
+end
+
+--- Makes the offer of rule `id` at `now`. An offer of the rule's type still running is
+--- answered as it is: one offer a type, and a repeated ask makes no second one.
+function gifts.create(doc, id, now)
+  local rule = math.type(id) == "integer" and ruleOf(id) or nil
+  if not rule then return nil, "no such gift rule" end
+  local byType = stored(doc)
+  local key = tostring(rule.type)
+  local entry = byType[key]
+  if not entry or entry.endTime <= now then
+    entry = { rule = rule.id, endTime = now + rule.hours * HOUR }
+    byType[key] = entry
+  end
+  return record(doc, entry)
+end
+
+return gifts

@@ -1,0 +1,123 @@
+// The gift offer handlers over the real scripts and a store in memory, on a settable
+// clock: the login lists the rules and the running offers, a rule makes its offer for
+// its hours and one offer a type, an ended offer makes room for a new one, and the
+// offer's pack is sold through the shared buy action until its buys run out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "build_paths.h"
+#include "game_api.h"
+#include "handler_scripts.h"
+#include "server_test_support.h"
+#include "store.h"
+
+namespace zintaro::server {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kHour = 3'600'000;
+constexpr std::int64_t kNoSuchGoods = 4104, kSoldOut = 4107;
+
+class GiftHandlers : public ::testing::Test {
+ protected:
+  GiftHandlers()
+      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
+        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
+    _scripts.Seed(7);
+    HttpRequestIn request{
+        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"gifts"})"};
+    token = std::string(json::parse(_api.Handle(request).body).at("data").at("token").as_string());
+  }
+
+  json::value Post(const std::string& path, const std::string& body = "{}") {
+    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
+    request.headers.emplace_back("Authorization", "Bearer " + token);
+    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
+    return json::parse(_api.Handle(request).body);
+  }
+  static std::int64_t Code(const json::value& envelope) { return envelope.at("code").as_int64(); }
+  static const json::object& Data(const json::value& envelope) { return envelope.at("data").as_object(); }
+  json::array Running() { return Data(Post("/GiftBagService/loginGift")).at("list").as_array(); }
+  std::int64_t Coins() {
+    return Data(Post("/UserService/getUserBasicInfo")).at("team").at("coin").as_int64();
+  }
+
+  zintaro::server::testing::TempDir _tables, _content;
+  Store _store{":memory:"};
+  HandlerScripts _scripts;
+  std::int64_t now = 1'767'225'600'000;
+  GameApi _api;
+  std::string token;
+  int _seq = 0;
+};
+
+TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndNoOfferYet) {
+  auto login = Data(Post("/GiftBagService/loginGift"));
+  const auto& rules = login.at("param").as_array();
+  ASSERT_GE(rules.size(), 3u);
+  for (const auto& rule : rules) {
+    const auto& row = rule.as_object();
+    for (const char* column : {"id", "type", "trigger", "trigger_content", "priority", "filter_content"})
+      EXPECT_TRUE(row.contains(column)) << column;
+    EXPECT_FALSE(row.contains("pack")) << "the server's own columns stay on the server";
+  }
+  EXPECT_TRUE(login.at("list").as_array().empty());
+}
+
+TEST_F(GiftHandlers, ARuleMakesOneOfferOfItsTypeUntilThatEnds) {
+  auto made = Post("/GiftBagService/createGift", R"({"giftId":2})");
+  ASSERT_EQ(Code(made), 200);
+  const auto& offer = Data(made).at("gift").as_object();
+  EXPECT_EQ(offer.at("triggerType").as_int64(), 10003);
+  EXPECT_EQ(offer.at("trigger").as_int64(), 5);
+  EXPECT_EQ(offer.at("endTime").as_int64(), now + 12 * kHour);
+  EXPECT_EQ(offer.at("gift").at("id").as_int64(), 7003);
+  EXPECT_EQ(offer.at("gift").at("rewardList").as_array().size(), 1u);
+
+  now += kHour;
+  // Another rule of the same type while the first offer runs: the running offer, unchanged.
+  auto again = Data(Post("/GiftBagService/createGift", R"({"giftId":3})")).at("gift").as_object();
+  EXPECT_EQ(again.at("endTime").as_int64(), offer.at("endTime").as_int64());
+  EXPECT_EQ(again.at("priority").as_int64(), offer.at("priority").as_int64());
+  ASSERT_EQ(Running().size(), 1u);
+
+  now = offer.at("endTime").as_int64();
+  EXPECT_TRUE(Running().empty()) << "an offer is over at its end time";
+  auto next = Data(Post("/GiftBagService/createGift", R"({"giftId":3})")).at("gift").as_object();
+  EXPECT_EQ(next.at("priority").as_int64(), 1) << "the ended offer makes room for the new rule's";
+  EXPECT_EQ(next.at("endTime").as_int64(), now + 12 * kHour);
+}
+
+TEST_F(GiftHandlers, OffersOfTwoTypesRunSideBySide) {
+  ASSERT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":1})")), 200);
+  ASSERT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":2})")), 200);
+  auto running = Running();
+  ASSERT_EQ(running.size(), 2u);
+  EXPECT_EQ(running[0].at("triggerType").as_int64(), 10003);
+  EXPECT_EQ(running[1].at("triggerType").as_int64(), 10006);
+  EXPECT_EQ(Data(Post("/GiftBagService/getUserGiftBag")).at("gift").at("triggerType").as_int64(), 10003);
+}
+
+TEST_F(GiftHandlers, AnUnknownOrMalformedRuleMakesNothing) {
+  for (const char* body : {R"({"giftId":99})", R"({"giftId":"1"})", R"({"giftId":1.5})", "{}"})
+    EXPECT_EQ(Code(Post("/GiftBagService/createGift", body)), kNoSuchGoods) << body;
+  EXPECT_TRUE(Running().empty());
+}
+
+TEST_F(GiftHandlers, TheOffersPackSellsUntilItsBuysRunOutAndTheListShowsTheBuys) {
+  Post("/GiftBagService/createGift", R"({"giftId":1})");
+  const auto coins = Coins();
+  auto bought = Post("/MatchService/buyGoods", R"({"type":10006,"id":7005})");
+  ASSERT_EQ(Code(bought), 200);
+  EXPECT_EQ(Data(bought).at("userProduct").at("coin").as_int64(), coins - 250 + 500);
+  EXPECT_EQ(Running().at(0).at("gift").at("buyTimes").as_int64(), 1);
+  EXPECT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10006,"id":7005})")), kSoldOut);
+  EXPECT_EQ(Coins(), coins - 250 + 500) << "a refused buy takes nothing";
+}
+
+}  // namespace
+}  // namespace zintaro::server
