@@ -21,6 +21,7 @@
 #include "platform/social/facebook_adapter.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/rewards/gift_manager.h"
 #include "ui/social/chat_socket_manager.h"
 #include "ui/social/invite_friends_manager.h"
 
@@ -197,6 +198,12 @@ engine::Routine MainPageController::Init() {
       self->uIMainPageCrownFly->Init();
     }
   }
+  // The offer the server made last opens now, except after a win-streak battle.
+  auto gifts = Pelorin::Match3::Managers::GiftManager::Instance();
+  if (gifts->checkData && CurrentBattleType() != BattleType::WinStreakMode) {
+    gifts->OpenWindow(gifts->checkData, false);
+    gifts->checkData = nullptr;
+  }
   SignalBus::OnHomePageOpenGiftWin.Add(self.Get(), &MainPageController::ShouldOpenGiftWindow);
   self->_isInitFinish = true;
   self->CheckHasUIOpen(HideType::None);
@@ -240,7 +247,11 @@ void MainPageController::ShouldOpenGiftWindow() {
   if (http->LastScene == LastScene::None) return;
   // Retried on the next chain: the card page covers the home page now.
   if (CardSelectPresenter && CardSelectPresenter->Owner().ActiveInHierarchy()) return;
-  // The home gift offers are the gift manager's; until it exists there is nothing to offer.
+  auto gifts = Pelorin::Match3::Managers::GiftManager::Instance();
+  if (http->LastScene == LastScene::Loading)
+    gifts->OpenHomePageOpenWin();
+  else
+    gifts->GameBackHomePageOpenWin();
   http->LastScene = LastScene::None;
 }
 

@@ -248,6 +248,17 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> GetTriggerGift(
       const engine::Ref<Datas::GetStageGiftPrizeParam>& param, TriggerGiftSuccess onSuccess,
       CodeFailure onFail);
+  using LoginGiftSuccess = std::function<void(engine::Ref<LuaDatas::GetGiftReturn>)>;
+  /// The login's gift rules and the player's running offers. While the session holds
+  /// login-sync data the answer is its "loginGift" member (absent or not), unasked.
+  void RequestLoginGift(LoginGiftSuccess onSuccess, CodeFailure onFail);
+  /// The player's gift bag: a running offer, read like a created one.
+  void GetUserGiftBag(const engine::Ref<Datas::GetStageGiftPrizeParam>& param, TriggerGiftSuccess onSuccess,
+                      CodeFailure onFail);
+  /// Claims the goods of a gift (a stage offer's free stage); the failure gets the text.
+  void RequestStageGiftPrize(const engine::Ref<Datas::GetStageGiftPrizeParam>& param,
+                             std::function<void(engine::Ref<Datas::SPurchaseCommodityResult>)> onSuccess,
+                             std::function<void(const std::string&)> onFail);
   /// The login's gift buttons were made already: the gift manager makes no more.
   bool GetLoginGiftOver = false;
   /// A protection card was used in the last battle (a lost battle then gives no tear offer).

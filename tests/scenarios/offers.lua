@@ -3,30 +3,13 @@
 -- is refused: it takes nothing, and input and the back key come back. The
 -- returning-user pack's goods fly home. After each step the holdings the client shows
 -- equal the server's. A picture of each screen.
-local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 
 local COIN_GIFT, BACK_GIFT = 5, 4 -- popup kinds
 local HOUR = 3600000
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
-
-local function serverCoins()
-  local coins
-  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. "/UserService/getUserBasicInfo", "{}", nil,
-    function(text)
-      local data = json.decode(text)
-      coins = (data.data or data).team.coin
-    end, function() error("the server did not answer") end, Native.PostRetryType.TipRetry)
-  drive.waitFor(function() return coins ~= nil end, 10)
-  return coins
-end
+local pressable, inputBack = drive.pressable, drive.inputBack
+local function serverCoins() return drive.serverState().coin end
 
 local function push(kind)
   Native.SignalBus.OnPushWindow(kind, true, nil)

@@ -4,7 +4,7 @@
 -- into the slot; closing the list then brings the perk gift once. A tap beside
 -- the highlight moves nothing; the home page shown again starts no lesson. Pictures of
 -- each step: the hole and the hand on their target.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed", "PerksGiftView" }) do
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
 -- The loadout opens from this many best cups; a new account has none.
@@ -104,6 +104,11 @@ drive.screenshot("perk_lesson_equipped.png")
 drive.waitFor(function() return pressable("CloseButton") end, 10)
 drive.tap("CloseButton")
 drive.waitFor(function() return tutorial:IsTutorialDone(Track.Perks, Step.PerksGiftPop) end, 10)
+drive.waitFor(function() return drive.where("PerksGiftView") ~= nil and pressable("BuyButton") end, 5)
+drive.wait(0.4)
+drive.screenshot("perk_lesson_gift.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("PerksGiftView") == nil end, 5)
 
 -- The home page shown again (as after a restart) starts no lesson: the first one is done.
 Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")

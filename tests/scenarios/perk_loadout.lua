@@ -7,8 +7,6 @@
 for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
--- The first close of the list asks for the perk gift popup, whose layout is not there yet.
-drive.expectError("PerksGiftView")
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 
@@ -90,6 +88,12 @@ drive.tap("CloseButton")
 drive.wait(0.4)
 assert(inputBack(), "input comes back after the tip")
 drive.screenshot("loadout_closed.png")
+-- The first close of the list brings the perks pack; its close button sends it away.
+drive.waitFor(function() return drive.where("PerksGiftView") ~= nil and pressable("BuyButton") end, 5)
+drive.wait(0.4)
+drive.screenshot("loadout_perks_gift.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("PerksGiftView") == nil and inputBack() end, 5)
 
 -- A battle from Play takes the loadout along.
 drive.tap("PlayButton")

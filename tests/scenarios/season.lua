@@ -2,52 +2,10 @@
 -- with coins and its first prize. After each grant the holdings the client shows equal
 -- the server's. A refused claim takes nothing and gives input and the back key back.
 -- A picture of each screen.
-local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
-local function held(id)
-  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
-    if item.id == id then return item.count end
-  end
-  return 0
-end
-
-local function post(path, body)
-  local answer
-  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
-    function(text)
-      local data = json.decode(text)
-      answer = data.data or data
-    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer
-end
-
---- Every holding the client shows equals the server's: coins, cards, perks, spins, fire.
-local function expectHoldingsAsServer(step)
-  local info, sync = post("/UserService/getUserBasicInfo"), post("/UserService/loginSync")
-  assert(HomeData.Coins() == info.team.coin, ("%s: coins %d, server %d"):format(step, HomeData.Coins(), info.team.coin))
-  for _, card in ipairs(sync.initInfo.card) do
-    local mine = HomeData.OwnedCards()[card.id]
-    assert(mine and mine.count == card.count, ("%s: card %d"):format(step, card.id))
-  end
-  for _, item in ipairs(sync.initInfo.item) do
-    assert(held(item.id) == item.count, ("%s: perk %d holds %d, server %d"):format(step, item.id, held(item.id),
-      item.count))
-  end
-  local http = Native.HttpService.Instance()
-  for _, spin in ipairs(sync.initInfo.spins) do
-    assert(http:SpinCount(spin.id) == spin.count, ("%s: spins of wheel %d"):format(step, spin.id))
-  end
-  assert(http.InitInfo.fireCount == sync.initInfo.fireCount, step .. ": fire")
-end
+local pressable, inputBack = drive.pressable, drive.inputBack
+local expectHoldingsAsServer = drive.expectHoldingsAsServer
 
 --- Waits until a grant has flown and input is back.
 local function landed()

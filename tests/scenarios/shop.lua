@@ -3,7 +3,6 @@
 -- box view) are bought with coins; after each the holdings the client shows equal the
 -- server's. An offer the coins do not cover is refused on the spot, and one the server
 -- refuses takes nothing and gives the cell and the input back. A picture of each step.
-local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 
 local HERO = 105
@@ -12,59 +11,9 @@ local function shopPage()
   local object = Native.engine.SceneObject.Find("ShopPage")
   return object:GetComponentOfType("UIShopPagePresenter"):ScriptTable()
 end
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
+local pressable, inputBack = drive.pressable, drive.inputBack
+local serverState, expectHoldingsAsServer = drive.serverState, drive.expectHoldingsAsServer
 local function coins() return HomeData.Coins() end
-local function held(id)
-  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
-    if item.id == id then return item.count end
-  end
-  return 0
-end
-
---- The server's own view of the account: its coins, cards, perks, spins and fire.
-local function serverState()
-  local state
-  local function post(path, onDone)
-    Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, "{}", nil, function(text)
-      local data = json.decode(text)
-      onDone(data.data or data)
-    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
-  end
-  post("/UserService/getUserBasicInfo", function(info)
-    post("/UserService/loginSync", function(sync)
-      state = { coin = info.team.coin, cards = {}, perks = {}, spins = 0, fire = sync.initInfo.fireCount }
-      for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
-      for _, item in ipairs(sync.initInfo.item) do state.perks[item.id] = item.count end
-      for _, spin in ipairs(sync.initInfo.spins) do
-        if spin.id == 4 then state.spins = spin.count end
-      end
-    end)
-  end)
-  drive.waitFor(function() return state ~= nil end, 10)
-  return state
-end
-
---- Every holding the client shows equals the server's.
-local function expectHoldingsAsServer(step)
-  local server = serverState()
-  assert(coins() == server.coin, ("%s: coins %d, server %d"):format(step, coins(), server.coin))
-  for id, count in pairs(server.cards) do
-    local card = HomeData.OwnedCards()[id]
-    assert(card and card.count == count, ("%s: card %d"):format(step, id))
-  end
-  for id, count in pairs(server.perks) do
-    assert(held(id) == count, ("%s: perk %d holds %d, server %d"):format(step, id, held(id), count))
-  end
-  local http = Native.HttpService.Instance()
-  assert(http:SpinCount(Native.SpinType.NormalSpin) == server.spins, step .. ": spins")
-  assert(http.InitInfo.fireCount == server.fire, step .. ": fire")
-end
 
 --- Scrolls the offers until `name` can be pressed.
 --- Scrolls the offers (a drag flings too far to stop on one) until `name` can be pressed.

@@ -3,43 +3,11 @@
 -- super spin is bought in the popup and turned on the super wheel. After each turn the
 -- prize has reached the client and its holdings equal the server's. A turn the server
 -- refuses stops the wheel and gives the spin, the mask, input and the back key back.
-local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 
-local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
+local inputBack, expectHoldingsAsServer, serverState = drive.inputBack, drive.expectHoldingsAsServer, drive.serverState
 local function spins(kind) return Native.HttpService.Instance():SpinCount(kind) end
 local NORMAL, SUPER = Native.SpinType.NormalSpin, Native.SpinType.SuperSpin
-
-local function serverState()
-  local state
-  local function post(path, onDone)
-    Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, "{}", nil, function(text)
-      local data = json.decode(text)
-      onDone(data.data or data)
-    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
-  end
-  post("/UserService/getUserBasicInfo", function(info)
-    post("/UserService/loginSync", function(sync)
-      state = { coin = info.team.coin, cards = {}, spins = {}, fire = sync.initInfo.fireCount }
-      for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
-      for _, spin in ipairs(sync.initInfo.spins) do state.spins[spin.id] = spin.count end
-    end)
-  end)
-  drive.waitFor(function() return state ~= nil end, 10)
-  return state
-end
-
-local function expectHoldingsAsServer(step)
-  local server = serverState()
-  assert(HomeData.Coins() == server.coin, ("%s: coins %d, server %d"):format(step, HomeData.Coins(), server.coin))
-  for id, count in pairs(server.cards) do
-    local card = HomeData.OwnedCards()[id]
-    assert(card and card.count == count, ("%s: card %d"):format(step, id))
-  end
-  assert(spins(NORMAL) == server.spins[4], ("%s: spins %d, server %d"):format(step, spins(NORMAL), server.spins[4]))
-  assert(spins(SUPER) == server.spins[5], step .. ": super spins")
-  assert(Native.HttpService.Instance().InitInfo.fireCount == server.fire, step .. ": fire")
-end
 
 local function popup()
   local object = Native.engine.SceneObject.Find("UISpinView")

@@ -70,6 +70,10 @@ ICONS = {
               '<ellipse cx="54" cy="36" rx="24" ry="12" fill="url(#gloss)"/>'),
     "arrow_right": ("#ffffff", "#c9d6ff",
                     f'<path d="M44 16 l44 48 l-44 48 l-12 -12 l32 -36 l-32 -36 z" fill="url(#g)" {OUTLINE}/>'),
+    "arrow_up": ("#ffffff", "#c9d6ff",
+                 f'<path d="M16 84 l48 -44 l48 44 l-12 12 l-36 -32 l-36 32 z" fill="url(#g)" {OUTLINE}/>'),
+    "arrow_down": ("#ffffff", "#c9d6ff",
+                   f'<path d="M16 44 l48 44 l48 -44 l-12 -12 l-36 32 l-36 -32 z" fill="url(#g)" {OUTLINE}/>'),
     "lock": ("#c9d3f0", "#7580a8",
              f'<path d="M42 58 v-14 a22 22 0 0 1 44 0 v14" fill="none" {OUTLINE}/>'
              f'<rect x="30" y="56" width="68" height="56" rx="12" fill="url(#g)" {OUTLINE}/>'

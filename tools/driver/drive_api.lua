@@ -144,8 +144,9 @@ local function homeController()
 end
 
 --- From a fresh start to the home page, ready for a press of Play: the terms agreed when
---- they are asked, the home page's start-up over, no tutorial due.
-function drive.home()
+--- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
+--- the page is ready once that popup has opened over it instead.
+function drive.home(options)
   Native.TutorialManager.Instance().enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end
@@ -154,7 +155,11 @@ function drive.home()
     return controller ~= nil and controller:IsInitFinish()
   end, 30)
   -- The pointer comes back once the page's opening animations have ended.
-  drive.waitFor(function() return pressable("PlayButton") and Native.engine.EventSystem.PointerInputEnabled() end, 10)
+  local popup = options and options.popup
+  drive.waitFor(function()
+    local ready = popup and host.where(popup) ~= nil or not popup and pressable("PlayButton")
+    return ready and Native.engine.EventSystem.PointerInputEnabled()
+  end, 10)
 end
 
 -- A robot battle for drive.battle -------------------------------------------------
@@ -418,6 +423,70 @@ Native.PersistentService.Instance():SaveTutorialLevel(TRAINING_DONE)
 --- A new player's start: the two training battles come before the home page.
 function drive.firstRun()
   Native.PersistentService.Instance():SaveTutorialLevel(1)
+end
+
+-- ---- The account's goods, as the client shows them and as the local server keeps them.
+
+--- Whether a button called `name` can be pressed now.
+drive.pressable = pressable
+
+--- Whether the game takes pointer input now.
+function drive.inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
+
+--- The data part of the local server's answer to `path` with `body` (a table), under
+--- the session's login.
+function drive.post(path, body)
+  local json = require("rapidjson")
+  local answer
+  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
+    function(text)
+      local data = json.decode(text)
+      answer = data.data or data
+    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
+  drive.waitFor(function() return answer ~= nil end, 10)
+  return answer
+end
+
+--- The client's perk stock of `id`.
+function drive.heldPerk(id)
+  local HomeData = require("Game/Home/HomeData")
+  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
+    if item.id == id then return item.count end
+  end
+  return 0
+end
+
+--- The server's own view of the account: coins, hero copies and perk stocks by id,
+--- spins by wheel and fire.
+function drive.serverState()
+  local info, sync = drive.post("/UserService/getUserBasicInfo"), drive.post("/UserService/loginSync")
+  local state = { coin = info.team.coin, cards = {}, perks = {}, spins = {}, fire = sync.initInfo.fireCount }
+  for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
+  for _, item in ipairs(sync.initInfo.item) do state.perks[item.id] = item.count end
+  for _, spin in ipairs(sync.initInfo.spins) do state.spins[spin.id] = spin.count end
+  return state
+end
+
+--- Fails at `moment` unless every holding the client shows equals the server's.
+function drive.expectHoldingsAsServer(moment)
+  local HomeData = require("Game/Home/HomeData")
+  local server = drive.serverState()
+  assert(HomeData.Coins() == server.coin, ("%s: coins %d, server %d"):format(moment, HomeData.Coins(), server.coin))
+  for id, count in pairs(server.cards) do
+    local card = HomeData.OwnedCards()[id]
+    assert(card and card.count == count, ("%s: card %d"):format(moment, id))
+  end
+  for id, count in pairs(server.perks) do
+    local held = drive.heldPerk(id)
+    assert(held == count, ("%s: perk %d holds %d, server %d"):format(moment, id, held, count))
+  end
+  local http = Native.HttpService.Instance()
+  for id, count in pairs(server.spins) do
+    assert(http:SpinCount(id) == count, ("%s: spins of wheel %d: %d, server %d"):format(moment, id, http:SpinCount(id),
+      count))
+  end
+  assert(http.InitInfo.fireCount == server.fire, moment .. ": fire")
+  return server
 end
 
 return drive

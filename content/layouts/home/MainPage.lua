@@ -42,6 +42,7 @@ local teamLayout = require("layouts.home.team")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
 local socialButtons = require("layouts.home.social_buttons")
+local giftColumn = require("layouts.home.gift_column")
 local freeCard = require("layouts.home.free_card_layer")
 
 local function hidden(node)
@@ -161,6 +162,8 @@ local homePage = kit.page({
     seasonButtons,
     -- The friends page.
     socialButtons,
+    -- The gift offers' buttons.
+    giftColumn,
     -- The two perks going into the next battle, and the list to change them.
     perkLoadout,
     -- Covers the page, and takes every touch, until start-up is over.

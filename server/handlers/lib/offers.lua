@@ -22,6 +22,10 @@ offers.PACKS = {
   [7004] = { kinds = { PERKS_PACK }, price = 300, limit = 1,
     goods = { { id = 203, count = 3 }, { id = 205, count = 3 }, { id = 206, count = 3 } } },
   [7005] = { kinds = { SKIN_GIFT, DOUBLE_GIFT }, price = 250, limit = 1, goods = { { id = 1, count = 500 } } },
+  -- The local perks offer: five of each of the eight paid perks.
+  [50907] = { kinds = { PERKS_PACK }, price = 600, limit = 1, goods = {
+    { id = 203, count = 5 }, { id = 205, count = 5 }, { id = 206, count = 5 }, { id = 208, count = 5 },
+    { id = 209, count = 5 }, { id = 210, count = 5 }, { id = 211, count = 5 }, { id = 212, count = 5 } } },
   [7101] = { kinds = { RETURN_USER }, price = 150, limit = 3,
     goods = { { id = 1, count = 400 }, { id = 103, count = 2 } } },
   [7102] = { kinds = { ON_FIRE }, price = 120, limit = 2, goods = { { id = 2, count = 1 }, { id = 1, count = 200 } } },

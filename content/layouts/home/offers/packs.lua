@@ -26,6 +26,8 @@ packs.ROWS = {
     script = true },
   UILocalIceGift = { view = "UILocalIceGiftView", title = "Starter deal", ribbon = "#2ec2d6", emblem = "❄️",
     price = "100", script = true, fan = true },
+  PerksGiftView = { view = "UIPerksGiftView", title = "Perk pack", ribbon = "#7b5cff", emblem = "⚡", price = "600",
+    script = true, perks = true },
 }
 
 -- The script of the popups that their script fills.
@@ -107,6 +109,48 @@ local function ribbon(row)
   }
 end
 
+--- A perk cell of the perks pack: the perk's icon on a tile, its name and its count.
+function packs.perkCell()
+  return {
+    name = "PerkTemplate",
+    active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 250, 180 }),
+    element = { preferredWidth = 250, preferredHeight = 180 },
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    components = { { type = "UIPerksGiftItem" } },
+    children = {
+      { name = "Icon", rect = kit.rect({ 0.5, 1 }, { 0, -10 }, { 104, 104 }, { 0.5, 1 }),
+        image = { preserveAspect = true, raycast = false } },
+      kit.label({ name = "Name", text = "", size = font.small - 4, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 0 }, { 0, 8 }, { 236, 50 }, { 0.5, 0 }) }),
+      { name = "CountPill", rect = kit.rect({ 1, 1 }, { -6, -6 }, { 84, 52 }, { 1, 1 }),
+        image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false },
+        children = { kit.label({ name = "Count", text = "", size = font.small - 2, bold = true,
+          color = palette.onColor, outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 2 }) }) } },
+    },
+  }
+end
+
+-- The perks pack's three rows of cells, from `y` down.
+local function perkRows(y)
+  local rows = {}
+  for i = 1, 3 do
+    rows[i] = { name = "Row" .. i, rect = kit.rect({ 0.5, 1 }, { 0, -(i - 1) * 196 }, { 820, 180 }, { 0.5, 1 }),
+      layout = { kind = "horizontal", spacing = spacing.m, align = "center", controlWidth = false,
+        controlHeight = false, expandWidth = false, expandHeight = false } }
+  end
+  return { name = "Rows", rect = kit.rect({ 0.5, 1 }, { 0, y }, { 820, 3 * 196 }, { 0.5, 1 }), children = rows }
+end
+
+-- Over the whole popup: the perks' icons fly here from their cells up to the target.
+local function flyLayer()
+  return {
+    { name = "FlyLayer", rect = kit.rect("fill") },
+    { name = "FlyTarget", rect = kit.rect({ 0.5, 1 }, { 0, -120 }, { 10, 10 }) },
+    prizeViews.perk("FlyTemplate", 110),
+  }
+end
+
 --- The popup of the pack named `name` (its layout name).
 function packs.build(name)
   local row = assert(packs.ROWS[name], name)
@@ -114,7 +158,7 @@ function packs.build(name)
     rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) })
   local window = {
     name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1120 }),
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, row.perks and 1400 or 1120 }),
     image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
     children = {
       ribbon(row),
@@ -122,7 +166,7 @@ function packs.build(name)
         image = { sprite = sprites.star, preserveAspect = true, color = row.ribbon .. "55", raycast = false } },
       kit.label({ name = "Emblem", text = row.emblem, size = 170, rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 300, 300 },
         { 0.5, 1 }) }),
-      goodsRow(-470),
+      row.perks and perkRows(-330) or goodsRow(-470),
       { name = "Prizes", active = false, rect = kit.rect({ 0.5, 1 }, { 0, -470 }, { 10, 10 }, { 0.5, 1 }) },
       kit.label({ name = "CardName", text = "", size = font.body, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 350 }, { 760, 60 }, { 0.5, 0 }) }),
@@ -139,7 +183,23 @@ function packs.build(name)
     window.children[#window.children + 1] = kit.label({ name = "CoinShower", active = false, text = "💰✨💰",
       size = 120, rect = kit.rect({ 0.5, 1 }, { 0, -160 }, { 600, 200 }, { 0.5, 1 }) })
   end
+  if row.perks then
+    -- A smaller emblem leaves room for three rows of perks.
+    for _, child in ipairs(window.children) do
+      -- The offer's own background and title pictures replace the tinted star and ribbon.
+      if child.name == "Art" then
+        child.rect = kit.rect({ 0.5, 1 }, { 0, -120 }, { 220, 220 }, { 0.5, 1 })
+        child.image.color = "#ffffff"
+      end
+      if child.name == "Ribbon" then child.image.color = "#ffffff" end
+      if child.name == "Emblem" then
+        child.rect = kit.rect({ 0.5, 1 }, { 0, -140 }, { 180, 180 }, { 0.5, 1 })
+        child.active = false
+      end
+    end
+  end
   local templates = { packs.prizeCell(), packs.cardCell(), packs.rewardCell() }
+  if row.perks then templates[#templates + 1] = packs.perkCell() end
   if row.fan then
     local fan = {}
     for key, value in pairs(shop.cardFan) do fan[key] = value end
@@ -150,6 +210,9 @@ function packs.build(name)
   local children = { window }
   for _, template in ipairs(templates) do children[#children + 1] = template end
   children[#children + 1] = shop.tooltip
+  if row.perks then
+    for _, node in ipairs(flyLayer()) do children[#children + 1] = node end
+  end
   return {
     name = name,
     rect = kit.rect("fill"),

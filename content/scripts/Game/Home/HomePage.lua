@@ -8,6 +8,7 @@ local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local SeasonButtons = require("Game/Season/SeasonButtons")
+local LuaGiftManager = require("Game/Common/LuaGiftManager")
 
 local HomePage = {}
 HomePage.__index = HomePage
@@ -24,6 +25,7 @@ function HomePage:Init()
   if cups then cups:Init() end
   SeasonButtons.Init(self)
   if not self.wired then self:Wire() end
+  self:CheckGifts()
   self:CheckPerkLessons()
 end
 
@@ -31,6 +33,20 @@ end
 --- lessons, and the first perk lesson after a normal battle.
 function HomePage:CheckPerkLessons()
   if self.loadout then self.loadout:CheckLessonsOnShow() end
+end
+
+--- The gift offers' column: its buttons, then the offer the home page's arrival makes.
+function HomePage:CheckGifts()
+  local column = HomeUI.Find(self, "GiftColumn")
+  local view = column and column:GetComponentOfType("HomePageGiftView")
+  local template = HomeUI.Find(self, "GiftColumn/GiftButtonTemplate")
+  local content = HomeUI.Find(self, "GiftColumn/Scroll/Content")
+  if not view or not template or not content then return end
+  if not self.giftColumnReady then
+    self.giftColumnReady = true
+    view:Init()
+  end
+  LuaGiftManager.GetInstance():OnHomePage(template:GetComponentOfType("UIGiftButton"), content:GetTransform())
 end
 
 function HomePage:Wire()

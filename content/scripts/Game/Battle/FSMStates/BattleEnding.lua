@@ -48,6 +48,8 @@ function BattleEnding.End(state)
   BaseState.Raise("OnStopTime")
   BaseState.Raise("OnBattleNetEnd")
   Native.PLDebug.Log(("battle over: %d to %d, %s"):format(userScore, opScore, won and "won" or "lost"))
+  -- The battle-end gift rules weigh the settled result.
+  if result then require("Game/Common/LuaGiftManager").OnBattleEnd() end
   local hud = state:Hud()
   if hud and hud._matchOver then
     local banner = hud._matchOver

@@ -1,0 +1,114 @@
+-- The scripts' half of the gift offers. It fetches the login's gift rules and running
+-- offers for the compiled gift manager, keeps its own copy of the offers by type, opens
+-- an offer's popup through the popup queue and runs the check moments: the home page's
+-- arrival (its gift buttons and the back-home rules) and a battle's end.
+local LuaGiftManager = {}
+LuaGiftManager.__index = LuaGiftManager
+
+local SELECTED = -1 -- the offer of the gift button tapped last
+local PERKS = 910011 -- the local perks offer, which the device runs
+
+-- The popup each kind of offer opens in (offer types of the gift rules, and the local
+-- perks offer).
+local POPUPS = {
+  [10003] = "CardSelectGift",
+  [10006] = "SkinView",
+  [910011] = "PerksGiftView",
+}
+
+local instance
+
+--- The one manager of the session.
+function LuaGiftManager.GetInstance()
+  if not instance then instance = setmetatable({ offers = {}, fetched = false }, LuaGiftManager) end
+  return instance
+end
+
+local function native() return Native.GiftManager.Instance() end
+
+--- Keeps an offer as the current one of its type.
+function LuaGiftManager:Keep(offer)
+  if offer and offer.triggerType then self.offers[offer.triggerType] = offer end
+end
+
+--- The current offer of a type; -1 is the offer of the gift button tapped last.
+function LuaGiftManager:GetGiftData(type)
+  if type == SELECTED then type = native().SelectGift end
+  if type == PERKS and not self.offers[PERKS] then
+    self.offers[PERKS] = Native.UserGiftLocalManager.Instance():GetPerksGiftData()
+  end
+  return self.offers[type]
+end
+
+--- The popup kind an offer opens in; nil for a kind of offer that has no popup.
+function LuaGiftManager.PopupOf(offer)
+  local name = offer and POPUPS[offer.triggerType]
+  return name and Native.PopupWindowType[name]
+end
+
+--- Queues the offer's popup: `byPlayer` when a tap opened it, else it came by itself.
+function LuaGiftManager:Open(offer, byPlayer)
+  local kind = LuaGiftManager.PopupOf(offer)
+  if not kind then
+    Native.PLDebug.LogWarning(("no popup for gift offer %s"):format(tostring(offer and offer.triggerType)))
+    return false
+  end
+  -- The popup finds its offer as the gift button's: the queue carries no script record.
+  self:Keep(offer)
+  native().SelectGift = offer.triggerType
+  Native.SignalBus.OnPushWindow(kind, byPlayer, nil)
+  return true
+end
+
+--- The compiled manager's opening of an offer: one the game shows by itself.
+function LuaGiftManager:OpenWindow(offer)
+  return self:Open(offer, false)
+end
+
+--- The popup chain's gift step after a battle: one popup at most.
+function LuaGiftManager.GameBackHomePageOpenWin()
+  return native():OpenBackHomePriorityWin()
+end
+
+--- The popup chain's gift step on the first arrival: a login offer in turn, else as after a battle.
+function LuaGiftManager.OpenHomePageOpenWin()
+  local manager = native()
+  return manager:OpenLoadingHomePriorityWin() or manager:OpenBackHomePriorityWin()
+end
+
+--- Once a session: the compiled manager takes the login's rules and running offers,
+--- which make their gift buttons; then `onReady` runs.
+function LuaGiftManager:Fetch(onReady)
+  self.fetching = true
+  local manager = native()
+  Native.HttpService.Instance():RequestLoginGift(function(result)
+    self.fetching = false
+    if not result then return end
+    self.fetched = true
+    for _, offer in ipairs(result.list or {}) do self:Keep(offer) end
+    manager:SaveGiftResult(result)
+    -- Later home pages make their buttons themselves.
+    Native.HttpService.Instance().GetLoginGiftOver = true
+    onReady()
+  end, function() self.fetching = false end)
+end
+
+--- The home page's arrival: its gift buttons, then the back-home rules (on the first
+--- arrival once the login's rules are in).
+function LuaGiftManager:OnHomePage(buttonTemplate, column)
+  local manager = native()
+  if not manager.luaGiftManager then manager:Init() end
+  manager:OnHomeCheckGift(buttonTemplate, column)
+  if self.fetched then
+    manager:BackHomeGift()
+  elseif not self.fetching then
+    self:Fetch(function() manager:BackHomeGift() end)
+  end
+end
+
+--- A battle's end: the battle-end rules, once its result is in.
+function LuaGiftManager.OnBattleEnd()
+  if Native.BattleInfo.EndInfo then native():BattleEnd() end
+end
+
+return LuaGiftManager

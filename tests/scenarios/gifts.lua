@@ -1,0 +1,56 @@
+-- The gift offers by taps. The home page's arrival weighs the back-home gift rules: a
+-- new account short of coins is made the skin deal, whose button shows in the gift
+-- column; a tap opens its popup, the buy takes its price and flies its coins home, and
+-- the button goes with the sold-out offer. The perks pack, the offer the device runs,
+-- sells its eight perks; each perk's stock and the coins reach the bar. After each step
+-- the holdings the client shows equal the server's. A picture of each screen.
+local HomeData = require("Game/Home/HomeData")
+
+local PERKS_GIFT = Native.PopupWindowType.PerksGiftView
+-- The gift offers start from a count of best cups that a new account has not reached.
+Native.GiftManager.Instance().OpenGiftCup = -1
+
+-- The first arrival opens the offer the back-home rules made.
+drive.home({ popup = "SkinGiftView" })
+local running = drive.post("/GiftBagService/loginGift").list
+assert(#running == 1 and running[1].triggerType == 10006, "the server made the skin deal")
+drive.waitFor(function() return drive.pressable("BuyButton") end, 5)
+drive.wait(0.5)
+drive.screenshot("skin_gift_opened.png")
+-- Closed, it waits on its button in the gift column.
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("SkinGiftView") == nil and drive.where("GiftButtonTemplate") ~= nil end, 5)
+drive.wait(0.5)
+drive.screenshot("gift_column.png")
+drive.expectHoldingsAsServer("home")
+
+-- The skin deal: 500 coins for 250.
+local coins = HomeData.Coins()
+drive.tap("GiftButtonTemplate")
+drive.waitFor(function() return drive.pressable("BuyButton") and drive.where("SkinGiftView") ~= nil end, 10)
+drive.wait(0.5)
+drive.screenshot("skin_gift.png")
+drive.tap("BuyButton")
+drive.waitFor(function() return drive.where("SkinGiftView") == nil and drive.inputBack() end, 10)
+drive.wait(1)
+assert(HomeData.Coins() == coins - 250 + 500, "the deal's price and coins")
+drive.expectHoldingsAsServer("skin deal")
+drive.waitFor(function() return drive.where("GiftButtonTemplate") == nil end, 3)
+
+-- The perks pack: five of each paid perk for 600 coins; a few icons fly from each cell.
+coins = HomeData.Coins()
+local bomb = drive.heldPerk(203)
+Native.SignalBus.OnPushWindow(PERKS_GIFT, true, nil)
+drive.waitFor(function() return drive.pressable("BuyButton") and drive.where("PerksGiftView") ~= nil end, 10)
+drive.wait(0.5)
+drive.screenshot("perks_gift.png")
+drive.tap("BuyButton")
+drive.wait(1.2)
+drive.screenshot("perks_gift_fly.png")
+drive.waitFor(function() return drive.where("PerksGiftView") == nil and drive.inputBack() end, 10)
+assert(HomeData.Coins() == coins - 600, "the pack's price")
+assert(drive.heldPerk(203) == bomb + 5, "five more bombs")
+drive.expectHoldingsAsServer("perks pack")
+assert(Native.UserGiftLocalManager.Instance():IsPerksGiftViewDateExpire(), "the bought pack ends the local offer")
+
+print("gifts: the skin deal and the perks pack matched the server")
