@@ -1,18 +1,18 @@
 -- The gift offers: the login's rules and running offers, and the offer a rule makes.
 local gifts = require("gifts")
-local goods = require("goods")
 
 local GiftBagService = {}
 
 --- The login gift result: the player's running offers and the rules that make new ones.
 function GiftBagService.loginGift(req)
+  gifts.login(req.account, req.now)
   return { list = gifts.running(req.account, req.now), param = gifts.ruleRecords() }
 end
 
 --- Makes the offer of the gift rule `giftId` and answers it.
 function GiftBagService.createGift(req)
-  local offer, why = gifts.create(req.account, req.body.giftId, req.now)
-  if not offer then return nil, goods.NO_SUCH_GOODS, why end
+  local offer, code, why = gifts.create(req.account, req.body.giftId, req.now)
+  if not offer then return nil, code, why end
   return { gift = offer }
 end
 

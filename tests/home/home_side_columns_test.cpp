@@ -36,7 +36,7 @@ class GiftColumn : public engine::testing::SceneTest {
     SceneTest::TearDown();
   }
 
-  /// A column whose viewport is `height` tall, holding `buttons` buttons.
+  /// A started column whose viewport is `height` tall, holding `buttons` buttons.
   Ref<HomePageGiftView> Column(float height, int buttons) {
     root = SceneObject::CreateWith<RectTransform>("GiftColumn");
     root->SetActive(false);
@@ -45,9 +45,14 @@ class GiftColumn : public engine::testing::SceneTest {
     auto scrollRect = engine::RefCast<RectTransform>(scroll->GetTransform());
     scrollRect->SetAnchors({0, 0}, {1, 1});
     scrollRect->SetSizeDelta({0, 0});
+    // As the layout has it: hung from the viewport's top, one slot up, and empty until
+    // the buttons come after the column's start.
     auto content = SceneObject::CreateWith<RectTransform>("Content", scroll->GetTransform());
     auto contentRect = engine::RefCast<RectTransform>(content->GetTransform());
-    contentRect->SetSizeDelta({170, static_cast<float>(buttons * kSlot)});
+    contentRect->SetAnchors({0, 1}, {1, 1});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetSizeDelta({0, 0});
+    contentRect->SetAnchoredPosition({0, kSlot});
     scroll->AddComponent<engine::ScrollRect>()->content = contentRect;
     for (int i = 0; i < buttons; ++i)
       SceneObject::CreateWith<RectTransform>("Button" + std::to_string(i), content->GetTransform());
@@ -56,6 +61,8 @@ class GiftColumn : public engine::testing::SceneTest {
     auto view = root->AddComponent<HomePageGiftView>();
     view->itemHeight = kSlot;
     root->SetActive(true);
+    view->Init();
+    contentRect->SetSizeDelta({0, static_cast<float>(buttons * kSlot)});
     return view;
   }
   Ref<RectTransform> RootRect() const { return engine::RefCast<RectTransform>(root->GetTransform()); }
@@ -69,7 +76,6 @@ class GiftColumn : public engine::testing::SceneTest {
 
 TEST_F(GiftColumn, MoreButtonsThanSlotsCutTheViewportToWholeSlotsAndRaiseTheDownArrow) {
   auto view = Column(700, 5);
-  view->Init();
   const auto arrowY = RectOf(*view->_btnButtom)->AnchoredPosition().y;
   ASSERT_TRUE(SignalBus::OnAddGiftTrigger);
   SignalBus::OnAddGiftTrigger();
@@ -81,14 +87,12 @@ TEST_F(GiftColumn, MoreButtonsThanSlotsCutTheViewportToWholeSlotsAndRaiseTheDown
 
 TEST_F(GiftColumn, AnExactFitOrAnInactiveColumnIsNotTrimmed) {
   auto exact = Column(4 * kSlot, 6);
-  exact->Init();
   exact->OnAddGiftTrigger();
   EXPECT_EQ(exact->ChildNum, 4);
   EXPECT_FLOAT_EQ(RectOf(*exact->_scrollView)->OffsetMin().y, 0) << "no space is left to cut";
   root->DestroyNow();
 
   auto hidden = Column(700, 5);
-  hidden->Init();
   root->SetActive(false);
   hidden->OnAddGiftTrigger();
   EXPECT_EQ(hidden->ChildNum, 0) << "skipped until the next change";
@@ -99,7 +103,6 @@ TEST_F(GiftColumn, AnExactFitOrAnInactiveColumnIsNotTrimmed) {
 
 TEST_F(GiftColumn, TheArrowsJumpOneSlotAndShowOnlyPastThreeSlots) {
   auto view = Column(4 * kSlot + 20, 8);
-  view->Init();
   auto content = Content(view);
   const float start = content->AnchoredPosition().y;
   view->OnAddGiftTrigger();
@@ -120,7 +123,6 @@ TEST_F(GiftColumn, TheArrowsJumpOneSlotAndShowOnlyPastThreeSlots) {
 
   root->DestroyNow();
   auto three = Column(3 * kSlot + 20, 8);
-  three->Init();
   three->OnAddGiftTrigger();
   engine::Application::RunStep();
   EXPECT_EQ(three->ChildNum, 3);
@@ -130,7 +132,6 @@ TEST_F(GiftColumn, TheArrowsJumpOneSlotAndShowOnlyPastThreeSlots) {
 TEST_F(GiftColumn, TheColumnIsTheEventsOnlyHandlerUntilItGoes) {
   SignalBus::OnAddGiftTrigger.Add(engine::HandlerKey::Of(this), [] {});
   auto view = Column(700, 5);
-  view->Init();
   SignalBus::OnAddGiftTrigger();
   EXPECT_EQ(view->ChildNum, 3);
   root->DestroyNow();

@@ -45,9 +45,10 @@ class GiftRequestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Tools::LibHttpUtil::Reset();
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance();
     _http = HttpService::Instance();
     _http->Init();
+    // The answers are read into script tables.
+    OrlamEngine::Lua::LuaEnvManager::CreateInstance();
     _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level >= engine::LogLevel::Warning) _lines.emplace_back(line);
     });

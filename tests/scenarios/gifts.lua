@@ -1,7 +1,8 @@
--- The gift offers by taps. The home page's arrival weighs the back-home gift rules: a
--- new account short of coins is made the skin deal, whose button shows in the gift
--- column; a tap opens its popup, the buy takes its price and flies its coins home, and
--- the button goes with the sold-out offer. The perks pack, the offer the device runs,
+-- The gift offers by taps. The login makes the day's login deal, which opens on the
+-- first arrival and is bought until sold out. The home page's arrival weighs the
+-- back-home gift rules: a new account short of coins is made the skin deal, whose
+-- button shows in the gift column; a tap opens its popup, the buy takes its price and
+-- flies its coins home, and the button goes with the sold-out offer. The perks pack, the offer the device runs,
 -- sells its eight perks; each perk's stock and the coins reach the bar. After each step
 -- the holdings the client shows equal the server's. A picture of each screen.
 local HomeData = require("Game/Home/HomeData")
@@ -10,22 +11,32 @@ local PERKS_GIFT = Native.PopupWindowType.PerksGiftView
 -- The gift offers start from a count of best cups that a new account has not reached.
 Native.GiftManager.Instance().OpenGiftCup = -1
 
--- The first arrival opens the offer the back-home rules made.
-drive.home({ popup = "SkinGiftView" })
+-- The first arrival opens the day's login deal, which the login made.
+drive.home({ popup = "LoginGiftView" })
 local running = drive.post("/GiftBagService/loginGift").list
-assert(#running == 1 and running[1].triggerType == 10006, "the server made the skin deal")
+assert(#running == 2, "the login deal and the skin deal the back-home rules made")
 drive.waitFor(function() return drive.pressable("BuyButton") end, 5)
 drive.wait(0.5)
-drive.screenshot("skin_gift_opened.png")
--- Closed, it waits on its button in the gift column.
-drive.tap("CloseButton")
-drive.waitFor(function() return drive.where("SkinGiftView") == nil and drive.where("GiftButtonTemplate") ~= nil end, 5)
+drive.screenshot("login_gift.png")
+local coins = HomeData.Coins()
+drive.tap("BuyButton")
+drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+drive.waitFor(function() return drive.inputBack() and drive.pressable("BuyButton") end, 10)
+assert(HomeData.Coins() == coins - 150 + 300, "the deal's price and coins")
+drive.expectHoldingsAsServer("login deal")
+drive.screenshot("login_gift_bought.png")
+-- Its second buy is the last: the popup closes itself.
+drive.tap("BuyButton")
+drive.waitFor(function() return drive.where("LoginGiftView") == nil and drive.inputBack() end, 10)
+drive.expectHoldingsAsServer("login deal, sold out")
+
+-- The skin deal waits on its button in the gift column.
+drive.waitFor(function() return drive.where("GiftButtonTemplate") ~= nil end, 5)
 drive.wait(0.5)
 drive.screenshot("gift_column.png")
-drive.expectHoldingsAsServer("home")
 
 -- The skin deal: 500 coins for 250.
-local coins = HomeData.Coins()
+coins = HomeData.Coins()
 drive.tap("GiftButtonTemplate")
 drive.waitFor(function() return drive.pressable("BuyButton") and drive.where("SkinGiftView") ~= nil end, 10)
 drive.wait(0.5)

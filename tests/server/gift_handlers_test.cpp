@@ -1,7 +1,7 @@
 // The gift offer handlers over the real scripts and a store in memory, on a settable
 // clock: the login lists the rules and the running offers, a rule makes its offer for
 // its hours and one offer a type, an ended offer makes room for a new one, and the
-// offer's pack is sold through the shared buy action until its buys run out.
+// offer's pack is sold through the shared buy action until its buys run out, which ends it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@ namespace json = boost::json;
 
 constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kNoSuchGoods = 4104, kSoldOut = 4107;
+constexpr std::int64_t kDaily = 10001;
 
 class GiftHandlers : public ::testing::Test {
  protected:
@@ -41,7 +42,14 @@ class GiftHandlers : public ::testing::Test {
   }
   static std::int64_t Code(const json::value& envelope) { return envelope.at("code").as_int64(); }
   static const json::object& Data(const json::value& envelope) { return envelope.at("data").as_object(); }
-  json::array Running() { return Data(Post("/GiftBagService/loginGift")).at("list").as_array(); }
+  /// The running offers the login lists, but for the day's login deal, which the login makes.
+  json::array Running() {
+    json::array offers;
+    const auto login = Post("/GiftBagService/loginGift");
+    for (const auto& offer : Data(login).at("list").as_array())
+      if (offer.at("triggerType").as_int64() != kDaily) offers.push_back(offer);
+    return offers;
+  }
   std::int64_t Coins() {
     return Data(Post("/UserService/getUserBasicInfo")).at("team").at("coin").as_int64();
   }
@@ -55,7 +63,7 @@ class GiftHandlers : public ::testing::Test {
   int _seq = 0;
 };
 
-TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndNoOfferYet) {
+TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndMakesOnlyTheDaysLoginDeal) {
   auto login = Data(Post("/GiftBagService/loginGift"));
   const auto& rules = login.at("param").as_array();
   ASSERT_GE(rules.size(), 3u);
@@ -65,7 +73,17 @@ TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndNoOfferYet) {
       EXPECT_TRUE(row.contains(column)) << column;
     EXPECT_FALSE(row.contains("pack")) << "the server's own columns stay on the server";
   }
-  EXPECT_TRUE(login.at("list").as_array().empty());
+  const auto& made = login.at("list").as_array();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].at("triggerType").as_int64(), kDaily);
+  EXPECT_EQ(made[0].at("trigger").as_int64(), 2);
+  const auto end = made[0].at("endTime").as_int64();
+  now += kHour;
+  EXPECT_EQ(Data(Post("/GiftBagService/loginGift")).at("list").at(0).at("endTime").as_int64(), end)
+      << "a later login keeps the running deal";
+  now = end;
+  EXPECT_EQ(Data(Post("/GiftBagService/loginGift")).at("list").at(0).at("endTime").as_int64(), end + 24 * kHour)
+      << "the next day's login makes the next";
 }
 
 TEST_F(GiftHandlers, ARuleMakesOneOfferOfItsTypeUntilThatEnds) {
@@ -99,7 +117,8 @@ TEST_F(GiftHandlers, OffersOfTwoTypesRunSideBySide) {
   ASSERT_EQ(running.size(), 2u);
   EXPECT_EQ(running[0].at("triggerType").as_int64(), 10003);
   EXPECT_EQ(running[1].at("triggerType").as_int64(), 10006);
-  EXPECT_EQ(Data(Post("/GiftBagService/getUserGiftBag")).at("gift").at("triggerType").as_int64(), 10003);
+  EXPECT_EQ(Data(Post("/GiftBagService/getUserGiftBag")).at("gift").at("triggerType").as_int64(), kDaily)
+      << "the bag's offer is the first by type";
 }
 
 TEST_F(GiftHandlers, AnUnknownOrMalformedRuleMakesNothing) {
@@ -108,15 +127,17 @@ TEST_F(GiftHandlers, AnUnknownOrMalformedRuleMakesNothing) {
   EXPECT_TRUE(Running().empty());
 }
 
-TEST_F(GiftHandlers, TheOffersPackSellsUntilItsBuysRunOutAndTheListShowsTheBuys) {
+TEST_F(GiftHandlers, ASoldOutOfferIsOverAndItsRuleMakesNoMore) {
   Post("/GiftBagService/createGift", R"({"giftId":1})");
   const auto coins = Coins();
   auto bought = Post("/MatchService/buyGoods", R"({"type":10006,"id":7005})");
   ASSERT_EQ(Code(bought), 200);
   EXPECT_EQ(Data(bought).at("userProduct").at("coin").as_int64(), coins - 250 + 500);
-  EXPECT_EQ(Running().at(0).at("gift").at("buyTimes").as_int64(), 1);
+  EXPECT_TRUE(Running().empty()) << "a sold-out offer is over";
   EXPECT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10006,"id":7005})")), kSoldOut);
   EXPECT_EQ(Coins(), coins - 250 + 500) << "a refused buy takes nothing";
+  EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":1})")), kSoldOut)
+      << "and its rule makes no new one";
 }
 
 }  // namespace

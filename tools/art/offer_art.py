@@ -14,6 +14,8 @@ KINDS = {
     "perks": ("#b9a4ff", "#5b3fd6", "#ffd34d"),
     "skin": ("#ffb3da", "#d6408f", "#fff1a8"),
     "select": ("#d6a8ff", "#8a3fd6", "#ffe27a"),
+    "daily": ("#9fe3ff", "#2f8fd6", "#ffe27a"),
+    "ice": ("#ffe08a", "#e0901f", "#ffffff"),
 }
 
 

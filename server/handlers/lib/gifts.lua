@@ -2,6 +2,7 @@
 -- moment, conditions and player filters) and asks for the offer of the rule that won;
 -- the server makes that offer for a number of hours, one offer a type at a time. An
 -- offer shows an offer pack (lib/offers.lua), whose price and buys are kept there.
+local goods = require("goods")
 local offers = require("offers")
 
 local gifts = {}
@@ -9,8 +10,8 @@ local gifts = {}
 local HOUR = 3600000
 
 -- Offer types (the rules' `type`) and check moments (`trigger`).
-local SELECT, SKIN = 10003, 10006
-local BACK_HOME, BATTLE_END = 1, 5
+local DAILY, SELECT, ICE, SKIN = 10001, 10003, 10005, 10006
+local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
 
 -- The rules, in the order the client weighs equal priorities. `pack` is the offer
 -- pack the offer shows and `hours` how long it runs; neither is sent to the client.
@@ -21,6 +22,12 @@ gifts.RULES = {
   -- A battle lost after five defeats in all, for players of the first two cup sections: a hero deal.
   { id = 2, type = SELECT, trigger = BATTLE_END, trigger_content = "4:5", priority = 2, filter_content = "3:1,2",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
+  -- The day's login deal, which the login makes (login rules are the server's to weigh).
+  { id = 4, type = DAILY, trigger = LOGIN, trigger_content = "", priority = 1, filter_content = "",
+    pack = 7201, hours = 24, icon = "pkg_btn_daily", bkg = "pkg_bg_daily", title = "pkg_title_daily" },
+  -- Back home after three defeats in all: the big-spender deal.
+  { id = 5, type = ICE, trigger = BACK_HOME, trigger_content = "4:3", priority = 2, filter_content = "",
+    pack = 7202, hours = 6, icon = "pkg_btn_ice", bkg = "pkg_bg_ice", title = "pkg_title_ice" },
   -- A won battle that crosses 1500 cups: the same hero deal, first.
   { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
@@ -49,11 +56,14 @@ local function stored(doc)
   return doc.giftOffers
 end
 
---- The offer record the client keeps: its type, moment, priority, end and pack.
+local function soldOut(pack) return pack.buyTimes >= pack.limit end
+
+--- The offer record the client keeps: its type, moment, priority, end and pack; none
+--- once its pack is sold out.
 local function record(doc, entry)
   local rule = ruleOf(entry.rule)
   local pack = rule and offers.record(doc, rule.pack)
-  if not pack then return nil end
+  if not pack or soldOut(pack) then return nil end
   pack.bkg, pack.title = rule.bkg, rule.title
   return { triggerType = rule.type, trigger = rule.trigger, priority = rule.priority, endTime = entry.endTime,
     icon = rule.icon, gift = pack }
@@ -74,10 +84,12 @@ function gifts.running(doc, now)
 end
 
 --- Makes the offer of rule `id` at `now`. An offer of the rule's type still running is
---- answered as it is: one offer a type, and a repeated ask makes no second one.
+--- answered as it is: one offer a type, and a repeated ask makes no second one. A rule
+--- whose pack is sold out makes none.
 function gifts.create(doc, id, now)
   local rule = math.type(id) == "integer" and ruleOf(id) or nil
-  if not rule then return nil, "no such gift rule" end
+  if not rule then return nil, goods.NO_SUCH_GOODS, "no such gift rule" end
+  if soldOut(offers.record(doc, rule.pack)) then return nil, offers.SOLD_OUT, "sold out" end
   local byType = stored(doc)
   local key = tostring(rule.type)
   local entry = byType[key]
@@ -86,6 +98,14 @@ function gifts.create(doc, id, now)
     byType[key] = entry
   end
   return record(doc, entry)
+end
+
+--- The login's own offers: each login rule makes its offer when none of its type runs.
+function gifts.login(doc, now)
+  for _, rule in ipairs(gifts.RULES) do
+    local entry = stored(doc)[tostring(rule.type)]
+    if rule.trigger == LOGIN and not (entry and entry.endTime > now) then gifts.create(doc, rule.id, now) end
+  end
 end
 
 return gifts

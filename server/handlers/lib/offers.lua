@@ -13,6 +13,7 @@ offers.SOLD_OUT = 4107
 local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK = 28, 25, 26, 48
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, SKIN_GIFT, DOUBLE_GIFT = 10002, 10003, 10006, 10004
+local DAILY_GIFT, BIG_SPENDER = 10001, 10005
 
 offers.PACKS = {
   [7001] = { kinds = { COIN_PACK }, price = 200, limit = 2, goods = { { id = 1, count = 600 } } },
@@ -26,6 +27,10 @@ offers.PACKS = {
   [50907] = { kinds = { PERKS_PACK }, price = 600, limit = 1, goods = {
     { id = 203, count = 5 }, { id = 205, count = 5 }, { id = 206, count = 5 }, { id = 208, count = 5 },
     { id = 209, count = 5 }, { id = 210, count = 5 }, { id = 211, count = 5 }, { id = 212, count = 5 } } },
+  [7201] = { kinds = { DAILY_GIFT }, price = 150, limit = 2,
+    goods = { { id = 1, count = 300 }, { id = 4, count = 1 }, { id = 102, count = 2 } } },
+  [7202] = { kinds = { BIG_SPENDER }, price = 500, limit = 1,
+    goods = { { id = 1, count = 1200 }, { id = 2, count = 1 }, { id = 211, count = 3 } } },
   [7101] = { kinds = { RETURN_USER }, price = 150, limit = 3,
     goods = { { id = 1, count = 400 }, { id = 103, count = 2 } } },
   [7102] = { kinds = { ON_FIRE }, price = 120, limit = 2, goods = { { id = 2, count = 1 }, { id = 1, count = 200 } } },

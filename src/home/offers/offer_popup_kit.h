@@ -32,6 +32,10 @@ class OfferPopupKit {
   ZIN_HIDDEN static std::string TimeText(std::int64_t leftMs, Clock clock);
   /// The localised `key` directly followed by the time text.
   ZIN_HIDDEN static std::string CountdownLine(const std::string& key, std::int64_t leftMs, Clock clock);
+  /// The offers' countdown line with the day form, for the popups whose scripts count down.
+  static std::string DealTimeLine(std::int64_t leftMs) {
+    return CountdownLine("win.gift.dialy.deal.time", leftMs, Clock::DaysOrHours);
+  }
 
   /// A one-second countdown on `label`: the step runs at once and then every second,
   /// writing the line of the time left until `endTimeMs()`. The timer stops by itself

@@ -12,9 +12,11 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/local_data_manager.h"
 #include "records/lua_datas/gift_records.h"
 #include "records/lua_datas/season_records.h"
 #include "script_host/views/mono_base.h"
+#include "ui/rewards/ver2_activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -30,6 +32,9 @@ class UIGiftButton : public MonoBase {
   void Init(engine::Ref<LuaDatas::ActivityInfoListV2> entry, bool showTime);
   /// An offer's button: the form the gift manager uses.
   void Init(engine::Ref<LuaDatas::GiftData> giftData);
+  /// The claim state of an ended activity: the claim text and the red dot, until its
+  /// show time after the end has passed, when the button goes.
+  void ShowTimeState(engine::Ref<LuaDatas::ActivityInfoListV2> entry);
   void SetRedPoint(bool show);
   /// The hub's `OnCloseGiftBtn`: this button goes when its activity is the one that ended.
   void ChangeStage(Types::ActivityType activityType);
@@ -44,6 +49,9 @@ class UIGiftButton : public MonoBase {
   engine::Ref<engine::Tween> _activeTimeDown;
   engine::Ref<engine::Sprite> _btnSprite;
   std::int64_t showTime = 0;
+  /// Set by the script: the activity cache `ShowTimeState` reads, and the red dots' store.
+  engine::Ref<Managers::Ver2ActivityManager> ver2ActManager;
+  engine::Ref<Managers::LocalDataManager> localDataManger;
 };
 
 }  // namespace Pelorin::Match3::Views

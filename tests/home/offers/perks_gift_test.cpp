@@ -42,6 +42,7 @@ class PerksGift : public engine::testing::SceneTest {
     LuaDatas::DataAutoRegister::Init(lua);
     auto loader = Services::ConfigResourceLoader::Instance();
     savedProps = std::exchange(loader->PropConfigs, Services::ConfigList<Datas::PropConfig>::New());
+    savedIds = std::exchange(loader->IdConfigs, Services::ConfigList<Datas::IdConfig>::New());
     for (int id : kPerks) {
       auto row = engine::MakeRef<Datas::PropConfig>();
       row->id = id;
@@ -59,6 +60,7 @@ class PerksGift : public engine::testing::SceneTest {
     SignalBus::OnRefreshPerksFromServer.Remove(engine::HandlerKey::Of(this));
     SignalBus::OnCoinFromServer.Remove(engine::HandlerKey::Of(this));
     Services::ConfigResourceLoader::Instance()->PropConfigs = savedProps;
+    Services::ConfigResourceLoader::Instance()->IdConfigs = savedIds;
     Managers::UserGiftLocalManager::ResetSingleton();
     engine::Preferences::DeleteAll();
     engine::Time::UseSystemClock();
@@ -118,6 +120,7 @@ class PerksGift : public engine::testing::SceneTest {
 
   Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Services::ConfigList<Datas::PropConfig> savedProps;
+  Services::ConfigList<Datas::IdConfig> savedIds;
   std::vector<Ref<SceneObject>> objects;
   std::vector<std::pair<int, int>> stocks;
   std::vector<std::int64_t> coins;

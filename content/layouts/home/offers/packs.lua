@@ -12,7 +12,8 @@ local art = theme.homeArt
 
 local packs = {}
 
--- Each pack: its view class, ribbon text and colour, emblem and price.
+-- Each pack: its view class, ribbon text and colour, emblem and price; `script` is true
+-- for the popups the gift offers' script fills, or the path of a popup's own script.
 packs.ROWS = {
   BackGiftView = { view = "UIBackGiftView", title = "Welcome back!", ribbon = "#4f7cff", emblem = "🎁", price = "150" },
   CoinGiftView = { view = "UICoinGiftView", title = "Coin deal", ribbon = "#ff9f1c", emblem = "💰", price = "200",
@@ -26,6 +27,10 @@ packs.ROWS = {
     script = true },
   UILocalIceGift = { view = "UILocalIceGiftView", title = "Starter deal", ribbon = "#2ec2d6", emblem = "❄️",
     price = "100", script = true, fan = true },
+  LoginGiftView = { view = "UILoginGiftView", title = "Daily deal", ribbon = "#2f8fd6", emblem = "📅", price = "150",
+    script = "Game/Home/Offers/LoginGift" },
+  UIBigRGift = { view = "UIBigRGift", title = "Big deal", ribbon = "#e0901f", emblem = "💎", price = "500",
+    script = "Game/Home/Offers/LoginGift" },
   PerksGiftView = { view = "UIPerksGiftView", title = "Perk pack", ribbon = "#7b5cff", emblem = "⚡", price = "600",
     script = true, perks = true },
 }
@@ -206,7 +211,8 @@ function packs.build(name)
     fan.element = { preferredWidth = 300, preferredHeight = 300 }
     templates[#templates + 1] = fan
   end
-  local components = row.script and kit.scripted(row.view, GIFT_SCRIPT) or { { type = row.view } }
+  local script = row.script == true and GIFT_SCRIPT or row.script
+  local components = script and kit.scripted(row.view, script) or { { type = row.view } }
   local children = { window }
   for _, template in ipairs(templates) do children[#children + 1] = template end
   children[#children + 1] = shop.tooltip

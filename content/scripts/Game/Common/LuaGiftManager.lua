@@ -11,7 +11,11 @@ local PERKS = 910011 -- the local perks offer, which the device runs
 -- The popup each kind of offer opens in (offer types of the gift rules, and the local
 -- perks offer).
 local POPUPS = {
+  [10001] = "LoginGift",
   [10003] = "CardSelectGift",
+  [10005] = "BigRView",
+  [10007] = "LoginGift_Season",
+  [10009] = "LoginGift_Activity",
   [10006] = "SkinView",
   [910011] = "PerksGiftView",
 }

@@ -10,7 +10,9 @@ GiftButton.__index = GiftButton
 
 -- The glyph of each kind of offer on its button, and its caption.
 local LOOKS = {
+  [10001] = { glyph = "📅", caption = "Daily deal" },
   [10003] = { glyph = "🦸", caption = "Hero deal" },
+  [10005] = { glyph = "💎", caption = "Big deal" },
   [10006] = { glyph = "👗", caption = "Skin deal" },
   [910011] = { glyph = "⚡", caption = "Perks" },
 }

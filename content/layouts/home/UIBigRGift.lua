@@ -1,0 +1,2 @@
+-- The UIBigRGift offer popup (see offers/packs.lua).
+return require("layouts.home.offers.packs").build("UIBigRGift")
