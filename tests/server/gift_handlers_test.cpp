@@ -82,7 +82,8 @@ TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndMakesOnlyTheDaysLogi
   EXPECT_EQ(Data(Post("/GiftBagService/loginGift")).at("list").at(0).at("endTime").as_int64(), end)
       << "a later login keeps the running deal";
   now = end;
-  EXPECT_EQ(Data(Post("/GiftBagService/loginGift")).at("list").at(0).at("endTime").as_int64(), end + 24 * kHour)
+  EXPECT_EQ(Data(Post("/GiftBagService/loginGift")).at("list").at(0).at("endTime").as_int64(),
+            end + 24 * kHour)
       << "the next day's login makes the next";
 }
 
