@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
-#include "script_host/views/layout_fitters.h"
+#include "script_host/ui_controls/layout_fitters.h"
 #include "script_host/views/mono_base.h"
 
 namespace Pelorin::Match3::Views {

@@ -1,4 +1,4 @@
--- The home page's column of gift offer buttons, at the left below the on-fire widget:
+-- The home page's column of gift offer buttons, at the left below the social buttons:
 -- a masked scroll view of side badges, an up and a down arrow, and the two markers the
 -- column fits between (the top panel above it, the play area below it). The gift
 -- manager makes one button from the template for each offer.
@@ -35,8 +35,8 @@ return {
   children = {
     -- Markers: the top panel's bottom edge (height + |y| below the top) and the play
     -- area's top (|y| below the page's centre).
-    { name = "TopMarker", rect = kit.rect({ 0, 1 }, { 0, -210 }, { 10, 290 }, { 0, 1 }) },
-    { name = "ProgressMarker", rect = kit.rect({ 0, 0.5 }, { 0, -250 }, { 10, 10 }) },
+    { name = "TopMarker", rect = kit.rect({ 0, 1 }, { 0, -660 }, { 10, 300 }, { 0, 1 }) },
+    { name = "ProgressMarker", rect = kit.rect({ 0, 0.5 }, { 0, -680 }, { 10, 10 }) },
     { name = "Notch", rect = kit.rect("fill"), components = { { type = "PLNotchRtsfm" } } },
     {
       name = "Scroll",
