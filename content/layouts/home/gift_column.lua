@@ -41,7 +41,8 @@ return {
     {
       name = "Scroll",
       rect = kit.rect("fill"),
-      image = { color = "#ffffff01" },
+      -- Only the buttons take touches: the empty column leaves the page's own buttons free.
+      image = { color = "#ffffff01", raycast = false },
       mask = "rect",
       scroll = { content = "Content", vertical = true, horizontal = false, movement = "clamped" },
       children = {
