@@ -133,6 +133,10 @@ int Serve(const Options& options) {
       options.battleSeed ? *options.battleSeed : std::random_device{}());
   ChatRooms chat(
       {.send = [&links](std::uint64_t id, std::string message) { links.send(id, std::move(message)); }},
+      [&store](const std::string& uid) {
+        const auto account = store.FindAccount(uid);
+        return account ? ChatRooms::TeamIdOfDoc(account->doc) : std::string("0");
+      },
       std::random_device{}());
   GameApi api(store, scripts, options.content, NowMs, &rooms);
   api.AttachChat(&chat);

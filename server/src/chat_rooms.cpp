@@ -47,7 +47,8 @@ std::optional<std::string_view> Take(std::string_view& text) {
 
 }  // namespace
 
-ChatRooms::ChatRooms(Links links, std::uint64_t seed) : _links(std::move(links)), _random(seed) {}
+ChatRooms::ChatRooms(Links links, TeamOf teamOf, std::uint64_t seed)
+    : _links(std::move(links)), _teamOf(std::move(teamOf)), _random(seed) {}
 
 std::string ChatRooms::IssueTicket(const std::string& uid) {
   if (auto old = _ticketOfUid.find(uid); old != _ticketOfUid.end()) _uidOfTicket.erase(old->second);
@@ -88,6 +89,19 @@ std::optional<ChatRooms::Frame> ChatRooms::ParseFrame(std::string_view message) 
                .payload = std::string(payloadAt, message.end())};
 }
 
+std::string ChatRooms::TeamIdOfDoc(std::string_view doc) {
+  boost::system::error_code error;
+  const json::value value = json::parse(doc, error);
+  const auto* fields = value.if_object();
+  const json::value* tid = fields ? fields->if_contains("tid") : nullptr;
+  if (error || !tid) return "0";
+  if (tid->is_int64()) return std::to_string(tid->get_int64());
+  if (tid->is_uint64()) return std::to_string(tid->get_uint64());
+  if (tid->is_double()) return std::to_string(static_cast<std::int64_t>(tid->get_double()));
+  if (tid->is_string()) return std::string(tid->get_string());
+  return "0";
+}
+
 void ChatRooms::Receive(LinkId link, std::string_view message) {
   auto member = _members.find(link);
   if (member == _members.end()) return;
@@ -97,11 +111,17 @@ void ChatRooms::Receive(LinkId link, std::string_view message) {
   if (!frame || frame->uid != member->second.uid) return;
   switch (frame->command) {
     case kJoin:
-      if (frame->room != member->second.room) return;  // only the team room of the address
+      // Only the team room of the address, and only a team the player is in.
+      if (frame->room != member->second.room) return;
+      if (!InTeam(member->second)) {
+        std::printf("chat join refused: uid=%s is not in team %s\n", member->second.uid.c_str(),
+                    member->second.room.c_str());
+        return;
+      }
       member->second.joined = true;
       return SendToRoom(member->second.room, std::string(message));
     case kChat:
-      if (!member->second.joined || frame->room != member->second.room) return;
+      if (!member->second.joined || frame->room != member->second.room || !InTeam(member->second)) return;
       return SendToRoom(member->second.room, std::string(message));
     case kFriend: {
       boost::system::error_code error;
@@ -117,10 +137,21 @@ void ChatRooms::Receive(LinkId link, std::string_view message) {
 
 void ChatRooms::Closed(LinkId link) { _members.erase(link); }
 
+bool ChatRooms::InTeam(const Member& member) const {
+  return member.room != "0" && _teamOf(member.uid) == member.room;
+}
+
 void ChatRooms::SendToRoom(const std::string& room, const std::string& message) {
   if (room == "0") return;  // room 0 is no team
-  for (const auto& [link, member] : _members)
-    if (member.joined && member.room == room) _links.send(link, message);
+  for (auto& [link, member] : _members) {
+    if (!member.joined || member.room != room) continue;
+    // A player who has left the team since joining hears no more of it.
+    if (!InTeam(member)) {
+      member.joined = false;
+      continue;
+    }
+    _links.send(link, message);
+  }
 }
 
 void ChatRooms::SendToPlayer(const std::string& uid, const std::string& message) {

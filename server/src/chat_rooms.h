@@ -4,7 +4,10 @@
 // with "1"; a join (1001) puts the link in its team's room, and it and every chat
 // line (1002) go to everyone in that room; a friend message (1003) goes to the links
 // of the player its payload names in `destuid`. A frame is relayed only under its
-// link's own uid, and what cannot be read is dropped.
+// link's own uid, and what cannot be read is dropped. The address only says which
+// room a link asks for: a join, a chat line and every delivery also need the player
+// to be a member of that team now, as the store says, so nobody reads or writes the
+// room of a team they are not in, or have left.
 //
 // The rooms know nothing of sockets: links are numbers, and what goes out is handed
 // to `Links`. Every call comes from the one thread that runs the listener.
@@ -26,11 +29,13 @@ class ChatRooms {
   struct Links {
     std::function<void(LinkId, std::string)> send;
   };
+  /// The id of the team `uid` belongs to now, "0" for none.
+  using TeamOf = std::function<std::string(const std::string& uid)>;
 
   /// The path every chat address starts with.
   static constexpr std::string_view kPath = "/chat/";
 
-  ChatRooms(Links links, std::uint64_t seed);
+  ChatRooms(Links links, TeamOf teamOf, std::uint64_t seed);
 
   /// A fresh ticket for `uid`'s chat address; the login's earlier one stops working.
   std::string IssueTicket(const std::string& uid);
@@ -48,6 +53,8 @@ class ChatRooms {
     std::string payload;
   };
   static std::optional<Frame> ParseFrame(std::string_view message);
+  /// The team id an account document records ("tid"), "0" when it has none.
+  static std::string TeamIdOfDoc(std::string_view doc);
 
  private:
   struct Member {
@@ -55,10 +62,12 @@ class ChatRooms {
     std::string room;  // the team room, from the address; joined after a 1001
     bool joined = false;
   };
+  bool InTeam(const Member& member) const;
   void SendToRoom(const std::string& room, const std::string& message);
   void SendToPlayer(const std::string& uid, const std::string& message);
 
   Links _links;
+  TeamOf _teamOf;
   std::mt19937_64 _random;
   std::map<std::string, std::string> _ticketOfUid;
   std::map<std::string, std::string> _uidOfTicket;

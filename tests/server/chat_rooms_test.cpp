@@ -14,8 +14,11 @@ namespace {
 class ChatRoomsTest : public ::testing::Test {
  protected:
   ChatRooms rooms{
-      {.send = [this](std::uint64_t link, std::string message) { sent[link].push_back(message); }}, 7};
+      {.send = [this](std::uint64_t link, std::string message) { sent[link].push_back(message); }},
+      [this](const std::string& uid) { return teams.contains(uid) ? teams[uid] : "0"; },
+      7};
   std::map<std::uint64_t, std::vector<std::string>> sent;
+  std::map<std::string, std::string> teams{{"100", "41"}, {"200", "41"}, {"300", "52"}};
 
   /// Opens link `link` for `uid` in team `tid` with a ticket of its own.
   bool OpenAs(std::uint64_t link, const std::string& uid, const std::string& tid) {
@@ -70,6 +73,31 @@ TEST_F(ChatRoomsTest, FriendMessagesGoToTheNamedPlayerOnlyAndNeverUnderAnotherUi
   EXPECT_EQ(sent[2], std::vector<std::string>{challenge});
   EXPECT_TRUE(sent[3].empty());
   EXPECT_TRUE(sent[1].empty());
+}
+
+TEST_F(ChatRoomsTest, OnlyTheTeamsMembersNowJoinSpeakAndHearItsRoom) {
+  ASSERT_TRUE(OpenAs(1, "100", "41"));
+  ASSERT_TRUE(OpenAs(2, "200", "41"));
+  ASSERT_TRUE(OpenAs(3, "300", "41")) << "the address alone admits the link";
+  rooms.Receive(1, "1001:41:100:15{}");
+  rooms.Receive(2, "1001:41:200:15{}");
+  rooms.Receive(3, "1001:41:300:15{}");  // 300 is in team 52: no join
+  rooms.Receive(3, "1002:41:300:15{\"msg\":\"let me in\"}");
+  EXPECT_EQ(sent[3], std::vector<std::string>{}) << "an outsider neither joins nor hears the room";
+  EXPECT_EQ(sent[1].size(), 2u);
+
+  teams["200"] = "0";  // 200 leaves the team
+  rooms.Receive(2, "1002:41:200:15{\"msg\":\"bye\"}");
+  rooms.Receive(1, "1002:41:100:15{\"msg\":\"still here\"}");
+  EXPECT_EQ(sent[2].size(), 2u) << "a player who left neither speaks nor hears";
+  EXPECT_EQ(sent[1].back(), "1002:41:100:15{\"msg\":\"still here\"}");
+}
+
+TEST(ChatTeamOfDocTest, ReadsTheAccountsTeamId) {
+  EXPECT_EQ(ChatRooms::TeamIdOfDoc(R"({"tid":41,"coin":3})"), "41");
+  EXPECT_EQ(ChatRooms::TeamIdOfDoc(R"({"tid":"52"})"), "52");
+  EXPECT_EQ(ChatRooms::TeamIdOfDoc(R"({"coin":3})"), "0");
+  EXPECT_EQ(ChatRooms::TeamIdOfDoc("not json"), "0");
 }
 
 TEST(ChatFrameTest, TheGameIdEndsWhereThePayloadBegins) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/lurvik_tools.h"
 #include "engine/core/log.h"
 #include "platform/android_bridge.h"
 #include "ui/social/share_link_manager.h"
@@ -23,6 +24,8 @@ class ShareLinkManagerTest : public ::testing::Test {
   void TearDown() override {
     engine::RemoveLogSink(_sink);
     ::Pelorin::Tools::AndroidBridge::Instance()->SetDesktopInstalledPackages({});
+    // Sharing reaches the tools singleton, a scene object that outlives the test otherwise.
+    ::Pelorin::Tools::LurvikTools::Destroy();
   }
   std::vector<std::string> _shared;
   int _sink = 0;
