@@ -89,7 +89,7 @@ TEST_F(ChatRoomsTest, OnlyTheTeamsMembersNowJoinSpeakAndHearItsRoom) {
   teams["200"] = "0";  // 200 leaves the team
   rooms.Receive(2, "1002:41:200:15{\"msg\":\"bye\"}");
   rooms.Receive(1, "1002:41:100:15{\"msg\":\"still here\"}");
-  EXPECT_EQ(sent[2].size(), 2u) << "a player who left neither speaks nor hears";
+  EXPECT_EQ(sent[2].size(), 1u) << "a player who left neither speaks nor hears";
   EXPECT_EQ(sent[1].back(), "1002:41:100:15{\"msg\":\"still here\"}");
 }
 
