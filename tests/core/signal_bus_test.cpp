@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/link/custom_net_data.h"
 #include "engine/core/object.h"
 #include "engine/script/lua_state.h"
+#include "records/team_result_records.h"
+#include "ui/team/team_records.h"
 
 namespace Pelorin::Match3::Tools {
 namespace {
@@ -38,6 +41,9 @@ class SignalBusTest : public ::testing::Test {
     SignalBus::OnAddScore.Clear();
     SignalBus::OnPushWindow.Clear();
     SignalBus::OnLogEvents.Clear();
+    SignalBus::OnRequestFriendMatch.Clear();
+    SignalBus::OnReplyFriendMatch.Clear();
+    SignalBus::OnTeamInfoOpen.Clear();
   }
   Recorder rec;
 };
@@ -211,6 +217,36 @@ TEST_F(SignalBusTest, ScriptsAssignAddRemoveAndRaise) {
   )",
            "replace");
   EXPECT_TRUE(SignalBus::OnNext.IsEmpty());
+}
+
+// The friend-battle and team slots carry records that scripts both read and raise.
+TEST_F(SignalBusTest, ScriptsTradeFriendBattleAndTeamRecords) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    local Bus = Native.SignalBus
+    Bus.OnRequestFriendMatch = function(data) got = data.uid .. " " .. data.value end
+    Bus.OnTeamInfoOpen = function(team, kind) team_seen = team.t_name .. " " .. kind end
+  )",
+           "listen");
+  std::string replyFrom;
+  SignalBus::OnReplyFriendMatch.Add(engine::HandlerKey::Of("panel"),
+                                    [&](engine::Ref<Datas::FriendMatchData> data) { replyFrom = data->uid; });
+  auto challenge = engine::MakeRef<Datas::FriendMatchData>();
+  challenge->uid = "u7";
+  challenge->value = 120;
+  SignalBus::OnRequestFriendMatch(challenge);
+  auto team = engine::MakeRef<Datas::TeamInfoResult>();
+  team->t_name = "Reef";
+  SignalBus::OnTeamInfoOpen(team, Types::TeamInfoType::Info);
+  lua->Run(R"(
+    assert(got == "u7 120", got)
+    assert(team_seen == "Reef 1", team_seen)
+    local reply = Native.FriendMatchData()
+    reply.uid = "u9"
+    Native.SignalBus.OnReplyFriendMatch(reply)
+  )",
+           "check");
+  EXPECT_EQ(replyFrom, "u9");
 }
 
 }  // namespace
