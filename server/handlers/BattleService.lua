@@ -3,6 +3,7 @@ local rules = require("rules")
 local season = require("season")
 local streak = require("streak")
 local richman = require("richman")
+local contests = require("contests")
 
 local BattleService = {}
 
@@ -34,6 +35,7 @@ function BattleService.settleMatch(req)
   season.afterBattle(doc, req.now, win, star)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
+  contests.afterBattle(doc, req.now, win, star)
   return {
     rewardCup = cupChange,
     coins = coins,
@@ -69,6 +71,7 @@ function BattleService.getMatchSettleInfo(req)
   season.afterBattle(doc, req.now, win, star)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
+  contests.afterBattle(doc, req.now, win, star)
 
   return {
     win = win,

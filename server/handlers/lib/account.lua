@@ -1,6 +1,7 @@
 -- The account document: what the player owns, as the handlers keep it, and the
 -- records the client reads of it.
 local rules = require("rules")
+local cuproad = require("cuproad")
 
 local account = {}
 
@@ -138,7 +139,8 @@ function account.userInfo(doc, uid)
     payTime = doc.payTime,
     payGameCount = doc.payGameCount,
     fireCount = doc.fireCount,
-    receiveCup = doc.receiveCup,
+    receiveCup = cuproad.receivedCup(doc),
+    ladderList = cuproad.ladderList(doc), -- the cup road's steps: {cup, status}
     defeatedCount = doc.defeatedCount,
     currentWinCount = doc.currentWinCount,
     totalGameCount = doc.totalGameCount,

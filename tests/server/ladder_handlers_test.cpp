@@ -1,0 +1,284 @@
+// The ladder and contest handlers over the real scripts, the game's tables and a store
+// in memory, on a settable clock: the cup road's steps in the login, the ladder event's
+// points, claims and ranking, the tournament's windows, entry, points and likes, and the
+// time rank. Every refusal leaves the account as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "build_paths.h"
+#include "game_api.h"
+#include "handler_scripts.h"
+#include "server_test_support.h"
+#include "store.h"
+
+namespace zintaro::server {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour;
+constexpr std::int64_t kWeekStart = 1'767'225'600'000;  // a week of the activities starts here, UTC
+constexpr std::int64_t kTooFewCoins = 4103, kNoSuchGoods = 4104, kClaimed = 4105, kNotReached = 4106,
+                       kBadScore = 4121, kNotRunning = 4122, kJoined = 4123, kTooFewCups = 4124,
+                       kBadLike = 4125, kNoActivity = 4127;
+constexpr std::int64_t kTournament = 15, kTimeRank = 7, kLadderEvent = 16;
+
+class LadderHandlers : public ::testing::Test {
+ protected:
+  explicit LadderHandlers(const std::filesystem::path& tables = zintaro::testing::ServerTablesDir())
+      : _scripts(zintaro::testing::ServerHandlersDir(), tables),
+        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
+    _scripts.Seed(7);
+  }
+
+  struct Player {
+    std::string token, uid;
+  };
+  std::pair<std::int64_t, json::value> Post(const Player& who, const std::string& path,
+                                            const std::string& body = "{}") {
+    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
+    if (!who.token.empty()) request.headers.emplace_back("Authorization", "Bearer " + who.token);
+    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
+    auto envelope = json::parse(_api.Handle(request).body);
+    return {envelope.at("code").as_int64(), envelope.at("data")};
+  }
+  std::int64_t Code(const Player& who, const std::string& path, const std::string& body = "{}") {
+    return Post(who, path, body).first;
+  }
+  json::object Data(const Player& who, const std::string& path, const std::string& body = "{}") {
+    auto [code, data] = Post(who, path, body);
+    EXPECT_EQ(code, 200) << path << " " << data;
+    return data.is_object() ? data.as_object() : json::object{};
+  }
+  Player Login(const std::string& device, std::int64_t cups = 600, std::int64_t coins = 1000) {
+    auto [code, data] = Post({}, "/UserService/login", R"({"deviceId":")" + device + R"("})");
+    EXPECT_EQ(code, 200);
+    Player player{std::string(data.at("token").as_string()), std::string(data.at("uid").as_string())};
+    Edit(player, [&](json::object& doc) {
+      doc["cup"] = cups;
+      doc["maxCup"] = cups;
+      doc["coin"] = coins;
+    });
+    return player;
+  }
+  template <class F>
+  void Edit(const Player& player, F change) {
+    auto account = *_store.FindAccount(player.uid);
+    auto doc = json::parse(account.doc).as_object();
+    change(doc);
+    account.doc = json::serialize(doc);
+    _store.SaveAccount(account);
+  }
+  std::int64_t Coins(const Player& player) {
+    return json::parse(_store.FindAccount(player.uid)->doc).at("coin").as_int64();
+  }
+  /// Settles one robot battle: a win by far (three stars) or a loss.
+  void Battle(const Player& player, bool win) {
+    Post(player, "/MatchService/applyMatch", R"({"cardId":101,"itemList":[]})");
+    auto start = Data(player, "/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[]})");
+    const std::string room(start.at("roomNo").as_string());
+    const std::string scores =
+        win ? R"("myScore":900,"oppositeScore":100)" : R"("myScore":100,"oppositeScore":900)";
+    ASSERT_EQ(Code(player, "/BattleService/getMatchSettleInfo",
+                   "{" + scores + R"(,"concedeStatus":false,"roomNo":")" + room + "\"}"),
+              200);
+  }
+  json::object Activity(const Player& player, std::int64_t kind) {
+    return Data(player, "/MatchActivityService/getAssignActivityInfo",
+                R"({"activityId":)" + std::to_string(kind) + "}");
+  }
+
+  zintaro::server::testing::TempDir _content;
+  Store _store{":memory:"};
+  HandlerScripts _scripts;
+  std::int64_t now = kWeekStart + 2 * kDay + 1 * kHour;  // inside the day's first tournament
+  GameApi _api;
+  int _seq = 0;
+};
+
+TEST_F(LadderHandlers, TheLoginListsTheCupRoadStepsWithTheirStates) {
+  auto player = Login("road", 80);
+  ASSERT_EQ(Code(player, "/BusinessService/receiveNewHighLadderReward", R"({"cro":0})"), 200);
+  auto [code, login] = Post({}, "/UserService/login", R"({"deviceId":"road"})");
+  ASSERT_EQ(code, 200);
+  const auto& steps = login.at("ladderList").as_array();
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps.at(0).at("cup").as_int64(), 0);
+  EXPECT_EQ(steps.at(0).at("status").as_int64(), 2) << "claimed";
+  EXPECT_EQ(steps.at(1).at("cup").as_int64(), 60) << "the first step the tutorial points at";
+  EXPECT_EQ(steps.at(1).at("status").as_int64(), 1) << "reached, not claimed";
+  EXPECT_EQ(steps.at(2).at("status").as_int64(), 0) << "beyond the best cups";
+  EXPECT_EQ(login.at("receiveCup").as_int64(), 0);
+  player.token = std::string(login.at("token").as_string());  // a login issues a new token
+
+  ASSERT_EQ(Code(player, "/BusinessService/receiveNewHighLadderReward", R"({"cro":60})"), 200);
+  login = Post({}, "/UserService/login", R"({"deviceId":"road"})").second;
+  EXPECT_EQ(login.at("ladderList").at(1).at("status").as_int64(), 2);
+  EXPECT_EQ(login.at("receiveCup").as_int64(), 60);
+}
+
+TEST_F(LadderHandlers, TheLadderEventAddsABattlesPointsAndGrantsItsStepsInOrder) {
+  auto player = Login("climber");
+  auto event = Data(player, "/ClimbLadder/getClimbLadderActivityInfo");
+  EXPECT_EQ(event.at("activityId").as_int64(), kLadderEvent);
+  EXPECT_EQ(event.at("activityInfo").at("rewards1").as_array().size(), 5u);
+  EXPECT_EQ(event.at("activityInfo").at("rewards2").as_array().size(), 4u);
+  EXPECT_FALSE(event.at("activityInfo").at("tasks").as_array().empty());
+
+  const struct {
+    const char* body;
+  } badScores[] = {
+      {R"({"score":-1})"}, {R"({"score":201})"}, {R"({"score":1.5})"}, {R"({"score":"9"})"}, {"{}"}};
+  for (const auto& bad : badScores)
+    EXPECT_EQ(Code(player, "/ClimbLadder/matchLadder", bad.body), kBadScore) << bad.body;
+  EXPECT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":1})"), kNotReached);
+
+  ASSERT_EQ(Code(player, "/ClimbLadder/matchLadder", R"({"score":55})"), 200);
+  EXPECT_EQ(Data(player, "/ClimbLadder/getClimbLadderInfo").at("integral").as_int64(), 55);
+  EXPECT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":2})"), kNotReached) << "step 1 first";
+  const auto coins = Coins(player);
+  ASSERT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":1})"), 200);
+  EXPECT_EQ(Coins(player), coins + 100);
+  EXPECT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":1})"), kClaimed);
+  EXPECT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":99})"), kNoSuchGoods);
+  EXPECT_EQ(Code(player, "/ClimbLadder/receiveReward", R"({"level":2})"), 200);
+  EXPECT_EQ(Data(player, "/ClimbLadder/getClimbLadderInfo").at("receive").as_int64(), 2);
+
+  now += 7 * kDay;  // a new week starts the climb again
+  auto fresh = Data(player, "/ClimbLadder/getClimbLadderInfo");
+  EXPECT_EQ(fresh.at("integral").as_int64(), 0);
+  EXPECT_EQ(fresh.at("receive").as_int64(), 0);
+}
+
+TEST_F(LadderHandlers, TheLadderRankingOrdersThisWeeksPointsAndShowsTheCallerEvenWithout) {
+  auto first = Login("first"), second = Login("second"), idle = Login("idle");
+  ASSERT_EQ(Code(first, "/ClimbLadder/matchLadder", R"({"score":10})"), 200);
+  ASSERT_EQ(Code(second, "/ClimbLadder/matchLadder", R"({"score":30})"), 200);
+  auto rank = Data(idle, "/ClimbLadder/getClimbLadderRank").at("friendRank").as_array();
+  ASSERT_EQ(rank.size(), 3u);
+  EXPECT_EQ(rank.at(0).at("uid").as_string(), second.uid);
+  EXPECT_EQ(rank.at(1).at("uid").as_string(), first.uid);
+  EXPECT_EQ(rank.at(2).at("uid").as_string(), idle.uid);
+  EXPECT_EQ(rank.at(2).at("integral").as_int64(), 0);
+  now += 7 * kDay;
+  EXPECT_EQ(Data(first, "/ClimbLadder/getClimbLadderRank").at("friendRank").as_array().size(), 1u)
+      << "last week's points are gone";
+}
+
+TEST_F(LadderHandlers, ATournamentTakesItsTicketOnceAndCountsTheBattlesOfItsWindow) {
+  auto player = Login("entrant", 600, 150), rival = Login("rival", 600, 1000);
+  auto hall = Activity(player, kTournament).at("activityInfo").as_object();
+  const auto& list = hall.at("tournamentList").as_array();
+  ASSERT_EQ(list.size(), 4u) << "the day's four windows";
+  EXPECT_EQ(list.at(0).at("startTime").as_int64(), kWeekStart + 2 * kDay);
+  EXPECT_EQ(list.at(0).at("ticket").as_int64(), 100);
+  EXPECT_FALSE(list.at(0).at("rewardList").as_array().empty());
+  EXPECT_TRUE(hall.at("rankList").as_array().empty());
+
+  Battle(player, true);  // before joining: counts for nothing
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  EXPECT_EQ(Coins(player), 150 + 100 - 100) << "the win's coins, less the ticket";
+  EXPECT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), kJoined);
+  ASSERT_EQ(Code(rival, "/MatchActivityService/joinAdvanceRank"), 200);
+
+  Battle(player, true);
+  Battle(rival, false);
+  auto rank = Activity(rival, kTournament).at("activityInfo").as_object();
+  ASSERT_EQ(rank.at("rankList").as_array().size(), 2u);
+  EXPECT_EQ(rank.at("rankList").at(0).at("uid").as_string(), player.uid);
+  EXPECT_EQ(rank.at("rankList").at(0).at("value").as_int64(), 3);
+  EXPECT_EQ(rank.at("selfRank").at("rankNum").as_int64(), 2);
+  EXPECT_EQ(rank.at("selfRank").at("totalValue").as_int64(), 1);
+
+  now += 6 * kHour;  // the next window: a new entry is needed
+  EXPECT_TRUE(Activity(player, kTournament).at("activityInfo").at("rankList").as_array().empty());
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  EXPECT_EQ(Coins(player), 250 - 100) << "the next window's ticket";
+  EXPECT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), kJoined);
+}
+
+TEST_F(LadderHandlers, TheTournamentRefusesTooFewCoinsAndUnknownActivitiesAreNotRunning) {
+  auto poor = Login("poor", 600, 50);
+  EXPECT_EQ(Code(poor, "/MatchActivityService/joinAdvanceRank"), kTooFewCoins);
+  EXPECT_EQ(Coins(poor), 50);
+  EXPECT_EQ(Code(poor, "/MatchActivityService/getAssignActivityInfo", R"({"activityId":99})"), kNoActivity);
+  EXPECT_EQ(Code(poor, "/MatchActivityService/getAssignActivityInfo", R"({"activityId":7})"), kNoActivity)
+      << "the time rank opens at 1400 cups";
+}
+
+TEST_F(LadderHandlers, ALikeGoesToAnotherRowOfTheRunningTournamentOnce) {
+  auto player = Login("liker"), other = Login("liked"), outsider = Login("outsider");
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  EXPECT_EQ(Code(outsider, "/MatchActivityService/likeAdvanceRank", R"({"likeUid":")" + player.uid + "\"}"),
+            kNotRunning)
+      << "only entrants like";
+  ASSERT_EQ(Code(other, "/MatchActivityService/joinAdvanceRank"), 200);
+  const auto coins = Coins(player);
+  const std::string like = R"({"likeUid":")" + other.uid + "\"}";
+  auto liked = Data(player, "/MatchActivityService/likeAdvanceRank", like);
+  EXPECT_EQ(liked.at("productModel").at("userProduct").at("coin").as_int64(), coins + 10);
+  EXPECT_EQ(Code(player, "/MatchActivityService/likeAdvanceRank", like), kClaimed);
+  const struct {
+    std::string body;
+  } bad[] = {{R"({"likeUid":")" + player.uid + "\"}"},
+             {R"({"likeUid":")" + outsider.uid + "\"}"},
+             {R"({"likeUid":5})"}};
+  for (const auto& b : bad)
+    EXPECT_EQ(Code(player, "/MatchActivityService/likeAdvanceRank", b.body), kBadLike) << b.body;
+  EXPECT_EQ(Coins(player), coins + 10);
+  auto rows = Activity(other, kTournament).at("activityInfo").at("rankList").as_array();
+  for (const auto& row : rows)
+    if (row.at("uid").as_string() == other.uid) EXPECT_EQ(row.at("likeNum").as_int64(), 1);
+}
+
+TEST_F(LadderHandlers, TheTimeRankCountsEveryBattleOfThePlayersPastItsCups) {
+  auto player = Login("ranked", 1500), low = Login("low", 900);
+  Battle(player, true);
+  Battle(low, true);
+  auto record = Activity(player, kTimeRank);
+  EXPECT_EQ(record.at("endTime").as_int64(), kWeekStart + 7 * kDay);
+  const auto& rows = record.at("activityInfo").at("rankList").as_array();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.at(0).at("uid").as_string(), player.uid);
+  EXPECT_EQ(rows.at(0).at("value").as_int64(), 3);
+  EXPECT_EQ(record.at("activityInfo").at("rewardRankList").as_array().size(), 5u);
+  auto all = Data(player, "/MatchActivityService/getActivityInfo").at("activityList").as_array();
+  EXPECT_EQ(all.size(), 4u) << "win streak, ladder event, tournament and time rank";
+}
+
+/// The game's tables but for one tournament that needs 500 cups, all day long.
+const std::filesystem::path& StrictTables() {
+  static const zintaro::server::testing::TempDir dir;
+  static const bool written = [] {
+    std::filesystem::create_directories(dir.Path() / "Configs");
+    std::ofstream(dir.Path() / "Configs" / "tournament_config.json")
+        << R"([{"id":1,"type":2,"start_hour":0,"hours":24,"cup_limit":500,"ticket":100,"multi_ticket":0,)"
+           R"("players":8,"win_reward":50,"modes":"0","min_level":1,"max_level":5}])";
+    return true;
+  }();
+  (void)written;
+  return dir.Path();
+}
+
+class StrictTournament : public LadderHandlers {
+ protected:
+  StrictTournament() : LadderHandlers(StrictTables()) {}
+};
+
+TEST_F(StrictTournament, APlayerBelowTheTournamentsCupsCannotJoinIt) {
+  auto novice = Login("novice", 499, 1000), veteran = Login("veteran", 500, 1000);
+  EXPECT_EQ(Code(novice, "/MatchActivityService/joinAdvanceRank"), kTooFewCups);
+  EXPECT_EQ(Coins(novice), 1000);
+  EXPECT_EQ(Code(veteran, "/MatchActivityService/joinAdvanceRank"), 200);
+  EXPECT_EQ(
+      Activity(novice, kTournament).at("activityInfo").at("tournamentList").at(0).at("cupLimit").as_int64(),
+      500);
+}
+
+}  // namespace
+}  // namespace zintaro::server
