@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/touch_input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
@@ -109,6 +110,9 @@ void EventSystem::SetPointerInputEnabled(bool enabled) {
   if (enabled) return;
   for (auto& [id, p] : std::map<int, Ref<PointerEventData>>(S().pointers))
     if (S().pressed[id]) Up(*p, true);
+  // The release of a touch in progress will not get through now; left down, the touch
+  // would hold back every later press of its finger.
+  TouchInput::CancelAll();
 }
 
 void EventSystem::Feed(const InputEvent& event) {

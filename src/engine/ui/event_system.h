@@ -33,7 +33,7 @@ class EventSystem {
   static void Feed(const InputEvent& event);
 
   /// The global pointer switch: one call turns it on or off, whatever came before.
-  /// Turning it off ends every press without a click.
+  /// Turning it off ends every press without a click, and cancels the touches in progress.
   static void SetPointerInputEnabled(bool enabled);
   static bool PointerInputEnabled() noexcept { return _pointerEnabled; }
 
