@@ -46,6 +46,7 @@ function MatchService.applyMatch(req)
       cup = doc.cup,
       maxCup = doc.maxCup,
       cardId = body.cardId,
+      skinId = account.findCard(doc, body.cardId).skinId or 0, -- the skin the hero wears
       charge = battle.charge,
       perks = perks,
     },

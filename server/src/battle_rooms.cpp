@@ -139,7 +139,8 @@ std::string StartRecord(const BattleRooms::Room& room, const BattlePlayer& self,
   frame.Int(self.cardId).Short(self.charge);
   WritePerks(frame, self.perks);
   frame.Short(0);  // no play modes
-  frame.Int(self.maxCup).Byte(0).Byte(0).Text("[]").Int(0).Int(0).Bool(false).Bool(false).Text("");
+  frame.Int(self.maxCup).Byte(0).Byte(0).Text("[]").Int(op.skinId).Int(self.skinId);
+  frame.Bool(false).Bool(false).Text("");
   return frame.Finish();
 }
 

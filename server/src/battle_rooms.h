@@ -33,6 +33,7 @@ struct BattlePlayer {
   std::int32_t cup = 0;
   std::int32_t maxCup = 0;
   std::int32_t cardId = 0;
+  std::int32_t skinId = 0;  // the skin the hero wears, 0 for its own look
   std::int16_t charge = 0;
   std::vector<std::int16_t> perks;
 };

@@ -110,6 +110,7 @@ BattlePlayer PlayerOf(const std::string& uid, const json::object& signup) {
                       .cup = IntField<std::int32_t>(signup, "cup"),
                       .maxCup = IntField<std::int32_t>(signup, "maxCup"),
                       .cardId = IntField<std::int32_t>(signup, "cardId"),
+                      .skinId = IntField<std::int32_t>(signup, "skinId"),
                       .charge = IntField<std::int16_t>(signup, "charge"),
                       .perks = {}};
   if (const json::value* perks = signup.if_contains("perks"); perks && perks->is_array())

@@ -34,13 +34,15 @@ std::string Envelope(const std::string& sender, int type, const std::string& con
 struct Received {
   std::int32_t seq;
   std::int16_t protocol;
-  std::string body;  // the bytes after the header
+  std::string body;   // the bytes after the header
+  std::string frame;  // the whole message
 };
 
 Received Decode(const std::string& frame) {
   FrameReader reader(frame);
   reader.Int();
   Received out{};
+  out.frame = frame;
   out.seq = reader.Int();
   out.protocol = reader.Short();
   reader.Text();
@@ -125,6 +127,39 @@ TEST_F(BattleRoomsTest, PairsTwoPlayersAndDealsOneBattleFromEachSide) {
             std::string::npos);
   EXPECT_EQ(rooms.RoomCount(), 1u);
   EXPECT_EQ(rooms.WaitingCount(), 0u);
+}
+
+/// The opponent's and the own hero skin from a start record, read in the clients' order.
+std::pair<std::int32_t, std::int32_t> StartRecordSkins(const std::string& frame) {
+  FrameReader r(frame);
+  r.Int(), r.Int(), r.Short(), r.Text(), r.Byte();  // the header
+  const auto perks = [&r] {
+    for (std::int16_t n = r.Short(); n > 0; --n) r.Short(), r.Bool();
+  };
+  for (int i = 0; i < 4; ++i) r.Short();  // time, rounds, moves, colours
+  r.Text(), r.Int(), r.Text(), r.Long(), r.Text(), r.Text();
+  r.Text(), r.Text(), r.Text(), r.Text(), r.Int(), r.Int(), r.Short();  // the opponent
+  perks();
+  r.Int(), r.Short();  // the own hero and charge
+  perks();
+  for (std::int16_t n = r.Short(); n > 0; --n) r.Short();  // play modes
+  r.Int(), r.Byte(), r.Byte(), r.Text();
+  const std::int32_t opponent = r.Int();
+  return {opponent, r.Int()};
+}
+
+TEST_F(BattleRoomsTest, EachSideSeesTheSkinTheOtherChoseAndItsOwn) {
+  const std::string ticketA = rooms.SignUp({.uid = "a", .cardId = 101, .skinId = 1011}, {.rounds = 1});
+  const std::string ticketB = rooms.SignUp({.uid = "b", .cardId = 102, .skinId = 0}, {.rounds = 1});
+  ASSERT_TRUE(rooms.Open(1, ticketA));
+  ASSERT_TRUE(rooms.Open(2, ticketB));
+  rooms.Receive(1, ClientFrame(3000, 0, "a"));
+  rooms.Receive(2, ClientFrame(3000, 0, "b"));
+  rooms.Receive(1, ClientFrame(3001, 0, "a"));
+  rooms.Receive(2, ClientFrame(3001, 0, "b"));
+  ASSERT_EQ(Protocols(1), (std::vector<std::int16_t>{3000, 3001}));
+  EXPECT_EQ(StartRecordSkins(sent[1][0].frame), std::make_pair(0, 1011));
+  EXPECT_EQ(StartRecordSkins(sent[2][0].frame), std::make_pair(1011, 0));
 }
 
 TEST_F(BattleRoomsTest, RelaysOnlyTheMoversOwnOperationsToTheOtherSideOnce) {
