@@ -19,7 +19,7 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 1 }, { 0, -280 }, { 780, 50 }, { 0.5, 1 }) }),
     { name = "List", rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 760, 220 }),
       image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt, raycast = false },
-      layout = { kind = "horizontal", spacing = 24, align = "middle-center", expandWidth = false,
+      layout = { kind = "horizontal", spacing = 24, align = "center", expandWidth = false,
         expandHeight = false } },
     kit.label({ name = "Time", text = "", size = font.small, bold = true, color = palette.inkSoft,
       rect = kit.rect({ 0.5, 0 }, { 0, 210 }, { 780, 50 }, { 0.5, 0 }) }),

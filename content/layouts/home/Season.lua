@@ -52,7 +52,7 @@ local dialog = kit.popup({
       kit.label({ name = "YourPrize", text = "Your season prize", size = font.body, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 1 }, { 0, -40 }, { 820, 60 }, { 0.5, 1 }) }),
       { name = "List", rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 820, 300 }),
-        layout = { kind = "horizontal", spacing = 24, align = "middle-center", expandWidth = false,
+        layout = { kind = "horizontal", spacing = 24, align = "center", expandWidth = false,
           expandHeight = false } },
       kit.button({ name = "Collect", text = "Collect", color = palette.success,
         rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 460, 130 }, { 0.5, 0 }) }),

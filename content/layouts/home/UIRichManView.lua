@@ -55,7 +55,7 @@ local dialog = kit.popup({
       clips = { clip("Default", 0.1), clip("Getting", 0.3, pulse("", 1.06)), clip("Geted", 0.3, pulse("", 1.1)) },
       children = {
         { name = "List", rect = kit.rect("fill"),
-          layout = { kind = "horizontal", spacing = 24, align = "middle-center", expandWidth = false,
+          layout = { kind = "horizontal", spacing = 24, align = "center", expandWidth = false,
             expandHeight = false } },
       },
     },

@@ -49,7 +49,7 @@ local dialog = kit.popup({
     {
       name = "Ladder",
       rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { WIDTH - 60, 280 }, { 0.5, 1 }),
-      layout = { kind = "horizontal", spacing = 12, align = "middle-center", expandWidth = false,
+      layout = { kind = "horizontal", spacing = 12, align = "center", expandWidth = false,
         expandHeight = false },
     },
     scripted("UIWinStreakProgress", "Game/Season/WinStreakProgress", {
@@ -89,7 +89,7 @@ local dialog = kit.popup({
         {
           name = "Hearts",
           rect = kit.rect({ 0.5, 0.5 }, { 0, -10 }, { 420, 110 }),
-          layout = { kind = "horizontal", spacing = 30, align = "middle-center", expandWidth = false,
+          layout = { kind = "horizontal", spacing = 30, align = "center", expandWidth = false,
             expandHeight = false },
           children = {
             kit.label({ name = "Heart1", text = "❤", size = 80, color = palette.danger,
