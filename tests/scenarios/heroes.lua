@@ -32,6 +32,14 @@ local function startBattle(userHero, robotHero)
   return cards
 end
 
+--- Energy flights landed so far, on either side's turn.
+local function energyDelivered()
+  local stored = controller().LevelPresenter.BattleStoredData
+  return stored.UserEnergyCount + stored.OtherEnergyCount
+end
+-- Seconds within which an energy flight lands: its scatter, drop and flight to the bar.
+local ENERGY_FLIGHT_SECONDS = 2
+
 local SWIPING_HEROES = { [121] = true }
 
 --- A hero that asks for a target gets the board's centre cell once its question is up;
@@ -72,11 +80,19 @@ for _, pair in ipairs(PAIRS) do
   drive.waitFor(function() return not net:IsSelfTurn() end, 90)
   info.OpInfo:SetEnergy(info.OpInfo.MaxEnergy)
   drive.waitFor(function() return cards.OpRole:GetIsSkillActivating() end, 30)
+  assert(info.OpInfo:GetEnergy() == 0, "playing the card spends the whole charge")
+  local delivered = energyDelivered()
   drive.wait(SHOT_AT[pair[2]] or 3.2)
   drive.screenshot(("hero_%d.png"):format(pair[2]))
   drive.waitFor(function() return not cards.OpRole:GetIsSkillActivating() end, 60)
-  -- A skill that ends in a match of its own (the moonlight's) may earn a little back at once.
-  assert(info.OpInfo:GetEnergy() < info.OpInfo.MaxEnergy, "the robot spent its charge")
+  -- The robot moves no more, so that what the skill's own matches earn (the moonlight's
+  -- last one earns once energy is back on) is all the robot gains from here.
+  controller().LevelPresenter.RobotDetect.RobotLevel = 0
+  drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
+  drive.wait(ENERGY_FLIGHT_SECONDS)
+  assert(info.OpInfo:GetEnergy() == energyDelivered() - delivered,
+    ("the robot holds what its flights brought: %d, %d flights"):format(info.OpInfo:GetEnergy(),
+      energyDelivered() - delivered))
 end
 
 -- Given up: the battle ends and its result shows.
