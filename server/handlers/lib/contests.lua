@@ -108,31 +108,30 @@ local function entry(doc, kind, now, make)
   return nil
 end
 
-local function likesOf(uid, round, field)
-  local count = 0
+--- The likes each player's row got in `round`, by uid, counted once over every account.
+local function likeCounts(round, field)
+  local counts = {}
   for _, player in ipairs(players()) do
     local held = player.account[field]
     if held and held.round == round then
-      for _, liked in ipairs(held.likes or {}) do
-        if liked == uid then count = count + 1 end
-      end
+      for _, liked in ipairs(held.likes or {}) do counts[liked] = (counts[liked] or 0) + 1 end
     end
   end
-  return count
+  return counts
 end
 
 --- The running round's ranking of `kind`: every row in place order, and the caller's.
 function contests.ranking(kind, selfUid, selfDoc, now)
   local spec = KINDS[kind]
   local round = spec.round(now)
-  local entries = {}
+  local entries, likes = {}, likeCounts(round, spec.field)
   for order, player in ipairs(players()) do
     local doc = player.uid == selfUid and selfDoc or player.account
     local held = entry(doc, kind, now, false)
     if held then
       entries[#entries + 1] = { order = order, row = { uid = player.uid, nickName = doc.nickName or "",
         icon = doc.icon or "", value = held.value, totalValue = held.totalValue,
-        likeNum = likesOf(player.uid, round, spec.field), monthlyCardLevel = 0 } }
+        likeNum = likes[player.uid] or 0, monthlyCardLevel = 0 } }
     end
   end
   table.sort(entries, function(a, b)
