@@ -25,6 +25,7 @@
 #include "net/login_sync_data.h"
 #include "net/s_common_result.h"
 #include "records/active_state.h"
+#include "records/activity_request_records.h"
 #include "records/battle_request_records.h"
 #include "records/daily_mode_records.h"
 #include "records/goods_request_records.h"
@@ -297,6 +298,64 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
       CodeFailure onFail);
   /// The cards the card page offers for a watched advert; emptied once one is watched.
   engine::Ref<Datas::GetRewardItemsParam> SelectCardViewWatchAdCardList;
+
+  // ---- The cup ladder, seasons, season pass, activities and the ladder event
+  // (http_service_ladders.cpp). Each posts its record and hands the answer's record on;
+  // a failure reaches the caller first and is logged after. The five reads that the
+  // login sync stands in for answer from it at once while the session holds it.
+  /// Claims the cup ladder's prize at the record's cups.
+  void RequestHighLadderPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
+                              PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// Claims a ladder prize by its commodity type.
+  void RequestHighLadderPrize(const engine::Ref<Datas::SPurchaseHighLadderPrizeParam>& param,
+                              PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// Confirms the player's league; the data is read as an envelope.
+  void RequestConfirmLeague(Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail);
+  using TextFailure = std::function<void(const std::string&)>;
+  /// Claims the season's reward at the record's cups; the failure gets the text alone.
+  void RequestSeasonPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
+                          PurchaseSuccess onSuccess, TextFailure onFail);
+  /// The league rewards for the record's highest cup count.
+  void RequestSeasonPrize(const engine::Ref<Datas::SSeasonPrizeInfoParam>& param,
+                          Answer<LuaDatas::GetSeasonPrizeInfo> onSuccess, CodeFailure onFail);
+  /// The player's state in the season reset.
+  void RequestNewSeasonInfo(Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail);
+  /// Settles the season reset and receives its goods.
+  void RequestNewSeasonPrize(PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// The season pass; its failures are warnings.
+  void RequestSeasonPass(Answer<LuaDatas::SeasonPassResult> onSuccess, CodeFailure onFail);
+  void RequestSeasonPassPrize(const engine::Ref<Datas::SGetseasonPassPrizesParam>& param,
+                              PurchaseSuccess onSuccess, CodeFailure onFail);
+  /// Unlocks the pass's premium track; the answer is the pass as it now stands.
+  void RequestSeasonPassLevel(Answer<LuaDatas::SeasonPassResult> onSuccess, CodeFailure onFail);
+  /// Every running activity of the first activity service.
+  void RequestAllActivityInfo(Answer<LuaDatas::RewardActivitysResult> onSuccess, CodeFailure onFail);
+  /// The server's answer to a request for an activity that does not run for the player.
+  static constexpr std::int32_t kActivityNotRunning = 4127;
+  /// One running activity by its kind; "not running" is logged as a warning.
+  void RequestOneActivityInfo(const engine::Ref<Datas::SOneActivityInfoParam>& param,
+                              Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail,
+                              Datas::PostRetryType postRetryType);
+  /// Joins the advanced ranking (the running tournament).
+  void RequestJoinAdvanceRank(Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail);
+  /// A like for another player's row of the advanced ranking.
+  void RequestLikeAdvanceRank(const engine::Ref<Datas::SLikeAdvanceRankParam>& param,
+                              Answer<Datas::AdvanceRankLikeRewardData> onSuccess, CodeFailure onFail);
+  /// The version-2 activity list, always asked with a new default record.
+  void RequestActivityInfoV2(Answer<LuaDatas::ActivityInfoV2> onSuccess, CodeFailure onFail);
+  /// Claims the lottery ticket's big win.
+  void GetReceiveBigWinReward(const engine::Ref<Datas::SLotteryTicketParam>& param, PurchaseSuccess onSuccess,
+                              CodeFailure onFail);
+  /// The player's state in the ladder event.
+  void RequestPapaLadderUserInfo(Answer<LuaDatas::SPapaUserData> onSuccess, CodeFailure onFail);
+  /// The ladder event's activity record.
+  void RequestPapaLadderActivityInfo(Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail,
+                                     Datas::PostRetryType postRetryType);
+  /// The ladder event's ranking of the player's friends.
+  void RequestPaPaFriendRank(Answer<LuaDatas::RecevicePapaRankData> onSuccess, CodeFailure onFail);
+  /// Claims the ladder event's prize of the record's level.
+  void RequestPapaLadderPrize(const engine::Ref<Datas::SGetPapaLadderPrizeParam>& param,
+                              PurchaseSuccess onSuccess, CodeFailure onFail);
 
   // ---- The player's hero cards (http_service_cards.cpp).
   using CardSuccess = std::function<void(engine::Ref<Datas::CardCommodity>)>;

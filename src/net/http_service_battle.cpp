@@ -3,6 +3,7 @@
 
 #include "core/defines.h"
 #include "core/pl_debug.h"
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
@@ -138,7 +139,9 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBattleEndPapaLadder
   };
   auto fail = [onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    PLDebug::LogError(fmt::format("RequestBattleEndPapaLadderScore Error:{}\n{}", code, text));
+    // Written to the engine's console log, as the ladder event's other requests are.
+    engine::Log(engine::LogLevel::Error,
+                fmt::format("RequestBattleEndPapaLadderScore Error:{0}\n{1}", code, text));
   };
   return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), postRetryType);
 }

@@ -61,7 +61,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestCleanWinStreak(std:
   };
   auto fail = [onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format("RequestCleanWinStreak Error:{}\n{}", code, text));
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("RequestCleanWinStreak Error:{0}\n{1}", code, text));
   };
   return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), PostRetryType::TipRetry);
 }
@@ -78,7 +78,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestActivityByAid(
   auto [body, shown] = SerializeParam(*param);
   auto fail = [onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format("RequestActivityByAid Error:{}\n{}", code, text));
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("RequestActivityByAid Error:{0}\n{1}", code, text));
   };
   auto answer = [onSuccess, fail](const std::string& data) {
     engine::Ref<LuaDatas::ActivityInfoListV2> entry;

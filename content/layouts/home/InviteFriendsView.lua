@@ -1,6 +1,7 @@
 -- The invitation popup: the player's own code with its share button, the field for
 -- a friend's code, and the panel of the prizes that entering one brings, claimed in
--- two steps. The code the player types is shown as typed.
+-- two steps. The code the player types is shown as typed. Two buttons open the
+-- friends' ranking by cups and the inviter's prizes for the friends who joined.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -46,11 +47,76 @@ local prizes = {
   },
 }
 
+local function row(name, viewType, script, children)
+  return {
+    name = name,
+    active = false,
+    rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 112 }, { 0.5, 1 }),
+    element = { preferredHeight = 112 },
+    image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
+    components = kit.scripted(viewType, script),
+    children = children,
+  }
+end
+
+local function text(name, value, size, rect, opts)
+  opts = opts or {}
+  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
+    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
+end
+
+-- One friend of the ranking: place, name and team as they typed them, cups.
+local rankRow = row("RankRow", "UIInviteFriendsListItemView", "Game/Social/InviteRankRow", {
+  hidden({ name = "SelfBg", rect = kit.rect("fill"),
+    image = { sprite = theme.sprites.row, type = "sliced", color = palette.gold, raycast = false } }),
+  text("Index", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
+  text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 16 }, { 420, 54 }, { 0, 0.5 }),
+    { align = "left", rich = false, wrap = false, overflow = "truncate" }),
+  text("Team", "", font.small, kit.rect({ 0, 0.5 }, { 100, -26 }, { 420, 44 }, { 0, 0.5 }),
+    { align = "left", rich = false, wrap = false, overflow = "truncate", color = palette.inkSoft }),
+  kit.icon({ name = "CupIcon", sprite = theme.homeArt("cup", 64),
+    rect = kit.rect({ 1, 0.5 }, { -190, 0 }, { 56, 56 }) }),
+  text("Cups", "0", font.body, kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 130, 80 }, { 1, 0.5 }),
+    { bold = true, align = "left" }),
+})
+
+-- One prize of the inviter: the friend it is for (or the slot still open) and the goods.
+local rewardRow = row("RewardRow", "UIInviteFriendsRewardItemView", "Game/Social/InviteRewardRow", {
+  text("Slot", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
+  text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 0 }, { 330, 80 }, { 0, 0.5 }),
+    { align = "left", rich = false, wrap = false, overflow = "truncate" }),
+  text("Gifts", "", font.small, kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 330, 80 }, { 1, 0.5 }), { align = "right" }),
+})
+
+--- A panel over the popup's window: a title, a list of rows, a line and its buttons.
+local function sheet(name, title, template, buttons)
+  local children = {
+    text("Title", title, font.heading, kit.rect({ 0.5, 1 }, { 0, -spacing.l }, { 760, 80 }, { 0.5, 1 }),
+      { bold = true }),
+    text("Note", "", font.small, kit.rect({ 0.5, 1 }, { 0, -110 }, { 780, 60 }, { 0.5, 1 }),
+      { color = palette.inkSoft }),
+    kit.list({ name = "List", rect = kit.rect("fill", { 0, -20 }, { -2 * spacing.l, -420 }), items = { template } }),
+  }
+  for _, button in ipairs(buttons) do children[#children + 1] = button end
+  return hidden(kit.panel({ name = name, rect = kit.rect("fill"), children = children }))
+end
+
+local friendsRank = sheet("FriendsRank", "Friends' ranking", rankRow, {
+  kit.button({ name = "RankBackButton", text = "Back", color = palette.secondary,
+    rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 380, 116 }, { 0.5, 0 }) }),
+})
+local inviterPrizes = sheet("InviterPrizes", "Prizes for friends who joined", rewardRow, {
+  kit.button({ name = "InviterClaimButton", text = "Claim", color = palette.success,
+    rect = kit.rect({ 0.5, 0 }, { -210, 40 }, { 380, 116 }, { 0.5, 0 }) }),
+  kit.button({ name = "PrizesBackButton", text = "Back", color = palette.secondary,
+    rect = kit.rect({ 0.5, 0 }, { 210, 40 }, { 380, 116 }, { 0.5, 0 }) }),
+})
+
 local dialog = kit.popup({
   name = "Dialog",
   title = "Invite friends",
   width = 900,
-  height = 1240,
+  height = 1400,
   order = 440,
   children = {
     caption("CodeCaption", "Your invite code", -130),
@@ -63,8 +129,14 @@ local dialog = kit.popup({
     kit.button({ name = "RedeemButton", text = "Redeem", color = palette.primary, size = font.body,
       rect = kit.rect({ 0.5, 1 }, { 270, -560 }, { 240, 120 }, { 0.5, 1 }) }),
     prizes,
+    kit.button({ name = "FriendsRankButton", text = "Friends", color = palette.secondary, size = font.small,
+      rect = kit.rect({ 0.5, 0 }, { -205, 140 }, { 380, 104 }, { 0.5, 0 }) }),
+    kit.button({ name = "InviterPrizesButton", text = "My prizes", color = palette.gold, size = font.small,
+      rect = kit.rect({ 0.5, 0 }, { 205, 140 }, { 380, 104 }, { 0.5, 0 }) }),
     kit.label({ name = "Message", text = "", size = font.small, color = palette.inkSoft, rich = false,
       rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 800, 80 }, { 0.5, 0 }) }),
+    friendsRank,
+    inviterPrizes,
     kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
       rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
   },

@@ -39,6 +39,7 @@ end
 
 local perkLoadout = require("layouts.home.perks")
 local teamLayout = require("layouts.home.team")
+local tournamentLayout = require("layouts.home.tournament")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
 local socialButtons = require("layouts.home.social_buttons")
@@ -598,8 +599,7 @@ return {
                 shopLayout.page(pageRect(0)),
                 teamLayout.page(pageRect(1)),
                 homePage,
-                tabPage(3, "TournamentPage", "UITournamentPagePresenter", "Game/Home/TournamentPage",
-                  "Tournament", "Weekend tournaments open when you reach 400 cups.", "tab_tournament"),
+                tournamentLayout.page(pageRect(3)),
                 tabPage(4, "BooksPage", "UIBooksPagePresenter", "Game/Home/BooksPage", "Album",
                   "Collect stickers from battles and fill your album.", "tab_album"),
               },

@@ -161,7 +161,7 @@ create.components = kit.scripted("UITeamTeamCreateView", "Game/Team/TeamCreate",
 local teamsPage = {
   name = "Teams",
   active = false,
-  rect = kit.rect("fill", { 0, -60 }, { -60, -620 }),
+  rect = kit.rect("fill", { 0, -120 }, { -60, -740 }),
   components = { { type = "UITeamTeamPageView" } },
   children = {
     {
@@ -233,7 +233,7 @@ members.components = kit.scripted("UITeamChatMemberListView", "Game/Team/TeamMem
 local chatPage = {
   name = "Chat",
   active = false,
-  rect = kit.rect("fill", { 0, -60 }, { -60, -620 }),
+  rect = kit.rect("fill", { 0, -120 }, { -60, -740 }),
   components = { { type = "UITeamChatPageView" } },
   children = {
     {
@@ -274,6 +274,36 @@ local chatPage = {
   },
 }
 
+-- The bar over the team screens: the team's chat, the list of teams and the search.
+local function toggleTab(name, text, x)
+  return {
+    name = name,
+    rect = kit.rect({ x, 0.5 }, { 0, 0 }, { 300, 96 }, { x, 0.5 }),
+    image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt },
+    toggle = { isOn = false },
+    children = {
+      kit.label({ name = "Caption", text = text, size = font.small, bold = true, color = palette.ink,
+        rect = kit.rect("fill", { 0, 2 }) }),
+      { name = "Selected", active = false, rect = kit.rect("fill"),
+        image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary, raycast = false },
+        children = { kit.label({ name = "Caption", text = text, size = font.small, bold = true,
+          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
+    },
+  }
+end
+
+local topToggle = {
+  name = "TopToggle",
+  active = false,
+  rect = kit.rect({ 0.5, 1 }, { 0, -350 }, { 960, 100 }, { 0.5, 1 }),
+  components = { { type = "UITeamTopToggleView" } },
+  children = {
+    toggleTab("ChatTab", "Chat", 0),
+    toggleTab("TeamsTab", "Teams", 0.5),
+    toggleTab("SearchTab", "Search", 1),
+  },
+}
+
 --- The team tab at `rect` (its page slot on the home page).
 function team.page(rect)
   return kit.page({
@@ -282,7 +312,7 @@ function team.page(rect)
     background = false,
     title = "Team",
     components = kit.scripted("UITeamPagePresenter", "Game/Home/TeamPage"),
-    children = { lock, teamsPage, chatPage },
+    children = { lock, topToggle, teamsPage, chatPage },
   })
 end
 

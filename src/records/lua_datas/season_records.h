@@ -32,6 +32,10 @@ class ActivityRankItem : public engine::LuaTable {
   LUA_DATA_KEY(Text, nickName)
   LUA_DATA_KEY(Text, icon)
   LUA_DATA_KEY(std::int32_t, value)
+  LUA_DATA_KEY(std::int32_t, likeNum)
+  LUA_DATA_KEY(std::int32_t, totalValue)
+  LUA_DATA_KEY(std::int32_t, rankNum)
+  LUA_DATA_KEY(std::int32_t, monthlyCardLevel)
 };
 
 /// The state of one activity, whatever its kind.
@@ -57,6 +61,9 @@ class ActivityInfo : public engine::LuaTable {
   LUA_DATA_KEY(List<std::int32_t>, modelList)
   LUA_DATA_KEY(Text, rankId)
   LUA_DATA_KEY(List<ActivityRankItem>, rankList)
+  LUA_DATA_KEY(List<ActivityRankItem>, entireRankList)
+  LUA_DATA_KEY(List<ActivityRankItem>, lastRankList)
+  LUA_DATA_KEY(engine::Ref<ActivityRankItem>, selfRank)
   LUA_DATA_KEY(List<engine::LuaList<PrizeItem>>, rewardRankList)  // the prizes of each place
   LUA_DATA_KEY(std::int32_t, rankNum)
   LUA_DATA_KEY(std::int32_t, state)  // 1: the reward can be claimed

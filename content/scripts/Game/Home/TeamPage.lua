@@ -1,8 +1,10 @@
--- The Team tab: the lock screen until teams open, then the team list for a player
--- without a team or the team chat for one in a team. It switches whenever the hub
--- says that the player joined, left or changed a team (a founding is a change).
+-- The Team tab: the lock screen until teams open, then the bar of its three screens
+-- (the team chat, the list of teams, the search) over the chat for a player in a team
+-- or the list for one without. It switches whenever the hub says that the player
+-- joined, left or changed a team (a founding is a change).
 local TeamScreens = require("Game/Team/TeamScreens")
 local HomeUI = require("Game/Home/HomeUI")
+local TeamTopToggle = require("Game/Team/TeamTopToggle")
 
 local TeamPage = {}
 TeamPage.__index = TeamPage
@@ -23,6 +25,7 @@ function TeamPage:Init()
   self.ready = true
   TeamScreens.Install()
   self.onChange = function() self:Refresh() end
+  TeamTopToggle.Wire(self, function(index) self:ShowTab(index) end)
   for _, name in ipairs(REFRESH_EVENTS) do Native.add(Native.SignalBus, name, self.onChange) end
   self:Refresh()
 end
@@ -36,18 +39,35 @@ end
 function TeamPage:Refresh()
   local unlocked, inTeam = TeamScreens.Unlocked(), TeamScreens.OwnTid() ~= 0
   HomeUI.Show(self, "Lock", not unlocked)
-  HomeUI.Show(self, "Teams", unlocked and not inTeam)
-  HomeUI.Show(self, "Chat", unlocked and inTeam)
+  HomeUI.Show(self, "TopToggle", unlocked)
   if not unlocked then
-    component(self, "Lock", "UITeamLockView"):Init()
-  elseif inTeam then
-    local chat = component(self, "Chat/ChatList", "UITeamChatListView")
-    chat:Init()
-    chat:EnterChatRoom()
-  else
-    HomeUI.Show(self, "Teams/Create", false)
-    component(self, "Teams/TeamList", "UITeamTeamListView"):Init()
+    HomeUI.Show(self, "Teams", false)
+    HomeUI.Show(self, "Chat", false)
+    return component(self, "Lock", "UITeamLockView"):Init()
   end
+  self:ShowTab(inTeam and TeamTopToggle.CHAT or TeamTopToggle.TEAMS, true)
+end
+
+--- Shows the screen of tab `index` of the bar; `entering` (the team state changed)
+--- joins the team's chat room.
+function TeamPage:ShowTab(index, entering)
+  local inTeam = TeamScreens.OwnTid() ~= 0
+  if index == TeamTopToggle.CHAT and not inTeam then index = TeamTopToggle.TEAMS end
+  TeamTopToggle.Select(self, index, inTeam)
+  local chat = index == TeamTopToggle.CHAT
+  HomeUI.Show(self, "Chat", chat)
+  HomeUI.Show(self, "Teams", not chat)
+  if chat then
+    local list = component(self, "Chat/ChatList", "UITeamChatListView")
+    list:Init()
+    if entering then list:EnterChatRoom() end
+    return
+  end
+  HomeUI.Show(self, "Teams/Create", false)
+  HomeUI.Show(self, "Teams/Search", index == TeamTopToggle.SEARCH)
+  -- A member founds no second team.
+  HomeUI.Show(self, "Teams/CreateButton", index == TeamTopToggle.TEAMS and not inTeam)
+  component(self, "Teams/TeamList", "UITeamTeamListView"):Init()
 end
 
 --- The page's start-up step, called once a frame until it answers true.

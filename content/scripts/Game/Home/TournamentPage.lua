@@ -1,13 +1,56 @@
--- The Tournament tab: its page is laid out whole; start-up only has to name it ready.
+-- The Tournament tab: the lock until the player's best cups reach the tournaments'
+-- unlock, then the tournament hall, which asks the server for the running tournament
+-- when the home page starts and each time the tab is chosen.
+local HomeUI = require("Game/Home/HomeUI")
+local TournamentHall = require("Game/Rank/TournamentHall")
+local PapaLadder = require("Game/Rank/PapaLadder")
+
 local TournamentPage = {}
 TournamentPage.__index = TournamentPage
+
+local TAB = 3 -- the tab's place on the bottom bar
 
 function TournamentPage.new()
   return setmetatable({ ready = false }, TournamentPage)
 end
 
+local function bestCups()
+  local login = Native.HttpService.Instance().LoginResult
+  return login and login.team and login.team.max_cup or 0
+end
+
+function TournamentPage:Hall()
+  local found = HomeUI.Find(self, "Hall")
+  return found and found:GetComponentOfType("UITournamentMatchHallPresenter")
+end
+
 function TournamentPage:Init()
+  if self.ready then return end
   self.ready = true
+  self.onTab = function(page)
+    if page == TAB then self:Refresh() end
+  end
+  Native.add(Native.SignalBus, "OnSelectTabPage", self.onTab)
+  self:Refresh()
+  PapaLadder.Follow()
+end
+
+function TournamentPage:DoDestroy()
+  if self.onTab then Native.remove(Native.SignalBus, "OnSelectTabPage", self.onTab) end
+end
+
+--- The lock or the hall, as the player's best cups stand.
+function TournamentPage:Refresh()
+  local unlocked = bestCups() >= TournamentHall.UNLOCK_CUPS
+  HomeUI.Show(self, "Lock", not unlocked)
+  local note = HomeUI.Text("win.tournaments.locked"):gsub("{0}", tostring(TournamentHall.UNLOCK_CUPS))
+  HomeUI.SetText(self, "Lock/Body/Note", note)
+  local hall = self:Hall()
+  if unlocked and hall then
+    hall:Open(nil)
+  elseif hall then
+    hall:Close()
+  end
 end
 
 --- The page's start-up step, called once a frame until it answers true.

@@ -1,8 +1,11 @@
 -- The invitation popup's script: shows the player's code and shares it; takes a
 -- friend's code and claims its first prize, then offers the second; the cross
--- closes. What the server refuses is said in the message line.
+-- closes. What the server refuses is said in the message line. The friends' ranking
+-- lists the player's friends by cups; the inviter's prizes list one prize for each
+-- friend who joined with the player's code, claimed together.
 local HomeUI = require("Game/Home/HomeUI")
 local Goods = require("Game/Home/Goods")
+local RankRows = require("Game/Rank/RankRows")
 
 local InviteFriendsView = {}
 InviteFriendsView.__index = InviteFriendsView
@@ -69,6 +72,61 @@ function InviteFriendsView:ClaimSecond()
   end, function() self:Say("The prize could not be claimed") end)
 end
 
+local function rows(sheet) return BODY .. sheet .. "/Body/List/Body/Viewport/Content" end
+
+local function elements(list)
+  if type(list) == "table" then return list end
+  local copy = {}
+  for i = 0, (list and list.Count or 0) - 1 do copy[#copy + 1] = list[i] end
+  return copy
+end
+
+--- The friends' ranking: the social friends' ids go to the server, which ranks the
+--- players among them by cups, the player too.
+function InviteFriendsView:OpenFriendsRank()
+  HomeUI.Show(self, BODY .. "FriendsRank", true)
+  local ids = {}
+  for _, profile in ipairs(elements(Native.FacebookAdapter.Instance():GetFriends())) do
+    ids[#ids + 1] = profile:GetUserID()
+  end
+  manager():RequestFriendsList(ids, function(list)
+    if not self.gameObject:IsAlive() then return end
+    local members = elements(list)
+    RankRows.Fill(HomeUI.Find(self, rows("FriendsRank")), "RankRow", #members, function(cell, index)
+      cell:GetComponentOfType("UIInviteFriendsListItemView"):Init(members[index], index)
+    end)
+    HomeUI.SetText(self, BODY .. "FriendsRank/Body/Note",
+      #members > 0 and HomeUI.Text("invite.rank.note") or HomeUI.Text("invite.rank.empty"))
+  end)
+end
+
+--- The inviter's prizes: one row a prize, with the friend who earned it.
+function InviteFriendsView:OpenInviterPrizes()
+  HomeUI.Show(self, BODY .. "InviterPrizes", true)
+  manager():FetchInviteCodeFriendsData(function(joined)
+    if self.gameObject:IsAlive() then self:ShowInviterPrizes(joined and elements(joined.friends) or {}) end
+  end, function() self:Say("The server cannot be reached") end)
+end
+
+function InviteFriendsView:ShowInviterPrizes(friends)
+  local invites = manager()
+  local configs = elements(invites:GetMyInviteFriendsRewardData())
+  RankRows.Fill(HomeUI.Find(self, rows("InviterPrizes")), "RewardRow", #configs, function(cell, index)
+    cell:GetComponentOfType("UIInviteFriendsRewardItemView"):Init(configs[index], friends[index], index)
+  end)
+  local waiting = invites.InviteCount - invites.RewardCount
+  HomeUI.SetText(self, BODY .. "InviterPrizes/Body/Note", HomeUI.Text("invite.prize.note")
+    :gsub("{0}", tostring(invites.InviteCount)):gsub("{1}", tostring(math.max(waiting, 0))))
+  HomeUI.Show(self, BODY .. "InviterPrizes/Body/InviterClaimButton", waiting > 0)
+end
+
+function InviteFriendsView:ClaimInviterPrizes()
+  manager():ReceiveInviteFriendsReward(function(reward)
+    for _, model in ipairs(elements(reward and reward.productModels)) do Goods.ApplyTotals(model.userProduct) end
+    if self.gameObject:IsAlive() then self:OpenInviterPrizes() end
+  end, function() self:Say("The prize could not be claimed") end)
+end
+
 -- The field draws through its two labels.
 function InviteFriendsView:WireField()
   local input = HomeUI.Find(self, BODY .. "CodeInput")
@@ -88,6 +146,15 @@ function InviteFriendsView:DoStart()
   end)
   HomeUI.OnClick(self, BODY .. "RedeemButton", function() self:Redeem() end)
   HomeUI.OnClick(self, BODY .. "Prizes/Claim", function() self:ClaimSecond() end)
+  HomeUI.OnClick(self, BODY .. "FriendsRankButton", function() self:OpenFriendsRank() end)
+  HomeUI.OnClick(self, BODY .. "InviterPrizesButton", function() self:OpenInviterPrizes() end)
+  HomeUI.OnClick(self, BODY .. "FriendsRank/Body/RankBackButton", function()
+    HomeUI.Show(self, BODY .. "FriendsRank", false)
+  end)
+  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/PrizesBackButton", function()
+    HomeUI.Show(self, BODY .. "InviterPrizes", false)
+  end)
+  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/InviterClaimButton", function() self:ClaimInviterPrizes() end)
   self:Refresh()
 end
 

@@ -1,0 +1,89 @@
+-- The weekly time rank: every battle of a player past its cups adds its stars; the
+-- panel shows the time left, the ranking with each place's prizes, and Play. Below the
+-- rank's cups the server runs no rank for the player and the panel says from when it
+-- counts. The back key and the cross close it.
+local HomeUI = require("Game/Home/HomeUI")
+local Battle = require("Game/Home/Battle")
+local Server = require("Game/Season/Server")
+local RankRows = require("Game/Rank/RankRows")
+local RankText = require("Game/Rank/RankText")
+
+local TimeRankPanel = {}
+TimeRankPanel.__index = TimeRankPanel
+
+local BODY = "Window/Body/"
+local CONTENT = BODY .. "Ranking/Body/Viewport/Content"
+
+local function tools() return Native.LurvikTools.Instance() end
+local fill = RankText.Fill
+
+function TimeRankPanel.new()
+  return setmetatable({ wired = false, closed = false }, TimeRankPanel)
+end
+
+function TimeRankPanel:View()
+  return self.gameObject:GetComponentOfType("UITimeRankPanelView")
+end
+
+function TimeRankPanel:Init()
+  if self.wired then return end
+  self.wired = true
+  local view = self:View()
+  view._timeText = HomeUI.Find(self, BODY .. "TimeText"):GetComponentOfType("UiText")
+  HomeUI.SetText(self, BODY .. "Title", HomeUI.Text("win.timerank.title"))
+  HomeUI.SetText(self, BODY .. "TimeRankPlayButton/Face/Caption", HomeUI.Text("win.tournaments.play.btn"))
+  HomeUI.OnClick(self, BODY .. "CloseButton", function() view:Close() end)
+  HomeUI.OnClick(self, BODY .. "TimeRankPlayButton", function()
+    view:Close()
+    Battle.Start()
+  end)
+end
+
+function TimeRankPanel:Open(isPositive)
+  Native.base(Native.PopupWindow, "Open", self:View(), isPositive)
+  if self.asked then return end
+  self.asked = true
+  local param = Native.SOneActivityInfoParam()
+  param.activityId = Native.ActivityType.TimeLimitedRank
+  Native.HttpService.Instance():RequestOneActivityInfo(param, function(record)
+    if self.gameObject:IsAlive() and not self.closed then self:Show(record) end
+  end, function(code)
+    if self.gameObject:IsAlive() and not self.closed then self:ShowClosed(code) end
+  end, Native.PostRetryType.SilentRetry)
+end
+
+--- The server runs no rank for the player: from when it counts.
+function TimeRankPanel:ShowClosed()
+  HomeUI.SetText(self, BODY .. "Note", fill("win.timerank.locked", Native.Defines.Val.TimeRankUnlockCup))
+  HomeUI.SetText(self, BODY .. "TimeText", "")
+end
+
+function TimeRankPanel:Show(record)
+  local info = record and record.activityInfo
+  if not info then return self:ShowClosed() end
+  HomeUI.SetText(self, BODY .. "Note", HomeUI.Text("win.timerank.doc"))
+  local prizes = Server.Elements(info.rewardRankList)
+  local ranks = Server.Elements(info.rankList)
+  RankRows.Fill(HomeUI.Find(self, CONTENT), "RankRow", #ranks, function(row, place)
+    row:GetComponentOfType("UITimeRankItemView"):ShowPlayerInfo(ranks[place], place, prizes[place] or {})
+  end)
+  local endTime = record.endTime
+  self.countdown = tools():DOLoopExec(1, self.gameObject, function()
+    HomeUI.SetText(self, BODY .. "TimeText", fill("win.tournaments.timeleft", Server.TimeLeft(endTime)))
+  end, false)
+end
+
+function TimeRankPanel:MobileBackDismiss()
+  self:View():Close()
+  return true
+end
+
+function TimeRankPanel:Close()
+  if self.closed then return end
+  self.closed = true
+  if self.countdown then self.countdown:Kill(false) end
+  Native.base(Native.PopupWindow, "Close", self:View())
+  self.gameObject:Destroy()
+end
+
+return TimeRankPanel

@@ -1,0 +1,292 @@
+// HttpService: the competitive calendar's requests. The cup ladder and its league,
+// season prizes and the season reset, the season pass, the activities of both
+// activity services, and the ladder event ("ClimbLadder"). Every one posts its record
+// and hands the answer's record on; the records the scripts keep are read into script
+// tables. A failure reaches the caller first and is then logged where its line goes.
+#include <fmt/format.h>
+
+#include <exception>
+#include <type_traits>
+
+#include "core/defines.h"
+#include "core/pl_debug.h"
+#include "engine/core/log.h"
+#include "engine/core/type_info.h"
+#include "engine/script/patch.h"
+#include "net/http_service.h"
+#include "net/http_service_post.h"
+
+namespace Pelorin::Match3::Services {
+
+namespace {
+
+using Datas::PostRetryType;
+using Val = Datas::Defines::HttpVal;
+using ::Pelorin::Tools::PLDebug;
+
+/// Where a request's failure line goes: the game's error or warning log, or the
+/// engine's console error log (without the game log's frame prefix).
+enum class LogTo { Error, Warning, Console };
+
+void WriteLine(LogTo to, const std::string& line) {
+  switch (to) {
+    case LogTo::Error: return PLDebug::LogError(line);
+    case LogTo::Warning: return PLDebug::LogWarning(line);
+    case LogTo::Console: return engine::Log(engine::LogLevel::Error, line);
+  }
+}
+
+/// One request: its failure line (a format of the code and the text), its path and
+/// where the line goes.
+struct Call {
+  std::string failureLine;
+  std::string service;
+  std::string method;
+  LogTo log = LogTo::Error;
+  /// The line's prefix, which also names the request's other log lines.
+  std::string Name() const { return failureLine.substr(0, failureLine.find(" Error:")); }
+};
+
+/// The answer's data as `T`: a script-table record for the records the scripts keep, a
+/// plain record otherwise; none for an answer without data. A reading error throws.
+template <class T>
+engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what) {
+  if (data.empty()) return nullptr;
+  if constexpr (std::is_base_of_v<engine::LuaTable, T>) {
+    return ReadLuaAnswer<T>(data, what);
+  } else {
+    return engine::FromJson<T>(data);
+  }
+}
+
+/// The `ActivityType` member name of a value, or its number when it has none.
+std::string ActivityName(LuaDatas::ActivityType type) {
+  const auto value = static_cast<std::int64_t>(type);
+  if (const auto* info = engine::TypeInfo::Of(typeid(LuaDatas::ActivityType)))
+    for (const auto& member : info->enumValues)
+      if (member.value == value) return std::string(member.name);
+  return std::to_string(value);
+}
+
+}  // namespace
+
+/// Posts `param` on `call`'s path and hands the answer read as `TResult` to `onSuccess`.
+/// `onFail` hears every failure, then the line is logged; data that does not fit the
+/// record is a failure too (code 0), so a caller waiting on the answer always hears.
+template <class TResult, class TParam>
+static void Post(HttpService& http, const Call& call, const engine::Ref<TParam>& param,
+                 std::function<void(engine::Ref<TResult>)> onSuccess, HttpService::CodeFailure onFail,
+                 PostRetryType retry = PostRetryType::TipRetry) {
+  auto util = http.HttpUtil();
+  if (!util || !param) return PLDebug::LogError(" HttpService is not Init !");
+  const std::string url = http.SetParam(*param, Val::Uri, call.service, call.method);
+  auto [body, shown] = http.SerializeParam(*param);
+  auto fail = [line = call.failureLine, to = call.log, onFail](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    WriteLine(to, fmt::format(fmt::runtime(line), code, text));
+  };
+  auto answer = [logName = call.Name(), onSuccess, fail](const std::string& data) {
+    engine::Ref<TResult> record;
+    try {
+      record = ReadAnswer<TResult>(data, logName);
+    } catch (const std::exception& error) {
+      PLDebug::LogError(fmt::format("{} Data:{}", logName, ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
+      return fail(0, error.what());
+    }
+    if (onSuccess) onSuccess(record);
+  };
+  util->Post(url, body, shown, std::move(answer), std::move(fail), retry);
+}
+
+/// The login sync's answer for a read it stands in for: true (after `onSuccess` had
+/// the member, an absent one too) while the session holds login-sync data.
+template <class T>
+static bool AnswerFromLoginSync(const HttpService& http, const std::string& member,
+                                const std::function<void(engine::Ref<T>)>& onSuccess) {
+  const auto& sync = http.LuaLoginSyncData;
+  if (!sync || !sync->data) return false;
+  if (onSuccess) onSuccess(ReadAnswer<T>(sync->Member(member).value_or(std::string()), member));
+  return true;
+}
+
+void HttpService::RequestHighLadderPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
+                                         PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestHighLadderPrize, param, onSuccess, onFail);
+  Post(*this,
+       {"RequestHighLadderPrize Error:{0}\n{1}", Val::S_MatchActivityService,
+        Val::M_receiveNewHighLadderReward},
+       param, std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestHighLadderPrize(const engine::Ref<Datas::SPurchaseHighLadderPrizeParam>& param,
+                                         PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestHighLadderPrize, param, onSuccess, onFail);
+  Post(*this, {"RequestHighLadderPrize Error:{0}\n{1}", Val::S_MatchService, Val::M_receiveReward}, param,
+       std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestConfirmLeague(Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestConfirmLeague, onSuccess, onFail);
+  // The data is read as the envelope's own record: filled as far as its keys match.
+  Post(*this, {"RequestHighLadderPrize Error:{0}\n{1}", Val::S_MatchService, Val::M_confirmLeague},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestSeasonPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
+                                     PurchaseSuccess onSuccess, TextFailure onFail) {
+  PATCHABLE(RequestSeasonPrize, param, onSuccess, onFail);
+  auto textOnly = [onFail](std::int32_t, const std::string& text) {
+    if (onFail) onFail(text);
+  };
+  Post(*this, {"RequestSeasonPrize Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_receiveSeasonReward},
+       param, std::move(onSuccess), onFail ? CodeFailure(textOnly) : CodeFailure());
+}
+
+void HttpService::RequestSeasonPrize(const engine::Ref<Datas::SSeasonPrizeInfoParam>& param,
+                                     Answer<LuaDatas::GetSeasonPrizeInfo> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestSeasonPrize, param, onSuccess, onFail);
+  Post(*this, {"RequestSeasonPrize Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_getLeagueReward},
+       param, std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestNewSeasonInfo(Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestNewSeasonInfo, onSuccess, onFail);
+  if (AnswerFromLoginSync(*this, "season", onSuccess)) return;
+  Post(*this,
+       {"ReceiveNewSeasonInfo Error:{0}\n{1}", Val::S_SeasonResetService, Val::M_getPlayerSeason,
+        LogTo::Console},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestNewSeasonPrize(PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestNewSeasonPrize, onSuccess, onFail);
+  Post(*this,
+       {"ReceiveNewSeasonInfo Error:{0}\n{1}", Val::S_SeasonResetService, Val::M_resetSeason, LogTo::Console},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestSeasonPass(Answer<LuaDatas::SeasonPassResult> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestSeasonPass, onSuccess, onFail);
+  if (AnswerFromLoginSync(*this, "seasonPass", onSuccess)) return;
+  Post(*this,
+       {"RequestSeasonPass Error:{0}\n{1}", Val::S_SeasonPassService, Val::M_getSeasonInfo, LogTo::Warning},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestSeasonPassPrize(const engine::Ref<Datas::SGetseasonPassPrizesParam>& param,
+                                         PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestSeasonPassPrize, param, onSuccess, onFail);
+  Post(*this, {"RequesSeasonPassPrize Error:{0}\n{1}", Val::S_SeasonPassService, Val::M_receiveReward}, param,
+       std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestSeasonPassLevel(Answer<LuaDatas::SeasonPassResult> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestSeasonPassLevel, onSuccess, onFail);
+  Post(*this, {"RequesSeasonPassLeavel Error:{0}\n{1}", Val::S_SeasonPassService, Val::M_unlockLevel},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestAllActivityInfo(Answer<LuaDatas::RewardActivitysResult> onSuccess,
+                                         CodeFailure onFail) {
+  PATCHABLE(RequestAllActivityInfo, onSuccess, onFail);
+  if (AnswerFromLoginSync(*this, "activityInfo", onSuccess)) return;
+  Post(*this, {"RequestAllActivityInfo Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_getActivityInfo},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestOneActivityInfo(const engine::Ref<Datas::SOneActivityInfoParam>& param,
+                                         Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail,
+                                         PostRetryType postRetryType) {
+  PATCHABLE(RequestOneActivityInfo, param, onSuccess, onFail, postRetryType);
+  if (!param) return PLDebug::LogError(" HttpService is not Init !");
+  // "Not running" names the activity asked for, as a warning; any other failure is an error.
+  auto fail = [param, onFail](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    if (code == kActivityNotRunning) {
+      // The activity's name is part of the format, as its text was written.
+      const std::string format = "获取指定活动失败" + ActivityName(param->activityId) + ":{0}\n{1}";
+      PLDebug::LogWarning(fmt::format(fmt::runtime(format), code, text));
+    } else {
+      PLDebug::LogError(fmt::format("RequestOneActivityInfo Error:{0}\n{1}", code, text));
+    }
+  };
+  auto util = _httpUtil;
+  if (!util) return PLDebug::LogError(" HttpService is not Init !");
+  const std::string url =
+      SetParam(*param, Val::Uri, Val::S_MatchActivityService, Val::M_getAssignActivityInfo);
+  auto [body, shown] = SerializeParam(*param);
+  auto answer = [onSuccess, fail](const std::string& data) {
+    engine::Ref<LuaDatas::RewardActivityResult> record;
+    try {
+      record = ReadAnswer<LuaDatas::RewardActivityResult>(data, "RequestOneActivityInfo");
+    } catch (const std::exception& error) {
+      return fail(0, error.what());
+    }
+    if (onSuccess) onSuccess(record);
+  };
+  util->Post(url, body, shown, std::move(answer), std::move(fail), postRetryType);
+}
+
+void HttpService::RequestJoinAdvanceRank(Answer<LuaDatas::RewardActivityResult> onSuccess,
+                                         CodeFailure onFail) {
+  PATCHABLE(RequestJoinAdvanceRank, onSuccess, onFail);
+  Post(*this, {"RequestJoinAdvanceRank Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_joinAdvanceRank},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestLikeAdvanceRank(const engine::Ref<Datas::SLikeAdvanceRankParam>& param,
+                                         Answer<Datas::AdvanceRankLikeRewardData> onSuccess,
+                                         CodeFailure onFail) {
+  PATCHABLE(RequestLikeAdvanceRank, param, onSuccess, onFail);
+  Post(*this, {"RequestLikeAdvanceRank Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_likeAdvanceRank},
+       param, std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestActivityInfoV2(Answer<LuaDatas::ActivityInfoV2> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestActivityInfoV2, onSuccess, onFail);
+  if (AnswerFromLoginSync(*this, "activityList", onSuccess)) return;
+  Post(*this, {"RequestActivityInfoV2 Error:{0}\n{1}", Val::S_ActivityService, Val::M_getVer2Activity},
+       engine::MakeRef<Datas::SActivityInfoList>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::GetReceiveBigWinReward(const engine::Ref<Datas::SLotteryTicketParam>& param,
+                                         PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(GetReceiveBigWinReward, param, onSuccess, onFail);
+  Post(*this, {"GetVer2ActivityReward Error:{0}\n{1}", Val::S_ActivityService, Val::M_receiveBigWinReward},
+       param, std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestPapaLadderUserInfo(Answer<LuaDatas::SPapaUserData> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestPapaLadderUserInfo, onSuccess, onFail);
+  if (AnswerFromLoginSync(*this, "ClimbLadder", onSuccess)) return;
+  Post(*this,
+       {"RequestPapaLadderPrize Error:{0}\n{1}", Val::S_ClimbLadder, Val::M_getClimbLadderInfo,
+        LogTo::Console},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestPapaLadderActivityInfo(Answer<LuaDatas::RewardActivityResult> onSuccess,
+                                                CodeFailure onFail, PostRetryType postRetryType) {
+  PATCHABLE(RequestPapaLadderActivityInfo, onSuccess, onFail, postRetryType);
+  Post(*this, {"获取爬梯活动失败 Error:{0}\n{1}", Val::S_ClimbLadder, Val::M_getClimbLadderActivityInfo},
+       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail), postRetryType);
+}
+
+void HttpService::RequestPaPaFriendRank(Answer<LuaDatas::RecevicePapaRankData> onSuccess,
+                                        CodeFailure onFail) {
+  PATCHABLE(RequestPaPaFriendRank, onSuccess, onFail);
+  Post(
+      *this,
+      {"ReceivePaPaFriendRank Error:{0}\n{1}", Val::S_ClimbLadder, Val::M_getClimbLadderRank, LogTo::Console},
+      engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail));
+}
+
+void HttpService::RequestPapaLadderPrize(const engine::Ref<Datas::SGetPapaLadderPrizeParam>& param,
+                                         PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestPapaLadderPrize, param, onSuccess, onFail);
+  Post(*this,
+       {"RequestPapaLadderPrize Error:{0}\n{1}", Val::S_ClimbLadder, Val::M_receiveReward, LogTo::Console},
+       param, std::move(onSuccess), std::move(onFail));
+}
+
+}  // namespace Pelorin::Match3::Services
