@@ -18,8 +18,10 @@ local function tools() return Native.LurvikTools.Instance() end
 
 --- Keeps the session following the running ladder event, so that a battle's result
 --- screen reports the points its tasks earned: the event's record goes to the activity
---- cache and the player's state to the session.
+--- cache and the player's state to the session. The first run's training battles earn
+--- none, so the event is followed once they are over.
 function PapaLadder.Follow()
+  if require("Game/Tutorial/TutorialFlow").IsRunning() then return end
   local http = Native.HttpService.Instance()
   http:RequestPapaLadderActivityInfo(function(activity)
     if not activity or not activity.activityInfo then return end
