@@ -98,6 +98,11 @@ function BattleService.getMatchSettleInfo(req)
     round = 0,
     side = 0,
     currentRecoverCup = 0,
+    totalCoins = doc.coin,   -- the balances after the battle
+    totalCup = doc.cup,
+    userSummaries = { [req.uid] = { score = myScore }, robot = { score = oppositeScore } },
+    medalInfos = json.array(),
+    activityList = json.array(),
   }
 end
 

@@ -287,6 +287,8 @@ engine::Ref<Datas::WBattleOverResult> LevelPresenter::MakeBattleOverResult(
   result->modelType = answer.modeType;
   result->isHighScore = answer.isHighScore;
   result->maxCup = answer.maxCup;
+  result->medalInfos = answer.medalInfos;
+  result->activityList = answer.activityList;
   return result;
 }
 

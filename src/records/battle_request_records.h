@@ -1,6 +1,7 @@
 // The records of the robot battle's server calls: the sign-up that asks for the
 // start record, the start record itself, the settlement sent and received, and the
-// ladder-event points a battle earned.
+// ladder-event points a battle earned; and the robot's data and a tournament place's
+// reward, which the scripts send.
 // Field names are the JSON keys, misspellings included.
 #pragma once
 
@@ -9,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_records.h"
+#include "battle/link/battle_link_records.h"
+#include "engine/core/list.h"
+#include "records/activity_data_records.h"
 #include "records/s_common_param.h"
 
 namespace Pelorin::Match3::Datas {
@@ -36,6 +41,12 @@ class SBattleSignupParam : public SCommonParam {
   std::int32_t modelId = 0;
   std::int32_t multiple = 0;
   std::int32_t round = 0;
+};
+
+/// A refused sign-up's failure text: the error's own code.
+class RErrCode : public engine::Object {
+ public:
+  std::int32_t code = 0;
 };
 
 class SBattleSignupResult : public SBaseResult {
@@ -130,6 +141,29 @@ class SLocalEndInfoResult : public SBaseResult {
   std::int32_t rewardCoins = 0;
   std::int32_t round = 0;
   std::int32_t side = 0;
+  engine::Map<std::string, engine::Ref<UserSettleSummary>> userSummaries;  ///< by uid
+  std::int32_t totalCoins = 0;
+  std::int32_t totalCup = 0;
+  std::vector<engine::Ref<WBattleTokenResult>> medalInfos;
+  std::vector<engine::Ref<ActivityInfoListV2>> activityList;
+};
+
+/// A robot's battle data; -1 is an unset type or activity.
+class SRobotDataParam : public SCommonParam {
+ public:
+  std::int32_t type = -1;
+  std::int32_t aid = -1;
+  std::int32_t multiple = 1;
+  std::int32_t cardId = 0;
+};
+
+/// The reward of a tournament place; -1 is an unset type or activity.
+class STournamentRewardParam : public SCommonParam {
+ public:
+  std::int32_t type = -1;
+  std::int32_t aid = -1;
+  std::int32_t multiple = 1;
+  std::int32_t rank = 0;
 };
 
 /// Settles the first run's training battles, played through or skipped.

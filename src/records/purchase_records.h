@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -40,8 +41,12 @@ class StickersCommodity : public BaseCommodity {
   std::int32_t status = 0;
 };
 
-/// A wheel's spin record; grants pass none and the spin counts alone apply.
-class SpinModel : public BaseCommodity {};
+/// A wheel's spin record: `id` the wheel (4 normal, 5 super), `count` the spins held;
+/// grants pass none and the spin counts alone apply.
+class SpinModel : public BaseCommodity {
+ public:
+  std::int32_t spinStar = 0;  ///< spin stars collected on that wheel
+};
 
 /// The player's goods after a purchase: `coin` is the new total, -1 when unchanged.
 class UserCommodity : public engine::Object {
@@ -64,11 +69,15 @@ class SPurchaseCommodityResult : public SBaseResult {
   bool hasFire = false;
   /// The slot a prize wheel stops on, counted from 0.
   std::int32_t index = 0;
+  std::int32_t nextStage = 0;
+  /// The grant's source as the server names it (an activity's claim).
+  LuaDatas::CommodityType unReceiveType = LuaDatas::CommodityType::None;
   std::int64_t fireTime = 0;
   std::vector<engine::Ref<Commodity>> productList;
   engine::Ref<UserCommodity> userProduct;
-  /// The grant's source as the server names it (an activity's claim).
-  LuaDatas::CommodityType unReceiveType = LuaDatas::CommodityType::None;
+  std::int32_t cdTime = 0;
+  std::int64_t lastBuyTime = 0;
+  std::string receiveId;  ///< the id a confirmation of this reward names
 };
 
 /// Names the gift rule whose offer the server is to create, or the gift whose goods to claim.

@@ -15,7 +15,7 @@ class SOneActivityInfoV2Param : public SCommonParam {
  public:
   std::int32_t aid = 0;
   std::int64_t id = 0;
-  bool upgradeFlag = false;
+  bool upgradeFlag = true;
 };
 
 /// Claims a version-2 activity's reward: `type` the grant's commodity type, `index` the stage.

@@ -63,6 +63,22 @@ class NotificationItem : public engine::Object {
   std::string content;
 };
 
+class NoticeInfoItem : public engine::Object {
+ public:
+  std::string title;
+  std::int32_t type = 0;
+  std::string content;
+};
+
+/// The game notice of a client version: shown even when seen when `forceShow`.
+class NoticeInfoData : public engine::Object {
+ public:
+  std::string version;
+  bool forceShow = false;
+  bool forceUpdate = false;
+  std::vector<engine::Ref<NoticeInfoItem>> notifications;
+};
+
 /// The notices to show before and after the home page's pop-ups.
 class SNotificationData : public SBaseResult {
  public:

@@ -180,6 +180,11 @@ TEST_F(GameApiTest, ARobotBattleStartsWithItsRecordAndSettlesCupsAndCoins) {
   EXPECT_EQ(data.at("coins").as_int64(), 100);  // the reward, not the balance
   EXPECT_TRUE(data.contains("reawrdRate"));
   EXPECT_EQ(Post("/MatchService/getMatchInitInfo", "{}", token).Data().at("cup").as_int64(), 30);
+  EXPECT_EQ(data.at("totalCup").as_int64(), 30);
+  EXPECT_EQ(data.at("totalCoins").as_int64(), json::parse(Account(token)).at("coin").as_int64());
+  const auto& summaries = data.at("userSummaries").as_object();
+  EXPECT_EQ(summaries.size(), 2u);
+  EXPECT_EQ(summaries.at("robot").at("score").as_int64(), 400);
 }
 
 TEST_F(GameApiTest, RobotBattlesAreDealtPlayableModesAndAtMostOneElement) {

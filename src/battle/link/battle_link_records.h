@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "records/activity_data_records.h"
 
 namespace Pelorin::Match3::Datas {
 
@@ -83,9 +84,6 @@ class WBattleTokenResult : public WInfoResult {
   std::int32_t id = 0;
   std::int32_t count = 0;
 };
-
-/// An activity's progress in a settlement; the link never carries it.
-class ActivityInfoListV2 : public engine::Object {};
 
 /// The battle is over (3601); a robot battle's settlement is copied into one too.
 class WBattleOverResult : public WInfoResult {
