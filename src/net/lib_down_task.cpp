@@ -1,13 +1,11 @@
 #include "net/lib_down_task.h"
 
-#include <exception>
-
 #include <fmt/format.h>
 
 #include "core/pl_debug.h"
 #include "engine/script/patch.h"
-#include "net/fetched_picture.h"
 #include "net/retry_rounds.h"
+#include "net/task_steps.h"
 
 namespace Pelorin::Tools {
 
@@ -65,11 +63,7 @@ void LibDownTask::HandleRetry(std::int32_t responseCode, const std::string& erro
 
 void LibDownTask::HandleConnectionDetection() {
   PATCHABLE(HandleConnectionDetection);
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(
-      fmt::format("<HTTP_Connection_Retry>Time->{0}~DURATION->{1}~SEQ->{2}\n{3}", time, duration, Seq, Url));
-  RetryCount = 0;
-  Execute();
+  RestartAfterConnectionCheck(*this);
 }
 
 void LibDownTask::OnComplete(const engine::HttpResult& result) {
@@ -91,35 +85,17 @@ void LibDownTask::OnComplete(const engine::HttpResult& result) {
 }
 
 void LibDownTask::HandleDownloaded(const engine::HttpResult& result) {
-  auto [time, duration] = GetTimeDuration();
   if (result.body.empty()) {
-    PLDebug::LogWarning(fmt::format(
-        "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->No Data Downloaded", time,
-        duration, Seq, result.status, Url));
+    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", result.status, "~error->No Data Downloaded"));
     return InvokeAction(OnFailure, result.status, std::string());
   }
   // An error page is no download: the caller hears of the status.
   if (result.IsHttpError()) {
-    PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
-                                    time, duration, Seq, result.status, Url,
-                                    "HTTP status " + std::to_string(result.status)));
+    PLDebug::LogWarning(
+        TaskLine(*this, "<HTTPFail>", result.status, "~error->HTTP status " + std::to_string(result.status)));
     return InvokeAction(OnFailure, result.status, std::string());
   }
-  const std::string content = IsResultText ? result.Text() : std::to_string(result.body.size());
-  PLDebug::Log(fmt::format("<HTTPResult_Down>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~CONTENT->{5}",
-                           time, duration, Seq, result.status, Url, content));
-  // The download has been delivered once the callback runs: an error it raises is the
-  // caller's own, logged here, and never turns into a second, failure callback.
-  try {
-    if (IsResultText)
-      InvokeAction(OnSuccess, result.Text());
-    else
-      InvokeAction(OnBytes, result.body);
-  } catch (const std::exception& error) {
-    PLDebug::LogWarning(
-        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}", time,
-                    duration, Seq, result.status, Url, error.what()));
-  }
+  DeliverDownload(*this, result, IsResultText, OnSuccess, OnBytes);
 }
 
 LibHttpGetTextureTask::LibHttpGetTextureTask(std::string url, std::vector<std::uint8_t> rawData,
@@ -173,30 +149,11 @@ void LibHttpGetTextureTask::OnComplete(const engine::HttpResult& result) {
 }
 
 void LibHttpGetTextureTask::HandlePicture(const engine::HttpResult& result) {
-  engine::Ref<engine::Texture> texture;
-  try {
-    // Four bytes or fewer hold no picture, whatever a decoder makes of them.
-    if (result.body.size() > 4) texture = DecodePicture(result.body, Url);
-  } catch (const std::exception& error) {
-    return Fail(result.status, error.what());
-  }
-  auto [time, duration] = GetTimeDuration();
-  if (!texture) {
-    PLDebug::LogWarning(
-        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\nTexture is null",
-                    time, duration, Seq, result.status, Url));
-    return InvokeAction(OnFailure, result.status, std::string());
-  }
-  PLDebug::Log(fmt::format("<HTTPResult_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time,
-                           duration, Seq, result.status, Url, texture->Name()));
-  InvokeAction(OnSuccess, texture, Url);
+  DeliverPicture(*this, result, OnSuccess, OnFailure);
 }
 
 void LibHttpGetTextureTask::Fail(std::int32_t status, const std::string& errorMsg) {
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(
-      fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}", time,
-                  duration, Seq, status, Url, errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", status, "~error->" + errorMsg));
   InvokeAction(OnFailure, status, errorMsg);
 }
 

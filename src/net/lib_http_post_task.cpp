@@ -10,12 +10,12 @@
 #include "net/http_log_redaction.h"
 #include "net/lib_http_util.h"
 #include "net/s_common_result.h"
+#include "net/task_steps.h"
 #include "script_host/lua_utility.h"
 
 namespace Pelorin::Tools {
 
 using Match3::Datas::PostRetryType;
-using Match3::Datas::SCommonResult;
 
 namespace {
 
@@ -77,9 +77,7 @@ engine::HttpRequest LibHttpPostTask::BuildRequest() const {
   }
   request.headers = std::move(headers);
   if (Dict) {
-    std::vector<std::pair<std::string, std::string>> fields(Dict->begin(), Dict->end());
-    const std::string form = engine::HttpRequest::FormEncode(fields);
-    request.body.assign(form.begin(), form.end());
+    request.body = FormBody(*Dict);
   } else if (RawData) {
     request.body = *RawData;
   }
@@ -110,11 +108,7 @@ void LibHttpPostTask::Stop() {
 
 void LibHttpPostTask::HandleRefused(const std::string& errorMsg) {
   if (RetryType == PostRetryType::NoExtraRetry) return HandleRetry(0, errorMsg);
-  if (++_refusedInRow > RefusedRetryMax) {
-    _refusedInRow = 0;
-    LogError(0, fmt::format("{0}\n~refused {1} times in a row, given up", errorMsg, RefusedRetryMax + 1));
-    return InvokeAction(OnFailure, 0, errorMsg);
-  }
+  _refusedInRow = std::min(_refusedInRow + 1, 17);  // the pause stops growing long before
   const float pause = std::min(
       RefusedPauseMaxSeconds, RefusedPauseSeconds * static_cast<float>(1 << std::min(_refusedInRow - 1, 16)));
   auto tools = LurvikTools::Instance();
@@ -148,19 +142,12 @@ void LibHttpPostTask::OnComplete(const engine::HttpResult& result) {
 void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
   const std::string text = TextOf(result.body);
   if (result.status == kKickedOff) TipQuitGame();
-  auto [time, duration] = GetTimeDuration();
-  auto envelope = SCommonResult::Parse(text);
-  if (!envelope && !text.empty() && text != "null") {
-    PLDebug::LogWarning(fmt::format(
-        "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Can Not Deserialize\n{5}", time,
-        duration, Seq, result.status, Url, HttpLogRedaction::Redact(text)));
-  }
+  auto envelope = OpenEnvelope(*this, result.status, text);
   if (!envelope) {
     LogResultNull(result.status, text);
     return InvokeAction(OnFailure, result.status, "Result is null");
   }
-  PLDebug::Log(fmt::format("<HTTPResult>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time, duration,
-                           Seq, result.status, Url, HttpLogRedaction::Redact(text)));
+  PLDebug::Log(TaskLine(*this, "<HTTPResult>", result.status, HttpLogRedaction::Redact(text)));
   HandlePostResult(text, result.status, envelope->code, envelope->DataText());
 }
 
@@ -173,16 +160,12 @@ void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_
 }
 
 void LibHttpPostTask::LogResultNull(std::int32_t code, const std::string& replyText) {
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(fmt::format(
-      "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Object is null\nResultText:{5}",
-      time, duration, Seq, code, Url, HttpLogRedaction::Redact(replyText)));
+  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", code,
+                               "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(replyText)));
 }
 
 void LibHttpPostTask::LogError(std::int32_t code, const std::string& errorMsg) {
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
-                                  time, duration, Seq, code, Url, errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", code, "~error->" + errorMsg));
 }
 
 void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
@@ -191,9 +174,7 @@ void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& 
     LogError(responseCode, errorMsg);
     return InvokeAction(OnFailure, responseCode, errorMsg);
   }
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(fmt::format("<HTTPRetry>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
-                                  time, duration, Seq, responseCode, Url, errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, "<HTTPRetry>", responseCode, "~error->" + errorMsg));
   if (RetryType == PostRetryType::SilentRetry) StopHttp();
   ++RetryCount;
   Execute();

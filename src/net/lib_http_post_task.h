@@ -27,12 +27,11 @@ class LibHttpPostTask : public ALibPostTask {
   static inline int TimeoutMs = 5000;
   /// A refused connection fails at once, so the retrying policies wait before they
   /// send again: this long after the first refusal, twice as long after each further
-  /// one, at most `RefusedPauseMaxSeconds`.
+  /// one, at most `RefusedPauseMaxSeconds`. They never give up (the server may come
+  /// back); the owner stops the task, and under `TipRetry` the weak-signal tip keeps
+  /// the player told.
   static inline float RefusedPauseSeconds = 1.0f;
   static inline float RefusedPauseMaxSeconds = 8.0f;
-  /// Refusals in a row after which even a retrying call gives up and fails: nobody
-  /// listens at that address, and the caller must hear of it.
-  static inline std::int32_t RefusedRetryMax = 6;
 
   ZIN_HIDDEN LibHttpPostTask(std::string url, std::map<std::string, std::string> dict, TextAction onSuccess,
                              CodeAction onFailure, std::int64_t seq, Match3::Datas::PostRetryType retryType);
@@ -58,7 +57,7 @@ class LibHttpPostTask : public ALibPostTask {
   void LogResultNull(std::int32_t code, const std::string& replyText);
   void LogError(std::int32_t code, const std::string& errorMsg);
   void OpenWeakSignalTip();
-  /// The retry of a refused connection: after a pause, or the failure once refused too often.
+  /// The retry of a refused connection, after a pause that grows with each refusal in a row.
   void HandleRefused(const std::string& errorMsg);
 
   std::int32_t _refusedInRow = 0;

@@ -1,15 +1,10 @@
 #include "net/lib_http_util.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
-#include "core/pl_debug.h"
 #include "engine/platform/rounding.h"
 #include "engine/script/patch.h"
-#include "net/http_log_redaction.h"
 #include "net/lib_down_task.h"
 #include "net/lib_http_post_task.h"
+#include "net/util_steps.h"
 
 namespace Pelorin::Tools {
 
@@ -31,26 +26,19 @@ void LibHttpUtil::Reset() { _httpUtil = {}; }
 
 void LibHttpUtil::SetHeader(const std::string& name, const std::string& value) {
   PATCHABLE(SetHeader, name, value);
-  auto same = std::ranges::find_if(HeaderDict, [&](const auto& header) { return header.first == name; });
-  if (same != HeaderDict.end())
-    same->second = value;
-  else
-    HeaderDict.emplace_back(name, value);
+  SetHeaderIn(HeaderDict, name, value);
 }
 
 void LibHttpUtil::SetHeaders(const std::vector<std::string>& kvs) {
   PATCHABLE(SetHeaders, kvs);
-  if (kvs.empty()) return HeaderDict.clear();
-  if (kvs.size() % 2 != 0)
-    return PLDebug::LogError("SetHeaders Error! headerString count is not multiple of 2");
-  for (std::size_t i = 0; i < kvs.size(); i += 2) SetHeader(kvs[i], kvs[i + 1]);
+  SetHeadersIn(HeaderDict, kvs);
 }
 
 engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url,
                                          const std::map<std::string, std::string>& dict, TextAction onSuccess,
                                          CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(Post, url, dict, onSuccess, onFailure, postRetryType);
-  PLDebug::Log(fmt::format("<HTTPRequest>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
+  LogFormRequest(GetTimeNow(), _seq, url);
   auto task = engine::MakeRef<LibHttpPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
                                                postRetryType);
   task->Execute();
@@ -61,12 +49,7 @@ engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url, const std::stri
                                          const std::optional<std::string>& displayJson, TextAction onSuccess,
                                          CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(Post, url, rawContent, displayJson, onSuccess, onFailure, postRetryType);
-  // Bodies are logged with their secrets masked; a display text stands for a body
-  // that is meant to be enciphered, which is never logged at all.
-  const std::string shown = displayJson ? HttpLogRedaction::Redact(*displayJson) : std::string();
-  const std::string body = displayJson ? std::string() : HttpLogRedaction::Redact(rawContent);
-  PLDebug::Log(
-      fmt::format("<HTTPRequest>Time->{0}~SEQ->{1}\n{2}\n{3}\n{4}", GetTimeNow(), _seq, url, shown, body));
+  LogPostRequest(GetTimeNow(), _seq, url, rawContent, displayJson);
   std::vector<std::uint8_t> bytes(rawContent.begin(), rawContent.end());
   auto task = engine::MakeRef<LibHttpPostTask>(url, std::move(bytes), std::move(onSuccess),
                                                std::move(onFailure), _seq++, postRetryType);
@@ -78,8 +61,7 @@ engine::Ref<IPostTask> LibHttpUtil::GetTexture(const std::string& url, const std
                                                TextureAction onSuccess, CodeAction onFailure,
                                                Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(GetTexture, url, rawContent, onSuccess, onFailure, postRetryType);
-  PLDebug::Log(fmt::format("<HTTPRequest_Texture>Time->{0}~SEQ->{1}\n{2}\n{3}", GetTimeNow(), _seq, url,
-                           HttpLogRedaction::Redact(rawContent)));
+  LogTextureRequest(GetTimeNow(), _seq, url, rawContent);
   auto task = engine::MakeRef<LibHttpGetTextureTask>(
       url, std::vector<std::uint8_t>(rawContent.begin(), rawContent.end()), std::move(onSuccess),
       std::move(onFailure), _seq++, postRetryType);
@@ -91,7 +73,7 @@ engine::Ref<IPostTask> LibHttpUtil::DownText(const std::string& url, TextAction 
                                              CodeAction onFailure,
                                              Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(DownText, url, onSuccess, onFailure, postRetryType);
-  PLDebug::Log(fmt::format("<HTTPRequest_Down>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
+  LogDownRequest(GetTimeNow(), _seq, url);
   auto task = engine::MakeRef<LibDownTask>(url, true, std::move(onSuccess), BytesAction(),
                                            std::move(onFailure), _seq++, postRetryType);
   task->Execute();
@@ -102,7 +84,7 @@ engine::Ref<IPostTask> LibHttpUtil::DownBytes(const std::string& url, BytesActio
                                               CodeAction onFailure,
                                               Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(DownBytes, url, onSuccess, onFailure, postRetryType);
-  PLDebug::Log(fmt::format("<HTTPRequest_Down>Time->{0}~SEQ->{1}\n{2}", GetTimeNow(), _seq, url));
+  LogDownRequest(GetTimeNow(), _seq, url);
   auto task = engine::MakeRef<LibDownTask>(url, false, TextAction(), std::move(onSuccess),
                                            std::move(onFailure), _seq++, postRetryType);
   task->Execute();

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/pl_debug.h"
-#include "engine/render/image.h"
 #include "engine/script/patch.h"
-#include "net/fetched_picture.h"
+#include "net/task_steps.h"
 
 namespace Pelorin::Tools {
 
@@ -47,28 +46,16 @@ void MonoDownTask::Stop() {
 
 void MonoDownTask::HandleConnectionDetection() {
   PATCHABLE(HandleConnectionDetection);
-  auto [time, duration] = GetTimeDuration();
-  PLDebug::LogWarning(
-      fmt::format("<HTTP_Connection_Retry>Time->{0}~DURATION->{1}~SEQ->{2}\n{3}", time, duration, Seq, Url));
-  RetryCount = 0;
-  Execute();
+  RestartAfterConnectionCheck(*this);
 }
 
 void MonoDownTask::HandlePostRequest(const engine::HttpResult& result) {
   if (!result.IsAnswered() || result.IsHttpError()) return HandleRetry(result.status, result.error);
-  auto [time, duration] = GetTimeDuration();
   if (result.body.empty()) {
-    PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
-                                    time, duration, Seq, result.status, Url, result.error));
+    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", result.status, "~error->" + result.error));
     return InvokeAction(OnFailure, result.status, std::string());
   }
-  const std::string content = IsResultText ? result.Text() : std::to_string(result.body.size());
-  PLDebug::Log(fmt::format("<HTTPResult_Down>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~CONTENT->{5}",
-                           time, duration, Seq, result.status, Url, content));
-  if (IsResultText)
-    InvokeAction(OnSuccess, result.Text());
-  else
-    InvokeAction(OnBytes, result.body);
+  DeliverDownload(*this, result, IsResultText, OnSuccess, OnBytes);
   DisposeHttpRequest();
 }
 
@@ -106,23 +93,11 @@ void MonoGetTextureTask::Stop() {
 }
 
 void MonoGetTextureTask::HandlePostRequest(const engine::HttpResult& result) {
-  auto [time, duration] = GetTimeDuration();
   if (!result.IsAnswered() || result.IsHttpError()) {
-    PLDebug::LogWarning(
-        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}", time,
-                    duration, Seq, result.status, Url, ""));
+    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", result.status, "~error->"));
     return InvokeAction(OnFailure, result.status, std::string());
   }
-  auto texture = DecodePicture(result.body, Url);
-  if (!texture) {
-    PLDebug::LogWarning(
-        fmt::format("<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\nTexture is null",
-                    time, duration, Seq, result.status, Url));
-    return InvokeAction(OnFailure, result.status, std::string());
-  }
-  PLDebug::Log(fmt::format("<HTTPResult_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time,
-                           duration, Seq, result.status, Url, texture->Name()));
-  InvokeAction(OnSuccess, texture, Url);
+  DeliverPicture(*this, result, OnSuccess, OnFailure);
   DisposeHttpRequest();
 }
 

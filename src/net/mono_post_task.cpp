@@ -7,11 +7,11 @@
 #include "net/http_log_redaction.h"
 #include "net/mono_http_util.h"
 #include "net/s_common_result.h"
+#include "net/task_steps.h"
 
 namespace Pelorin::Tools {
 
 using Match3::Datas::PostRetryType;
-using Match3::Datas::SCommonResult;
 
 namespace {
 
@@ -56,9 +56,7 @@ void MonoPostTask::Execute() {
   if (auto util = MonoHttpUtil::GetInstance())
     for (const auto& header : util->HeaderDict) request.headers.push_back(header);
   if (_isForm) {
-    const std::string form = engine::HttpRequest::FormEncode(
-        std::vector<std::pair<std::string, std::string>>(Dict.begin(), Dict.end()));
-    request.body.assign(form.begin(), form.end());
+    request.body = FormBody(Dict);
   } else {
     static const std::string kEmptyObject = "{}";
     request.body =
@@ -90,26 +88,20 @@ void MonoPostTask::HandlePostRequest(const engine::HttpResult& result) {
 void MonoPostTask::HandleEnvelope(const engine::HttpResult& result, const std::string& text) {
   auto [time, duration] = GetTimeDuration();
   const std::string shown = HttpLogRedaction::Redact(text);
-  auto envelope = SCommonResult::Parse(text);
-  if (!envelope && !text.empty() && text != "null")
-    PLDebug::LogWarning(fmt::format(
-        "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Can Not Deserialize\n{5}", time,
-        duration, Seq, result.status, Url, shown));
+  auto envelope = OpenEnvelope(*this, result.status, text);
   if (!envelope) {
     PLDebug::LogWarning(
         fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~Result Object is null\nResultText:{3}", time,
                     duration, Seq, shown));
     return InvokeAction(OnFailure, result.status, text);
   }
-  PLDebug::Log(fmt::format("<HTTPResult>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}", time, duration,
-                           Seq, envelope->code, Url, shown));
+  PLDebug::Log(TaskLine(*this, "<HTTPResult>", envelope->code, shown));
   if (envelope->code == kSuccess) {
     InvokeAction(OnSuccess, envelope->DataText());
     return DisposeHttpRequest();
   }
-  PLDebug::LogWarning(fmt::format(
-      "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Object is null\nResultText:{5}",
-      time, duration, Seq, envelope->code, Url, shown));
+  PLDebug::LogWarning(
+      TaskLine(*this, "<HTTPFail>", envelope->code, "~Result Object is null\nResultText:" + shown));
   InvokeAction(OnFailure, envelope->code, envelope->code == 0 ? text : envelope->DataText());
 }
 

@@ -12,6 +12,7 @@
 #include "core/defines.h"
 #include "core/pl_debug.h"
 #include "net/http_enums.h"
+#include "net/task_steps.h"
 
 namespace Pelorin::Tools {
 
@@ -27,9 +28,7 @@ void RetryInRounds(Task& task, std::int32_t code, const std::string& errorMsg) {
     ++task.RetryCount;
     return task.Execute();
   }
-  auto [time, duration] = task.GetTimeDuration();
-  PLDebug::LogWarning(fmt::format("<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}",
-                                  time, duration, task.Seq, code, task.Url, errorMsg));
+  PLDebug::LogWarning(TaskLine(task, "<HTTPFail>", code, "~error->" + errorMsg));
   switch (task.RetryType) {
     case PostRetryType::NoExtraRetry: return task.InvokeAction(task.OnFailure, code, errorMsg);
     case PostRetryType::SilentRetry:

@@ -3,17 +3,13 @@
 // record takes the failure step.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "core/defines.h"
 #include "core/pl_debug.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
 #include "local_server.h"
+#include "loopback.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
 #include "scripted_http_server.h"
@@ -23,15 +19,7 @@ namespace {
 
 using Datas::PostRetryType;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
+using Tools::testing::Pump;
 
 class BattleRequestsTest : public ::testing::Test {
  protected:

@@ -3,18 +3,14 @@
 // gift's failure hands its text alone on and logs its line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/defines.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
+#include "loopback.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
 #include "net/login_sync_data.h"
@@ -27,15 +23,7 @@ namespace {
 using Tools::testing::Act;
 using Tools::testing::ScriptedHttpServer;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
+using Tools::testing::Pump;
 
 constexpr const char* kLoginGift =
     R"({"list":[{"triggerType":10006,"endTime":5,"gift":{"id":7005,"rewardList":[{"id":1,"count":500}]}}],)"
@@ -49,12 +37,8 @@ class GiftRequestsTest : public ::testing::Test {
     _http->Init();
     // The answers are read into script tables.
     OrlamEngine::Lua::LuaEnvManager::CreateInstance();
-    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
-      if (level >= engine::LogLevel::Warning) _lines.emplace_back(line);
-    });
   }
   void TearDown() override {
-    engine::RemoveLogSink(_sink);
     engine::HttpClient::Shutdown();
     _http->LuaLoginSyncData = nullptr;
     _http->Dispose();
@@ -62,10 +46,7 @@ class GiftRequestsTest : public ::testing::Test {
     OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
     Datas::Defines::HttpVal::Uri.clear();
   }
-  bool Logged(std::string_view text) const {
-    return std::ranges::any_of(_lines,
-                               [&](const auto& line) { return line.find(text) != std::string::npos; });
-  }
+  bool Logged(std::string_view text) const { return _log.Has(text); }
   static void ExpectTheLoginGift(const engine::Ref<LuaDatas::GetGiftReturn>& gift) {
     ASSERT_TRUE(gift);
     ASSERT_EQ(gift->list()->Count(), 1);
@@ -75,8 +56,7 @@ class GiftRequestsTest : public ::testing::Test {
   }
 
   engine::Ref<HttpService> _http;
-  std::vector<std::string> _lines;
-  int _sink = 0;
+  Tools::testing::CapturedLog _log{engine::LogLevel::Warning};
 };
 
 TEST_F(GiftRequestsTest, TheLoginSyncDataAnswersTheLoginGiftWithoutARequestAbsentMemberIncluded) {

@@ -6,18 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "core/pl_debug.h"
 #include "core/pl_timer.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/script/lua_state.h"
+#include "loopback.h"
 #include "script_host/lua_env_manager.h"
 #include "scripted_http_server.h"
 
@@ -61,16 +59,7 @@ class HttpLuaUtilTest : public ::testing::Test {
   }
   static bool Pump(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) Step();
-    const bool reached = done();
-    for (int i = 0; i < 20; ++i) Step();
-    return reached;
-  }
-  static void Step() {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return testing::Pump(done, limit, 20);
   }
   /// The error record's members, or none when the text is not one.
   static std::optional<std::pair<std::int64_t, std::string>> ErrorRecord(const std::string& text) {

@@ -3,19 +3,16 @@
 // cycle with the connection-problem handler.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
 #include "engine/render/image.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "loopback.h"
 #include "net/a_mono_post_task.h"
 #include "net/lib_down_task.h"
 #include "net/lib_http_util.h"
@@ -51,7 +48,6 @@ class HttpTransportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PLDebug::Init(PLLogLevel::Verbose, 100000);
-    _sink = engine::AddLogSink([this](engine::LogLevel, std::string_view line) { _log.emplace_back(line); });
     LibHttpUtil::Reset();
     MonoHttpUtil::Reset();
   }
@@ -60,7 +56,6 @@ class HttpTransportsTest : public ::testing::Test {
     MonoHttpUtil::Reset();
     LibHttpUtil::Reset();
     engine::HttpClient::Shutdown();
-    engine::RemoveLogSink(_sink);
     AMonoPostTask::TimeoutSeconds = 5.0f;
     engine::RoutineScheduler::Main().StopAll();
     engine::SceneManager::Shutdown();
@@ -89,26 +84,15 @@ class HttpTransportsTest : public ::testing::Test {
         Failure(outcome), PostRetryType::TipRetry);
   }
 
+  /// Moves the network on until `done` or `limit` of real time; then a little longer,
+  /// so that a second callback would have had its chance.
   static bool Pump(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) Step();
-    const bool reached = done();
-    for (int i = 0; i < 20; ++i) Step();
-    return reached;
+    return testing::Pump(done, limit, 20);
   }
-  static void Step() {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  int LogCount(std::string_view piece) const {
-    return static_cast<int>(
-        std::ranges::count_if(_log, [&](const auto& line) { return line.find(piece) != std::string::npos; }));
-  }
+  int LogCount(std::string_view piece) const { return _log.Count(piece); }
 
-  std::vector<std::string> _log;
-  int _sink = 0;
+  testing::CapturedLog _log;
 };
 
 TEST_F(HttpTransportsTest, DownloadsDeliverTheBodyOrFailOnceOnEitherTransport) {
@@ -161,18 +145,21 @@ TEST_F(HttpTransportsTest, DownloadsDeliverTheBodyOrFailOnceOnEitherTransport) {
 
 TEST_F(HttpTransportsTest, AnErrorInTheDownloadsCallbackIsLoggedAndNeverAlsoFails) {
   ScriptedHttpServer server({Act::Answer(200, "content")});
-  int successes = 0, failures = 0;
-  LibHttpUtil::Create()->DownText(
-      server.Url("/content/a.txt"),
-      [&](const std::string&) {
-        ++successes;
-        throw std::runtime_error("the caller broke");
-      },
-      [&](std::int32_t, const std::string&) { ++failures; }, PostRetryType::TipRetry);
-  ASSERT_TRUE(Pump([&] { return successes > 0; }));
-  EXPECT_EQ(successes, 1);
-  EXPECT_EQ(failures, 0);
-  EXPECT_EQ(LogCount("~error->the caller broke"), 1);
+  for (const auto transport : {Transport::Library, Transport::Engine}) {
+    _log.Clear();
+    int successes = 0, failures = 0;
+    Util(transport)->DownText(
+        server.Url("/content/a.txt"),
+        [&](const std::string&) {
+          ++successes;
+          throw std::runtime_error("the caller broke");
+        },
+        [&](std::int32_t, const std::string&) { ++failures; }, PostRetryType::TipRetry);
+    ASSERT_TRUE(Pump([&] { return successes > 0; }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(LogCount("~error->the caller broke"), 1);
+  }
 }
 
 TEST_F(HttpTransportsTest, RetryRoundsEndInTheConnectionProblemHandlerUnderTheTipPolicy) {
@@ -188,7 +175,7 @@ TEST_F(HttpTransportsTest, RetryRoundsEndInTheConnectionProblemHandlerUnderTheTi
   for (const auto& c :
        {Case{"library download", Transport::Library, false},
         Case{"engine download", Transport::Engine, false}, Case{"engine post", Transport::Engine, true}}) {
-    _log.clear();
+    _log.Clear();
     ScriptedHttpServer server(script);
     int handed = 0;
     SignalBus::OnHttpFailed.Clear();

@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "core/pl_debug.h"
 #include "core/pl_timer.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "loopback.h"
 #include "net/lib_http_util.h"
 #include "scripted_http_server.h"
 
@@ -37,13 +34,11 @@ class LibHttpPostTaskTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PLDebug::Init(PLLogLevel::Verbose, 100000);
-    _sink = engine::AddLogSink([this](engine::LogLevel, std::string_view line) { _log.emplace_back(line); });
     LibHttpUtil::Reset();
     _util = LibHttpUtil::Create();
   }
   void TearDown() override {
     engine::HttpClient::Shutdown();
-    engine::RemoveLogSink(_sink);
     LibHttpUtil::Reset();
     LibHttpPostTask::TimeoutMs = 5000;
     // The timer service and the tips that answers open live on scene objects.
@@ -66,25 +61,12 @@ class LibHttpPostTaskTest : public ::testing::Test {
   /// so that a second callback would have had its chance.
   static bool Pump(const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end) Step();
-    const bool reached = done();
-    for (int i = 0; i < 20; ++i) Step();
-    return reached;
+    return testing::Pump(done, limit, 20);
   }
-  static void Step() {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  int LogCount(std::string_view piece) const {
-    return static_cast<int>(
-        std::ranges::count_if(_log, [&](const auto& line) { return line.find(piece) != std::string::npos; }));
-  }
+  int LogCount(std::string_view piece) const { return _log.Count(piece); }
 
   engine::Ref<IHttpUtil> _util;
-  std::vector<std::string> _log;
-  int _sink = 0;
+  testing::CapturedLog _log;
 };
 
 TEST_F(LibHttpPostTaskTest, EveryReplyEndsInExactlyOneCallback) {
@@ -181,33 +163,42 @@ TEST_F(LibHttpPostTaskTest, TipRetryKeepsTheSequenceAndTellsOfAWeakSignalEveryTh
   EXPECT_EQ(LogCount("NetTip: connect.signalweak.title"), 2);  // after the 3rd and the 6th retry
 }
 
-TEST_F(LibHttpPostTaskTest, ARefusingPortIsAskedAgainOnlySoOftenAndThenFailsTheCall) {
+TEST_F(LibHttpPostTaskTest, ARefusingPortIsAskedAgainUntilTheOwnerStopsTheCall) {
   // Port 1 on the loopback: nobody listens, so every attempt is refused at once. The
-  // pauses between attempts are switched off here; the limit is what is checked.
+  // pauses between attempts are switched off here; the retrying policies never give
+  // up, however many refusals come in a row, and stopping the task is the way out.
   LibHttpPostTask::RefusedPauseSeconds = 0;
-  LibHttpPostTask::RefusedRetryMax = 3;
+  constexpr int kRetries = 12;  // well past any limit a caller could have relied on
   struct Case {
     PostRetryType retry;
-    int retries;  // resends before the caller heard of it
+    bool retries;
   };
-  for (const auto& c : {Case{PostRetryType::TipRetry, 3}, Case{PostRetryType::SilentRetry, 3},
-                        Case{PostRetryType::NoExtraRetry, 0}}) {
-    _log.clear();
+  for (const auto& c : {Case{PostRetryType::TipRetry, true}, Case{PostRetryType::SilentRetry, true},
+                        Case{PostRetryType::NoExtraRetry, false}}) {
+    _log.Clear();
     Outcome outcome;
-    _util->Post(
+    auto task = _util->Post(
         "http://127.0.0.1:1/Service/method", "{}", std::nullopt,
         [&outcome](const std::string&) { ++outcome.successes; },
         [&outcome](std::int32_t code, const std::string&) { ++outcome.failures, outcome.code = code; },
         c.retry);
-    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; })) << static_cast<int>(c.retry);
-    EXPECT_EQ(outcome.failures, 1);
-    EXPECT_EQ(outcome.successes, 0);
-    EXPECT_EQ(outcome.code, 0);
-    EXPECT_EQ(LogCount("<HTTPRetry>"), c.retries) << static_cast<int>(c.retry);
-    EXPECT_EQ(LogCount("refused 4 times in a row, given up"), c.retries > 0 ? 1 : 0);
+    if (!c.retries) {
+      ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
+      EXPECT_EQ(outcome.failures, 1);
+      EXPECT_EQ(outcome.code, 0);
+      EXPECT_EQ(LogCount("<HTTPRetry>"), 0);
+      continue;
+    }
+    ASSERT_TRUE(Pump([&] { return LogCount("<HTTPRetry>") >= kRetries; })) << static_cast<int>(c.retry);
+    task->Stop();
+    const int retries = LogCount("<HTTPRetry>");
+    Pump([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(outcome.Calls(), 0) << static_cast<int>(c.retry);
+    EXPECT_EQ(LogCount("<HTTPRetry>"), retries) << "a stopped task sends nothing more";
+    EXPECT_EQ(LogCount("NetTip: connect.signalweak.title"),
+              c.retry == PostRetryType::TipRetry ? retries / 3 : 0);
   }
   LibHttpPostTask::RefusedPauseSeconds = 1.0f;
-  LibHttpPostTask::RefusedRetryMax = 6;
 }
 
 TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameName) {
@@ -227,7 +218,7 @@ TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameNam
   EXPECT_LT(request.head.find("Cmd-Seq"), request.head.find("Authorization"));
   EXPECT_LT(request.head.find("Authorization"), request.head.find("x-client-os"));
   EXPECT_EQ(LogCount("SetHeaders Error! headerString count is not multiple of 2"), 1);
-  for (const auto& line : _log) EXPECT_EQ(line.find("t0k3n"), std::string::npos) << line;
+  for (const auto& line : _log.Lines()) EXPECT_EQ(line.find("t0k3n"), std::string::npos) << line;
 }
 
 TEST_F(LibHttpPostTaskTest, AStoppedTaskCallsNothingAndLeavesNoTimer) {
@@ -269,7 +260,7 @@ TEST_F(LibHttpPostTaskTest, TheLogMasksSecretsOfBodiesAndReplies) {
   Post(server, PostRetryType::NoExtraRetry, outcome, R"({"redeemCode":"GIFT-123","pwd":"hunter2"})");
   ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
   EXPECT_EQ(outcome.text, R"({"token":"s3cr3t","uid":"7"})");  // the caller gets it whole
-  for (const auto& line : _log)
+  for (const auto& line : _log.Lines())
     for (const char* secret : {"s3cr3t", "GIFT-123", "hunter2"})
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
   EXPECT_EQ(LogCount(R"("uid":"7")"), 1);

@@ -2,18 +2,14 @@
 // each callback, the log lines of a failure, and answers that do not fit their record.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/defines.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
+#include "loopback.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
 #include "scripted_http_server.h"
@@ -24,15 +20,7 @@ namespace {
 using Tools::testing::Act;
 using Tools::testing::ScriptedHttpServer;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
+using Tools::testing::Pump;
 
 /// The request line's path, e.g. "/TeamService/getTeamInfo".
 std::string PathOf(const Tools::testing::RecordedRequest& request) {
@@ -46,25 +34,17 @@ class SocialRequestsTest : public ::testing::Test {
     Tools::LibHttpUtil::Reset();
     _http = HttpService::Instance();
     _http->Init();
-    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
-      if (level >= engine::LogLevel::Warning) _lines.emplace_back(line);
-    });
   }
   void TearDown() override {
-    engine::RemoveLogSink(_sink);
     engine::HttpClient::Shutdown();
     _http->Dispose();
     Tools::LibHttpUtil::Reset();
     Datas::Defines::HttpVal::Uri.clear();
   }
-  bool Logged(std::string_view text) const {
-    return std::ranges::any_of(_lines,
-                               [&](const auto& line) { return line.find(text) != std::string::npos; });
-  }
+  bool Logged(std::string_view text) const { return _log.Has(text); }
 
   engine::Ref<HttpService> _http;
-  std::vector<std::string> _lines;
-  int _sink = 0;
+  Tools::testing::CapturedLog _log{engine::LogLevel::Warning};
 };
 
 // Each call, made as its callers make it, against one path and one body.

@@ -1,0 +1,101 @@
+// The steps that the tasks of both transports take alike, written once over either
+// transport's task: the log line of an attempt, the restart after a connection
+// check, the delivery of a download or a picture, the form body, and the opening of
+// the reply envelope. Each transport keeps its own retry rules and bookkeeping.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/pl_debug.h"
+#include "engine/net/http_client.h"
+#include "net/fetched_picture.h"
+#include "net/http_log_redaction.h"
+#include "net/s_common_result.h"
+
+namespace Pelorin::Tools {
+
+/// "TAGTime->..~DURATION->..~SEQ->..~CODE->..", then the URL and `tail` on lines of their own.
+template <class Task>
+std::string TaskLine(Task& task, std::string_view tag, std::int32_t code, std::string_view tail) {
+  auto [time, duration] = task.GetTimeDuration();
+  return fmt::format("{0}Time->{1}~DURATION->{2}~SEQ->{3}~CODE->{4}\n{5}\n{6}", tag, time, duration, task.Seq,
+                     code, task.Url, tail);
+}
+
+/// A connection check passed: the task starts a new round of retries.
+template <class Task>
+void RestartAfterConnectionCheck(Task& task) {
+  auto [time, duration] = task.GetTimeDuration();
+  PLDebug::LogWarning(fmt::format("<HTTP_Connection_Retry>Time->{0}~DURATION->{1}~SEQ->{2}\n{3}", time,
+                                  duration, task.Seq, task.Url));
+  task.RetryCount = 0;
+  task.Execute();
+}
+
+/// Hands a downloaded body on as text or bytes. The download has been delivered once
+/// the callback runs: an error it raises is the caller's own, logged here, and never
+/// turns into a second, failure callback.
+template <class Task, class TextAction, class BytesAction>
+void DeliverDownload(Task& task, const engine::HttpResult& result, bool isText, const TextAction& onText,
+                     const BytesAction& onBytes) {
+  const std::string content = isText ? result.Text() : std::to_string(result.body.size());
+  PLDebug::Log(TaskLine(task, "<HTTPResult_Down>", result.status, "~CONTENT->" + content));
+  try {
+    if (isText)
+      task.InvokeAction(onText, result.Text());
+    else
+      task.InvokeAction(onBytes, result.body);
+  } catch (const std::exception& error) {
+    PLDebug::LogWarning(
+        TaskLine(task, "<HTTPFail_Texture>", result.status, std::string("~error->") + error.what()));
+  }
+}
+
+/// Decodes a fetched picture and hands it on, or fails once: four bytes or fewer hold
+/// no picture, whatever a decoder makes of them, and a decoder's error is a failure.
+template <class Task, class TextureAction, class CodeAction>
+void DeliverPicture(Task& task, const engine::HttpResult& result, const TextureAction& onSuccess,
+                    const CodeAction& onFailure) {
+  engine::Ref<engine::Texture> texture;
+  try {
+    if (result.body.size() > 4) texture = DecodePicture(result.body, task.Url);
+  } catch (const std::exception& error) {
+    PLDebug::LogWarning(
+        TaskLine(task, "<HTTPFail_Texture>", result.status, std::string("~error->") + error.what()));
+    return task.InvokeAction(onFailure, result.status, std::string(error.what()));
+  }
+  if (!texture) {
+    PLDebug::LogWarning(TaskLine(task, "<HTTPFail_Texture>", result.status, "Texture is null"));
+    return task.InvokeAction(onFailure, result.status, std::string());
+  }
+  PLDebug::Log(TaskLine(task, "<HTTPResult_Texture>", result.status, texture->Name()));
+  task.InvokeAction(onSuccess, texture, task.Url);
+}
+
+/// The dictionary form's fields as a URL-encoded body.
+inline std::vector<std::uint8_t> FormBody(const std::map<std::string, std::string>& fields) {
+  const std::string form = engine::HttpRequest::FormEncode(
+      std::vector<std::pair<std::string, std::string>>(fields.begin(), fields.end()));
+  return {form.begin(), form.end()};
+}
+
+/// The reply's envelope, or none; a body that is there but no envelope is logged as such.
+template <class Task>
+engine::Ref<Match3::Datas::SCommonResult> OpenEnvelope(Task& task, std::int32_t status,
+                                                       const std::string& text) {
+  auto envelope = Match3::Datas::SCommonResult::Parse(text);
+  if (!envelope && !text.empty() && text != "null")
+    PLDebug::LogWarning(TaskLine(task, "<HTTPFail>", status,
+                                 "~Result Can Not Deserialize\n" + HttpLogRedaction::Redact(text)));
+  return envelope;
+}
+
+}  // namespace Pelorin::Tools
