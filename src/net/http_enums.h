@@ -1,4 +1,5 @@
-// The retry policies a server call can ask for, and the states of a POST task.
+// The retry policies a server call can ask for, the states of a POST task, and the
+// kinds of avatar the session keeps.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,9 @@ enum class PostRetryType : std::int32_t {
   SilentRetry = 2,   // retry for ever without telling the player
   NoExtraRetry = 3,  // the first failure goes to the caller
 };
+
+/// Where the player's avatar picture comes from.
+enum class UserIconType : std::int32_t { None = 0, DefaultIcon = 1, localIcon = 2, FBIcon = 3 };
 
 }  // namespace Pelorin::Match3::Datas
 

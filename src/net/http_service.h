@@ -34,6 +34,7 @@
 #include "records/lua_datas/gift_records.h"
 #include "records/lua_datas/ladder_records.h"
 #include "records/lua_datas/season_records.h"
+#include "records/lua_datas/shop_records.h"
 #include "records/purchase_records.h"
 #include "records/rank_records.h"
 #include "records/s_login_param.h"
@@ -216,6 +217,11 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// One league's season configuration as the server's text, retried with the weak-signal tip.
   void FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>& param, TextSuccess onSuccess,
                          CodeFailure onFail);
+  /// Posts any request record to the caller's address (a tester's server or path)
+  /// with the tip retry; the answer's data text goes to the success callback unread.
+  void TestPostUrl(const engine::Ref<Datas::SCommonParam>& param, const std::string& uri,
+                   const std::string& service, const std::string& method, TextSuccess onSuccess,
+                   CodeFailure onFail);
 
   // ---- Purchases and the player's holdings (http_service_goods.cpp).
   using PurchaseSuccess = std::function<void(engine::Ref<Datas::SPurchaseCommodityResult>)>;
@@ -368,9 +374,11 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void SetNewCardState(bool saveOrDelete, std::int32_t id);
   /// Whether the protection card is in force: copies held and an expiry not yet passed.
   bool GetProtectCardType();
-  /// Hands a card record from the server to the player's card list, which the home
-  /// scripts keep; it answers every skin change and every card granted.
-  void ApplyCardCommodity(const engine::Ref<Datas::CardCommodity>& card);
+  /// A hero card granted: a held card takes the new count; another joins the player's
+  /// cards without skins and, unless the scripts have shown its hero, as a new card.
+  void ApplyCommodity(const engine::Ref<Datas::CardCommodity>& commodity);
+  /// A hero's equipped skin changed: the held card takes the answer's count, skin and skins.
+  void ApplySleectSkinCommodity(const engine::Ref<Datas::CardCommodity>& commodity);
   /// Hands a skin the player got (its goods id) to the card it belongs to.
   void ApplySkinCommodity(const engine::Ref<Datas::Commodity>& skin);
   /// Hero cards unlocked in this session and not yet announced.
@@ -385,6 +393,9 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void ApplyProtectCard(engine::Ref<Datas::Commodity> card);
   /// The spins held for the wheel of `type` (4 normal, 5 super).
   std::int32_t SpinCount(Datas::SpinType type);
+  /// Sets the count of the wheel's spin entry, or with a model its count and stars;
+  /// creates the entry when the player has none for that wheel.
+  void SetSpinCount(Datas::SpinType spinType, std::int32_t Count, engine::Ref<Datas::SpinModel> spinModel);
   /// Claims today's prize of the month card (`type` 10), retried with the tip.
   engine::Ref<::Pelorin::Tools::IPostTask> GetMonthCardDayPrize(
       const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail);
@@ -457,6 +468,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   std::string PreBattleRewards;
   /// The player's user id, from the last login.
   std::string Uid;
+  /// Where the player's picture comes from; the scripts keep it.
+  Datas::UserIconType UserIconType = Datas::UserIconType::None;
   /// The player's current picture (the scripts set it when it changes).
   engine::Ref<engine::Sprite> UserIcon;
   /// The player's social-login profile picture, or none.
@@ -472,6 +485,8 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool Is7DayUser = false;
   /// The player is on a winning run ("on fire"); the scripts write it.
   bool OnfireStage = false;
+  /// How the fire streak was reached; the scripts keep it.
+  engine::Ref<Datas::OnFireType> onFireType;
   /// Today's first on-fire run: the home page offers its watch-ad reward.
   bool DayIsFristOnfire = false;
   /// The gift offers' session flags.
@@ -488,9 +503,23 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool IsPreWin = false;
   /// The player's state in the ladder event; absent until the server sent it.
   engine::Ref<LuaDatas::SPapaUserData> UserPapaData;
+  /// Answers the scripts keep for the session: the shop, the stage gift, the prizes
+  /// of the on-fire advert, and the ladder's prize states (all prizes, the high
+  /// ladder's, the season's).
+  engine::Ref<LuaDatas::SGetCommodityResult> ShopInitInfo;
+  engine::Ref<LuaDatas::GiftData> StageGiftInfo;
+  engine::Ref<Datas::GetRewardItemsParam> OnfireWatchAdRewardList;
+  engine::List<engine::Ref<LuaDatas::LadderInfo>> LaderAllPrize =
+      engine::List<engine::Ref<LuaDatas::LadderInfo>>::New();
+  engine::List<engine::Ref<LuaDatas::LadderInfo>> ladderList =
+      engine::List<engine::Ref<LuaDatas::LadderInfo>>::New();
+  engine::List<engine::Ref<LuaDatas::LadderInfo>> seasonList =
+      engine::List<engine::Ref<LuaDatas::LadderInfo>>::New();
   /// The ladder points that the last battle earned (`PapaLadderState` above says whether
   /// the event takes them; the result screen clears it when the event is about to end).
   std::int32_t PapaFromBattle = 0;
+  /// The hall scripts' module, whose functions the login calls without a self argument.
+  static inline const std::string _hallMessage = "Game/Network/Messages/HallMessage";
   /// The pay level of the last login, for the advert pace and gift rules.
   static inline std::int32_t PayLevel = 0;
 
@@ -540,7 +569,13 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void OnResponseUpdateUserBasicInfo(const engine::Ref<HttpServiceCallback>& callback, std::int32_t code,
                                      const std::string& errorMsg);
   void HandleUserLogin(const LoginSuccess& onSuccess);
+  /// Posts a serialised record and hands the data text on; `name` heads the failure's log line.
+  void PostForText(const std::string& name, const std::string& url,
+                   std::pair<std::string, std::optional<std::string>> body, TextSuccess onSuccess,
+                   CodeFailure onFail);
   void ListenForCardRecords();
+  /// The player's card of that id in the game state, or none.
+  engine::Ref<LuaDatas::CardCommodity> HeldCard(std::int32_t id) const;
   void ApplyAccountAge();
   /// Counts play time every 5 s for a first-day player and reports its milestones.
   void StartPlayTimeTracking();

@@ -57,28 +57,77 @@ bool HttpService::GetProtectCardType() {
 
 void HttpService::ListenForCardRecords() {
   engine::Weak<HttpService> weak(this);
-  auto apply = [weak](engine::Ref<Datas::CardCommodity> card) {
-    if (auto self = weak.Lock()) self->ApplyCardCommodity(card);
-  };
   // Init runs again after a new login: one handler of this service a slot.
   const auto key = engine::HandlerKey::Of(this);
-  for (auto* slot : {&Tools::SignalBus::OnSelectSkinFromServer, &Tools::SignalBus::OnCommodityFromServer}) {
-    slot->Remove(key);
-    slot->Add(key, apply);
-  }
+  Tools::SignalBus::OnCommodityFromServer.Remove(key);
+  Tools::SignalBus::OnCommodityFromServer.Add(key, [weak](engine::Ref<Datas::CardCommodity> card) {
+    if (auto self = weak.Lock()) self->ApplyCommodity(card);
+  });
+  Tools::SignalBus::OnSelectSkinFromServer.Remove(key);
+  Tools::SignalBus::OnSelectSkinFromServer.Add(key, [weak](engine::Ref<Datas::CardCommodity> card) {
+    if (auto self = weak.Lock()) self->ApplySleectSkinCommodity(card);
+  });
   Tools::SignalBus::OnSkinFromServer.Remove(key);
   Tools::SignalBus::OnSkinFromServer.Add(key, [weak](engine::Ref<Datas::Commodity> skin) {
     if (auto self = weak.Lock()) self->ApplySkinCommodity(skin);
   });
 }
 
-void HttpService::ApplyCardCommodity(const engine::Ref<Datas::CardCommodity>& card) {
-  PATCHABLE(ApplyCardCommodity, card);
-  if (!card) return;
-  auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
-  auto cards = env && env->IsValid() ? env->RequireAndGetLocalTable(kCardListScript) : nullptr;
-  if (!cards || !cards->CallStatic("ApplyCard", engine::ToJson(*card)))
-    PLDebug::LogError(fmt::format("ApplyCardCommodity: no card list for card {}", card->id));
+engine::Ref<LuaDatas::CardCommodity> HttpService::HeldCard(std::int32_t id) const {
+  auto cards = InitInfo ? InitInfo->card() : nullptr;
+  for (int i = 0; cards && i < cards->Count(); ++i)
+    if (auto card = cards->Item(i); card && card->id() == id) return card;
+  return nullptr;
+}
+
+void HttpService::ApplyCommodity(const engine::Ref<Datas::CardCommodity>& commodity) {
+  PATCHABLE(ApplyCommodity, commodity);
+  if (!commodity) return;
+  auto cards = InitInfo ? InitInfo->card() : nullptr;
+  auto state = cards ? cards->State() : nullptr;
+  if (!state) return PLDebug::LogWarning("ApplyCommodity: no session data yet, the card is not applied");
+  if (auto held = HeldCard(commodity->id)) {
+    held->count(commodity->count);
+  } else {
+    // A card the player did not hold comes without skins, and is new to the player
+    // unless the scripts have already shown its hero.
+    commodity->skins.clear();
+    auto card = state->NewTable();
+    card->Set("id", commodity->id);
+    card->Set("count", commodity->count);
+    card->Set("lockTime", commodity->lockTime);
+    card->Set("skinId", commodity->skinId);
+    card->Set("skins", state->NewTable());
+    cards->SetAt(std::int64_t{cards->Count()} + 1, card);
+    if (!engine::Preferences::HasKey(fmt::format("ShowPerson{0}", commodity->id))) {
+      UnlockNewCards.push_back(commodity);
+      SetNewCardState(true, commodity->id);
+    }
+  }
+  if (Tools::SignalBus::OnBuyCardRef) Tools::SignalBus::OnBuyCardRef();
+}
+
+void HttpService::ApplySleectSkinCommodity(const engine::Ref<Datas::CardCommodity>& commodity) {
+  PATCHABLE(ApplySleectSkinCommodity, commodity);
+  if (!commodity) return;
+  auto held = HeldCard(commodity->id);
+  auto state = held ? held->State() : nullptr;
+  if (!state) return;
+  held->count(commodity->count);
+  held->skinId(commodity->skinId);
+  auto skins = state->NewTable();
+  for (std::size_t i = 0; i < commodity->skins.size(); ++i) {
+    const auto& skin = commodity->skins[i];
+    if (!skin) continue;
+    auto entry = state->NewTable();
+    entry->Set("skinId", skin->skinId);
+    entry->Set("count", skin->count);
+    entry->Set("expireTIme", skin->expireTIme);
+    entry->Set("remainTimes", skin->remainTimes);
+    skins->SetAt(std::int64_t{skins->Length()} + 1, entry);
+  }
+  held->Set("skins", skins);
+  held->Set("skin", skins);  // the card scripts' older name for the same list
 }
 
 void HttpService::ApplySkinCommodity(const engine::Ref<Datas::Commodity>& skin) {

@@ -118,20 +118,40 @@ void HttpService::ApplySpinFromServer(bool isAdd, std::int32_t count, Datas::Spi
                                       engine::Ref<Datas::SpinModel> model,
                                       engine::Ref<Datas::SpinModel> superModel) {
   PATCHABLE(ApplySpinFromServer, isAdd, count, type, model, superModel);
-  auto spins = InitInfo ? InitInfo->spins() : nullptr;
-  if (!spins) return LogSkipped("ApplySpinFromServer");
-  const auto given = type == Datas::SpinType::SuperSpin ? superModel : model;
-  const auto total = given ? given->count : isAdd ? SpinCount(type) + count : count;
-  bool found = false;
-  for (int i = 0; i < spins->Count(); ++i)
-    if (auto entry = spins->Item(i); entry && entry->id() == static_cast<std::int32_t>(type)) {
-      entry->count(total);
-      found = true;
-    }
-  if (!found) AppendStockEntry(*spins, static_cast<std::int32_t>(type), total);
-  const bool any = SpinCount(Datas::SpinType::NormalSpin) > 0 || SpinCount(Datas::SpinType::SuperSpin) > 0;
-  if (auto dots = Match3::Tools::RedPointManage::Instance()) dots->SettingSpinRedPointState(any);
+  if (!InitInfo || !InitInfo->spins()) return LogSkipped("ApplySpinFromServer");
+  if (type == Datas::SpinType::SuperSpin || type == Datas::SpinType::NormalSpin) {
+    // A model passed with the grant holds the new count and stars; else the count is
+    // added or set.
+    const auto given = type == Datas::SpinType::SuperSpin ? superModel : model;
+    const auto id = static_cast<std::int32_t>(type);
+    if (given)
+      SetSpinCount(type, 0, given);
+    else
+      SetSpinCount(type, isAdd ? count + GetSpinCount(id) : count, nullptr);
+  }
+  const bool any = SpinCount(Datas::SpinType::SuperSpin) > 0 || SpinCount(Datas::SpinType::NormalSpin) > 0;
+  if (auto dots = Match3::Tools::RedPointManage::Instance())
+    dots->SettingSpinRedPointState(any);
+  else
+    ::Pelorin::Tools::PLDebug::Log("ApplySpinFromServer: no red-dot manager here, the spin dot is left");
   if (SignalBus::OnSpinFadeChanged) SignalBus::OnSpinFadeChanged();
+}
+
+void HttpService::SetSpinCount(Datas::SpinType spinType, std::int32_t Count,
+                               engine::Ref<Datas::SpinModel> spinModel) {
+  PATCHABLE(SetSpinCount, spinType, Count, spinModel);
+  auto spins = InitInfo ? InitInfo->spins() : nullptr;
+  if (!spins) return LogSkipped("SetSpinCount");
+  const auto id = static_cast<std::int32_t>(spinType);
+  for (int i = 0; i < spins->Count(); ++i) {
+    auto entry = spins->Item(i);
+    if (!entry || entry->id() != id) continue;
+    if (!spinModel) return entry->count(Count);
+    entry->count(spinModel->count);
+    return entry->spinStar(spinModel->spinStar);
+  }
+  AppendStockEntry(*spins, id, spinModel ? spinModel->count : Count);
+  spins->Item(spins->Count() - 1)->spinStar(spinModel ? spinModel->spinStar : 0);
 }
 
 void HttpService::ApplyProtectCard(engine::Ref<Datas::Commodity> card) {

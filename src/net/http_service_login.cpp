@@ -33,7 +33,6 @@ void LogAnalyticsLogin(const LuaDatas::SLoginResult& login, const std::string& u
   analytics->Login(uid, nickName, isNew);
 }
 
-constexpr const char* kHallMessage = "Game/Network/Messages/HallMessage";
 constexpr const char* kModelManager = "Game/Model/ModelManager";
 constexpr const char* kGetUserInfoMatch = "OnResponseGetUserInfoMatch";
 constexpr const char* kUpdateUserBasicInfo = "OnResponseUpdateUserBasicInfo";
@@ -74,7 +73,7 @@ void HttpService::SetLuaHallMsgHandler() {
   if (_hallMsgHandler) return;
   auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
   if (!env || !env->IsValid()) return;
-  _hallMsgHandler = env->RequireAndGetLocalTable(kHallMessage);
+  _hallMsgHandler = env->RequireAndGetLocalTable(_hallMessage);
   if (auto models = env->RequireAndGetLocalTable(kModelManager))
     _luaModelMgr = models->CallStaticFor<engine::Ref<engine::LuaTable>>("GetInstance");
 }

@@ -83,6 +83,10 @@ void HttpService::InitData() {
   BattleExpendMonthCardPop = BattleUseProtectCard = Isfire = IsShowSign = FriendReMatch = FriendLeave = false;
   UserIcon = nullptr;
   UserFBIcon = nullptr;
+  UserIconType = Datas::UserIconType::None;
+  TeamInfo = engine::MakeRef<Datas::TeamInfoResult>();
+  ladderList = engine::List<engine::Ref<LuaDatas::LadderInfo>>::New();
+  seasonList = engine::List<engine::Ref<LuaDatas::LadderInfo>>::New();
   AttachGoodsHandlers();
   ListenForCardRecords();
   if (engine::Preferences::HasKey("Add101")) return;

@@ -2,18 +2,12 @@
 // local server, its logging when the answer is no record, and the result codes' tips.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "core/defines.h"
 #include "core/pl_debug.h"
 #include "engine/assets/content_fixture.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
 #include "engine/platform/preferences.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
@@ -21,9 +15,11 @@
 #include "engine/script/lua_state.h"
 #include "home/home_views.h"
 #include "local_server.h"
+#include "loopback.h"
 #include "net/error_code_manager.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
+#include "records/reward_request_records.h"
 #include "script_host/lua_env_manager.h"
 #include "scripted_http_server.h"
 
@@ -34,23 +30,12 @@ using Datas::PostRetryType;
 using Tools::testing::Act;
 using Tools::testing::ScriptedHttpServer;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
+using Tools::testing::Pump;
 
 class RequestPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::Pelorin::Tools::PLDebug::Init(::Pelorin::Tools::PLLogLevel::Verbose, 100000);
-    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) _errors.emplace_back(line);
-    });
     engine::Preferences::UseFile(_dir.Path() / "prefs.json");
     ::Pelorin::Tools::LibHttpUtil::Reset();
     _http = HttpService::Instance();
@@ -66,20 +51,15 @@ class RequestPathTest : public ::testing::Test {
     Managers::ErrorCodeManager::ResetSingleton();
     _env = nullptr;
     OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    engine::RemoveLogSink(_sink);
     engine::RoutineScheduler::Main().StopAll();
     engine::SceneManager::Shutdown();
   }
-  bool Logged(std::string_view text) const {
-    return std::ranges::any_of(_errors,
-                               [&](const auto& line) { return line.find(text) != std::string::npos; });
-  }
+  bool Logged(std::string_view text) const { return _log.Has(text); }
 
   engine::testing::TempDir _dir;
   engine::Ref<OrlamEngine::Lua::LuaEnvManager> _env;
   engine::Ref<HttpService> _http;
-  std::vector<std::string> _errors;
-  int _sink = 0;
+  Tools::testing::CapturedLog _log{engine::LogLevel::Error};
 };
 
 TEST_F(RequestPathTest, TheGameStateComesFromTheLocalServerInThePlayersLanguage) {
@@ -147,6 +127,30 @@ TEST_F(RequestPathTest, TheLoginSyncDocumentAnswersTheGameStateWithoutAsking) {
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(state);  // an absent member is handed over as such
   EXPECT_EQ(engine::HttpClient::InFlightCount(), 0u);
+}
+
+TEST_F(RequestPathTest, ATestersPostGoesWhereItIsToldWithTheRecordItIsGiven) {
+  ScriptedHttpServer server({Act::Answer(200, R"({"code":200,"data":{"echo":1}})"),
+                             Act::Answer(200, R"({"code":4120,"data":"no"})")});
+  const std::string base = server.Url("");
+  auto record = engine::MakeRef<Datas::SSignParam>();  // any request record
+  record->signDay = 3;
+  std::string data;
+  _http->TestPostUrl(record, base, "", "ping", [&](const std::string& text) { data = text; }, nullptr);
+  ASSERT_TRUE(Pump([&] { return !data.empty(); }));
+  EXPECT_EQ(data, R"({"echo":1})") << "the data text goes on unread";
+  std::int32_t code = 0;
+  _http->TestPostUrl(nullptr, base, "Probe", "", nullptr,
+                     [&](std::int32_t c, const std::string&) { code = c; });
+  ASSERT_TRUE(Pump([&] { return code != 0; }));
+  EXPECT_EQ(code, 4120);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(requests[0].head.starts_with("POST /ping HTTP/1.1")) << requests[0].head;
+  EXPECT_EQ(requests[0].body, R"({"type":0,"signDay":3,"missDay":-1})");
+  EXPECT_TRUE(requests[1].head.starts_with("POST /Probe HTTP/1.1")) << requests[1].head;
+  EXPECT_EQ(requests[1].body, "{}");
+  EXPECT_TRUE(Logged("TestPostUrl Error:4120"));
 }
 
 TEST_F(RequestPathTest, ResultCodesShowTheirTipOrTheFixedPrompt) {

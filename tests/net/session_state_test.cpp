@@ -133,6 +133,90 @@ TEST_F(SessionStateTest, ANicknameFromTheServerIsAnnouncedOnlyWhenItChanges) {
   SignalBus::OnNickNameChanged.Clear();
 }
 
+TEST_F(SessionStateTest, SpinGrantsAddSetOrTakeTheModelsCountAndStars) {
+  _http->InitInfo = GameState(R"({"spins":[{"id":5,"count":1,"spinStar":2}]})");
+  ASSERT_TRUE(_http->InitInfo);
+  auto model = [](std::int32_t count, std::int32_t stars) {
+    auto spin = Goods<Datas::SpinModel>(4, count);
+    spin->spinStar = stars;
+    return spin;
+  };
+  struct Step {
+    bool isAdd;
+    std::int32_t count;
+    Datas::SpinType type;
+    engine::Ref<Datas::SpinModel> normal, super;
+    std::int32_t normalCount, normalStars, superCount, superStars;
+  };
+  const Step steps[] = {
+      {true, 3, Datas::SpinType::NormalSpin, nullptr, nullptr, 3, 0, 1, 2},  // a new entry, no stars
+      {true, 3, Datas::SpinType::NormalSpin, nullptr, nullptr, 6, 0, 1, 2},
+      {false, 2, Datas::SpinType::NormalSpin, nullptr, nullptr, 2, 0, 1, 2},
+      {true, 9, Datas::SpinType::NormalSpin, model(7, 4), nullptr, 7, 4, 1, 2},  // the model wins
+      {true, 1, Datas::SpinType::SuperSpin, model(9, 9), nullptr, 7, 4, 2, 2},   // only its own model counts
+      {true, 1, Datas::SpinType::None, nullptr, nullptr, 7, 4, 2, 2},            // no wheel, no change
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const auto& s = steps[i];
+    SignalBus::OnSpinFromServer(s.isAdd, s.count, static_cast<Types::SpinType>(s.type), s.normal, s.super);
+    EXPECT_EQ(_http->GetSpinCount(4), s.normalCount) << i;
+    EXPECT_EQ(_http->GetSpinCount(5), s.superCount) << i;
+    auto spins = _http->InitInfo->spins();
+    for (int e = 0; e < spins->Count(); ++e) {
+      const bool normal = spins->Item(e)->id() == 4;
+      EXPECT_EQ(spins->Item(e)->spinStar(), normal ? s.normalStars : s.superStars) << i;
+    }
+  }
+}
+
+TEST_F(SessionStateTest, CardGrantsAndSkinChoicesChangeTheHeldCards) {
+  _http->InitInfo = GameState(
+      R"({"card":[{"id":102,"count":1,"lockTime":0,"skinId":0,"skins":[{"skinId":7,"count":1}]}]})");
+  ASSERT_TRUE(_http->InitInfo);
+  _http->UnlockNewCards.clear();
+  engine::Preferences::SetInt("ShowPerson104", 1);
+  int announced = 0;
+  SignalBus::OnBuyCardRef.Add([&announced] { ++announced; });
+
+  auto held = Goods<Datas::CardCommodity>(102, 3);
+  held->skinId = 9;  // a grant changes only the count of a held card
+  SignalBus::OnCommodityFromServer(held);
+  auto newcomer = Goods<Datas::CardCommodity>(103, 1);
+  newcomer->skins.push_back(engine::MakeRef<Datas::SkinEntity>());
+  SignalBus::OnCommodityFromServer(newcomer);
+  SignalBus::OnCommodityFromServer(Goods<Datas::CardCommodity>(104, 1));  // its hero was shown
+
+  auto cards = _http->InitInfo->card();
+  ASSERT_EQ(cards->Count(), 3);
+  EXPECT_EQ(cards->Item(0)->count(), 3);
+  EXPECT_EQ(cards->Item(0)->skinId(), 0);
+  EXPECT_EQ(cards->Item(0)->skins()->Count(), 1);
+  EXPECT_EQ(cards->Item(1)->id(), 103);
+  EXPECT_EQ(cards->Item(1)->skins()->Count(), 0) << "a new card comes without skins";
+  ASSERT_EQ(_http->UnlockNewCards.size(), 1u);
+  EXPECT_EQ(_http->UnlockNewCards[0]->id, 103);
+  EXPECT_TRUE(_http->GetNewCardState(103));
+  EXPECT_FALSE(_http->GetNewCardState(104));
+  EXPECT_EQ(announced, 3);
+
+  auto equipped = Goods<Datas::CardCommodity>(102, 3);
+  equipped->skinId = 8;
+  for (const std::int32_t id : {7, 8}) {
+    auto skin = engine::MakeRef<Datas::SkinEntity>();
+    skin->skinId = id;
+    skin->count = 1;
+    equipped->skins.push_back(skin);
+  }
+  SignalBus::OnSelectSkinFromServer(equipped);
+  SignalBus::OnSelectSkinFromServer(Goods<Datas::CardCommodity>(999, 1));  // not held: nothing
+  EXPECT_EQ(cards->Count(), 3);
+  EXPECT_EQ(cards->Item(0)->skinId(), 8);
+  ASSERT_EQ(cards->Item(0)->skins()->Count(), 2);
+  EXPECT_EQ(cards->Item(0)->skins()->Item(1)->skinId(), 8);
+  EXPECT_EQ(announced, 3) << "a skin choice is no card grant";
+  SignalBus::OnBuyCardRef.Clear();
+}
+
 TEST_F(SessionStateTest, TheFirstHeroIsAnnouncedOnceADevice) {
   ASSERT_EQ(_http->UnlockNewCards.size(), 1u);  // this device's first Init
   EXPECT_EQ(_http->UnlockNewCards[0]->id, 101);
