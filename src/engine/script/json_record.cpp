@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/value_type.h"
+#include "engine/script/stored_integer.h"
 
 namespace engine {
 
@@ -265,14 +266,7 @@ json::object WriteObject(const void* self, const TypeInfo& type) {
   return o;
 }
 
-std::int64_t LoadInt(const void* v, const ValueType& vt) {
-  switch (vt.size) {
-    case 1: return vt.isSigned ? *static_cast<const std::int8_t*>(v) : *static_cast<const std::uint8_t*>(v);
-    case 2: return vt.isSigned ? *static_cast<const std::int16_t*>(v) : *static_cast<const std::uint16_t*>(v);
-    case 4: return vt.isSigned ? *static_cast<const std::int32_t*>(v) : *static_cast<const std::uint32_t*>(v);
-    default: return *static_cast<const std::int64_t*>(v);
-  }
-}
+std::int64_t LoadInt(const void* v, const ValueType& vt) { return detail::LoadStoredInt(v, vt); }
 
 json::value Write(const void* v, const ValueType& vt) {
   void* mv = const_cast<void*>(v);

@@ -11,6 +11,7 @@
 #include "engine/script/lua_bridge.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/stored_integer.h"
 
 namespace engine::lua {
 
@@ -66,22 +67,7 @@ void ReadInt(lua_State* L, int index, void* v, const ValueType& vt, std::string_
   }
 }
 
-/// Each width widens on its own: in one `?:` a signed and an unsigned 32-bit value
-/// meet as unsigned, which turned -4 into 4294967292.
-template <class S, class U>
-std::int64_t Widen(const void* v, bool isSigned) {
-  if (isSigned) return static_cast<std::int64_t>(*static_cast<const S*>(v));
-  return static_cast<std::int64_t>(*static_cast<const U*>(v));
-}
-
-std::int64_t LoadInt(const void* v, const ValueType& vt) {
-  switch (vt.size) {
-    case 1: return Widen<std::int8_t, std::uint8_t>(v, vt.isSigned);
-    case 2: return Widen<std::int16_t, std::uint16_t>(v, vt.isSigned);
-    case 4: return Widen<std::int32_t, std::uint32_t>(v, vt.isSigned);
-    default: return *static_cast<const std::int64_t*>(v);
-  }
-}
+std::int64_t LoadInt(const void* v, const ValueType& vt) { return engine::detail::LoadStoredInt(v, vt); }
 
 void ReadSequence(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
   index = lua_absindex(L, index);
