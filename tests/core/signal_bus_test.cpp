@@ -50,8 +50,8 @@ class SignalBusTest : public ::testing::Test {
 
 TEST_F(SignalBusTest, SlotTableKeepsTheNumbersAndGaps) {
   const auto& slots = SignalBus::Slots();
-  ASSERT_EQ(slots.size(), 333u);
-  const std::set<int> gaps = {205, 206, 220, 221, 222, 223, 244, 277, 281, 282, 283};
+  ASSERT_EQ(slots.size(), 334u);
+  const std::set<int> gaps = {206, 220, 221, 222, 223, 244, 277, 281, 282, 283};
   int expected = 0;
   for (const auto& s : slots) {
     while (gaps.contains(expected)) ++expected;
@@ -66,9 +66,10 @@ TEST_F(SignalBusTest, SlotTableKeepsTheNumbersAndGaps) {
   } samples[] = {{0, 0, "OnNext"},
                  {55, 55, "OnPreItemCreate"},
                  {132, 132, "OnCroemFadeChanged"},
-                 {205, 207, "OnOpenDailInfo"},
-                 {290, 301, "OnPushWindow"},
-                 {332, 343, "OnLogFilesZipped"}};
+                 {205, 205, "OnBuyMonthCard"},
+                 {206, 207, "OnOpenDailInfo"},
+                 {291, 301, "OnPushWindow"},
+                 {333, 343, "OnLogFilesZipped"}};
   for (const auto& s : samples) {
     EXPECT_EQ(slots[s.index].number, s.number);
     EXPECT_STREQ(slots[s.index].name, s.name);
