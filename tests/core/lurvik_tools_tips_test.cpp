@@ -72,15 +72,18 @@ local function button(name, active)
   return { name = name, active = active, image = {}, button = {},
     children = { { name = "Face", children = { label("Caption") } } } }
 end
-return { name = "%s", components = { { type = "%s" } },
+return { name = "%s", components = { { type = "%s" }%s },
   children = { { name = "Window", children = { { name = "Body", children = {
     label("Title"), label("Message"),
     { name = "Buttons", children = { button("ConfirmButton", true), button("RightButton", false) } } } } } } } }
 )";
 
-std::string TipLayout(const char* name, const char* view) {
+// The configured tip carries its script, as the shipped one does.
+std::string TipLayout(const char* name, const char* view, const char* script = nullptr) {
+  const std::string behaviour =
+      script ? std::string(", { type = 'LuaObjectBehaviour', LuaScriptPath = '") + script + "' }" : "";
   char text[2048];
-  std::snprintf(text, sizeof text, kTipLayout, name, view);
+  std::snprintf(text, sizeof text, kTipLayout, name, view, behaviour.c_str());
   return text;
 }
 
@@ -91,13 +94,21 @@ class LurvikToolsTipViewsTest : public LurvikToolsTipsTest {
     engine::PackedLayoutAsset::RegisterLoader();
     zintaro::testing::OpenContent(
         _dir, {{"Prefabs/MonoTipView.lua", "layout", {}, TipLayout("MonoTipView", "UIMonoTipView")},
-               {"Prefabs/TipView.lua", "layout", {}, TipLayout("TipView", "UICommonTipView")},
+               {"Prefabs/TipView.lua",
+                "layout",
+                {},
+                TipLayout("TipView", "UICommonTipView", "Game/UI/CommonTipView")},
+               {"Game/UI/CommonTipView.txt",
+                "script",
+                {"LuaScripts"},
+                zintaro::testing::ContentFile("scripts/Game/UI/CommonTipView.lua")},
                {"Prefabs/UITextTips.lua",
                 "layout",
                 {},
                 "return { name = 'UITextTips', components = { { type = 'UITextTips' } },"
                 " children = { { name = 'Text', text = { value = '' } } } }"},
                {"Prefabs/LoadingView.lua", "layout", {}, "return { name = 'LoadingView' }"}});
+    _env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
     auto loader = Match3::Services::ConfigResourceLoader::Instance();
     loader->LoadingPrefab = Layout("Prefabs/LoadingView.lua");
     loader->TextTipPrefab = Layout("Prefabs/UITextTips.lua");
@@ -109,6 +120,7 @@ class LurvikToolsTipViewsTest : public LurvikToolsTipsTest {
   void TearDown() override {
     Match3::Tools::SignalBus::OnPlayAudio.Clear();
     Match3::Services::ConfigResourceLoader::ResetSingleton();
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
     zintaro::testing::CloseContent();
     LurvikToolsTipsTest::TearDown();
   }
@@ -123,6 +135,7 @@ class LurvikToolsTipViewsTest : public LurvikToolsTipsTest {
     return engine::SceneObject::FindObjectsOfType<T>();
   }
   engine::testing::TempDir _dir;
+  engine::Ref<OrlamEngine::Lua::LuaEnvManager> _env;
   int _clicks = 0;
 };
 

@@ -1,6 +1,6 @@
 -- The common tip: a small window with a message and one button that closes it, or
 -- two when a choice is asked (the right one starts hidden). The button row keeps
--- whichever buttons show centred.
+-- whichever buttons show centred; the script fills the texts and runs the presses.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -31,5 +31,5 @@ local tip = kit.popup({
     },
   },
 })
-tip.components = { { type = "UICommonTipView" } }
+tip.components = kit.scripted("UICommonTipView", "Game/UI/CommonTipView")
 return tip

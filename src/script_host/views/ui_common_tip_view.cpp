@@ -5,20 +5,6 @@
 #include "script_host/views/tip_parts.h"
 
 namespace Pelorin::Match3::Views {
-namespace {
-
-void SetText(const engine::Ref<engine::UiText>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-// A reopened tip replaces its actions rather than stacking them.
-void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.Clear();
-  if (action) button->onClick.Add(std::move(action));
-}
-
-}  // namespace
 
 void UICommonTipView::FindParts() {
   auto& root = Owner();
@@ -30,42 +16,24 @@ void UICommonTipView::FindParts() {
   if (!_rightBtn) _rightBtn = TipParts::Find<engine::Button>(root, TipParts::kRightButton);
 }
 
+void UICommonTipView::BindScript() {
+  if (auto script = LuaView()) script->InitBinder();
+}
+
 void UICommonTipView::Open(const std::string& title, const std::string& content,
                            const std::string& btnContent, std::function<void()> onClick, bool padding) {
   PATCHABLE(Open, title, content, btnContent, onClick, padding);
-  OpenParams params;
-  params.title = title;
-  params.content = content;
-  params.btnContent = btnContent;
-  params.onClick = std::move(onClick);
-  params.padding = padding;
-  Show(std::move(params));
-}
-
-void UICommonTipView::OpenWithTwoBtns(OpenParams params) {
-  PATCHABLE(OpenWithTwoBtns, params);
-  params.needRightBtn = true;
-  Show(std::move(params));
-}
-
-void UICommonTipView::Show(OpenParams params) {
   FindParts();
-  SetText(_titleText, params.title);
-  SetText(_contentText, params.content);
-  if (_contentText) TipParts::AlignContent(*_contentText, params.padding);
-  SetText(_btnText, params.btnContent);
-  Bind(_btn, std::move(params.onClick));
-  if (_rightBtn) {
-    _rightBtn->Owner().SetActive(params.needRightBtn);
-    SetText(_rightBtnText, params.rightBtnContent);
-    // The right button leaves the tip: it closes it before the caller's action.
-    engine::Weak<UICommonTipView> weak(this);
-    Bind(_rightBtn, [weak, action = std::move(params.onRightClick)] {
-      if (weak) weak.Lock()->Close();
-      if (action) action();
-    });
-  }
-  Owner().SetActive(true);
+  if (_contentText) TipParts::AlignContent(*_contentText, padding);
+  BindScript();
+  CallLua("Open", title, content, btnContent, onClick);
+}
+
+void UICommonTipView::OpenWithTwoBtns(OpenParams openParams) {
+  PATCHABLE(OpenWithTwoBtns, openParams);
+  FindParts();
+  BindScript();
+  CallLua("OpenWithTwoBtns", openParams);
 }
 
 }  // namespace Pelorin::Match3::Views

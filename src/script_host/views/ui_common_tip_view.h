@@ -1,6 +1,7 @@
-// The configured tip window: a title, a message and one or two buttons. It shows
-// the texts it is opened with and hands each button press to the caller's action;
-// closing it hides it (the view base's close), so the object stays in its scene.
+// The message box: a title, a message and one or two buttons. The compiled side sets
+// the message's alignment and hands the texts and actions to the box's script, which
+// shows them and runs the pressed button's action; closing the box hides it (the view
+// base's close), so the object stays in its scene.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,6 @@ class UICommonTipView : public MonoBase {
     bool needRightBtn = false;
     std::string rightBtnContent;
     std::function<void()> onRightClick;
-    bool padding = false;
   };
 
   // Parts the layout names; any left empty are found by their usual names.
@@ -42,16 +42,18 @@ class UICommonTipView : public MonoBase {
   std::function<void()> OnClickRetry;
 
   using MonoBase::Open;
-  /// One button; padding left-aligns the message.
+  /// One button; padding left-aligns the message. The script's "Open" shows the box.
   void Open(const std::string& title, const std::string& content, const std::string& btnContent,
             std::function<void()> onClick, bool padding);
-  /// Two buttons when the record asks for the right one.
-  void OpenWithTwoBtns(OpenParams params);
+  /// The record as it is to the script's "OpenWithTwoBtns", which shows the right
+  /// button only when the record asks for it.
+  void OpenWithTwoBtns(OpenParams openParams);
 
  private:
   // A layout adds its components before its children: the parts are found when first needed.
   void FindParts();
-  void Show(OpenParams params);
+  /// Binds the box's script, so that calls with many values reach it on the first open.
+  void BindScript();
 };
 
 }  // namespace Pelorin::Match3::Views
