@@ -4,6 +4,7 @@
 -- through the same records the other screens read.
 local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
+local CollectPrize = require("Game/Home/CollectPrize")
 
 local CupRoad = {}
 
@@ -97,8 +98,17 @@ function CupRoad.Coins(step)
   return coins
 end
 
+--- The step reached at `cro` cups, or nil.
+local function stepAt(cro)
+  for _, step in ipairs(CupRoad.Steps()) do
+    if step.cro == cro then return step end
+  end
+  return nil
+end
+
 --- Claims the step at `cro` cups; `onDone(true)` once granted, `onDone(false)` when
---- the server refused or could not be reached (the wait overlay then says so).
+--- the server refused or could not be reached (the wait overlay then says so). A
+--- granted step's prizes show on the collect-prize view, and fly home from there.
 function CupRoad.Claim(cro, onDone)
   local loading = Native.UILoadingView.Instance()
   if loading then loading:OpenWait() end
@@ -114,8 +124,9 @@ function CupRoad.Claim(cro, onDone)
       if not answer then return finish(false, Native.LurvikTools.Instance():GetLocalizedString(
         "connection.error.problem.doc", "")) end
       apply(cro, answer)
-      flyHome(answer)
       finish(true)
+      local step = stepAt(cro)
+      CollectPrize.Present(step and step.prize or {}, function() flyHome(answer) end)
     end,
     function()
       finish(false, Native.LurvikTools.Instance():GetLocalizedString("connection.error.problem.doc", ""))
