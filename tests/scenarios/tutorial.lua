@@ -19,33 +19,8 @@ drive.firstRun()
 
 local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
 local function battle() return Native.Match3Controller.Instance() end
-local function state()
-  local c = battle()
-  return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
-end
-local function hand()
-  local object = Native.engine.SceneObject.Find("TutorialHint")
-  return object and object:GetComponentOfType("HintView") or nil
-end
---- Canvas pixels of a world position the hand shows, through the hand's own root canvas.
-local function toScreen(h, world)
-  local t = h:Owner():GetTransform()
-  while t do
-    local canvas = t:Owner():GetComponentOfType("Canvas")
-    if canvas and canvas:IsRoot() then
-      local p = canvas:WorldToScreen(world)
-      return p.x, p.y
-    end
-    t = t:Parent()
-  end
-  error("the hand is on no canvas")
-end
-
---- A tap where the hand taps.
-local function tapHand(h)
-  local x, y = toScreen(h, h.ClickPos)
-  drive.drag(x, y, x, y)
-end
+local hand = drive.trainingHand
+local tapHand = drive.tapHand
 
 drive.waitFor(function() return pressable("AgreeButton") or battle() ~= nil end, 20)
 if pressable("AgreeButton") then drive.tap("AgreeButton") end
@@ -59,41 +34,7 @@ local function once(name)
   drive.screenshot(name .. ".png")
 end
 
---- Plays the running training battle to its result: the welcome's button, the hand's
---- swipes and taps, nothing else.
-local function playTraining(n)
-  local net = Native.NetService.Instance()
-  local deadline = drive.seconds() + 600
-  while not pressable("Ok") do
-    if drive.seconds() > deadline then error("training battle " .. n .. " stuck in " .. state()) end
-    if pressable("ContinueButton") then
-      once("tutorial_welcome")
-      drive.tap("ContinueButton")
-    end
-    local h = hand()
-    if h and h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" then
-      drive.wait(1.2) -- the hand's first pause, then its first slide
-      once("tutorial_hand_battle" .. n)
-      local x1, y1 = toScreen(h, h.SlideFrom)
-      local x2, y2 = toScreen(h, h.SlideTo)
-      drive.drag(x1, y1, x2, y2)
-      drive.waitFor(function() return state() ~= "CheckInputState" or not net:IsSelfTurn() end, 5)
-    elseif h and not h.IsSliding and net:IsSelfTurn() and state() == "CheckInputState" and pressable("SkillPress") then
-      -- Full energy: the hand taps the hero's button, which plays the hero.
-      once("tutorial_hand_skill")
-      tapHand(h)
-      drive.waitFor(function() return Native.BattleInfo.UserInfo:GetEnergy() == 0 end, 5)
-      drive.waitFor(function() return not battle().CardPresenter.UserRole:GetIsSkillActivating() end, 30)
-    end
-    if Native.engine.SceneObject.Find("TutorialGameTipView") and not shots["tutorial_tip" .. n] then
-      drive.wait(1) -- the tip's panel fades in
-      once("tutorial_tip" .. n)
-    end
-    drive.wait(0.1)
-  end
-  drive.wait(1)
-  drive.tap("Ok")
-end
+local function playTraining(n) drive.playTraining(n, once) end
 
 playTraining(1)
 -- The home page under the training page takes the pointer once its opening has ended.

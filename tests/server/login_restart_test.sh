@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A fresh client logs in, and after both the client and the server restart (the
-# server killed with -9) it finds the same account.
+# A scenario run twice on one data folder: a fresh client, then the same client after
+# both it and the server restart (the server killed with -9), which finds the same
+# account and what the first run left.
 # usage: login_restart_test.sh SERVER DRIVER SCENARIO CONTENT
 set -euo pipefail
 server=$1 driver=$2 scenario=$3 content=$4

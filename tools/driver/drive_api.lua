@@ -416,13 +416,86 @@ function drive.finishBattle(options)
 end
 
 -- Scenarios begin past the two training battles of a new player; `drive.firstRun()`,
--- called first, asks for them.
+-- called first, asks for them. A data folder used before keeps the level it was left
+-- at, so that a scenario run again finds its tutorial where it was.
 local TRAINING_DONE = 3
-Native.PersistentService.Instance():SaveTutorialLevel(TRAINING_DONE)
+if not Native.engine.Preferences.HasKey("TutorialLevel") then
+  Native.PersistentService.Instance():SaveTutorialLevel(TRAINING_DONE)
+end
 
 --- A new player's start: the two training battles come before the home page.
 function drive.firstRun()
   Native.PersistentService.Instance():SaveTutorialLevel(1)
+end
+
+-- ---- The first run's training battles, played by following the hand.
+
+local function trainingHand()
+  local object = Native.engine.SceneObject.Find("TutorialHint")
+  return object and object:GetComponentOfType("HintView") or nil
+end
+
+--- Canvas pixels of a world position the hand shows, through the hand's own root canvas.
+local function handToScreen(h, world)
+  local t = h:Owner():GetTransform()
+  while t do
+    local canvas = t:Owner():GetComponentOfType("Canvas")
+    if canvas and canvas:IsRoot() then
+      local p = canvas:WorldToScreen(world)
+      return p.x, p.y
+    end
+    t = t:Parent()
+  end
+  error("the hand is on no canvas")
+end
+
+drive.trainingHand = trainingHand
+
+--- A tap where the training hand `h` taps.
+function drive.tapHand(h)
+  local x, y = handToScreen(h, h.ClickPos)
+  drive.drag(x, y, x, y)
+end
+
+--- Plays the running training battle `n` to its result and leaves it by "Ok": the
+--- welcome's button, the hand's swipes and taps, nothing else. `shot(name)`, when given,
+--- is told each moment worth a picture.
+function drive.playTraining(n, shot)
+  shot = shot or function() end
+  local net = Native.NetService.Instance()
+  local deadline = drive.seconds() + 600
+  local tipShown = false
+  while not pressable("Ok") do
+    if drive.seconds() > deadline then error("training battle " .. n .. " stuck in " .. battleState()) end
+    if pressable("ContinueButton") then
+      shot("tutorial_welcome")
+      drive.tap("ContinueButton")
+    end
+    local h = trainingHand()
+    local input = net:IsSelfTurn() and battleState() == "CheckInputState"
+    if h and h.IsSliding and input then
+      drive.wait(1.2) -- the hand's first pause, then its first slide
+      shot("tutorial_hand_battle" .. n)
+      local x1, y1 = handToScreen(h, h.SlideFrom)
+      local x2, y2 = handToScreen(h, h.SlideTo)
+      drive.drag(x1, y1, x2, y2)
+      drive.waitFor(function() return battleState() ~= "CheckInputState" or not net:IsSelfTurn() end, 5)
+    elseif h and not h.IsSliding and input and pressable("SkillPress") then
+      -- Full energy: the hand taps the hero's button, which plays the hero.
+      shot("tutorial_hand_skill")
+      drive.tapHand(h)
+      drive.waitFor(function() return Native.BattleInfo.UserInfo:GetEnergy() == 0 end, 5)
+      drive.waitFor(function() return not battleController().CardPresenter.UserRole:GetIsSkillActivating() end, 30)
+    end
+    if Native.engine.SceneObject.Find("TutorialGameTipView") and not tipShown then
+      tipShown = true
+      drive.wait(1) -- the tip's panel fades in
+      shot("tutorial_tip" .. n)
+    end
+    drive.wait(0.1)
+  end
+  drive.wait(1)
+  drive.tap("Ok")
 end
 
 -- ---- The account's goods, as the client shows them and as the local server keeps them.
