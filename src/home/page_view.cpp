@@ -38,15 +38,22 @@ void PageView::MeasurePages() {
   const float width = engine::RefCast<engine::RectTransform>(GetTransform())->Size().x;
   const int count = content->ChildCount();
   content->SetSizeDelta({width * static_cast<float>(count), 0.0f});
-  const float span = width * static_cast<float>(count) - width;
+  posList = PagePositions(width, count);
   const float now = Position();
-  for (int i = 0; i < count; ++i) {
-    // A single page has no span to divide: it sits at 0.
-    const float at = span > 0.0f ? width * static_cast<float>(i) / span : 0.0f;
-    posList.push_back(at);
-    if (at == now) pageIndex = i;
-  }
+  for (int i = 0; i < count; ++i)
+    if (posList[static_cast<std::size_t>(i)] == now) pageIndex = i;
 }
+
+std::vector<float> PageView::PagePositions(float width, std::int32_t count) {
+  std::vector<float> positions;
+  const float span = width * static_cast<float>(count) - width;
+  // A single page (or a pager without width) has no span to divide: it sits at 0.
+  for (std::int32_t i = 0; i < count; ++i)
+    positions.push_back(span > 0.0f ? width * static_cast<float>(i) / span : 0.0f);
+  return positions;
+}
+
+float PageView::SettleFactor(float t) { return std::clamp(std::sin(t * kHalfPi), 0.0f, 1.0f); }
 
 float PageView::Position() const { return rect ? rect->HorizontalNormalizedPosition() : 0.0f; }
 
@@ -128,8 +135,7 @@ void PageView::Update() {
   if (isDrag || stopMove) return;
   startTime += engine::Time::DeltaTime();
   const float t = startTime * smooting;
-  const float factor = std::clamp(std::sin(t * kHalfPi), 0.0f, 1.0f);
-  SetPosition(currentNormlizedValue + (targethorizontal - currentNormlizedValue) * factor);
+  SetPosition(currentNormlizedValue + (targethorizontal - currentNormlizedValue) * SettleFactor(t));
   if (t < 1.0f) {
     if (uIHomeBottomView) uIHomeBottomView->IsBtnMoving = true;
     return;

@@ -61,6 +61,11 @@ class PageView : public engine::Component, public engine::IBeginDragHandler, pub
   /// position now, position at the drag's start, drag seconds.
   static std::int32_t Snap(const std::vector<float>& pages, std::int32_t current, float position, float start,
                            float seconds, float sensitivity, float ratePeak);
+  /// The normalised position of each of `count` pages `width` wide, 0 for the first
+  /// and 1 for the last; a single page sits at 0.
+  static std::vector<float> PagePositions(float width, std::int32_t count);
+  /// How far the settle motion has come at `t` (0 to 1), easing out.
+  static float SettleFactor(float t);
 
  private:
   float Position() const;
