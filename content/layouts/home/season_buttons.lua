@@ -21,6 +21,17 @@ local richMan = badge("RichManButton", "🎟", palette.gold, "Rich Man", {
 richMan.active = false
 richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
 
+-- The device's timed offers: each shows only while its offer runs, with its time left.
+local function offer(name, glyph, color, caption, view)
+  local button = badge(name, glyph, color, caption, {
+    kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
+      outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -SIZE + 30 }, { 170, 30 }, { 0.5, 1 }) }),
+  })
+  button.active = false
+  button.components = { { type = view } }
+  return button
+end
+
 return {
   name = "SeasonColumn",
   rect = kit.rect({ 1, 1 }, { -24, -540 }, { 170, 780 }, { 1, 1 }),
@@ -30,5 +41,8 @@ return {
     streak,
     richMan,
     badge("FreeFireButton", "🎬", palette.primary, "Free Fire"),
+    offer("DoubleGiftButton", "🎁", palette.success, "Double", "UIDoubleGiftButton"),
+    offer("LocalIceButton", "❄", palette.secondary, "Ice Deal", "UILocalIceGiftBtn"),
+    offer("OnfireAdButton", "📺", palette.danger, "On Fire", "UIOnfireWatchAdBtn"),
   },
 }

@@ -24,6 +24,7 @@ function HomePage:Init()
   local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
   if cups then cups:Init() end
   SeasonButtons.Init(self)
+  self:InitOfferButtons()
   if not self.wired then self:Wire() end
   self:CheckGifts()
   self:CheckPerkLessons()
@@ -33,6 +34,23 @@ end
 --- lessons, and the first perk lesson after a normal battle.
 function HomePage:CheckPerkLessons()
   if self.loadout then self.loadout:CheckLessonsOnShow() end
+end
+
+-- The device's timed offers in the season column, by their views.
+local OFFER_BUTTONS = {
+  { "DoubleGiftButton", "UIDoubleGiftButton" },
+  { "LocalIceButton", "UILocalIceGiftBtn" },
+  { "OnfireAdButton", "UIOnfireWatchAdBtn" },
+}
+
+--- Each timed offer's button shows while its offer runs.
+function HomePage:InitOfferButtons()
+  for _, entry in ipairs(OFFER_BUTTONS) do
+    local name, view = entry[1], entry[2]
+    local object = HomeUI.Find(self, "SeasonColumn/" .. name)
+    local button = object and object:GetComponentOfType(view)
+    if button then button:Init() end
+  end
 end
 
 --- The gift offers' column: its buttons, then the offer the home page's arrival makes.
