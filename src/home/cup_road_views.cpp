@@ -6,6 +6,8 @@
 #include "engine/routine/wait.h"
 #include "engine/script/patch.h"
 #include "engine/ui/layout/layout_rebuilder.h"
+#include "home/card_pictures.h"
+#include "home/cards/ui_card_star_view.h"
 #include "home/home_parts.h"
 #include "home/perks/perks_stock.h"
 
@@ -34,6 +36,31 @@ void ShowGoodsIcon(const engine::Ref<engine::UiImage>& image, const std::string&
 }  // namespace
 
 // ---- Prize items.
+
+void UIHomeProgressGiftCardView::Awake() {
+  if (!_backImg) _backImg = HomeParts::Find<engine::UiImage>(*this, "Back");
+  if (!_roleImg) _roleImg = HomeParts::Find<engine::UiImage>(*this, "Role");
+  if (!_cardStar) _cardStar = HomeParts::Find<UICardStarView>(*this, "Stars");
+}
+
+void UIHomeProgressGiftCardView::Init(engine::Ref<LuaDatas::BaseCommodity> rewardListItem) {
+  PATCHABLE(Init, rewardListItem);
+  auto card =
+      rewardListItem ? ConfigResourceLoader::Instance()->GetCardConfig(rewardListItem->id()) : nullptr;
+  if (!card) return;
+  if (_backImg)
+    if (auto back = Tools::CardPictures::GradeBack(card->grade)) _backImg->sprite = back;
+  if (_roleImg)
+    if (auto role = Tools::CardPictures::CardImage(card->icon.value_or(""))) _roleImg->sprite = role;
+  if (!_cardStar) return;
+  // A legend card shows its crown (one star) or its UR mark (two); others their stars.
+  if (card->Gete_grade() != Datas::CardGradeType::Legend)
+    _cardStar->SetStar(card->star);
+  else if (card->star == 1)
+    _cardStar->SetCrown(1);
+  else if (card->star == 2)
+    _cardStar->SetUR(2);
+}
 
 void UIHomeProgressPropGift::Awake() { _icon = HomeParts::Find<engine::UiImage>(*this, "Icon"); }
 
@@ -68,7 +95,7 @@ void UIHomePrizeProgressLadderInfo::Awake() {
   _light = HomeParts::Find<engine::RectTransform>(*this, "Back/Light");
   _propPrizeObj = HomeParts::Object(*this, "Templates/Prop");
   _commonPrizeObj = HomeParts::Object(*this, "Templates/Common");
-  _cardPrizeObj = _commonPrizeObj;  // no card prize on the road yet: shown as goods
+  _cardPrizeObj = HomeParts::Object(*this, "Templates/Card");
   _mainAnimation = Owner().GetComponent<engine::ClipPlayer>();
   _clickReveiceBtn = HomeParts::Find<engine::Button>(*this, "ClaimButton");
 }
@@ -127,6 +154,8 @@ void UIHomePrizeProgressLadderInfo::AddPrize(const engine::Ref<LuaDatas::BaseCom
   copy->SetActive(true);
   if (kind == Datas::IdType::Perks) {
     if (auto item = copy->GetComponent<UIHomeProgressPropGift>()) item->Init(prize);
+  } else if (kind == Datas::IdType::Card) {
+    if (auto item = copy->GetComponent<UIHomeProgressGiftCardView>()) item->Init(prize);
   } else if (auto item = copy->GetComponent<UIHomeProgressCommonGift>()) {
     item->Init(prize);
   }

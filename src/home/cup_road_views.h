@@ -23,6 +23,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "home/cards/ui_card_view.h"
 #include "records/lua_datas/cup_road_records.h"
 #include "records/purchase_records.h"
 #include "script_host/lua_binder_behaviour.h"
@@ -33,6 +34,14 @@ namespace Pelorin::Match3::Views {
 
 /// The scripts' list of cup-road steps (`SeasonPrizeItem` records), as their table.
 using SeasonPrizeList = engine::Ref<engine::LuaTable>;
+
+/// A hero card prize: the card widget with the card's grade back, portrait and stars.
+class UIHomeProgressGiftCardView : public UICardView {
+ public:
+  void Awake() override;
+  using UICardView::Init;
+  void Init(engine::Ref<LuaDatas::BaseCommodity> rewardListItem);
+};
 
 /// A perk prize: its picture.
 class UIHomeProgressPropGift : public MonoBase {

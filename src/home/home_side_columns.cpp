@@ -150,6 +150,21 @@ void HomePageGiftView::Listen(bool on) {
                                               &HomeSideColumnView::OnAddGiftTrigger);
 }
 
+void HomePageActivityView::Listen(bool on) {
+  if (on)
+    Tools::SignalBus::OnAddActiviityButon.Assign(static_cast<HomeSideColumnView*>(this),
+                                                 &HomeSideColumnView::OnAddGiftTrigger);
+  else
+    Tools::SignalBus::OnAddActiviityButon.Remove(static_cast<HomeSideColumnView*>(this),
+                                                 &HomeSideColumnView::OnAddGiftTrigger);
+}
+
+void HomePageActivityView::OnDestroy() {
+  StopMove();
+  Listen(false);
+  MonoBase::OnDestroy();
+}
+
 void HomeSideColumnView::StopMove() {
   if (_move) _move->Kill(false);
   _move = nullptr;

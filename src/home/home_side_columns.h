@@ -1,7 +1,8 @@
 // The home tab's side columns of buttons: a vertical scroll view that fits between the
 // top panel and the progress widget, shows only whole buttons and scrolls one button
 // at a time with its up and down arrows. The gift column holds the gift offers'
-// buttons, which the gift manager places; it re-trims whenever buttons are added.
+// buttons, which the gift manager places, the activity column the activity buttons the
+// home page's script places; each re-trims whenever buttons are added.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,16 @@ class HomeSideColumnView : public MonoBase {
   void FitBetweenMarkers();
   engine::Ref<engine::RectTransform> ScrollRect() const;
   engine::Ref<engine::Tween> _move;
+};
+
+/// The column of the activity buttons the home page's script places.
+class HomePageActivityView : public HomeSideColumnView {
+ public:
+  void OnDestroy() override;
+
+ protected:
+  float DownArrowMargin() const override { return 60.0f; }
+  void Listen(bool on) override;
 };
 
 class HomePageGiftView : public HomeSideColumnView {

@@ -11,8 +11,11 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
+#include "home/home_side_columns.h"
 #include "home/login_team.h"
 #include "net/http_service.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/rewards/ver2_activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -240,6 +243,8 @@ void UIHomeUserView::Awake() {
   _userCrown = HomeParts::Find<engine::UiText>(*this, "Cups/Value");
   _userCoin = HomeParts::Find<engine::UiText>(*this, "Coins/Value");
   _settingBtn = HomeParts::Find<engine::Button>(*this, "SettingButton");
+  _clickInfo = HomeParts::Find<engine::Button>(*this, "Cups");
+  _clickCoin = HomeParts::Find<engine::Button>(*this, "Coins/Plus");
   _SettingRedPoint = HomeParts::Object(*this, "SettingButton/RedPoint");
 }
 
@@ -328,11 +333,21 @@ void UIHomePagePresenter::Awake() {
   UIOnfire = Views::HomeParts::Find<Views::UIMainPageOnfireView>(*this, "Onfire");
   _uICupProgressView = Views::HomeParts::Find<Views::UICupProgressView>(*this, "CupProgress");
   _initMask = Views::HomeParts::Object(*this, "InitMask");
+  UIProtectCardTimeDown = Views::HomeParts::Find<Views::UIMainProtectCardView>(*this, "ProtectCard");
+  _homeGiftBtnView = Views::HomeParts::Find<Views::HomePageGiftView>(*this, "GiftColumn");
 }
 
 void UIHomePagePresenter::Init() {
   PATCHABLE(Init);
+  activityManager = Managers::Ver2ActivityManager::Instance();
+  httpService = Services::HttpService::Instance();
   CallLua("Init");
+}
+
+void UIHomePagePresenter::OnClickDebug() {
+  PATCHABLE(OnClickDebug);
+  if (Managers::TutorialManager::OnTutorialStart)
+    Managers::TutorialManager::OnTutorialStart(Datas::TutorialType::LadderRewardDoneRoleTip, nullptr);
 }
 
 void UIHomePagePresenter::CloseInitMask() {

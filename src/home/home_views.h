@@ -19,11 +19,22 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "home/button_transform.h"
 #include "home/cup_road_views.h"
 #include "home/onfire_views.h"
 #include "script_host/views/mono_base.h"
 
+namespace Pelorin::Match3::Services {
+class HttpService;
+}
+namespace Pelorin::Match3::Managers {
+class Ver2ActivityManager;
+}
+
 namespace Pelorin::Match3::Views {
+
+class HomePageActivityView;
+class HomePageGiftView;
 
 /// The flight of crowns, coins and ladder points after a battle: its script sets the
 /// amounts and starts the change; gains fly in swarms to their counters, and the
@@ -87,6 +98,12 @@ class UIHomeUserView : public MonoBase {
   engine::Ref<engine::UiText> _userCrown;
   engine::Ref<engine::UiText> _userCoin;
   engine::Ref<engine::Button> _settingBtn;
+  /// The cups and coins counters, which take a tap.
+  engine::Ref<engine::Button> _clickInfo;
+  engine::Ref<engine::Button> _clickCoin;
+  /// The counters' rolls to a new value, run by the script.
+  engine::Ref<engine::Tween> _coinTweener;
+  engine::Ref<engine::Tween> _crownTweener;
   engine::Ref<engine::SceneObject> _SettingRedPoint;
 
   void Awake() override;
@@ -133,12 +150,22 @@ class UIHomePagePresenter : public Views::MonoBase {
   engine::Ref<engine::Button> _playBtn;
   engine::Ref<Views::UIMainPageOnfireView> UIOnfire;
   engine::Ref<Views::UICupProgressView> _uICupProgressView;
+  engine::Ref<Views::UIMainProtectCardView> UIProtectCardTimeDown;
+  engine::Ref<Views::HomePageGiftView> _homeGiftBtnView;
+  /// The activity buttons' column, for a layout that places one.
+  engine::Ref<Views::HomePageActivityView> _homeActivityView;
   /// Covers the page until start-up is over.
   engine::Ref<engine::SceneObject> _initMask;
+  /// The activity buttons placed on the page, by key, for the scripts.
+  std::vector<engine::Ref<Views::ButtonTransform>> ActicityButton;
+  engine::Ref<Managers::Ver2ActivityManager> activityManager;
+  engine::Ref<Services::HttpService> httpService;
 
   void Awake() override;
-  /// The script's "Init".
+  /// Keeps the activity and server services, then the script's "Init".
   void Init() override;
+  /// Starts the ladder prize's guide tip, as a debug aid.
+  void OnClickDebug();
   void CloseInitMask();
   /// Hands the home controller's join callback to the on-fire widget.
   void OnFireAnimationComplete(std::function<void()> onComplete);

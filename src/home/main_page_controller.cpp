@@ -13,6 +13,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout/layout_rebuilder.h"
+#include "home/dialogs/ui_collect_prize_view.h"
 #include "home/home_parts.h"
 #include "home/login_team.h"
 #include "home/page_view.h"
@@ -152,6 +153,9 @@ engine::Routine MainPageController::Init() {
   tutorial->enabled = CurrentBattleType() != BattleType::WinStreakMode;
   tutorial->Init(self->GetTransform());
   if (self->UILoadingView) self->UILoadingView->Init();
+  if (auto collect =
+          HomeParts::Find<Pelorin::Match3::Views::UICollectPrizeView>(*self, "Canvas/CollectPrize"))
+    collect->Init();
   self->AttachOpeners();
   const bool forced = tutorial->IsTutorialWillForceStarting();
   if (forced) SetInput(false);
@@ -255,13 +259,36 @@ void MainPageController::ShouldOpenGiftWindow() {
   http->LastScene = LastScene::None;
 }
 
+namespace {
+
+/// The box view on a grant: its script's "Init", then "OpenBox"(grant, source, true).
+template <class Result>
+void ShowBox(MainPageController& home, const Ref<Result>& result, std::int32_t source) {
+  auto view = home.CreateWindowOf<Pelorin::Match3::Views::MonoBase>(
+      Pelorin::Match3::Datas::Defines::NameVal::OpenBoxView, home.MainPageTsfm);
+  if (!view) return;
+  view->CallLua("Init");
+  view->CallLua("OpenBox", result, source, true);
+}
+
+}  // namespace
+
 void MainPageController::CheckedBoxPrize() {
-  // Pending prize boxes arrive with the init info's product record, which the login
-  // does not deliver yet: there is no box to show.
+  auto info = HttpService::Instance()->InitInfo;
+  auto product = info ? info->product() : nullptr;
+  if (!product || !product->hasBox()) return;
+  auto goods = product->productList();
+  if (!goods || goods->Count() == 0) return;
+  ShowBox(*this, product, static_cast<std::int32_t>(product->unReceiveType()));
 }
 
 void MainPageController::CheckBattleMonthCardPrize() {
-  // The in-battle month-card offer is not sold yet, so no grant can be pending.
+  auto http = HttpService::Instance();
+  auto prize = http->BattleBuyMonthCard;
+  if (!prize || !prize->hasBox || prize->productList.empty()) return;
+  // The box view's close names the grant's source: for this box, the month card.
+  ShowBox(*this, prize, static_cast<std::int32_t>(Pelorin::Match3::LuaDatas::CommodityType::MonthCard));
+  http->BattleBuyMonthCard = engine::MakeRef<Pelorin::Match3::Datas::SPurchaseCommodityResult>();
 }
 
 void MainPageController::ShowPraise() {

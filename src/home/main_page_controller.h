@@ -125,6 +125,18 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenEditTeamInfo(bool isChioseIcon, engine::Ref<Pelorin::Match3::Datas::TeamInfoResult> result);
   /// The card picker of a help request ("UITeamHelpChooseCardView").
   void OpenAskCardSelectView(bool isPositive);
+  /// The expression panel ("ExpressionView"); the flag is not used.
+  void OpenExpressionView(bool isPositive);
+  /// The announcement of a skin just got ("NewSkinUnlockView"), by the skin's goods id.
+  void OpenSkinUnlock(std::int32_t skinId);
+  /// The month card's offer ("UIBuyMonthCardView").
+  void OpenBuyMonthCard();
+  /// The on-fire video reward ("OnfireRewardView").
+  void OpenRewardView(bool isPositive);
+  /// The big-spender offer ("UIBigRGift") on the gift manager's data of its gift type.
+  void OpenBigrGift(bool isPositive);
+  /// The device's own ice-break offer ("UILocalIceGift").
+  void OpenLocalIceGift(bool isPositive);
   /// Opens the box view on a grant that holds a box: its script shows what came out.
   ZIN_HIDDEN void OpenBoxView(engine::Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
                               Pelorin::Match3::Types::CommodityType type);

@@ -6,13 +6,20 @@
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/scene/layers.h"
+#include "home/dialogs/ui_exp_view.h"
 #include "home/home_parts.h"
 #include "home/main_page_controller.h"
+#include "home/offers/base_gift_view.h"
+#include "home/offers/ui_login_gift_views.h"
+#include "home/shop/ui_month_card_views.h"
+#include "home/skins/ui_skin_views.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/profile/ui_change_nick_name.h"
 #include "ui/profile/ui_language_views.h"
 #include "ui/profile/ui_profile_views.h"
 #include "ui/rank/ui_rank_view.h"
+#include "ui/rewards/gift_manager.h"
+#include "ui/season/onfire_reward_views.h"
 #include "ui/social/ui_friend_page_view.h"
 #include "ui/team/ui_join_or_leave_team_view.h"
 #include "ui/team/ui_team_help_views.h"
@@ -26,6 +33,9 @@ using Pelorin::Match3::Types::HideType;
 using Pelorin::Match3::Views::MonoBase;
 using Pelorin::Tools::PLDebug;
 namespace HomeParts = Pelorin::Match3::Views::HomeParts;
+
+// The gift type of the big-spender offer.
+constexpr std::int32_t kBigSpenderGift = 10005;
 
 std::string NameOf(const Ref<engine::SceneObject>& object) { return object ? object->Name() : "null"; }
 std::string NameOf(const Ref<engine::Transform>& t) { return t ? t->Owner().Name() : "null"; }
@@ -57,6 +67,12 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnTeamInfoOpen.Add(this, &MainPageController::OpenTeamInfo);
   SignalBus::OnEditTeamInfo.Add(this, &MainPageController::OpenEditTeamInfo);
   SignalBus::OnAskCardSelectView.Add(this, &MainPageController::OpenAskCardSelectView);
+  SignalBus::OnExpressionOpen.Add(this, &MainPageController::OpenExpressionView);
+  SignalBus::OnSkinUnlock.Add(this, &MainPageController::OpenSkinUnlock);
+  SignalBus::OnBuyMonthCard.Add(this, &MainPageController::OpenBuyMonthCard);
+  SignalBus::OnRewardView.Add(this, &MainPageController::OpenRewardView);
+  SignalBus::OnOpenBigrGift.Add(this, &MainPageController::OpenBigrGift);
+  SignalBus::OnOpenLocalIceGift.Add(this, &MainPageController::OpenLocalIceGift);
 }
 
 void MainPageController::DetachOpeners() {
@@ -76,6 +92,12 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnTeamInfoOpen.Remove(this, &MainPageController::OpenTeamInfo);
   SignalBus::OnEditTeamInfo.Remove(this, &MainPageController::OpenEditTeamInfo);
   SignalBus::OnAskCardSelectView.Remove(this, &MainPageController::OpenAskCardSelectView);
+  SignalBus::OnExpressionOpen.Remove(this, &MainPageController::OpenExpressionView);
+  SignalBus::OnSkinUnlock.Remove(this, &MainPageController::OpenSkinUnlock);
+  SignalBus::OnBuyMonthCard.Remove(this, &MainPageController::OpenBuyMonthCard);
+  SignalBus::OnRewardView.Remove(this, &MainPageController::OpenRewardView);
+  SignalBus::OnOpenBigrGift.Remove(this, &MainPageController::OpenBigrGift);
+  SignalBus::OnOpenLocalIceGift.Remove(this, &MainPageController::OpenLocalIceGift);
 }
 
 void MainPageController::OpenSetting(bool isPositive) {
@@ -164,6 +186,44 @@ void MainPageController::OpenAskCardSelectView(bool isPositive) {
   auto view = CreateWindowOf<Pelorin::Match3::Views::UITeamHelpChooseCardView>("UITeamHelpChooseCardView",
                                                                                MainPageTsfm);
   if (view) view->Init(isPositive);
+}
+
+void MainPageController::OpenExpressionView(bool) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIExpView>("ExpressionView", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->Open();
+}
+
+void MainPageController::OpenSkinUnlock(std::int32_t skinId) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UINewSkinUnlock>("NewSkinUnlockView", MainPageTsfm);
+  if (!view) return;
+  view->Init();
+  view->ShowNewPerson(skinId);
+}
+
+void MainPageController::OpenBuyMonthCard() {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIBuyMonthCardView>("UIBuyMonthCardView", MainPageTsfm);
+  if (view) view->Init();
+}
+
+void MainPageController::OpenRewardView(bool isPositive) {
+  auto view =
+      CreateWindowOf<Pelorin::Match3::Views::UIOnfireVidoeRewardView>("OnfireRewardView", MainPageTsfm);
+  if (view) view->Init(isPositive);
+}
+
+void MainPageController::OpenBigrGift(bool isPositive) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIBigRGift>("UIBigRGift", MainPageTsfm);
+  if (!view) return;
+  view->Init(Pelorin::Match3::Managers::GiftManager::Instance()->GetGiftData(kBigSpenderGift), isPositive);
+}
+
+void MainPageController::OpenLocalIceGift(bool isPositive) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UILocalIceGiftView>("UILocalIceGift", MainPageTsfm);
+  if (!view) return;
+  view->Init(isPositive);
+  view->Open(false);
 }
 
 void MainPageController::CloseHighLadder(bool) { OpenWindow(); }

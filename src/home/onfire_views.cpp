@@ -7,8 +7,10 @@
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
+#include "home/dialogs/ui_common_pop_tip.h"
 #include "home/home_parts.h"
 #include "net/http_service.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -104,6 +106,7 @@ void UIMainPageOnfireView::Awake() {
   _uIOnfireText = HomeParts::Find<engine::UiText>(*this, "Value");
   _uIOnfireCountText = HomeParts::Find<engine::UiText>(*this, "Fires/Text");
   _uIOnfireTimeText = HomeParts::Find<engine::UiText>(*this, "Time");
+  _commonPopTip = HomeParts::Find<UICommonPopTip>(*this, "FireTip");
   _fireClickBtn = HomeParts::Find<engine::Button>(*this, "");
   _httpServer = Services::HttpService::Instance();
 }
@@ -112,6 +115,7 @@ void UIMainPageOnfireView::OnDestroy() {
   // The whole event: its listeners belong to this widget's page.
   SignalBus::OnCheckOnfire.Clear();
   if (_onFireTimeDown) _onFireTimeDown->Kill();
+  Managers::TutorialManager::OnTutorialStart.Remove(this, &UIMainPageOnfireView::OnTutorialStart);
   SignalBus::OnHideCommonPopTip.Remove(this, &UIMainPageOnfireView::OnHidePopTip);
   MonoBase::OnDestroy();
 }
@@ -142,6 +146,11 @@ void UIMainPageOnfireView::ShowFireText() {
 }
 
 void UIMainPageOnfireView::OnHidePopTip() { PATCHABLE(OnHidePopTip); }
+
+void UIMainPageOnfireView::OnTutorialStart(Datas::TutorialType type,
+                                           engine::Ref<engine::RectTransform> maskRect) {
+  PATCHABLE(OnTutorialStart, type, maskRect);
+}
 
 // ---- The protection card.
 

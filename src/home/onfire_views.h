@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "script_host/views/mono_base.h"
+#include "tutorial/tutorial_types.h"
 
 namespace Pelorin::Match3::Services {
 class HttpService;
@@ -65,6 +66,8 @@ class UIMainPageOnfireView : public MonoBase {
   engine::Ref<engine::UiText> _uIOnfireText;
   engine::Ref<engine::UiText> _uIOnfireCountText;
   engine::Ref<engine::UiText> _uIOnfireTimeText;
+  /// The short explanation the script shows when the widget is tapped.
+  engine::Ref<class UICommonPopTip> _commonPopTip;
   engine::Ref<engine::Button> _fireClickBtn;
   engine::Ref<Services::HttpService> _httpServer;
   /// Milliseconds, kept by the script.
@@ -83,6 +86,9 @@ class UIMainPageOnfireView : public MonoBase {
   void ShowFireText();
   /// The handler of the hub's `OnHideCommonPopTip`; the script gives it its behaviour.
   void OnHidePopTip();
+  /// The handler of the tutorial's start event; the script attaches it and gives it
+  /// its behaviour.
+  void OnTutorialStart(Datas::TutorialType type, engine::Ref<engine::RectTransform> maskRect);
 };
 
 /// The protection card's countdown; shown only while the month card and the

@@ -1,20 +1,29 @@
 // The home page's shared feedback and the daily mode's entry: the pop tip's show,
-// give-way and popup rules, and the daily mode button's gate, countdown and red dot.
+// give-way and popup rules, the daily mode button's gate, countdown and red dot, the
+// expression panel's closing and the update prompt's store page.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/open_url.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "home/daily/daily_mode_views.h"
+#include "home/dialogs/scripted_panels.h"
 #include "home/dialogs/ui_common_pop_tip.h"
+#include "home/dialogs/ui_edge_mask_view.h"
+#include "home/dialogs/ui_exp_view.h"
+#include "home/setting_views.h"
 #include "net/http_service.h"
+#include "platform/sdk/sdk_settings.h"
 #include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {
@@ -185,6 +194,103 @@ TEST_F(HomeDialogs, AnUnsetEndLeavesTheCountdownAloneAndTheButtonUp) {
   EXPECT_EQ(button->_timeDown->Text(), "kept");
   EXPECT_TRUE(button->Owner().ActiveSelf()) << "the period never times out";
   button->Owner().DestroyNow();
+}
+
+// A panel with its two close buttons, as the layout builds it.
+Ref<UIExpView> MakeExpressionPanel() {
+  auto root = SceneObject::CreateWith<engine::RectTransform>("ExpressionView");
+  root->AddComponent<engine::Button>();
+  auto window = SceneObject::CreateWith<engine::RectTransform>("Window", root->GetTransform());
+  auto body = SceneObject::CreateWith<engine::RectTransform>("Body", window->GetTransform());
+  SceneObject::CreateWith<engine::RectTransform>("CloseButton", body->GetTransform())
+      ->AddComponent<engine::Button>();
+  root->SetActive(false);
+  return root->AddComponent<UIExpView>();
+}
+
+TEST_F(HomeDialogs, TheExpressionPanelGoesAMomentAfterEitherCloseButtonEvenWhenReopened) {
+  int clicks = 0, switches = 0;
+  SignalBus::OnPlayAudio.Add(engine::HandlerKey::Of(this), [&](std::string name) {
+    clicks += name == "AL_Normal_Click";
+    switches += name == "AL_switch";
+  });
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "the dimmed screen" : "the close button");
+    auto panel = MakeExpressionPanel();
+    panel->Init();
+    panel->Open();
+    EXPECT_TRUE(panel->Owner().ActiveSelf());
+    (background ? panel->_bgCloseButton : panel->_closeButton)->onClick();
+    Run(0.1f);
+    panel->Open();  // the way out was cut short: the panel still goes
+    Run(0.25f);
+    EXPECT_FALSE(panel) << "destroyed 0.3 s after the close";
+  }
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(switches, 4);
+  SignalBus::OnPlayAudio.Remove(engine::HandlerKey::Of(this));
+}
+
+TEST_F(HomeDialogs, UpdateOpensTheStorePageOfThisAppOnEveryPress) {
+  std::vector<std::string> opened, logged;
+  engine::UrlOpener::SetLauncher([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  SignalBus::OnLogFront.Add(engine::HandlerKey::Of(this), [&](std::string id) { logged.push_back(id); });
+  engine::AppInfo::SetIdentifier("com.example.zintaro");
+  ::Pelorin::Tools::SDKSettings::Instance()->StoreUrl = "https://store.example/app?id={0}&hl=en";
+
+  auto root = SceneObject::CreateWith<engine::RectTransform>("VersionView");
+  auto window = SceneObject::CreateWith<engine::RectTransform>("Window", root->GetTransform());
+  auto body = SceneObject::CreateWith<engine::RectTransform>("Body", window->GetTransform());
+  SceneObject::CreateWith<engine::RectTransform>("UpdateButton", body->GetTransform())
+      ->AddComponent<engine::Button>();
+  root->SetActive(false);
+  auto prompt = root->AddComponent<UIVersionView>();
+  prompt->Init();
+  prompt->Open();
+  prompt->_updateBtn->onClick();
+  prompt->_updateBtn->onClick();
+  EXPECT_EQ(opened, std::vector<std::string>(2, "https://store.example/app?id=com.example.zintaro&hl=en"));
+  EXPECT_EQ(logged, std::vector<std::string>(2, "1008"));
+
+  prompt->Close();
+  prompt->Open();
+  Run(0.45f);
+  EXPECT_FALSE(prompt) << "a close then an open within 0.4 s still ends the prompt";
+  engine::UrlOpener::SetLauncher(nullptr);
+  SignalBus::OnLogFront.Remove(engine::HandlerKey::Of(this));
+  ::Pelorin::Tools::SDKSettings::Reset();
+}
+
+TEST_F(HomeDialogs, TheEdgeShadesCoverHalfTheExcessWidthEach) {
+  auto mask = SceneObject::CreateWith<engine::RectTransform>("EdgeMask")->AddComponent<UIEdgeMaskView>();
+  for (auto* shade : {&mask->_leftShade, &mask->_rightShade}) {
+    *shade = SceneObject::CreateWith<engine::RectTransform>("Shade", mask->GetTransform())
+                 ->GetComponent<engine::RectTransform>();
+    (*shade)->SetSizeDelta({7, 40});
+  }
+  auto canvas =
+      SceneObject::CreateWith<engine::RectTransform>("Canvas")->GetComponent<engine::RectTransform>();
+  for (float width : {1080.0f, 900.0f}) {
+    canvas->SetSizeDelta({width, 1920});
+    mask->SetShades(canvas);
+    EXPECT_EQ(mask->_leftShade->SizeDelta(), glm::vec2(7, 40)) << "a canvas of " << width << " leaves them";
+  }
+  canvas->SetSizeDelta({1280, 1920});
+  mask->SetShades(canvas);
+  mask->SetShades(nullptr);
+  EXPECT_EQ(mask->_leftShade->SizeDelta(), glm::vec2(100, 40));
+  EXPECT_EQ(mask->_rightShade->SizeDelta(), glm::vec2(100, 40));
+}
+
+TEST(DynamicRects, OnlyRectanglesSharingMoreThanAnEdgeOverlap) {
+  const DynamicRects item(0, 0, 100, 50, 3);
+  EXPECT_TRUE(item.Overlaps({99, 49, 10, 10}));
+  EXPECT_FALSE(item.Overlaps({100, 0, 10, 10})) << "touching on the right";
+  EXPECT_FALSE(item.Overlaps({0, 50, 10, 10})) << "touching above";
+  EXPECT_EQ(DynamicRects(1.5f, 2, 30, 40, 7).ToString(), "index:7,x:1.5,y:2,w:30,h:40");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ local art = theme.homeArt
 local heroViews = require("layouts.home.hero_views")
 local prizeViews = require("layouts.rewards.prize_views")
 local shopLayout = require("layouts.home.shop")
+local collectPrize = require("layouts.home.collect_prize")
 
 local SCREEN = { 1080, 1920 }
 local TOP_HEIGHT, BOTTOM_HEIGHT = 190, 250
@@ -63,6 +64,37 @@ local function fire(name, x)
   }
 end
 
+-- A pop tip: a dark rounded note that grows to fit its line of text.
+local function popTip(name, rect)
+  return {
+    name = name,
+    active = false,
+    rect = rect,
+    canvas = { sortingOrder = 300 },
+    components = { { type = "UICommonPopTip" } },
+    children = {
+      {
+        name = "Background",
+        rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 100 } },
+        image = { sprite = sprites.panel, type = "sliced", color = palette.night, raycast = false },
+        children = {
+          {
+            name = "Content",
+            rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 0 } },
+            layout = { kind = "vertical", padding = { spacing.m, spacing.m, spacing.s, spacing.s },
+              expandHeight = false },
+            fit = { vertical = "preferred" },
+            children = {
+              kit.label({ name = "Label", text = "", size = font.small, bold = true, color = palette.gold,
+                element = { preferredHeight = 64 }, rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 64 }, { 0.5, 1 }) }),
+            },
+          },
+        },
+      },
+    },
+  }
+end
+
 local onfire = {
   name = "Onfire",
   rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 50 }, { 300, 130 }, { 0, 1 }),
@@ -83,6 +115,7 @@ local onfire = {
     },
     hidden(kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.gold,
       outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 0, -36 }, { 300, 34 }, { 0, 0 }) })),
+    popTip("FireTip", kit.rect({ 0, 0 }, { 0, -12 }, { 480, 0 }, { 0, 1 })),
   },
 }
 
@@ -179,36 +212,6 @@ local function pressable(node)
   return node
 end
 
--- A pop tip: a dark rounded note that grows to fit its line of text.
-local function popTip(name, rect)
-  return {
-    name = name,
-    active = false,
-    rect = rect,
-    canvas = { sortingOrder = 300 },
-    components = { { type = "UICommonPopTip" } },
-    children = {
-      {
-        name = "Background",
-        rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 100 } },
-        image = { sprite = sprites.panel, type = "sliced", color = palette.night, raycast = false },
-        children = {
-          {
-            name = "Content",
-            rect = { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, pos = { 0, 0 }, size = { 0, 0 } },
-            layout = { kind = "vertical", padding = { spacing.m, spacing.m, spacing.s, spacing.s },
-              expandHeight = false },
-            fit = { vertical = "preferred" },
-            children = {
-              kit.label({ name = "Label", text = "", size = font.small, bold = true, color = palette.gold,
-                element = { preferredHeight = 64 }, rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 64 }, { 0.5, 1 }) }),
-            },
-          },
-        },
-      },
-    },
-  }
-end
 
 local userBar = {
   name = "UserBar",
@@ -623,6 +626,18 @@ return {
       rect = kit.band("bottom", BOTTOM_HEIGHT),
       children = { tabBar },
     },
+    -- On a screen wider than the design, the shades hide the neighbouring tab pages.
+    {
+      name = "EdgeMask",
+      rect = kit.rect("fill"),
+      components = { { type = "UIEdgeMaskView" } },
+      children = {
+        { name = "LeftShade", rect = { anchorMin = { 0, 0 }, anchorMax = { 0, 1 }, pivot = { 0, 0.5 },
+          pos = { 0, 0 }, size = { 0, 0 } }, image = { color = palette.night, raycast = false } },
+        { name = "RightShade", rect = { anchorMin = { 1, 0 }, anchorMax = { 1, 1 }, pivot = { 1, 0.5 },
+          pos = { 0, 0 }, size = { 0, 0 } }, image = { color = palette.night, raycast = false } },
+      },
+    },
     cardSelect,
     { name = "Windows", rect = kit.rect("fill"), canvas = { sortingOrder = 300 } },
     -- The flags behind the shop tab's and the settings button's red dots.
@@ -634,6 +649,7 @@ return {
     { name = "FlyTransform", tag = "FlyTransform", rect = kit.rect("fill"), canvas = { sortingOrder = 420 } },
     { name = "WideMask", active = false, rect = kit.band("top", 60),
       image = { color = "#0b0a2640", raycast = false } },
+    collectPrize.view(),
     loading,
   },
 }

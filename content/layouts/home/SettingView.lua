@@ -10,9 +10,12 @@ local function closeButton(name)
     rect = kit.rect({ 1, 1 }, { 24, 24 }, { 96, 96 }, { 1, 1 }) })
 end
 
-local function menuRow(name, text, color)
-  return kit.button({ name = name, text = text, color = color, size = font.body,
+-- A row of the menu; `badge` adds the red dot its script shows.
+local function menuRow(name, text, color, badge)
+  local row = kit.button({ name = name, text = text, color = color, size = font.body,
     rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 640, 120 }, { 0.5, 1 }) })
+  if badge then row.children[#row.children + 1] = kit.badge() end
+  return row
 end
 
 -- A switch: green "ON" over a red "OFF"; the panel's script shows the one that holds.
@@ -48,18 +51,19 @@ local menu = kit.popup({
   name = "Menu",
   title = "Settings",
   width = 800,
-  height = 1000,
+  height = 1140,
   order = 310,
   children = {
     {
       name = "Rows",
-      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 790 }, { 0.5, 1 }),
+      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 930 }, { 0.5, 1 }),
       layout = { kind = "vertical", spacing = spacing.m, controlHeight = false, expandHeight = false },
       children = {
         menuRow("SoundButton", "Sound & music", palette.secondary),
-        menuRow("SpinButton", "Lucky spin", palette.primary),
+        menuRow("SpinButton", "Lucky spin", palette.primary, true),
+        menuRow("ExpressionButton", "Expressions", palette.primary),
         menuRow("RankButton", "Rankings", palette.success),
-        menuRow("CommunityButton", "Community", palette.gem),
+        menuRow("CommunityButton", "Community", palette.gem, true),
         menuRow("LanguageButton", "Language", palette.secondary),
       },
     },

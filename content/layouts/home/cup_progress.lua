@@ -23,6 +23,30 @@ local function prize(name, viewType, sprite)
   }
 end
 
+-- A hero card prize: the card's grade back, its portrait and its stars, at prize size.
+local function cardPrize()
+  local star = function(name, x)
+    return kit.icon({ name = name, sprite = sprites.star,
+      rect = kit.rect({ 0.5, 1 }, { x, 4 }, { 20, 20 }, { 0.5, 1 }) })
+  end
+  return {
+    name = "Card",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 66, 84 }),
+    element = { preferredWidth = 66, preferredHeight = 84 },
+    components = { { type = "UIHomeProgressGiftCardView" } },
+    children = {
+      kit.picture({ name = "Back", sprite = art("GradeBack_0", { 62, 80 }), rect = kit.rect("fill") }),
+      kit.picture({ name = "Role", sprite = art("card_101", { 52, 64 }),
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 2 }, { 52, 64 }) }),
+      { name = "Stars", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 66, 20 }, { 0.5, 1 }),
+        components = { { type = "UICardStarView" } },
+        children = { star("Star1", -20), star("Star2", 0), star("Star3", 20) } },
+      kit.label({ name = "Count", text = "", size = 24, bold = true, color = palette.onColor,
+        outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, -8 }, { 90, 30 }, { 0.5, 0 }) }),
+    },
+  }
+end
+
 local strip = {
   name = "Strip",
   rect = kit.rect({ 1, 0 }, { 0, -spacing.s }, { 400, 110 }, { 1, 1 }),
@@ -47,6 +71,7 @@ local strip = {
       children = {
         prize("Prop", "UIHomeProgressPropGift", { address = "art/perks/perk_203.svg", size = { 128, 128 } }),
         prize("Common", "UIHomeProgressCommonGift", art("icon_coin", 96)),
+        cardPrize(),
       } },
   },
 }

@@ -1,7 +1,7 @@
 // The deployment's settings of the outside services: the analytics project's app id
-// and receiver endpoints, and the ad network's application keys. They ship as the
-// tuning asset "SDKSettings.json", so no key lives in the code; the keys are never
-// written to a log.
+// and receiver endpoints, the ad network's application keys and the app's store page.
+// They ship as the tuning asset "SDKSettings.json", so no key lives in the code; the
+// keys are never written to a log.
 #pragma once
 
 #include <string>
@@ -20,6 +20,8 @@ class SDKSettings : public engine::Object {
   std::string AnalyticsEndpointRU;
   std::string AdAppKeyAndroid;
   std::string AdAppKeyIOS;
+  /// The address of this app's page in the store, with "{0}" for the app's identifier.
+  std::string StoreUrl;
 
   /// The shipped settings, loaded on first use; empty settings (and a warning) when
   /// the content has none. Tests may change the fields of the instance.

@@ -34,11 +34,14 @@ function Onfire:firefire()
   self:SetFireState()
 end
 
---- A moment's explanation of the flames.
+--- A moment's explanation of the flames, on the widget's pop tip.
 function Onfire:ShowFireText()
-  HomeUI.SetText(self, "Value", wins() >= 3 and "On fire!" or ("Win " .. (3 - wins()) .. " more in a row"))
-  HomeUI.Show(self, "Value", true)
-  Native.LurvikTools.Instance():DOLateExec(TIP_SECONDS, function() HomeUI.Show(self, "Value", false) end)
+  local tip = self:View()._commonPopTip
+  if not tip then return end
+  local left = 3 - math.min(wins(), 3)
+  local text = left == 0 and HomeUI.Text("home.onfire.tip.full")
+    or string.gsub(HomeUI.Text("home.onfire.tip.more"), "{0}", tostring(left))
+  tip:Show(text, nil, TIP_SECONDS)
 end
 
 function Onfire:Init()

@@ -1,5 +1,6 @@
 -- The settings menu: its rows open the music and sound panel, the lucky spin, the
--- rankings, the community and the language; the cross closes the menu for good.
+-- expressions, the rankings, the community and the language; the cross closes the
+-- menu for good. The spin and community rows carry the red dots of their flags.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Setting = {}
@@ -23,6 +24,7 @@ function Setting:Init()
     if panel then panel:Open() end
   end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/SpinButton", function() raise("OnSpinOpen", true) end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/ExpressionButton", function() raise("OnExpressionOpen", true) end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/RankButton", function() raise("OnRankViewOpen") end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/CommunityButton", function() raise("OnCommunityOpen") end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/LanguageButton", function() Setting.OpenLanguage() end)
@@ -37,8 +39,17 @@ function Setting.OpenLanguage()
   if script then script:Open() end
 end
 
+--- The rows' red dots, from the home page's flags.
+function Setting:ShowRedPoints()
+  local dots = Native.RedPointManage.Instance()
+  if not dots then return end
+  HomeUI.Show(self, "Menu/Window/Body/Rows/SpinButton/RedPoint", dots._isShowSpinRedPoint)
+  HomeUI.Show(self, "Menu/Window/Body/Rows/CommunityButton/RedPoint", dots._isShowCommunityRedPoint)
+end
+
 function Setting:Open(isPositive)
   self.isPositive = isPositive
+  self:ShowRedPoints()
   self.gameObject:SetActive(true)
 end
 

@@ -1,0 +1,32 @@
+-- The update prompt: a newer version of the game is in the store; "Update" opens its
+-- page there. The window pops in ("Default") and shrinks away ("Close").
+local kit = require("layouts.kit")
+local theme = kit.theme
+local palette, font, spacing = theme.palette, theme.font, theme.spacing
+
+local function scale(from, to, length)
+  local keys = { { 0, from }, { length, to } }
+  return { { path = "Window", property = "scale.x", keys = keys },
+    { path = "Window", property = "scale.y", keys = keys } }
+end
+
+local prompt = kit.popup({
+  name = "VersionView",
+  title = "New version",
+  width = 800,
+  height = 560,
+  order = 460,
+  children = {
+    kit.label({ name = "Message", text = "A new version of the game is ready. Update to keep playing.",
+      size = font.body, color = palette.ink, wrap = true,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 700, 220 }) }),
+    kit.button({ name = "UpdateButton", text = "Update", color = palette.success,
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 360, 110 }, { 0.5, 0 }) }),
+  },
+})
+prompt.clips = {
+  { name = "Default", length = 0.25, curves = scale(0.7, 1, 0.25) },
+  { name = "Close", length = 0.4, curves = scale(1, 0, 0.4) },
+}
+prompt.components = { { type = "UIVersionView" } }
+return prompt
