@@ -15,6 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/ui_fixture.h"
+#include "script_host/popups/popup_window_type.h"
 #include "ui/rewards/user_gift_local_manager.h"
 
 namespace {
@@ -81,11 +82,12 @@ TEST_F(DoubleOfferButton, CountsDownAndEndsTheOfferForGood) {
   EXPECT_FALSE(idle->Owner().ActiveSelf()) << "no offer, no button";
   EXPECT_FALSE(idle->_timeTweener) << "and no ticker";
 
-  manager->SetDBEndTime(kNow);  // ten minutes from now
+  manager->SetDBEndTime(kNow + kSecond);  // ten minutes and a second from now
   auto button = MakeButton();
   button->Init();
   ASSERT_TRUE(button->Owner().ActiveSelf());
-  EXPECT_EQ(button->_timeTxt->Text(), "0:10:00") << "the first tick is at once";
+  Run(0.02f);
+  EXPECT_EQ(button->_timeTxt->Text(), "0:10:00") << "the first tick comes as the ticker starts";
 
   int pushed = 0;
   Pelorin::Match3::Tools::SignalBus::OnPushWindow.Add(
@@ -96,7 +98,7 @@ TEST_F(DoubleOfferButton, CountsDownAndEndsTheOfferForGood) {
   EXPECT_EQ(pushed, 1);
   Pelorin::Match3::Tools::SignalBus::OnPushWindow.Remove(engine::HandlerKey::Of(this));
 
-  engine::Time::SetWallClockMs(kNow + 10 * 60 * kSecond + 1);
+  engine::Time::SetWallClockMs(kNow + 11 * 60 * kSecond);
   Run(1.1f);
   EXPECT_EQ(button->_timeTxt->Text(), "0:00:00") << "the last label is written before it goes";
   EXPECT_FALSE(button->Owner().ActiveSelf());

@@ -133,17 +133,18 @@ local protectCard = {
   },
 }
 
--- The daily mode's entry, on the left below the social buttons: its calendar opens the
--- mode's information (a red dot until then), the countdown below it runs to the next mode.
+-- The daily mode's entry, at the top between the on-fire counter and the cup progress
+-- (the side columns below fill both edges): its calendar opens the mode's information
+-- (a red dot until then), the countdown below it runs to the next mode.
 local dailyMode = {
   name = "DailyMode",
   active = false,
-  rect = kit.rect({ 0, 0.5 }, { spacing.m, -115 }, { 220, 230 }, { 0, 0.5 }),
+  rect = kit.rect({ 0.5, 1 }, { -60, -TOP_HEIGHT - 46 }, { 170, 186 }, { 0.5, 1 }),
   components = { { type = "UIDailyModeBtn" } },
   children = {
     {
       name = "InfoButton",
-      rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 160, 160 }, { 0.5, 1 }),
+      rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 140, 140 }, { 0.5, 1 }),
       image = { color = "#ffffff00" },
       button = { normalColor = "#ffffff", pressedColor = "#d8d8e8" },
       children = {
@@ -155,11 +156,10 @@ local dailyMode = {
         end)(),
       },
     },
-    kit.label({ name = "Countdown", text = "", size = 26, bold = true, color = palette.onColor,
-      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 220, 56 }, { 0.5, 0 }) }),
+    kit.label({ name = "Countdown", text = "", size = 24, bold = true, color = palette.onColor,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 200, 44 }, { 0.5, 0 }) }),
   },
 }
-
 local homePage = kit.page({
   name = "HomePage",
   rect = pageRect(2),
