@@ -46,11 +46,18 @@ HttpResponseOut Refusal(int code, std::string_view why) {
   return {.status = code, .contentType = "application/json", .body = Envelope(code, Quoted(why))};
 }
 
-/// A body is a JSON object, or nothing at all (which reads as the empty object).
-std::optional<json::object> ParseBody(std::string_view body) {
+/// A body is a JSON object, or nothing at all (which reads as the empty object), or
+/// a JSON object enciphered under `cipher`.
+std::optional<json::object> ParseBody(std::string_view body, const std::optional<BodyCipher>& cipher = {}) {
   if (body.empty()) return json::object();
   boost::system::error_code error;
   json::value value = json::parse(body, error);
+  if (error && cipher) {
+    if (const auto plain = cipher->Decipher(body)) {
+      error.clear();
+      value = json::parse(*plain, error);
+    }
+  }
   if (error || !value.is_object()) return std::nullopt;
   return std::move(value.get_object());
 }
@@ -156,6 +163,7 @@ GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path co
     : _store(store),
       _scripts(scripts),
       _contentDir(std::move(contentDir)),
+      _cipher(BodyCipher::FromContent(_contentDir)),
       _clock(std::move(clock)),
       _rooms(rooms) {
   _scripts.SetPlayerSource([&store] {
@@ -236,7 +244,7 @@ HttpResponseOut GameApi::HandleCall(const Route& route, const HttpRequestIn& req
   if (!uid) return Refusal(kNoLogin, "log in first");
   if (!_scripts.Has(route.service, route.method))
     return Refusal(kUnknown, "no such request: /" + route.Path());
-  auto body = ParseBody(request.body);
+  auto body = ParseBody(request.body, _cipher);
   if (!body) return Refusal(kMalformed, "the request body must be a JSON object");
   const std::string seq = request.Header("Cmd-Seq");
   if (!seq.empty() && !IsDigits(seq)) return Refusal(kMalformed, "Cmd-Seq must be a number");

@@ -2,7 +2,8 @@
 // envelope {"code": ..., "data": ...}. A login issues the token that every later
 // request must carry as "Authorization: Bearer ..."; a request that repeats the
 // "Cmd-Seq" of its login gets the first answer again without running twice; an
-// unknown path or a body that is not a JSON object is refused with an envelope.
+// unknown path or a body that is not a JSON object (plain, or enciphered with the
+// client's body cipher) is refused with an envelope.
 // GET /content/<address> serves the files of the content pack.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "battle_rooms.h"
+#include "body_cipher.h"
 #include "chat_rooms.h"
 #include "http_types.h"
 
@@ -50,6 +52,7 @@ class GameApi {
   Store& _store;
   HandlerScripts& _scripts;
   std::filesystem::path _contentDir;
+  std::optional<BodyCipher> _cipher;  // enciphered bodies are read only with the pack's key
   Clock _clock;
   BattleRooms* _rooms;
   ChatRooms* _chat = nullptr;

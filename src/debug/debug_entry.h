@@ -1,7 +1,9 @@
 // The game's debug entry. When the debug settings switch it on, a small button stays
 // over every scene and opens a menu of the debug panels and test scenes: the speed and
 // log-level overlay with its wipe, the server switch panel, the robot level and quick
-// end panels of a running battle, the interstitial pacing scene and the patch test.
+// end panels of a running battle, the interstitial pacing scene, the drop-motion scene,
+// the request load test, the battle test scene, the small test components and the
+// patch test.
 // A release build's settings leave it off, and nothing else opens these panels.
 #pragma once
 
@@ -27,7 +29,7 @@ class DebugEntry : public engine::Component {
 
   void Awake() override;
   void ToggleMenu();
-  /// Runs the menu entry `name`: opens its panel, or starts the patch test.
+  /// Runs the menu entry `name`: opens its panel, or starts the battle or patch test.
   void Choose(const std::string& name);
 };
 

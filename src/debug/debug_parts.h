@@ -15,10 +15,14 @@ namespace Pelorin::Test::DebugParts {
 template <class T>
 void Take(const engine::Component& view, engine::Ref<T>& part, std::string_view path) {
   if (part) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>)
+  if constexpr (std::is_same_v<T, engine::SceneObject>) {
     part = Match3::Views::HomeParts::Object(view, path);
-  else
+  } else if constexpr (std::is_same_v<T, engine::Transform>) {
+    const auto object = Match3::Views::HomeParts::Object(view, path);
+    part = object ? object->GetTransform() : nullptr;
+  } else {
     part = Match3::Views::HomeParts::Find<T>(view, path);
+  }
 }
 
 /// A text field at `path`, with its "Text" and "Placeholder" children linked.

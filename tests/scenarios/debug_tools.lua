@@ -1,7 +1,9 @@
 -- The debug entry, switched on as a tester's build does: its menu opens the speed and
--- log-level overlay, the server panel, the interstitial pacing scene and the patch
--- test on the home page, and in a battle the robot level panel and the quick end,
--- which ends the battle with the typed scores. A picture of each panel.
+-- log-level overlay, the server panel, the interstitial pacing scene, the patch test,
+-- the drop-motion scene, the request load test (all of its requests answered) and the
+-- small test components on the home page; the battle test boots a robot battle, where
+-- the robot level panel and the quick end, which ends the battle with the typed scores,
+-- do their work. A picture of each panel.
 drive.home()
 drive.expectMissingBattleArt()
 -- The patch test's routines write their lines as errors, for a tester to see at any level.
@@ -57,10 +59,61 @@ drive.waitFor(function() return find("TestInterScene") == nil end, 5)
 
 -- The patch test runs its routines and calls back.
 drive.tap("PatchTest")
-drive.waitFor(function() return drive.logged("the patch test finished") end, 10)
+drive.waitFor(function() return drive.logged("the patch test finished") > 0 end, 10)
 
--- In a battle: the robot's level, then the quick end with 100 to 50.
-local controller = drive.openBattle({ seed = 3 })
+-- The drop motion: both balls run their paths; the first, redirected in flight, keeps its speed.
+drive.tap("DropMotion")
+drive.waitFor(function() return find("TestSpeed") ~= nil end, 5)
+local balls = find("TestSpeed"):GetComponentOfType("TestSpeed")
+drive.tap("StartMoving")
+drive.wait(0.6)
+drive.screenshot("debug_drop_motion.png")
+local speed = balls.DropMovers[0].CurSpeed
+assert(speed > 0, "the balls speed up")
+drive.tap("ChangeMoving")
+assert(balls.DropMovers[0].StartSpeed >= speed, "a redirected ball keeps its speed")
+drive.waitFor(function() return drive.logged("Ball0 drop change complete") > 0 end, 10)
+drive.waitFor(function() return drive.logged("Ball1 drop complete") > 0 end, 10)
+drive.tap("Close")
+drive.waitFor(function() return find("TestSpeed") == nil end, 5)
+
+-- The load test: ten thousand enciphered requests to the local server, every one answered.
+drive.tap("LoadTest")
+drive.waitFor(function() return find("TestEncryptionHttp") ~= nil end, 5)
+local load = find("TestEncryptionHttp"):GetComponentOfType("TestEncryptionHttp")
+drive.waitFor(function() return load:SuccessCount() + load:FailCount() == 10000 end, 600)
+assert(load:FailCount() == 0, "every request succeeded, not " .. load:SuccessCount())
+drive.wait(0.3)
+drive.screenshot("debug_load_test.png")
+drive.tap("Close")
+drive.waitFor(function() return find("TestEncryptionHttp") == nil end, 5)
+
+-- The small tests: typed text reaches the log once the typing ends, and the box shakes.
+drive.expectError("typed for the test")
+drive.tap("SmallTests")
+drive.waitFor(function() return find("TestComponents") ~= nil end, 5)
+local field = find("InputTest"):GetComponentOfType("TestInputField")._inputField
+assert(field:IsFocused(), "the field takes the keyboard at once")
+field:SetText("typed for the test")
+field:DeactivateInputField()
+assert(drive.logged("typed for the test") > 0)
+local box = find("ShakeBox"):GetTransform()
+local before = box:Position()
+drive.tap("Shake")
+drive.wait(0.2)
+local during = box:Position()
+assert(during.x ~= before.x or during.y ~= before.y, "the box shakes")
+drive.screenshot("debug_small_tests.png")
+drive.wait(1)
+local after = box:Position()
+assert(after.x == before.x and after.y == before.y, "the shake ends where it began")
+drive.tap("Close")
+drive.waitFor(function() return find("TestComponents") == nil end, 5)
+
+-- The battle test: its scene boots the battle with a robot battle's start record.
+drive.tap("BattleTest")
+drive.waitFor(function() return drive.battleState() == "CheckInputState" end, 30)
+local controller = Native.Match3Controller.Instance()
 drive.tap("RobotLevel")
 drive.waitFor(function() return find("GameDebugSetting") ~= nil end, 5)
 local panel = find("GameDebugSetting"):GetComponentOfType("GameDebugSetting")

@@ -258,6 +258,48 @@ TEST_F(GameApiTest, ContentFilesAreServedFromThePackOnly) {
     EXPECT_EQ(get(bad).status, 404) << bad;
 }
 
+TEST_F(GameApiTest, TheLoginSaysOnceTheFirstRunWasSettled) {
+  const auto login = [this] {
+    return Post("/UserService/login", R"({"deviceId":"d1"})").Data().at("tutorialDone").as_bool();
+  };
+  EXPECT_FALSE(login());
+  const std::string token = Login("d1");
+  EXPECT_EQ(Post("/MatchService/matchTrainSettle", "{}", token).Code(), 200);
+  EXPECT_TRUE(login());
+}
+
+TEST_F(GameApiTest, BodiesEncipheredWithThePacksKeyAreReadAndOthersRefused) {
+  // A pack whose network settings hold the key, as the client is shipped with it.
+  const std::string key = "0123456789abcdefghijklmnopqrstuv";
+  std::filesystem::create_directories(_content.Path() / "files");
+  std::ofstream(_content.Path() / "catalogue.json")
+      << R"({"entries":[{"address":"NetSettings.json","kind":"text","sha256":"k1"}]})";
+  std::ofstream(_content.Path() / "files" / "k1") << R"({"CipherKey":")" + key + R"("})";
+  GameApi api(_store, _scripts, _content.Path(), [this] { return _now; });
+  const std::string token = Login();
+  const std::string uid(_store.UidOfToken(token).value());
+  const auto post = [&](const std::string& body) {
+    HttpRequestIn request{
+        .method = "POST", .target = "/UserService/getUserGeneralInfo", .headers = {}, .body = body};
+    request.headers.emplace_back("Authorization", "Bearer " + token);
+    return json::parse(api.Handle(request).body).at("code").as_int64();
+  };
+  const std::string plain = R"({"matchUid":")" + uid + R"(","gid":15,"num":3})";
+  const auto cipher = BodyCipher::WithKey(key);
+  ASSERT_TRUE(cipher);
+  EXPECT_EQ(post(cipher->Encipher(plain, "abcdefghij012345")), 200);
+  EXPECT_EQ(post(plain), 200);
+  const auto other = BodyCipher::WithKey("vutsrqponmlkjihgfedcba9876543210");
+  for (const std::string& bad :
+       {other->Encipher(plain, "abcdefghij012345"), std::string("abcdefghij012345QUJD"),
+        cipher->Encipher("[1,2]", "abcdefghij012345")})
+    EXPECT_EQ(post(bad), 400) << bad;
+  // Without a key in the pack an enciphered body is only text.
+  EXPECT_EQ(
+      Post("/UserService/getUserGeneralInfo", cipher->Encipher(plain, "abcdefghij012345"), token).Code(),
+      400);
+}
+
 class PipelineTest : public GameApiTest {
  protected:
   PipelineTest() : GameApiTest(std::string(zintaro::testing::ServerFixturesDir()) + "/handlers") {}

@@ -8,8 +8,9 @@ local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
 local ENTRIES = {
   { "Speed", "Speed & log" }, { "Server", "Server" }, { "RobotLevel", "Robot level" },
-  { "EndBattle", "End battle" }, { "AdPacing", "Ad pacing" }, { "PatchTest", "Patch test" },
-  { "Wipe", "Wipe data" },
+  { "EndBattle", "End battle" }, { "AdPacing", "Ad pacing" }, { "DropMotion", "Drop motion" },
+  { "LoadTest", "Load test" }, { "BattleTest", "Battle test" }, { "SmallTests", "Small tests" },
+  { "PatchTest", "Patch test" }, { "Wipe", "Wipe data" },
 }
 
 local function menu()

@@ -3,12 +3,27 @@
 #include <algorithm>
 
 #include "core/pl_debug.h"
+#include "debug/debug_parts.h"
 #include "engine/core/time.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/ui/widgets/button.h"
 
 using Pelorin::Tools::PLDebug;
+
+void TestSpeed::Awake() {
+  Pelorin::Test::DebugParts::Take(*this, _ball0, "Ball0");
+  Pelorin::Test::DebugParts::Take(*this, _ball1, "Ball1");
+  using Handler = void (TestSpeed::*)();
+  const std::pair<const char*, Handler> buttons[] = {{"Buttons/StartMoving", &TestSpeed::StartMoving},
+                                                     {"Buttons/ChangeMoving", &TestSpeed::ChangeMoving},
+                                                     {"Buttons/StopMoving", &TestSpeed::StopMoving}};
+  for (const auto& [path, handler] : buttons)
+    if (const auto found = GetTransform()->Find(path))
+      if (const auto button = found->Owner().GetComponent<engine::Button>())
+        button->onClick.Add(this, handler);
+}
 
 void TestSpeed::Start() {
   PATCHABLE(Start);

@@ -31,6 +31,8 @@ class TestSpeed : public engine::Component {
   /// The acceleration, units per second squared.
   float _gravityG = 30;
 
+  /// Takes the balls and binds the scene's buttons, for the parts the layout left unset.
+  void Awake() override;
   void Start() override;
   /// Sends `_ball0` round a corner and `_ball1` across the scene.
   void StartMoving();
