@@ -8,7 +8,10 @@ local UserService = {}
 function UserService.login(req)
   if req.isNew then account.create(req.account, req.uid, req.now) end
   account.noteDevice(req.account, req.body)
-  return account.userInfo(req.account, req.uid)
+  local info = account.userInfo(req.account, req.uid)
+  -- The first run was settled, on whichever device: a new one does not play it again.
+  info.tutorialDone = req.account.tutorialSettled == true
+  return info
 end
 
 function UserService.getUserBasicInfo(req)

@@ -15,6 +15,7 @@
 #include "config/datas/meta_config_rows.h"
 #include "config/lua_config_reader.h"
 #include "config/pop_window_config.h"
+#include "config/res_handle.h"
 #include "core/coroutine_helper.h"
 #include "core/singleton.h"
 #include "core/ui_expression_spine.h"
@@ -121,6 +122,12 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
                     std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
   ZIN_HIDDEN engine::Routine IELoadHomeBack(std::string homebackName, engine::Ref<engine::Transform> parent,
                                             std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
+  /// Told the layout just loaded, or none when it did not load.
+  using LayoutLoaded = std::function<void(engine::Ref<engine::LayoutAsset>)>;
+  /// Loads the first run's tutorial presenter ("Prefabs/TutorialPresenter"), hands it to
+  /// `onComplete` and lets the load go; the layout stays usable.
+  void LoadTutorial(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadTutorial(LayoutLoaded onComplete);
 
   // ---- Images and layouts on demand (config_resource_loader_sprites.cpp).
   /// Told a sprite (possibly none) and the handle that holds it.
@@ -243,6 +250,12 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// Ends the page life: the page's layouts and clips are dropped and the next
   /// `LoadPageResource` asks again.
   void ReleasePageResource();
+  /// The assets the page loaded by name, each with the load that holds it.
+  engine::List<engine::Ref<ResHandle>> ResHandles = engine::List<engine::Ref<ResHandle>>::New();
+  /// Unloads every recorded asset, lets its load go and empties the records.
+  void ReleaseResHandles();
+  /// Unloads `obj`; when a record holds it, also lets that record's load go.
+  void ReleaseObject(engine::Ref<engine::Object> obj);
   /// The home layout `prefabName` ("QuitView", ...), from the cache or loaded now; null
   /// (with a warning) when it cannot be loaded.
   engine::Ref<engine::LayoutAsset> GetHomeUIPrefab(const std::string& prefabName);

@@ -1,4 +1,5 @@
-// ConfigResourceLoader: the logo of the selected language and the home background.
+// ConfigResourceLoader: the logo of the selected language, the home background and the
+// first run's tutorial presenter.
 #include <fmt/format.h>
 
 #include "config/config_resource_loader.h"
@@ -63,6 +64,22 @@ engine::Routine ConfigResourceLoader::IELoadHomeBack(
   }
   if (handle->IsValid()) handle->ReleaseHandle();
   if (onComplete) onComplete(HomeBackGo);
+}
+
+void ConfigResourceLoader::LoadTutorial(LayoutLoaded onComplete) {
+  PATCHABLE(LoadTutorial, onComplete);
+  Host()->StartExec(IELoadTutorial(std::move(onComplete)));
+}
+
+engine::Routine ConfigResourceLoader::IELoadTutorial(LayoutLoaded onComplete) {
+  engine::PackedLayoutAsset::RegisterLoader();
+  const std::string address = fmt::format("Prefabs/{}.lua", "TutorialPresenter");
+  auto handle = engine::Assets::LoadAsync<engine::LayoutAsset>(address);
+  co_await engine::WaitUntil([handle] { return handle->IsDone(); });
+  auto layout = handle->Succeeded() ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
+  if (!layout) PLDebug::LogError("LoadTutorial:" + address + " failed to load");
+  if (onComplete) onComplete(layout);
+  if (handle->IsValid()) handle->ReleaseHandle();
 }
 
 }  // namespace Pelorin::Match3::Services

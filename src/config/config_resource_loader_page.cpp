@@ -45,7 +45,39 @@ void ConfigResourceLoader::ReleasePageResource() {
   HomepageAudios.Clear();
   CardSelectSprites.Clear();
   StickerBooksDict.Clear();
+  ReleaseResHandles();
   BoxSpine = nullptr;
+}
+
+namespace {
+/// Drops a record's asset and lets its load go; the emptied record may stay listed.
+void Empty(ResHandle& record) {
+  if (record.Res) engine::Assets::Unload(record.Res);
+  record.Res = nullptr;
+  if (record.Handle && record.Handle->IsValid()) record.Handle->ReleaseHandle();
+  record.Handle = nullptr;
+  record.ResName.clear();
+}
+}  // namespace
+
+void ConfigResourceLoader::ReleaseResHandles() {
+  PATCHABLE(ReleaseResHandles);
+  const auto count = ResHandles.Count();
+  for (int i = 0; i < count; ++i)
+    if (auto record = ResHandles[i]) Empty(*record);
+  ResHandles.Clear();
+}
+
+void ConfigResourceLoader::ReleaseObject(engine::Ref<engine::Object> obj) {
+  PATCHABLE(ReleaseObject, obj);
+  if (!obj) return;
+  for (const auto& record : ResHandles) {
+    if (record && record->Res.Get() == obj.Get()) {
+      Empty(*record);
+      return;
+    }
+  }
+  engine::Assets::Unload(obj);
 }
 
 engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std::string& prefabName) {

@@ -93,6 +93,9 @@ class HightLadderItem : public engine::Object {
 
 }  // namespace Pelorin::Match3::Datas
 
+namespace Pelorin::Match3::LuaDatas {
+class SeasonPassData;
+}
 namespace Pelorin::Match3::Datas {
 class PlayerData;
 class PlayerSavedData;
@@ -201,6 +204,9 @@ class Match3Util {
   static std::string GetDefaultNickName(const std::string& userId);
   /// Starts the battle's set-up from the scripts' model's match record (match3_util_match.cpp).
   static void MatchInfo2InitInfo();
+  /// The scripts' model's season pass ("GetNewSeasonPassData"); none without a script
+  /// environment, a model or a running pass.
+  static engine::Ref<LuaDatas::SeasonPassData> GetSeasonPassInfo();
   /// "cro:id,count|..." ordered by cups (ties in text order); segments holding ";" are skipped.
   /// Throws `ArgumentError` for a number that does not parse.
   static engine::List<engine::Ref<Datas::HightLadderItem>> GetSmallPrize(const std::string& text);

@@ -37,9 +37,4 @@ engine::Ref<LuaDatas::TeamInfoResult> TutorialAccount::TeamInfo() {
   return Ask<engine::Ref<LuaDatas::TeamInfoResult>>("GetTeamInfo");
 }
 
-engine::Ref<LuaDatas::SeasonPassData> TutorialAccount::SeasonPassInfo() {
-  PATCHABLE_STATIC(TutorialAccount, SeasonPassInfo);
-  return Ask<engine::Ref<LuaDatas::SeasonPassData>>("GetNewSeasonPassData");
-}
-
 }  // namespace Pelorin::Match3::Managers

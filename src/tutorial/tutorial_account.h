@@ -1,12 +1,12 @@
 // What the tutorial's gates read of the account beyond the login: the high ladder's cup
-// steps with their reward states, the player's team and the season pass. The home
-// scripts keep these in their model ("Game/Model/ModelManager"); each reads as none
-// without a script environment, a model or a record.
+// steps with their reward states and the player's team (the season pass comes through
+// `Match3Util::GetSeasonPassInfo`). The home scripts keep these in their model
+// ("Game/Model/ModelManager"); each reads as none without a script environment, a
+// model or a record.
 #pragma once
 
 #include "engine/core/object.h"
 #include "records/lua_datas/ladder_records.h"
-#include "records/lua_datas/season_records.h"
 #include "records/lua_datas/team_records.h"
 
 namespace Pelorin::Match3::Managers {
@@ -19,8 +19,6 @@ class TutorialAccount {
   static engine::Ref<engine::LuaTable> LadderList();
   /// The model's "GetTeamInfo": the player's current team.
   static engine::Ref<LuaDatas::TeamInfoResult> TeamInfo();
-  /// The model's "GetNewSeasonPassData": the running season pass.
-  static engine::Ref<LuaDatas::SeasonPassData> SeasonPassInfo();
 };
 
 }  // namespace Pelorin::Match3::Managers

@@ -77,7 +77,7 @@ void TutorialManager::Init(engine::Ref<engine::Transform> handParent) {
   // The manager lives for the process, so the hooks reach it through its instance.
   OnHideTutorial = [] { Instance()->HideClickView(); };
   OnHideTutorialPrevToNext = [] { Instance()->HideToNextClickView(); };
-  _handParent = handParent;
+  _handTipParent = handParent;
 }
 
 TutorialParams& TutorialManager::Data() {

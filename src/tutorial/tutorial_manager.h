@@ -204,7 +204,7 @@ class TutorialManager : public Pelorin::Tools::Singleton<TutorialManager> {
 
   engine::Ref<Datas::TutorialParams> _tutorialData;
   engine::Ref<Services::HttpService> _httpService;
-  engine::Weak<engine::Transform> _handParent;
+  engine::Weak<engine::Transform> _handTipParent;
   std::int32_t _battleCount = 0;
 
   StepTable _ladderRewardList;

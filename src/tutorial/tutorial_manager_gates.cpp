@@ -99,7 +99,7 @@ bool TutorialManager::IsLadderRewardStartDone() {
 
 bool TutorialManager::IsSeasonPassStartDone() {
   PATCHABLE(IsSeasonPassStartDone);
-  auto pass = TutorialAccount::SeasonPassInfo();
+  auto pass = Utilities::Match3Util::GetSeasonPassInfo();
   if (!pass || !pass->IsValid() || pass->uid() == 0 || !enabled) return true;
   std::int32_t unlock = pass->unlockSeasonPass();
   if (unlock == 0) {

@@ -48,7 +48,7 @@ engine::Ref<UITutorialClickView> TutorialManager::GetTipView() {
       object->DestroyLater();
     }
   }
-  if (auto parent = _handParent.Lock(); parent && view) view->SetHandParent(parent);
+  if (auto parent = _handTipParent.Lock(); parent && view) view->SetHandParent(parent);
   return view;
 }
 

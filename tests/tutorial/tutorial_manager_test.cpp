@@ -39,8 +39,9 @@ class TutorialTracks : public ::testing::Test {
     manager->Init(nullptr);
   }
   void TearDown() override {
-    for (const char* name : {"SeasonPassInfo", "LadderList", "TeamInfo"})
+    for (const char* name : {"LadderList", "TeamInfo"})
       lua->Run(std::string("Native.patch(Native.TutorialAccount, '") + name + "', nil)", "unpatch");
+    lua->Run("Native.patch(Native.Match3Util, 'GetSeasonPassInfo', nil)", "unpatch");
     auto http = HttpService::Instance();
     http->LoginResult = nullptr;
     http->InitInfo = nullptr;
@@ -62,13 +63,15 @@ class TutorialTracks : public ::testing::Test {
         engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
   }
   /// What the home scripts' model answers for the ladder, the team or the season pass.
-  void SetModel(const char* function, const std::string& table) {
-    lua->Run(std::string("Native.patch(Native.TutorialAccount, '") + function + "', function() return " +
+  void SetModel(const char* function, const std::string& table, const char* holder = "TutorialAccount") {
+    lua->Run(std::string("Native.patch(Native.") + holder + ", '" + function + "', function() return " +
                  table + " end)",
              function);
   }
   void SetLadder(const std::string& entries) { SetModel("LadderList", entries); }
-  void SetSeasonPass(const std::string& fields) { SetModel("SeasonPassInfo", "{ " + fields + " }"); }
+  void SetSeasonPass(const std::string& fields) {
+    SetModel("GetSeasonPassInfo", "{ " + fields + " }", "Match3Util");
+  }
   /// The progress as it was written to the store, read back by a fresh start.
   Ref<Datas::TutorialParams> Stored() {
     PersistentService::ResetSingleton();

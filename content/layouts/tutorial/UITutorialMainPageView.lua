@@ -1,8 +1,30 @@
--- The training home page between the two training battles: the cups so far and a big
--- play button; its behaviour is the script's.
+-- The training home page between the two training battles: the cups so far on the home
+-- page's cup bar, towards the ladder's first reward, and a big play button; its
+-- behaviour is the script's.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
+
+--- A copy of `node` and everything under it.
+local function copy(node)
+  if type(node) ~= "table" then return node end
+  local out = {}
+  for k, v in pairs(node) do out[k] = copy(v) end
+  return out
+end
+
+-- The home page's cup bar, drawn by the training page's script: its prize strip stays
+-- hidden, and nothing of it opens the cup road.
+local cupProgress = copy(require("layouts.home.cup_progress"))
+cupProgress.rect = kit.rect({ 0.5, 0.5 }, { 0, 120 }, { 420, 110 })
+cupProgress.button = nil
+cupProgress.components = { { type = "UICupProgressView" } }
+for _, child in ipairs(cupProgress.children) do
+  if child.name == "Strip" then
+    child.active = false
+    child.components = { { type = "UIHomePrizeProgressLadderInfo" } }
+  end
+end
 
 return {
   name = "UITutorialMainPageView",
@@ -17,8 +39,7 @@ return {
     kit.label({ name = "Note", text = "One more training battle, then the arena is yours!", size = font.body,
       color = palette.onColor, outline = 3, outlineColor = palette.shadow,
       rect = kit.rect({ 0.5, 0.5 }, { 0, 320 }, { 900, 160 }) }),
-    kit.counter({ name = "Cups", icon = { address = "art/home/cup.svg", size = { 128, 128 } }, value = "30",
-      rect = kit.rect({ 0.5, 0.5 }, { 20, 120 }, { 300, 86 }) }),
+    cupProgress,
     kit.button({ name = "TrainingPlayButton", text = "Play", color = palette.primary, size = font.title,
       rect = kit.rect({ 0.5, 0.5 }, { 0, -200 }, { 560, 180 }) }),
   },

@@ -1,5 +1,8 @@
 -- The login at start-up: points the request path at the configured server and logs
--- in through the compiled HttpService, which asks HallMessage to send the request.
+-- in through the compiled HttpService, which asks HallMessage to send the request. A
+-- known account on a device that has lost its tutorial state gets it back.
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+
 local Login = {}
 
 Login.result = nil
@@ -16,7 +19,10 @@ function Login.Start(serverConfig)
   param.uType = Native.UserType.Guest
   param.isLogin = true
   http:UserLogin(param,
-    function(result) Login.result = result end,
+    function(result)
+      TutorialFlow.RecoverFromAccount(result)
+      Login.result = result
+    end,
     function(code, message) Login.failure = { code = code, message = message } end)
 end
 

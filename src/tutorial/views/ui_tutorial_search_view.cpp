@@ -5,6 +5,7 @@
 #include "battle/battle_scene.h"
 #include "config/battle_resource_loader.h"
 #include "config/config_resource_loader.h"
+#include "core/defines.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -61,7 +62,7 @@ void UITutorialSearchView::SetDefaultSize() {
 }
 
 std::string UITutorialSearchView::LoadingAddress(std::int32_t tutorialLevel) {
-  return fmt::format("Loadings/Loading_Tutorial_{}.lua", tutorialLevel == 2 ? 2 : 1);
+  return fmt::format(fmt::runtime(Datas::Defines::Format::LoadingTutorialName), tutorialLevel == 2 ? 2 : 1);
 }
 
 void UITutorialSearchView::Open() {
@@ -100,7 +101,7 @@ void UITutorialSearchView::FadeGo2Battle() {
   PATCHABLE(FadeGo2Battle);
   Pelorin::Tools::PLDebug::Log("FadeGo2Battle");
   LogTutorial("2005");
-  Services::ConfigResourceLoader::Instance()->ReleasePageResource();
+  Services::ConfigResourceLoader::Instance()->ReleaseResHandles();
   LogTutorial("2006");
   LogTutorial("2007");
   // The battle scene takes the place of the home page; its flow sets the tutorial up.

@@ -16,22 +16,47 @@ function TutorialFlow.IsRunning()
   return TutorialFlow.Level() < DONE_LEVEL
 end
 
-local initialised = false
+-- The key under which the device keeps the feature lessons' progress.
+local LESSONS_KEY = "TutorialStateKey"
+--- Set when the feature lessons' progress is to be rebuilt from the account.
+TutorialFlow.recoverLessons = false
 
---- The presenter, set up once a run of the game.
-local function presenter()
-  local tutorial = Native.TutorialPresenter.Instance()
-  if not initialised then
-    initialised = true
+--- After the login: a known account on a device without its tutorial state (a new data
+--- folder) does not play the first run again once the server has settled it, and its
+--- feature lessons' progress is rebuilt from the account when the home page shows.
+function TutorialFlow.RecoverFromAccount(login)
+  if not login or login.isNew then return end
+  local store = Native.PersistentService.Instance()
+  if login.tutorialDone and TutorialFlow.IsRunning() then store:SaveTutorialLevel(DONE_LEVEL) end
+  if not Native.engine.Preferences.HasKey(LESSONS_KEY) then TutorialFlow.recoverLessons = true end
+end
+
+local PRESENTER = "TutorialPresenter"
+local presenter = nil -- set up once, kept across scenes until the first run is over
+
+--- Runs `fn` with the presenter, made from its layout and set up on first need.
+local function withPresenter(fn)
+  if presenter and presenter:IsAlive() then return fn(presenter) end
+  local kept = Native.engine.SceneObject.Find(PRESENTER)
+  local found = kept and kept:GetComponentOfType(PRESENTER)
+  local function setUp(tutorial)
+    presenter = tutorial
     tutorial:Init()
+    return fn(tutorial)
   end
-  return tutorial
+  if found then return setUp(found) end
+  Native.ConfigResourceLoader.Instance():LoadTutorial(function(layout)
+    if not layout then return end
+    local object = layout:Instantiate(nil)
+    object:DontDestroyOnLoad()
+    setUp(object:GetComponentOfType(PRESENTER))
+  end)
 end
 
 --- From the loading screen: true when the first battle was started instead of the home page.
 function TutorialFlow.EnterFromLoading()
   if TutorialFlow.Level() > 1 then return false end
-  presenter():Direct2Tutorial1()
+  withPresenter(function(tutorial) tutorial:Direct2Tutorial1() end)
   return true
 end
 
@@ -40,16 +65,17 @@ end
 function TutorialFlow.OnHomePage(home)
   if not TutorialFlow.IsRunning() then
     Native.TutorialPresenter.ReleaseAfterFirstRun()
+    presenter = nil
     return
   end
   local canvas = home:GetMainUICanvas()
-  presenter():InitPages(canvas, canvas)
+  withPresenter(function(tutorial) tutorial:InitPages(canvas, canvas) end)
 end
 
 --- The card page's battle button during the first run: on to the second training battle.
 function TutorialFlow.PlayFromCardSelect(item)
   if item and item.TutorialOnPlayCB then item.TutorialOnPlayCB() end
-  presenter():ShowSearch()
+  withPresenter(function(tutorial) tutorial:ShowSearch() end)
 end
 
 --- The battle that just ended was a training battle: the level moves on and the battle
