@@ -84,6 +84,8 @@ TEST_F(SeasonHandlers, ThePassGrantsEachReachedLevelOnceAndItsPremiumTrackOnlyOn
   auto pass = Data(Post("/SeasonPassService/getSeasonInfo"));
   EXPECT_EQ(pass.at("currentLevel").as_int64(), 1);
   EXPECT_EQ(pass.at("activeInfo").at("rewardFreeList").as_array().size(), 10u);
+  // The best cups from which the pass is offered, which its lesson waits for.
+  EXPECT_EQ(pass.at("userInfo").at("unlockSeasonPass").as_int64(), 200);
   const auto coins = Coins();
   EXPECT_EQ(Code(Post("/SeasonPassService/receiveReward", R"({"level":1,"isVIP":false})")), 200);
   EXPECT_EQ(Coins(), coins + 100);

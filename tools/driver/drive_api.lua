@@ -498,6 +498,30 @@ function drive.playTraining(n, shot)
   drive.tap("Ok")
 end
 
+-- ---- The feature lessons' overlay: its hand, and taps where it points.
+
+--- The hand of the feature lessons' overlay, or nil while there is none.
+function drive.lessonHand()
+  local object = Native.engine.SceneObject.Find("TutorialClickView")
+  local view = object and object:GetComponentOfType("UITutorialClickView")
+  return view and view._hintView or nil
+end
+
+--- Waits until the lesson's hand taps somewhere and the game takes touches, takes
+--- `picture` of the step (the hole has shrunk onto its target by then) and taps where
+--- the hand points.
+function drive.followHand(picture)
+  drive.waitFor(function()
+    local hand = drive.lessonHand()
+    return hand ~= nil and hand:Owner():ActiveInHierarchy() and not hand.IsSliding
+      and Native.engine.EventSystem.PointerInputEnabled()
+  end, 10)
+  drive.wait(0.5)
+  if picture then drive.screenshot(picture) end
+  drive.tapHand(drive.lessonHand())
+  drive.wait(0.3)
+end
+
 -- ---- The account's goods, as the client shows them and as the local server keeps them.
 
 --- Whether a button called `name` can be pressed now.

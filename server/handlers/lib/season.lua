@@ -13,6 +13,7 @@ season.LEVEL_STARS = 2              -- stars from one level to the next
 season.UNLOCK_COINS = 500           -- coins the premium track costs
 season.PRIVILEGE = 16               -- the premium track's marker; it grants nothing itself
 season.RESET_CUPS = 400             -- cups above this fall back to it at a season's end
+season.UNLOCK_CUPS = 200            -- best cups from which the pass is offered (and taught)
 season.NOT_UNLOCKED = 4108
 season.NO_SEASON_END = 4109
 
@@ -82,7 +83,8 @@ function season.passInfo(doc, now)
     currentLevel = season.level(pass),
     userInfo = {
       deblocking = 0, isVIP = pass.vip, receiveFreeList = pass.free, receiveList = pass.paid,
-      totalStar = pass.total, seasonPassStar = pass.stars, bankBoxCoins = 0, unlockSeasonPass = 0,
+      totalStar = pass.total, seasonPassStar = pass.stars, bankBoxCoins = 0,
+      unlockSeasonPass = season.UNLOCK_CUPS,
     },
   }
 end

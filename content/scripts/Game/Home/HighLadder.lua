@@ -3,6 +3,7 @@
 -- popup, and the popup queue goes on.
 local HomeUI = require("Game/Home/HomeUI")
 local CupRoad = require("Game/Home/CupRoad")
+local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 
 local HighLadder = {}
 HighLadder.__index = HighLadder
@@ -73,6 +74,7 @@ function HighLadder:Claim(step)
     self.claiming = false
     if granted then view._getPrizeCup = step.cro end
     self:Refresh()
+    if granted then FeatureLessons.CupRoadClaimed(self, step.cro) end
     local home = Native.MainPageController.Instance()
     local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
     if cups then cups:Refresh() end
@@ -86,9 +88,13 @@ function HighLadder:Init(isPositive)
   if not self.wired then
     self.wired = true
     for _, step in ipairs(CupRoad.Steps()) do self:AddRow(step) end
-    HomeUI.OnClick(self, BODY .. "CloseButton", function() view:Close() end)
+    HomeUI.OnClick(self, BODY .. "CloseButton", function()
+      view:Close()
+      FeatureLessons.CupRoadClosed(self)
+    end)
   end
   self:Refresh()
+  FeatureLessons.CupRoadShown(self)
 end
 
 return HighLadder

@@ -2,11 +2,13 @@
 -- play button and the hero button. Play asks for a match with the chosen hero; the
 -- hero button opens the card select page, where the player chooses another. The
 -- perk loadout beside the play button is set up once with the page; each time the page
--- shows, its slot check runs and its perk lessons start when they are due.
+-- shows, its slot check runs and its perk lessons start when they are due, and then
+-- the feature lessons (the cup road's first reward, the season pass).
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 local SeasonButtons = require("Game/Season/SeasonButtons")
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 
@@ -28,6 +30,7 @@ function HomePage:Init()
   if not self.wired then self:Wire() end
   self:CheckGifts()
   self:CheckPerkLessons()
+  if not TutorialFlow.IsRunning() then FeatureLessons.Check(self) end
 end
 
 --- The slot check after a battle, then the lessons of the loadout: the change and buy

@@ -5,6 +5,7 @@
 -- the bottom strip. The back key and the close button end the popup.
 local HomeUI = require("Game/Home/HomeUI")
 local Server = require("Game/Season/Server")
+local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 
 local SeasonPass = {}
 SeasonPass.__index = SeasonPass
@@ -120,6 +121,8 @@ function SeasonPass:Show(pass)
   HomeUI.SetText(self, HEADER .. "Unlock/Face/Caption", "Premium · " .. (info.unlockCoins or 0))
   HomeUI.Show(self, HEADER .. "Premium", user.isVIP)
   self:StartCountdown(info.endTime)
+  FeatureLessons.PublishSeasonPass(pass)
+  FeatureLessons.SeasonPassShown(self)
 end
 
 function SeasonPass:SetBarWidths(front, back)
@@ -144,6 +147,7 @@ function SeasonPass:Claim(level, isVIP)
   Server.Call(PATH .. "receiveReward", { aid = AID, level = level, isVIP = isVIP }, function(answer)
     if self.closed or not Server.Alive(self.gameObject) then return end
     Server.Fly(answer, SEASON_PASS_GRANT)
+    FeatureLessons.SeasonPassClaimed(self)
     self:Fetch()
   end)
 end

@@ -1,0 +1,257 @@
+-- The home page's feature lessons, once the first run is over: when a feature unlocks,
+-- its lesson leads the player to it one highlighted control at a time, with the hand
+-- and a speech pop-up, and stores each step as it is done, so a lesson that was left
+-- is not shown again. The lessons here:
+-- - the cup road's first reward (at 60 best cups): the cup bar, the claim of the
+--   60-cup step in the cup road, then the guide's word on the home page;
+-- - the season pass (from its unlock cups): its button, the star bar, the first free
+--   prize and the premium track.
+-- They read the account through the scripts' model, which this module fills: the cup
+-- road's steps as the ladder list, and the season pass from the server.
+local HomeUI = require("Game/Home/HomeUI")
+local CupRoad = require("Game/Home/CupRoad")
+local ModelManager = require("Game/Model/ModelManager")
+local Server = require("Game/Season/Server")
+local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+
+local FeatureLessons = {}
+
+local Track, Step = Native.TutorialTrack, Native.TutorialType
+local SEASON_INFO = "/SeasonPassService/getSeasonInfo"
+local LADDER_STEP_CUPS = 60
+local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
+local PASS_HEADER = "Window/Body/Outer/Content/Header/"
+local WORLD_PER_UNIT = 0.01 -- world units per canvas unit
+local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
+
+-- The lesson running now: { track =, home = the home page's view, popup = the popup's view }.
+local lesson = nil
+
+local function tutorial() return Native.TutorialManager.Instance() end
+
+local function mainCanvas()
+  local home = Native.MainPageController.Instance()
+  return home and home:GetMainUICanvas()
+end
+
+local function rectOf(object) return object and object:GetTransform() or nil end
+
+--- Holds the home page for a lesson (its popups wait, the back key does nothing), or lets it go.
+local function holdHome(on)
+  tutorial().IsTutorialing = on
+  Native.MobileTaskManager.Instance():SetEnable(not on)
+end
+
+--- A speech pop-up hanging below `rect`, its arrow pointing up at it.
+local function sayBelow(rect, key)
+  local at = rect:Position()
+  local bottom = at.y - rect:SizeDelta().y * WORLD_PER_UNIT * 0.5
+  tutorial():ShowDialogPop({ x = 0, y = bottom }, HomeUI.Text(key), Native.Direction.Up, at.x, false)
+end
+
+--- A speech pop-up standing above `rect`, its arrow pointing down at it.
+local function sayAbove(rect, key)
+  local at = rect:Position()
+  local top = at.y + rect:SizeDelta().y * WORLD_PER_UNIT * 0.5
+  tutorial():ShowDialogPop({ x = 0, y = top }, HomeUI.Text(key), Native.Direction.Down, at.x, false)
+end
+
+--- Highlights `rect` under `parent`; with `tap` the hand taps it (the touch goes through).
+local function highlight(rect, parent, tap)
+  tutorial():ShowTutorialView(rect, parent, tap and rect or nil, false, NO_HAND)
+end
+
+--- Stores `step` of the running lesson and reports it.
+local function done(step)
+  local manager = tutorial()
+  manager:SaveTutorialProgress(lesson.track, step)
+  manager:LogEvent(step)
+end
+
+local function finish()
+  tutorial():HideClickView()
+  holdHome(false)
+  lesson = nil
+end
+
+local function advance(step, rect)
+  tutorial():HideToNextClickView()
+  tutorial():ShowNextTutorial(lesson.track, step, rect)
+end
+
+-- ---- What the gates read: the account in the scripts' model.
+
+--- The cup road's steps as {cup, status} (0 not reached, 1 to claim, 2 claimed).
+function FeatureLessons.PublishLadder()
+  local list = {}
+  for _, step in ipairs(CupRoad.Steps()) do
+    local state = CupRoad.State(step)
+    list[#list + 1] = { cup = step.cro, status = state == "claimed" and 2 or state == "ready" and 1 or 0 }
+  end
+  ModelManager.GetInstance():SetLadderList(list)
+end
+
+local function highest(list)
+  local top = 0
+  for _, level in ipairs(Server.Elements(list)) do top = math.max(top, level) end
+  return top
+end
+
+--- The season pass as the gates read it: the season, its unlock cups and the levels claimed.
+function FeatureLessons.PublishSeasonPass(pass)
+  local info, user = pass.activeInfo or {}, pass.userInfo or {}
+  ModelManager.GetInstance():SetNewSeasonPassData({
+    uid = tonumber(tostring(info.id or ""):match("%d+")) or 0,
+    unlockSeasonPass = user.unlockSeasonPass or 0,
+    claimLevel = highest(user.receiveFreeList),
+    vipClaimLevel = highest(user.receiveList),
+    seasonPassStar = user.seasonPassStar or 0,
+    startTime = info.startTime or 0,
+    endTime = info.endTime or 0,
+  })
+end
+
+local function hasLadderStep()
+  for _, step in ipairs(CupRoad.Steps()) do
+    if step.cro == LADDER_STEP_CUPS then return true end
+  end
+  return false
+end
+
+-- ---- The steps, as the manager raises them.
+
+local function onTutorialStart(step, rect)
+  if not lesson or not rect then return end
+  local manager = tutorial()
+  if step == Step.LadderRewardStart or step == Step.SeasonPassBtn then
+    highlight(rect, mainCanvas(), true)
+    sayBelow(rect, step == Step.LadderRewardStart and "guide.ladder.start" or "guide.season.button")
+  elseif step == Step.LadderStage1Reward or step == Step.SeasonPassClaim then
+    highlight(rect, rectOf(lesson.popup.gameObject), true)
+    sayAbove(rect, step == Step.LadderStage1Reward and "guide.ladder.claim" or "guide.season.claim")
+  elseif step == Step.SeasonPassStarProgress then
+    highlight(rect, rectOf(lesson.popup.gameObject), false)
+    sayBelow(rect, "guide.season.stars")
+    manager:SetTouchAny(function()
+      done(Step.SeasonPassStarProgress)
+      advance(Step.SeasonPassClaim, FeatureLessons.FirstFreeClaim(lesson.popup))
+    end)
+  elseif step == Step.SeasonPassBuyBtnTip then
+    highlight(rect, rectOf(lesson.popup.gameObject), false)
+    sayBelow(rect, "guide.season.premium")
+    manager:SetTouchAny(function()
+      done(Step.SeasonPassBuyBtnTip)
+      finish()
+    end)
+  elseif step == Step.LadderRewardDoneRoleTip then
+    manager:ShowRoleAsideView(mainCanvas(), "guide.ladder.done", function()
+      done(Step.LadderRewardDoneRoleTip)
+      finish()
+    end, Native.Direction.Left)
+  end
+end
+
+-- ---- Starting a lesson.
+
+--- Each time the home page shows: the account goes to the model, then the first lesson
+--- that is due starts. A page held for a lesson that cannot run is let go.
+function FeatureLessons.Check(homePage)
+  local manager = tutorial()
+  if lesson or manager.IsShowing or not manager.enabled then return end
+  if TutorialFlow.recoverLessons then
+    -- A new data folder of a known account: what the account shows done stays done.
+    TutorialFlow.recoverLessons = false
+    FeatureLessons.PublishLadder()
+    manager:RecoveryData()
+  end
+  -- No lesson opens below the cup road's first reward.
+  if CupRoad.BestCups() < Native.Defines.Val.LadderStage1RewardCup then return end
+  -- The home page's end clears the manager's listeners: each page adds this one again.
+  Native.remove(Native.TutorialManager, "OnTutorialStart", onTutorialStart)
+  Native.add(Native.TutorialManager, "OnTutorialStart", onTutorialStart)
+  FeatureLessons.PublishLadder()
+  Server.Quiet(SEASON_INFO, function(pass)
+    FeatureLessons.PublishSeasonPass(pass)
+    if not Server.Alive(homePage.gameObject) then return end
+    FeatureLessons.Start(homePage)
+  end, { aid = 2 })
+end
+
+function FeatureLessons.Start(homePage)
+  local manager = tutorial()
+  if lesson or manager.IsShowing then return end
+  if hasLadderStep() and not manager:IsLadderRewardStartDone() then
+    lesson = { track = Track.Ladder, home = homePage }
+    holdHome(true)
+    local home = Native.MainPageController.Instance()
+    local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
+    manager:ShowNextTutorial(Track.Ladder, Step.LadderRewardStart, cups and rectOf(cups.gameObject))
+  elseif not manager:IsSeasonPassStartDone() then
+    lesson = { track = Track.SeasonPass, home = homePage }
+    holdHome(true)
+    manager:ShowNextTutorial(Track.SeasonPass, Step.SeasonPassBtn, rectOf(HomeUI.Find(homePage, SEASON_COLUMN)))
+  elseif manager.IsTutorialing and not manager.IsShowing then
+    -- Due by the gates, but no lesson here can run now (a track without its screen).
+    holdHome(false)
+  end
+  if lesson and not manager.IsShowing then finish() end
+end
+
+-- ---- What the screens report.
+
+--- The claim button of the pass's first level, while it shows.
+function FeatureLessons.FirstFreeClaim(popup)
+  local claim = HomeUI.Find(popup, "Window/Body/Outer/Content/Levels/Content/Level1/Free/ClaimFree1")
+  return claim and claim:ActiveInHierarchy() and rectOf(claim) or nil
+end
+
+--- The season pass popup has drawn the pass.
+function FeatureLessons.SeasonPassShown(popup)
+  if not lesson or lesson.track ~= Track.SeasonPass or lesson.popup then return end
+  lesson.popup = popup
+  done(Step.SeasonPassBtn)
+  advance(Step.SeasonPassStarProgress, rectOf(HomeUI.Find(popup, PASS_HEADER .. "Progress")))
+  -- Without its target no step can show: the lesson ends here.
+  if not tutorial().IsShowing then finish() end
+end
+
+--- A prize of the pass was claimed.
+function FeatureLessons.SeasonPassClaimed(popup)
+  if not lesson or lesson.track ~= Track.SeasonPass or lesson.popup ~= popup then return end
+  -- The claim's request gave the back key back; the lesson still holds it.
+  holdHome(true)
+  done(Step.SeasonPassClaim)
+  advance(Step.SeasonPassBuyBtnTip, rectOf(HomeUI.Find(popup, PASS_HEADER .. "Unlock")))
+  if not tutorial().IsShowing then finish() end
+end
+
+--- The cup road popup has drawn its steps.
+function FeatureLessons.CupRoadShown(popup)
+  if not lesson or lesson.track ~= Track.Ladder or lesson.popup then return end
+  lesson.popup = popup
+  done(Step.LadderRewardStart)
+  local row = popup.rows[LADDER_STEP_CUPS]
+  local claim = row and HomeUI.Find(row, row.claim)
+  advance(Step.LadderStage1Reward, claim and claim:ActiveInHierarchy() and rectOf(claim) or nil)
+  if not tutorial().IsShowing then finish() end
+end
+
+--- A step of the cup road was claimed; the 60-cup one ends the popup's part.
+function FeatureLessons.CupRoadClaimed(popup, cups)
+  if not lesson or lesson.track ~= Track.Ladder or lesson.popup ~= popup or cups ~= LADDER_STEP_CUPS then return end
+  holdHome(true)
+  done(Step.LadderStage1Reward)
+  FeatureLessons.PublishLadder()
+  tutorial():HideToNextClickView()
+end
+
+--- The cup road popup closed: the guide's word on the home page ends the lesson.
+function FeatureLessons.CupRoadClosed(popup)
+  if not lesson or lesson.track ~= Track.Ladder or lesson.popup ~= popup then return end
+  if not tutorial():IsTutorialDone(Track.Ladder, Step.LadderStage1Reward) then return finish() end
+  lesson.popup = nil
+  tutorial():ShowNextTutorial(Track.Ladder, Step.LadderRewardDoneRoleTip, rectOf(lesson.home.gameObject))
+  if not tutorial().IsShowing then finish() end
+end
+
+return FeatureLessons

@@ -1,0 +1,95 @@
+-- The feature lessons, by following the hand and the highlight alone, for a player past
+-- the season pass's unlock cups. First the cup road's: the cup bar, the 60-cup step's
+-- claim in the cup road, then the guide's word on the home page. Then, the next time
+-- the home page shows, the season pass's: its button, the star bar (a touch anywhere
+-- goes on), the first free prize and the premium track. A tap beside the highlight does
+-- nothing; the back key and the home page's popups wait for a lesson; the home page shown
+-- again starts no lesson. Pictures of each step: the hole and the hand on their target.
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+local tutorial = Native.TutorialManager.Instance()
+local Track, Step = Native.TutorialTrack, Native.TutorialType
+
+local function showHome()
+  drive.waitFor(function()
+    local c = Native.MainPageController.Instance()
+    return c ~= nil and c:IsInitFinish()
+  end, 30)
+end
+
+local function showHomeAgain()
+  Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
+  drive.wait(1)
+  showHome()
+end
+local backKey = Native.MobileTaskManager.Instance()
+
+drive.home()
+-- The best cups the server's battles would have brought: between the pass's unlock
+-- (200) and the point (320) past which a player is no longer led through it.
+Native.HttpService.Instance().LoginResult.team.max_cup = 250
+-- The home page shown again, as after a battle: the cup road's lesson is due first.
+showHomeAgain()
+drive.waitFor(function() return tutorial.IsShowing end, 15)
+assert(tutorial.IsTutorialing, "the lesson holds the home page")
+assert(not backKey._popupTaskEnable, "the back key waits for the lesson")
+
+drive.followHand("lesson_ladder_bar.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderRewardStart) end, 10)
+drive.followHand("lesson_ladder_claim.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderStage1Reward) end, 10)
+-- The prize is the player's; the cup road closes by its own button.
+drive.waitFor(function() return drive.pressable("CloseButton") end, 10)
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
+drive.wait(0.8)
+drive.screenshot("lesson_ladder_done.png")
+drive.tap("ClickBtn")
+drive.waitFor(function() return not tutorial.IsShowing end, 5)
+assert(tutorial:GetProgress(Track.Ladder) == 3 and not tutorial.IsTutorialing and backKey._popupTaskEnable,
+  "the cup road's lesson is over and the home page free")
+
+-- The next time the home page shows, the season pass's lesson.
+showHomeAgain()
+drive.waitFor(function() return tutorial.IsShowing end, 15)
+assert(tutorial.IsTutorialing and not backKey._popupTaskEnable, "the lesson holds the home page")
+
+-- The pass's button is the target; Play lies under the dim.
+local px, py = drive.where("PlayButton")
+drive.drag(px, py, px, py)
+drive.wait(0.5)
+assert(tutorial.IsShowing and not tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBtn)
+  and drive.where("SearchScreen") == nil, "a tap beside the hole does nothing")
+drive.followHand("lesson_season_button.png")
+
+-- The star bar: a touch anywhere goes on.
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBtn) end, 10)
+drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
+drive.wait(0.5)
+drive.screenshot("lesson_season_stars.png")
+drive.tap("ClickBtn")
+
+-- The first free prize: the hand taps its claim, which the server grants.
+drive.followHand("lesson_season_claim.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassClaim) end, 10)
+
+-- The premium track: a touch anywhere ends the lesson.
+drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
+drive.wait(0.5)
+drive.screenshot("lesson_season_premium.png")
+drive.tap("ClickBtn")
+drive.waitFor(function() return not tutorial.IsShowing end, 5)
+assert(tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBuyBtnTip), "the whole lesson is stored")
+assert(not tutorial.IsTutorialing and backKey._popupTaskEnable, "the home page is free again")
+assert(tutorial:GetProgress(Track.SeasonPass) == 4)
+drive.wait(0.5)
+drive.screenshot("lesson_season_done.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("SeasonPassView") == nil end, 5)
+
+-- The home page shown again starts no lesson: both are done.
+showHomeAgain()
+drive.waitFor(function() return drive.pressable("PlayButton") end, 20)
+drive.wait(2)
+assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once the pass's is done")
