@@ -1,10 +1,11 @@
--- The feature lessons, by following the hand and the highlight alone, for a player past
--- the season pass's unlock cups. First the cup road's: the cup bar, the 60-cup step's
--- claim in the cup road, then the guide's word on the home page. Then, the next time
--- the home page shows, the season pass's: its button, the star bar (a touch anywhere
--- goes on), the first free prize and the premium track. A tap beside the highlight does
--- nothing; the back key and the home page's popups wait for a lesson; the home page shown
--- again starts no lesson. Pictures of each step: the hole and the hand on their target.
+-- The feature lessons, by following the hand and the highlight alone. At the first
+-- run's 60 cups, the cup road's: the cup bar, the 60-cup step's claim in the cup road,
+-- then the guide's word on the home page. Past the season pass's unlock cups, the next
+-- time the home page shows, the season pass's: its button, the star bar (a touch
+-- anywhere goes on), the first free prize and the premium track. A tap beside the
+-- highlight does nothing; the back key and the home page's popups wait for a lesson;
+-- the home page shown again starts no lesson. Pictures of each step: the hole and the
+-- hand on their target.
 for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
@@ -25,11 +26,14 @@ local function showHomeAgain()
 end
 local backKey = Native.MobileTaskManager.Instance()
 
-drive.home()
--- The best cups the server's battles would have brought: between the pass's unlock
--- (200) and the point (320) past which a player is no longer led through it.
-Native.HttpService.Instance().LoginResult.team.max_cup = 250
--- The home page shown again, as after a battle: the cup road's lesson is due first.
+drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
+if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
+showHome()
+-- The first run's settlement brings the 60 cups of the cup road's first reward.
+local team = Native.HttpService.Instance().LoginResult.team
+team.max_cup = drive.post("/MatchService/matchTrainSettle").maxCup
+assert(team.max_cup == 60)
+-- The home page shown again, as after a battle: the cup road's lesson is due.
 showHomeAgain()
 drive.waitFor(function() return tutorial.IsShowing end, 15)
 assert(tutorial.IsTutorialing, "the lesson holds the home page")
@@ -50,7 +54,10 @@ drive.waitFor(function() return not tutorial.IsShowing end, 5)
 assert(tutorial:GetProgress(Track.Ladder) == 3 and not tutorial.IsTutorialing and backKey._popupTaskEnable,
   "the cup road's lesson is over and the home page free")
 
--- The next time the home page shows, the season pass's lesson.
+-- The best cups further battles would bring: between the pass's unlock (200) and the
+-- point (320) past which a player is no longer led through it. The next time the home
+-- page shows, the season pass's lesson.
+team.max_cup = 250
 showHomeAgain()
 drive.waitFor(function() return tutorial.IsShowing end, 15)
 assert(tutorial.IsTutorialing and not backKey._popupTaskEnable, "the lesson holds the home page")

@@ -64,7 +64,8 @@ drive.waitFor(function()
   return battle() == nil and home ~= nil and home:IsInitFinish()
 end, 40)
 assert(level() == 3, "both training battles are over")
-drive.waitFor(function() return pressable("PlayButton") end, 10)
+-- The first run's 60 cups reach the cup road's first reward: its lesson comes next.
+drive.waitFor(function() return Native.TutorialManager.Instance().IsShowing end, 15)
 assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "the training page is gone")
 local team = Native.HttpService.Instance().LoginResult.team
 assert(team and team.g_cup == 60, "the first run's settlement granted its cups: " .. tostring(team and team.g_cup))

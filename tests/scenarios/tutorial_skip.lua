@@ -31,7 +31,8 @@ drive.waitFor(function()
   return battle() == nil and home ~= nil and home:IsInitFinish()
 end, 40)
 assert(level() == 3, "the skip ends the first run")
-drive.waitFor(function() return pressable("PlayButton") end, 10)
+-- The first run's 60 cups reach the cup road's first reward: its lesson comes next.
+drive.waitFor(function() return Native.TutorialManager.Instance().IsShowing end, 15)
 assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "no training page after a skip")
 local team = Native.HttpService.Instance().LoginResult.team
 assert(team and team.g_cup == 60, "the skip's settlement granted the first run's cups: "

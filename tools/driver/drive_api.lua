@@ -147,7 +147,12 @@ end
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
 --- the page is ready once that popup has opened over it instead.
 function drive.home(options)
-  Native.TutorialManager.Instance().enabled = false
+  -- No lesson is due: every feature track is stored as done (the home page switches the
+  -- lessons on again when it starts).
+  local tutorial = Native.TutorialManager.Instance()
+  tutorial.enabled = true
+  tutorial:CompleteAllTutorial()
+  tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end
   drive.waitFor(function()

@@ -36,7 +36,6 @@ drive.waitFor(homeUp, 40)
 local login = package.loaded["Game/Login"].result
 assert(login.uid == earlier and not login.isNew, "the same account: " .. earlier .. " then " .. login.uid)
 assert(level() == 3, "the settled first run is not played again on a new data folder")
-drive.waitFor(function() return drive.pressable("PlayButton") end, 10)
 assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "no training page")
 assert(Native.engine.Preferences.HasKey("TutorialStateKey"), "the lessons' progress is kept again")
 drive.screenshot("recovery_home.png")

@@ -154,9 +154,14 @@ end
 -- ---- Starting a lesson.
 
 --- Each time the home page shows: the account goes to the model, then the first lesson
---- that is due starts. A page held for a lesson that cannot run is let go.
+--- that is due starts; the season pass's once the server has told the pass.
 function FeatureLessons.Check(homePage)
   local manager = tutorial()
+  -- A lesson whose home page has gone (a scene change) is over; its steps so far stay stored.
+  if lesson and not Server.Alive(lesson.home.gameObject) then
+    lesson = nil
+    holdHome(false)
+  end
   if lesson or manager.IsShowing or not manager.enabled then return end
   if TutorialFlow.recoverLessons then
     -- A new data folder of a known account: what the account shows done stays done.
@@ -170,13 +175,15 @@ function FeatureLessons.Check(homePage)
   Native.remove(Native.TutorialManager, "OnTutorialStart", onTutorialStart)
   Native.add(Native.TutorialManager, "OnTutorialStart", onTutorialStart)
   FeatureLessons.PublishLadder()
+  FeatureLessons.Start(homePage)
   Server.Quiet(SEASON_INFO, function(pass)
     FeatureLessons.PublishSeasonPass(pass)
-    if not Server.Alive(homePage.gameObject) then return end
-    FeatureLessons.Start(homePage)
+    if Server.Alive(homePage.gameObject) then FeatureLessons.Start(homePage) end
   end, { aid = 2 })
 end
 
+--- Starts the first lesson that is due, or lets go of a home page that the gates hold
+--- for a lesson that cannot run here (the sticker book's, without its screen).
 function FeatureLessons.Start(homePage)
   local manager = tutorial()
   if lesson or manager.IsShowing then return end
@@ -190,8 +197,8 @@ function FeatureLessons.Start(homePage)
     lesson = { track = Track.SeasonPass, home = homePage }
     holdHome(true)
     manager:ShowNextTutorial(Track.SeasonPass, Step.SeasonPassBtn, rectOf(HomeUI.Find(homePage, SEASON_COLUMN)))
-  elseif manager.IsTutorialing and not manager.IsShowing then
-    -- Due by the gates, but no lesson here can run now (a track without its screen).
+  elseif manager.IsTutorialing and CupRoad.BestCups() < Native.Defines.Val.PerksViewUnlockCup then
+    -- Below the perk loadout's cups no perk lesson can be the one holding the page.
     holdHome(false)
   end
   if lesson and not manager.IsShowing then finish() end
