@@ -95,8 +95,7 @@ drive.screenshot("lesson_season_done.png")
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("SeasonPassView") == nil end, 5)
 
--- The home page shown again starts no lesson: both are done.
+-- The home page shown again starts no lesson: both are done (its own popups may open now).
 showHomeAgain()
-drive.waitFor(function() return drive.pressable("PlayButton") end, 20)
-drive.wait(2)
+drive.wait(3)
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once the pass's is done")

@@ -36,7 +36,8 @@ local function dialogPop()
     name = "DialogPop",
     active = false,
     rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 760, 260 }),
-    layout = { kind = "vertical", spacing = -4, controlHeight = false, expandHeight = false, align = "upper-center" },
+    layout = { kind = "vertical", spacing = -4, controlWidth = false, controlHeight = false, expandHeight = false,
+      align = "upper-center" },
     components = { { type = "UITutorialDialogPop" } },
     children = {
       arrow("Top", { 0, 0, 180 }),

@@ -11,6 +11,7 @@
 #include "engine/script/patch.h"
 #include "net/http_enums.h"
 #include "net/http_service.h"
+#include "net/lib_http_post_task.h"
 #include "net/lib_http_util.h"
 #include "net/pl_encryption.h"
 
@@ -22,6 +23,8 @@ using Match3::Datas::Defines;
 
 constexpr std::int32_t kGameId = 15;
 constexpr const char* kAppVersion = "1.2.0";
+// How long one request of the test may wait for its answer, seconds.
+constexpr int kAnswerWaitSeconds = 600;
 
 /// The host of "scheme://host[:port]/path", brackets of an IPv6 address kept.
 std::string_view HostOf(std::string_view url) {
@@ -70,6 +73,13 @@ void TestEncryptionHttp::Start() {
   _successCount = 0;
   _failCount = 0;
   ShowCounts();
+  // Ten thousand requests at once queue up at the server: each waits its turn for as long
+  // as the whole test may take, where a game request gives up after a few seconds. The
+  // longer wait is set for these requests only, as each takes its times when it is sent.
+  const int gameTimeoutMs = LibHttpPostTask::TimeoutMs;
+  const float gameGuaranteeSeconds = ALibPostTask::GuaranteeSeconds;
+  LibHttpPostTask::TimeoutMs = kAnswerWaitSeconds * 1000;
+  ALibPostTask::GuaranteeSeconds = static_cast<float>(kAnswerWaitSeconds);
   engine::Weak<TestEncryptionHttp> weak(this);
   for (std::int32_t n = 0; n < kRequestCount; ++n) {
     const std::string json = RequestJson(uid, uid, n);
@@ -83,6 +93,8 @@ void TestEncryptionHttp::Start() {
         },
         Match3::Datas::PostRetryType::NoExtraRetry);
   }
+  LibHttpPostTask::TimeoutMs = gameTimeoutMs;
+  ALibPostTask::GuaranteeSeconds = gameGuaranteeSeconds;
 }
 
 void TestEncryptionHttp::OnSuccess() {

@@ -43,7 +43,7 @@ engine::Ref<engine::RectTransform> RectOf(const engine::Component& view) {
 void UITutorialDialogPop::Awake() {
   if (!_topTransform) _topTransform = RectAt(*this, "Top");
   if (!_bottomTransform) _bottomTransform = RectAt(*this, "Bottom");
-  if (!_textMessage) _textMessage = HomeParts::Find<engine::UiText>(*this, "Message");
+  if (!_textMessage) _textMessage = HomeParts::Find<engine::UiText>(*this, "Body/Message");
 }
 
 void UITutorialDialogPop::OnDisable() {

@@ -17,12 +17,15 @@ local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local FeatureLessons = {}
 
 local Track, Step = Native.TutorialTrack, Native.TutorialType
+local Direction = Native.Pelorin.Match3.Types.Direction
 local SEASON_INFO = "/SeasonPassService/getSeasonInfo"
 local LADDER_STEP_CUPS = 60
 local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
-local WORLD_PER_UNIT = 0.01 -- world units per canvas unit
+local CANVAS_WIDTH = 1080
+local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
 local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
+local POPUP_OPEN_SECONDS = 0.1
 
 -- The lesson running now: { track =, home = the home page's view, popup = the popup's view }.
 local lesson = nil
@@ -42,23 +45,38 @@ local function holdHome(on)
   Native.MobileTaskManager.Instance():SetEnable(not on)
 end
 
---- A speech pop-up hanging below `rect`, its arrow pointing up at it.
-local function sayBelow(rect, key)
-  local at = rect:Position()
-  local bottom = at.y - rect:SizeDelta().y * WORLD_PER_UNIT * 0.5
-  tutorial():ShowDialogPop({ x = 0, y = bottom }, HomeUI.Text(key), Native.Direction.Up, at.x, false)
+--- The world extent of `rect` (the canvas's world is its pixels): centre x, bottom, top.
+local function extent(rect)
+  local at, size, pivot = rect:Position(), rect:Size(), rect:Pivot()
+  return at.x + size.x * (0.5 - pivot.x), at.y - size.y * pivot.y, at.y + size.y * (1 - pivot.y)
 end
 
---- A speech pop-up standing above `rect`, its arrow pointing down at it.
-local function sayAbove(rect, key)
-  local at = rect:Position()
-  local top = at.y + rect:SizeDelta().y * WORLD_PER_UNIT * 0.5
-  tutorial():ShowDialogPop({ x = 0, y = top }, HomeUI.Text(key), Native.Direction.Down, at.x, false)
+--- A speech pop-up by `rect`, below it (its arrow up) or above it (its arrow down),
+--- centred on the control but kept whole on the screen.
+local function say(rect, key, below)
+  local x, bottom, top = extent(rect)
+  local half = SPEECH_WIDTH / 2 + SPEECH_MARGIN
+  x = math.max(half, math.min(CANVAS_WIDTH - half, x))
+  tutorial():ShowDialogPop({ x = x, y = below and bottom or top }, HomeUI.Text(key),
+    below and Direction.Up or Direction.Down, x, true)
+end
+local function sayBelow(rect, key) say(rect, key, true) end
+local function sayAbove(rect, key) say(rect, key, false) end
+
+--- Where the hand taps on `rect`: the overlay puts the hand on a part's pivot, so a part
+--- whose pivot lies well inside stands in for a control pivoted on its edge: a button's
+--- face, the cup bar's bar, a badge's glyph.
+local function handPart(rect)
+  for _, name in ipairs({ "Face", "Bar", "Disc/Glyph" }) do
+    local part = Native.HomeUITools.Find(rect:Owner(), name)
+    if part then return part:GetTransform() end
+  end
+  return rect
 end
 
 --- Highlights `rect` under `parent`; with `tap` the hand taps it (the touch goes through).
 local function highlight(rect, parent, tap)
-  tutorial():ShowTutorialView(rect, parent, tap and rect or nil, false, NO_HAND)
+  tutorial():ShowTutorialView(rect, parent, tap and handPart(rect) or nil, false, NO_HAND)
 end
 
 --- Stores `step` of the running lesson and reports it.
@@ -147,7 +165,7 @@ local function onTutorialStart(step, rect)
     manager:ShowRoleAsideView(mainCanvas(), "guide.ladder.done", function()
       done(Step.LadderRewardDoneRoleTip)
       finish()
-    end, Native.Direction.Left)
+    end, Direction.Left)
   end
 end
 
@@ -209,7 +227,7 @@ end
 --- The claim button of the pass's first level, while it shows.
 function FeatureLessons.FirstFreeClaim(popup)
   local claim = HomeUI.Find(popup, "Window/Body/Outer/Content/Levels/Content/Level1/Free/ClaimFree1")
-  return claim and claim:ActiveInHierarchy() and rectOf(claim) or nil
+  return claim and claim:ActiveSelf() and rectOf(claim) or nil
 end
 
 --- The season pass popup has drawn the pass.
@@ -237,10 +255,14 @@ function FeatureLessons.CupRoadShown(popup)
   if not lesson or lesson.track ~= Track.Ladder or lesson.popup then return end
   lesson.popup = popup
   done(Step.LadderRewardStart)
-  local row = popup.rows[LADDER_STEP_CUPS]
-  local claim = row and HomeUI.Find(row, row.claim)
-  advance(Step.LadderStage1Reward, claim and claim:ActiveInHierarchy() and rectOf(claim) or nil)
-  if not tutorial().IsShowing then finish() end
+  -- The popup draws its steps before it opens: the next step waits for it to show.
+  Native.LurvikTools.Instance():DOLateExec(POPUP_OPEN_SECONDS, function()
+    if not lesson or lesson.popup ~= popup or not Server.Alive(popup.gameObject) then return end
+    local row = popup.rows[LADDER_STEP_CUPS]
+    local claim = row and HomeUI.Find(row, row.claim)
+    advance(Step.LadderStage1Reward, claim and claim:ActiveSelf() and rectOf(claim) or nil)
+    if not tutorial().IsShowing then finish() end
+  end)
 end
 
 --- A step of the cup road was claimed; the 60-cup one ends the popup's part.
