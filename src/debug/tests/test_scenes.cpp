@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "battle/battle_scene.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/pl_timer.h"
@@ -20,7 +21,6 @@ using Pelorin::Tools::PLDebug;
 namespace {
 
 constexpr float kBattleDelaySeconds = 0.5f;
-constexpr const char* kBattleScene = "Match3";
 
 bool BuildTestScene(engine::Scene&) {
   engine::SceneObject::Create(TestScene::kSceneName)->AddComponent<TestScene>();
@@ -47,7 +47,11 @@ void TestScene::Start() {
   _configLoader->Init();
   engine::Weak<TestScene> weak(this);
   Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kBattleDelaySeconds, [weak] {
-    if (auto self = weak.Lock()) self->_configLoader->LoadScene(kBattleScene, kSceneName);
+    auto self = weak.Lock();
+    if (!self) return;
+    // The battle scene in this one's place, with its start-up flow, as the game enters it.
+    self->_configLoader->PreSceneName = kSceneName;
+    Pelorin::Match3::Controllers::BattleScene::StartBattle();
   });
 }
 

@@ -36,7 +36,7 @@ local presenter = nil -- set up once, kept across scenes until the first run is 
 
 --- Runs `fn` with the presenter, made from its layout and set up on first need.
 local function withPresenter(fn)
-  if presenter and presenter:IsAlive() then return fn(presenter) end
+  if presenter and pcall(function() return presenter:Owner():ActiveSelf() end) then return fn(presenter) end
   local kept = Native.engine.SceneObject.Find(PRESENTER)
   local found = kept and kept:GetComponentOfType(PRESENTER)
   local function setUp(tutorial)
