@@ -147,11 +147,13 @@ end
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
 --- the page is ready once that popup has opened over it instead.
 function drive.home(options)
-  -- No lesson is due: every feature track is stored as done (the home page switches the
-  -- lessons on again when it starts).
+  -- No lesson is due: the home page's feature lessons are stored as done (the home page
+  -- switches the lessons on again when it starts); the perk loadout's are left as a new
+  -- player has them, which its free first pack depends on.
   local tutorial = Native.TutorialManager.Instance()
   tutorial.enabled = true
-  tutorial:CompleteAllTutorial()
+  tutorial:SaveTutorialProgress(Native.TutorialTrack.Ladder, Native.TutorialType.LadderRewardDoneRoleTip)
+  tutorial:SaveTutorialProgress(Native.TutorialTrack.SeasonPass, Native.TutorialType.SeasonPassBuyBtnTip)
   tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end
