@@ -43,8 +43,11 @@ drive.followHand("lesson_ladder_bar.png")
 drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderRewardStart) end, 10)
 drive.followHand("lesson_ladder_claim.png")
 drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderStage1Reward) end, 10)
--- The prize is the player's; the cup road closes by its own button.
-drive.waitFor(function() return drive.pressable("CloseButton") end, 10)
+-- The prize is the player's: it shows on the collect view over the road, and the road
+-- closes by its own button.
+drive.waitFor(function() return drive.pressable("CollectButton") end, 10)
+drive.tap("CollectButton")
+drive.waitFor(function() return not drive.pressable("CollectButton") and drive.pressable("CloseButton") end, 10)
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
 drive.wait(0.8)
