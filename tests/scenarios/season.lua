@@ -1,8 +1,12 @@
--- The season pass by taps: the free prize of the first level, the premium track bought
--- with coins and its first prize. After each grant the holdings the client shows equal
--- the server's. A refused claim takes nothing and gives input and the back key back.
--- A picture of each screen.
+-- The season by taps: the season pass's free prize of the first level, the premium track
+-- bought with coins and its first prize; then a won robot battle climbs the week's win
+-- streak, whose prize is claimed, and earns a rich man ticket. After each grant the
+-- holdings the client shows equal the server's. A refused claim takes nothing and gives
+-- input and the back key back. A picture of each screen.
+local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
+
+local WIN_SEED = 7
 
 local pressable, inputBack = drive.pressable, drive.inputBack
 local expectHoldingsAsServer = drive.expectHoldingsAsServer
@@ -19,7 +23,14 @@ local function backKeyCloses(name)
   drive.waitFor(function() return Native.engine.SceneObject.Find(name) == nil end, 5)
 end
 
+--- The popup `name`'s close button closes it (its root object).
+local function closes(name)
+  drive.tap("CloseButton")
+  drive.waitFor(function() return Native.engine.SceneObject.Find(name) == nil end, 5)
+end
+
 drive.home()
+drive.expectMissingBattleArt()
 drive.wait(1)
 drive.screenshot("season_home.png")
 expectHoldingsAsServer("at the start")
@@ -56,3 +67,44 @@ drive.tap("ConfirmButton")
 drive.waitFor(function() return drive.where("ConfirmButton") == nil and inputBack() end, 5)
 expectHoldingsAsServer("season pass, refused claim")
 backKeyCloses("SeasonPassView")
+
+-- A won battle, opened from the home page the season pass left: the streak's first
+-- step, and a rich man ticket. Battles until one is won; a lost one counts on the
+-- streak's lost battles.
+local won, lost = false, 0
+for seed = WIN_SEED, WIN_SEED + 2 do
+  drive.openBattle({ seed = seed })
+  local result = drive.finishBattle({ seed = seed })
+  won = result.myScore > result.opponentScore
+  if won then break end
+  lost = lost + 1
+end
+assert(won, "one of the battles is won")
+expectHoldingsAsServer("after the battles")
+
+drive.tap("WinStreakButton")
+drive.waitFor(function() return pressable("Claim") end, 10)
+drive.wait(0.8)
+drive.screenshot("win_streak.png")
+local streak = Native.engine.SceneObject.Find("UIVictoryPresenter"):GetComponentOfType("UIWinStreakView")
+local info = streak._uIWinStreakactive.activityInfo
+assert(info.winCount == 1 and info.failCount == lost, "the streak counts the battles as the server did")
+coins = HomeData.Coins()
+drive.tap("Claim")
+landed()
+assert(HomeData.Coins() == coins + 100, "the streak's first step: 100 coins")
+expectHoldingsAsServer("win streak")
+closes("UIVictoryPresenter")
+
+drive.waitFor(function() return pressable("RichManButton") end, 10)
+drive.tap("RichManButton")
+drive.waitFor(function() return drive.where("Claim") ~= nil end, 10)
+drive.wait(0.8)
+-- While the hunt runs the won battle earned a ticket; on its last day, none.
+local entry = drive.post("/ActivityV2Service/findActivityList").items[1]
+local tickets = json.decode(entry.data).claim
+local popup = Native.engine.SceneObject.Find("UIRichManView"):GetComponentOfType("UIRichManView")
+assert(popup.TicketCount == tickets, ("the popup shows the server's %d tickets"):format(tickets))
+assert(tickets == 1 or entry.endTime < Native.LurvikTools.Instance():GetTimeStamp(false), "a won battle, a ticket")
+drive.screenshot("rich_man.png")
+closes("UIRichManView")
