@@ -2,16 +2,21 @@
 -- of one's reward. Each kind answers through its own table row.
 local goods = require("goods")
 local richman = require("richman")
+local supersale = require("supersale")
+local lottery = require("lottery")
 
 local ActivityV2Service = {}
 
 local KINDS = {
   [richman.AID] = { entry = richman.entry, claim = richman.claim },
+  [supersale.AID] = { entry = supersale.entry },
+  [lottery.AID] = { entry = lottery.entry },
 }
+local LISTED = { richman.AID, supersale.AID, lottery.AID }
 
 function ActivityV2Service.findActivityList(req)
   local items = json.array()
-  for _, aid in ipairs({ richman.AID }) do items[#items + 1] = KINDS[aid].entry(req.account, req.now) end
+  for _, aid in ipairs(LISTED) do items[#items + 1] = KINDS[aid].entry(req.account, req.now) end
   return { items = items }
 end
 
@@ -23,8 +28,15 @@ end
 
 function ActivityV2Service.receiveReward(req)
   local kind = KINDS[req.body.aid]
-  if not kind then return nil, goods.NO_SUCH_GOODS, "no such activity" end
+  if not kind or not kind.claim then return nil, goods.NO_SUCH_GOODS, "no such activity" end
   return kind.claim(req.account, req.now)
+end
+
+--- The lottery's scratch card: `id` the running week's entry, `bigWinId` the exchange.
+function ActivityV2Service.receiveBigWinReward(req)
+  local body = req.body
+  if body.aid ~= lottery.AID then return nil, goods.NO_SUCH_GOODS, "no such activity" end
+  return lottery.scratch(req.account, req.now, body.id, body.bigWinId)
 end
 
 return ActivityV2Service

@@ -4,6 +4,7 @@ local season = require("season")
 local streak = require("streak")
 local richman = require("richman")
 local contests = require("contests")
+local lottery = require("lottery")
 
 local BattleService = {}
 
@@ -36,6 +37,7 @@ function BattleService.settleMatch(req)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
   contests.afterBattle(doc, req.now, win, star)
+  lottery.afterBattle(doc, req.now, win)
   return {
     rewardCup = cupChange,
     coins = coins,
@@ -72,6 +74,7 @@ function BattleService.getMatchSettleInfo(req)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
   contests.afterBattle(doc, req.now, win, star)
+  lottery.afterBattle(doc, req.now, win)
 
   return {
     win = win,

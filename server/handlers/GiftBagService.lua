@@ -1,5 +1,7 @@
--- The gift offers: the login's rules and running offers, and the offer a rule makes.
+-- The gift offers: the login's rules and running offers, the offer a rule makes, and
+-- the claim of a stage gift's free stage.
 local gifts = require("gifts")
+local offers = require("offers")
 
 local GiftBagService = {}
 
@@ -20,6 +22,12 @@ end
 function GiftBagService.getUserGiftBag(req)
   local running = gifts.running(req.account, req.now)
   return { gift = running[1] }
+end
+
+--- Claims a free stage of a stage gift (`giftId`, the stage's pack); the stages before
+--- it must be taken.
+function GiftBagService.receiveMultiGift(req)
+  return offers.claimFree(req.account, req.body.giftId)
 end
 
 return GiftBagService

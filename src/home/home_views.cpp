@@ -365,6 +365,11 @@ engine::Ref<engine::LuaTable> UIHomePagePresenter::GetCupProgressView() {
   return _uICupProgressView ? _uICupProgressView->ScriptTable() : nullptr;
 }
 
+void UIShopPagePresenter::Awake() {
+  _superSaleView =
+      Views::HomeParts::Find<Views::UIShopSuperSaleView>(*this, "ShopRegion/ShopItems/SuperSale");
+}
+
 void UIShopPagePresenter::Init() {
   PATCHABLE(Init);
   CallLua("Init");

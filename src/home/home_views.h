@@ -21,6 +21,7 @@
 #include "engine/ui/widgets/button.h"
 #include "home/button_transform.h"
 #include "home/cup_road_views.h"
+#include "home/offers/ui_super_sale_views.h"
 #include "home/onfire_views.h"
 #include "script_host/views/mono_base.h"
 
@@ -176,6 +177,11 @@ class UIHomePagePresenter : public Views::MonoBase {
 /// The tab pages whose every step is the script's ("Init" and "GetIE").
 class UIShopPagePresenter : public Views::MonoBase {
  public:
+  /// The super sale's banner at the top of the offers.
+  engine::Ref<Views::UIShopSuperSaleView> _superSaleView;
+
+  /// Takes the banner the layout holds at "ShopRegion/ShopItems/SuperSale".
+  void Awake() override;
   void Init() override;
 };
 class UITeamPagePresenter : public Views::MonoBase {

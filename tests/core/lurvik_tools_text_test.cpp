@@ -83,6 +83,27 @@ TEST_F(LurvikToolsTextTest, DurationsInSeconds) {
   for (const auto& [seconds, text] : dayLeft) EXPECT_EQ(tools->GetDayTimeLeft(seconds), text) << seconds;
 }
 
+// The time units follow the selected language; the Chinese forms stand when the game
+// ships no text, and a translation that does not take its numbers falls back to them.
+TEST_F(LurvikToolsTextTest, TimeUnitsFollowTheLanguage) {
+  auto loc = engine::Localization::Shared();
+  ASSERT_TRUE(loc->LoadLocales(R"({"fallback":"en","locales":[{"code":"en","name":"English"},
+                                  {"code":"zh-CN","name":"中文"}]})"));
+  ASSERT_TRUE(loc->LoadTable(R"({"table":"googleStringTable","kind":"strings","entries":{
+      "time.span.m":{"en":"{0} min","zh-CN":"{0} 分"},
+      "time.span.hm":{"en":"{0} h {1} min","zh-CN":"{0} 时 {1} 分"},
+      "time.left.dh":{"en":"{0}d {1}h","zh-CN":"{0}天 {1}时"},
+      "time.left.ms":{"en":"{0}m {1}s {2}"}}})"));
+  loc->SelectLocale("en");
+  EXPECT_EQ(tools->GetDayTimeLeft(3600), "60 min");
+  EXPECT_EQ(tools->GetDayTimeLeft(3660), "1 h 1 min");
+  EXPECT_EQ(tools->GetDayTimeLeft(7200), "2 时") << "no English text given: the Chinese form";
+  EXPECT_EQ(tools->GetDayOrHoursTimes(kNow + 2 * kDay + 5 * kHour), "2d 5h");
+  EXPECT_EQ(tools->GetDayHMSTimeLeft(kNow + 59 * kSecond), "0分 59秒") << "a text that wants a third number";
+  loc->SelectLocale("zh-CN");
+  EXPECT_EQ(tools->GetDayTimeLeft(3600), "60 分");
+}
+
 TEST_F(LurvikToolsTextTest, HexColours) {
   EXPECT_EQ(tools->HexToColor("#FF8000"), engine::Color::Rgba8(255, 128, 0));
   EXPECT_EQ(tools->HexToColor("0x00000080"), engine::Color::Rgba8(0, 0, 0, 128));

@@ -141,5 +141,44 @@ TEST_F(GiftHandlers, ASoldOutOfferIsOverAndItsRuleMakesNoMore) {
       << "and its rule makes no new one";
 }
 
+// The stage gift: its stages are taken in order, the free one claimed and the others
+// bought; a stage out of order, a claim of a paid stage or a second claim takes nothing.
+TEST_F(GiftHandlers, TheStageGiftsStagesAreTakenInOrder) {
+  constexpr std::int64_t kNotReached = 4106;
+  auto offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})"));
+  const auto& stages = offer.at("multiGift").as_array();
+  ASSERT_EQ(stages.size(), 3u);
+  EXPECT_EQ(offer.at("receiveStage").as_int64(), 0);
+  EXPECT_EQ(stages[0].at("productId").as_string(), "0") << "the first stage is free";
+  EXPECT_NE(stages[1].at("productId").as_string(), "0");
+  const auto coins = Coins();
+  const struct {
+    const char* path;
+    const char* body;
+    std::int64_t code;
+  } refused[] = {
+      {"/MatchService/buyGoods", R"({"type":10002,"id":7302})", kNotReached},  // before the free stage
+      {"/GiftBagService/receiveMultiGift", R"({"giftId":7302})",
+       kNoSuchGoods},                                                           // a paid stage is not claimed
+      {"/MatchService/buyGoods", R"({"type":10002,"id":7301})", kNoSuchGoods},  // a free one is not bought
+      {"/GiftBagService/receiveMultiGift", R"({"giftId":"7301"})", kNoSuchGoods},
+  };
+  for (const auto& c : refused) EXPECT_EQ(Code(Post(c.path, c.body)), c.code) << c.path << " " << c.body;
+  EXPECT_EQ(Coins(), coins) << "refusals take nothing";
+
+  ASSERT_EQ(Code(Post("/GiftBagService/receiveMultiGift", R"({"giftId":7301})")), 200);
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(Code(Post("/GiftBagService/receiveMultiGift", R"({"giftId":7301})")), kSoldOut);
+  ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10002,"id":7302})")), 200);
+  EXPECT_EQ(Coins(), coins + 200 - 100 + 600);
+  offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})"));
+  EXPECT_EQ(offer.at("receiveStage").as_int64(), 2);
+  EXPECT_EQ(offer.at("gift").at("id").as_int64(), 7303) << "the open stage";
+
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10002,"id":7303})")), 200);
+  EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":6})")), kSoldOut) << "every stage taken";
+}
+
 }  // namespace
 }  // namespace zintaro::server

@@ -1,6 +1,7 @@
 // The season handlers over the real scripts and a store in memory, on a settable
 // clock: the pass's claims and premium unlock, the season's end, the win streak's
-// ladder and lock, the rich man's tickets and claim, and the watched-advert rewards.
+// ladder and lock, the rich man's tickets and claim, the lottery's scratch cards, the
+// super sale, and the watched-advert rewards.
 // Every refusal leaves the account as it was.
 #include <gtest/gtest.h>
 
@@ -186,6 +187,55 @@ TEST_F(SeasonHandlers, TheRichManCountsWonBattlesAsTicketsAndPaysThemOnceAfterIt
   ASSERT_EQ(Code(claim), 200);
   EXPECT_EQ(Coins(), coins + 200);
   EXPECT_EQ(Code(Post("/ActivityV2Service/receiveReward", R"({"aid":17,"type":41})")), kClaimed);
+}
+
+TEST_F(SeasonHandlers, TheLotterySellsScratchCardsForTicketsAndARefusalTakesNone) {
+  constexpr std::int64_t kNoTickets = 4113, kNoSuchGoods = 4104, kOver = 4115;
+  auto tickets = [this] {
+    auto entry = Data(Post("/ActivityV2Service/findActivity", R"({"aid":21})"));
+    return json::parse(entry.at("data").as_string()).as_object().at("claim").as_int64();
+  };
+  auto entry = Data(Post("/ActivityV2Service/findActivity", R"({"aid":21})"));
+  const auto week = entry.at("id").as_int64();
+  auto data = json::parse(entry.at("data").as_string()).as_object();
+  EXPECT_EQ(data.at("claim").as_int64(), 5) << "a week starts with a few tickets";
+  EXPECT_EQ(data.at("minRewards").as_array().size(), 4u);
+  const auto scratch = [&](std::int64_t id, int bigWinId) {
+    return Post(
+        "/ActivityV2Service/receiveBigWinReward",
+        R"({"aid":21,"id":)" + std::to_string(id) + R"(,"bigWinId":)" + std::to_string(bigWinId) + "}");
+  };
+  const struct {
+    std::int64_t id;
+    int bigWinId;
+    std::int64_t code;
+  } refused[] = {{week, 1, kNoTickets}, {week + 1, 0, kOver}, {week, 2, kNoSuchGoods}};
+  for (const auto& c : refused) EXPECT_EQ(Code(scratch(c.id, c.bigWinId)), c.code) << c.bigWinId;
+  EXPECT_EQ(tickets(), 5) << "refusals take no ticket";
+
+  auto card = scratch(week, 0);
+  ASSERT_EQ(Code(card), 200);
+  const auto& prize = Data(card).at("productList").at(0).as_object();
+  bool listed = false;
+  for (const auto& row : data.at("minRewards").as_array())
+    listed = listed || (row.at("id") == prize.at("id") && row.at("count") == prize.at("count"));
+  EXPECT_TRUE(listed) << "the prize comes from the small list";
+  EXPECT_EQ(tickets(), 0);
+  EXPECT_EQ(Code(scratch(week, 0)), kNoTickets);
+  Battle(true);
+  EXPECT_EQ(tickets(), 1) << "a won battle earns a ticket";
+}
+
+TEST_F(SeasonHandlers, TheSuperSaleRunsAllWeekWithItsShare) {
+  auto list = Data(Post("/ActivityV2Service/findActivityList")).at("items").as_array();
+  const json::object* sale = nullptr;
+  for (const auto& item : list)
+    if (item.at("aid").as_int64() == 19) sale = &item.as_object();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_LE(sale->at("startTime").as_int64(), now);
+  EXPECT_GT(sale->at("endTime").as_int64(), now);
+  EXPECT_EQ(json::parse(sale->at("data").as_string()).at("claim").as_int64(), 30);
+  EXPECT_EQ(Code(Post("/ActivityV2Service/receiveReward", R"({"aid":19})")), 4104) << "nothing to claim";
 }
 
 TEST_F(SeasonHandlers, WatchedAdvertsGiveOneOfferedCardADayAndAFewOnFireRewards) {

@@ -16,6 +16,7 @@ KINDS = {
     "select": ("#d6a8ff", "#8a3fd6", "#ffe27a"),
     "daily": ("#9fe3ff", "#2f8fd6", "#ffe27a"),
     "ice": ("#ffe08a", "#e0901f", "#ffffff"),
+    "stage": ("#a8f0c0", "#2fa85f", "#ffe27a"),
 }
 
 

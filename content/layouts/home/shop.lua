@@ -309,6 +309,63 @@ shop.monthCardRow = {
   },
 }
 
+-- The super sale's banner: the bonus share on the coin offers and the time left. Its
+-- view hides it unless a sale runs for the player.
+shop.superSale = {
+  name = "SuperSale",
+  rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { WIDTH, 200 }, { 0.5, 1 }),
+  element = { preferredWidth = WIDTH, preferredHeight = 200 },
+  image = { sprite = sprites.panel, type = "sliced", color = palette.danger, raycast = false },
+  components = { { type = "UIShopSuperSaleView" } },
+  children = {
+    kit.label({ name = "Icon", text = "💰", size = 110, rect = kit.rect({ 0, 0.5 }, { spacing.l, 0 }, { 150, 150 },
+      { 0, 0.5 }) }),
+    kit.label({ name = "Title", text = "Super sale", size = font.heading, bold = true, color = palette.onColor,
+      outline = 3, outlineColor = palette.shadow, align = "left",
+      rect = kit.rect({ 0, 1 }, { 200, -spacing.m }, { 420, 80 }, { 0, 1 }) }),
+    kit.label({ name = "Note", text = "More coins in every coin offer", size = font.small, color = palette.onColor,
+      align = "left", rect = kit.rect({ 0, 0 }, { 200, spacing.m }, { 420, 90 }, { 0, 0 }) }),
+    {
+      name = "Share",
+      rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.m }, { 240, 100 }, { 1, 1 }),
+      image = { sprite = sprites.pill, type = "sliced", color = palette.gold, raycast = false },
+      children = {
+        kit.label({ name = "Plus", text = "+", size = font.heading, bold = true, color = palette.ink,
+          rect = kit.rect({ 0, 0.5 }, { 16, 0 }, { 50, 90 }, { 0, 0.5 }) }),
+        kit.label({ name = "SaleValue", text = "", size = font.heading, bold = true, color = palette.ink,
+          rect = kit.rect("fill", { 20, 0 }, { -50, 0 }) }),
+      },
+    },
+    kit.label({ name = "EndTime", text = "", size = font.small, bold = true, color = palette.onColor,
+      rect = kit.rect({ 1, 0 }, { -spacing.l, spacing.m }, { 300, 60 }, { 1, 0 }) }),
+  },
+}
+
+-- An activity's entry on the page: its picture, what it is, and the button that opens it.
+local function activityRow(name, icon, title, note, button, color)
+  return {
+    name = name,
+    rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { WIDTH, 220 }, { 0.5, 1 }),
+    element = { preferredWidth = WIDTH, preferredHeight = 220 },
+    image = { sprite = sprites.panel, type = "sliced", color = color },
+    children = {
+      kit.label({ name = "Icon", text = icon, size = 110, rect = kit.rect({ 0, 0.5 }, { spacing.l, 0 }, { 160, 160 },
+        { 0, 0.5 }) }),
+      kit.label({ name = "Title", text = title, size = font.body, bold = true, color = palette.ink,
+        align = "left", rect = kit.rect({ 0, 1 }, { 230, -spacing.l }, { 400, 60 }, { 0, 1 }) }),
+      kit.label({ name = "Note", text = note, size = font.small, color = palette.inkSoft, align = "left",
+        rect = kit.rect({ 0, 1 }, { 230, -100 }, { 400, 90 }, { 0, 1 }) }),
+      kit.button({ name = button, text = "Open", color = palette.secondary,
+        rect = kit.rect({ 1, 0.5 }, { -spacing.l, 0 }, { 260, 110 }, { 1, 0.5 }) }),
+    },
+  }
+end
+
+shop.lotteryRow = activityRow("Lottery", "🎟", "Lucky tickets", "Trade the tickets you win for a scratch card",
+  "LotteryButton", "#fff3d6")
+shop.stageGiftRow = activityRow("StageGift", "🎁", "Stage deal", "Three stages in order, the first one free",
+  "StageGiftButton", "#e9fff0")
+
 --- The page: `rect` places it in the home panel.
 function shop.page(rect)
   local templates = {
@@ -339,7 +396,8 @@ function shop.page(rect)
             layout = { kind = "vertical", spacing = spacing.m, padding = { 60, 60, spacing.m, 120 },
               expandHeight = false, expandWidth = false },
             fit = { vertical = "preferred" },
-            children = { shop.perksBox, shop.monthCardRow, shop.packRow() },
+            children = { shop.superSale, shop.perksBox, shop.lotteryRow, shop.stageGiftRow, shop.monthCardRow,
+              shop.packRow() },
           },
         },
       },

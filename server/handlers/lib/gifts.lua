@@ -10,8 +10,9 @@ local gifts = {}
 local HOUR = 3600000
 
 -- Offer types (the rules' `type`) and check moments (`trigger`).
-local DAILY, SELECT, ICE, SKIN = 10001, 10003, 10005, 10006
+local DAILY, STAGE, SELECT, ICE, SKIN = 10001, 10002, 10003, 10005, 10006
 local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
+local ON_ASK = 0 -- a moment the client never checks: the offer is made when a screen asks for it
 
 -- The rules, in the order the client weighs equal priorities. `pack` is the offer
 -- pack the offer shows and `hours` how long it runs; neither is sent to the client.
@@ -25,6 +26,10 @@ gifts.RULES = {
   -- The day's login deal, which the login makes (login rules are the server's to weigh).
   { id = 4, type = DAILY, trigger = LOGIN, trigger_content = "", priority = 1, filter_content = "",
     pack = 7201, hours = 24, icon = "pkg_btn_daily", bkg = "pkg_bg_daily", title = "pkg_title_daily" },
+  -- The stage gift, which the shop asks for: three stages taken in order, the first free.
+  { id = 6, type = STAGE, trigger = ON_ASK, trigger_content = "", priority = 1, filter_content = "",
+    stages = { 7301, 7302, 7303 }, hours = 72, icon = "pkg_btn_stage", bkg = "pkg_bg_stage",
+    title = "pkg_title_stage" },
   -- Back home after three defeats in all: the big-spender deal.
   { id = 5, type = ICE, trigger = BACK_HOME, trigger_content = "4:3", priority = 2, filter_content = "",
     pack = 7202, hours = 6, icon = "pkg_btn_ice", bkg = "pkg_bg_ice", title = "pkg_title_ice" },
@@ -58,10 +63,30 @@ end
 
 local function soldOut(pack) return pack.buyTimes >= pack.limit end
 
+-- A stage gift's part of its record: every stage's pack in order and the stages taken
+-- (sold out from the first on); none once the last stage is sold out.
+local function stages(doc, rule)
+  local list, taken = json.array(), 0
+  for i, id in ipairs(rule.stages) do
+    local pack = offers.record(doc, id)
+    pack.bkg, pack.title = rule.bkg, rule.title
+    list[i] = pack
+    if taken == i - 1 and soldOut(pack) then taken = i end
+  end
+  if taken == #list then return nil end
+  return list, taken
+end
+
 --- The offer record the client keeps: its type, moment, priority, end and pack; none
 --- once its pack is sold out.
 local function record(doc, entry)
   local rule = ruleOf(entry.rule)
+  if rule and rule.stages then
+    local list, taken = stages(doc, rule)
+    if not list then return nil end
+    return { triggerType = rule.type, trigger = rule.trigger, priority = rule.priority, endTime = entry.endTime,
+      icon = rule.icon, multi = true, multiGift = list, receiveStage = taken, gift = list[taken + 1] }
+  end
   local pack = rule and offers.record(doc, rule.pack)
   if not pack or soldOut(pack) then return nil end
   pack.bkg, pack.title = rule.bkg, rule.title
@@ -89,7 +114,11 @@ end
 function gifts.create(doc, id, now)
   local rule = math.type(id) == "integer" and ruleOf(id) or nil
   if not rule then return nil, goods.NO_SUCH_GOODS, "no such gift rule" end
-  if soldOut(offers.record(doc, rule.pack)) then return nil, offers.SOLD_OUT, "sold out" end
+  if rule.stages then
+    if not stages(doc, rule) then return nil, offers.SOLD_OUT, "sold out" end
+  elseif soldOut(offers.record(doc, rule.pack)) then
+    return nil, offers.SOLD_OUT, "sold out"
+  end
   local byType = stored(doc)
   local key = tostring(rule.type)
   local entry = byType[key]

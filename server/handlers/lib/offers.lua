@@ -14,6 +14,7 @@ local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK = 28, 25, 26, 48
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, SKIN_GIFT, DOUBLE_GIFT = 10002, 10003, 10006, 10004
 local DAILY_GIFT, BIG_SPENDER = 10001, 10005
+local STAGE_GIFT = 10002 -- the stage gift's paid stages (its free stages are claimed)
 
 offers.PACKS = {
   [7001] = { kinds = { COIN_PACK }, price = 200, limit = 2, goods = { { id = 1, count = 600 } } },
@@ -34,6 +35,12 @@ offers.PACKS = {
   [7101] = { kinds = { RETURN_USER }, price = 150, limit = 3,
     goods = { { id = 1, count = 400 }, { id = 103, count = 2 } } },
   [7102] = { kinds = { ON_FIRE }, price = 120, limit = 2, goods = { { id = 2, count = 1 }, { id = 1, count = 200 } } },
+  -- The stage gift's stages, taken in order: `after` is the stage that must be sold out first.
+  [7301] = { kinds = { STAGE_GIFT }, price = 0, limit = 1, goods = { { id = 1, count = 200 }, { id = 2, count = 1 } } },
+  [7302] = { kinds = { STAGE_GIFT }, price = 100, limit = 1, after = 7301,
+    goods = { { id = 1, count = 600 }, { id = 2, count = 1 }, { id = 103, count = 1 } } },
+  [7303] = { kinds = { STAGE_GIFT }, price = 300, limit = 2, after = 7302,
+    goods = { { id = 1, count = 1500 }, { id = 3, count = 1 }, { id = 105, count = 2 }, { id = 205, count = 3 } } },
 }
 
 local function sellsAs(pack, kind)
@@ -61,24 +68,58 @@ function offers.record(doc, id)
   if not pack then return nil end
   local rewards = json.array()
   for i, item in ipairs(pack.goods) do rewards[i] = { id = item.id, count = item.count } end
-  return { id = id, limit = pack.limit, buyTimes = bought(doc, id), rewardList = rewards, price = pack.price }
+  -- A free pack's product is "0": the client claims it instead of buying it.
+  return { id = id, limit = pack.limit, buyTimes = bought(doc, id), rewardList = rewards, price = pack.price,
+    productId = pack.price == 0 and "0" or tostring(id) }
+end
+
+--- Whether pack `id` is sold out for the player.
+function offers.soldOut(doc, id)
+  local pack = offers.PACKS[id]
+  return pack ~= nil and bought(doc, id) >= pack.limit
+end
+
+-- Counts one buy of the pack and grants its goods.
+local function take(doc, id, pack)
+  doc.offerBuys = doc.offerBuys or {}
+  doc.offerBuys[tostring(id)] = bought(doc, id) + 1
+  local prizes = json.array()
+  for i, item in ipairs(pack.goods) do prizes[i] = { id = item.id, count = item.count } end
+  return goods.grant(doc, prizes)
+end
+
+-- Why pack `id` cannot be had now, or nil: sold out, or an earlier stage not yet taken.
+local function refusal(doc, id, pack)
+  if bought(doc, id) >= pack.limit then return offers.SOLD_OUT, "sold out" end
+  if pack.after and not offers.soldOut(doc, pack.after) then
+    return goods.NOT_REACHED, "an earlier stage comes first"
+  end
+  return nil
 end
 
 --- Buys pack `id` as commodity `kind`: its price leaves the coins and its goods are
 --- granted. The answer is the grant with the coin total after both.
 function offers.buy(doc, kind, id)
   local pack = math.type(id) == "integer" and offers.PACKS[id] or nil
-  if not pack or not sellsAs(pack, kind) then return nil, goods.NO_SUCH_GOODS, "no such offer" end
-  if bought(doc, id) >= pack.limit then return nil, offers.SOLD_OUT, "sold out" end
+  if not pack or not sellsAs(pack, kind) or pack.price == 0 then
+    return nil, goods.NO_SUCH_GOODS, "no such offer"
+  end
+  local code, why = refusal(doc, id, pack)
+  if code then return nil, code, why end
   if (doc.coin or 0) < pack.price then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end
   doc.coin = doc.coin - pack.price
-  doc.offerBuys = doc.offerBuys or {}
-  doc.offerBuys[tostring(id)] = bought(doc, id) + 1
-  local prizes = json.array()
-  for i, item in ipairs(pack.goods) do prizes[i] = { id = item.id, count = item.count } end
-  local granted = goods.grant(doc, prizes)
+  local granted = take(doc, id, pack)
   granted.userProduct.coin = doc.coin
   return granted
+end
+
+--- Claims free pack `id` (a stage gift's free stage): nothing is charged.
+function offers.claimFree(doc, id)
+  local pack = math.type(id) == "integer" and offers.PACKS[id] or nil
+  if not pack or pack.price ~= 0 then return nil, goods.NO_SUCH_GOODS, "no such free gift" end
+  local code, why = refusal(doc, id, pack)
+  if code then return nil, code, why end
+  return take(doc, id, pack)
 end
 
 return offers

@@ -1,7 +1,11 @@
 #include "home/offers/ui_super_sale_views.h"
 
-#include "engine/core/json.h"
+#include <exception>
+
+#include "core/pl_debug.h"
+#include "engine/script/json_record.h"
 #include "engine/script/patch.h"
+#include "home/home_parts.h"
 #include "net/http_service.h"
 #include "ui/rewards/ver2_activity_manager.h"
 
@@ -10,10 +14,17 @@ namespace {
 
 constexpr std::int32_t kSuperSale = 19;  // the activity's kind
 
-/// The sale's bonus share from the entry's JSON text; 0 when it names none.
-std::int64_t Claim(const LuaDatas::Text& data) {
-  auto json = data ? engine::Json::Parse(*data) : std::nullopt;
-  return json ? json->IntOr("claim", 0) : 0;
+/// The sale's own data from the entry's JSON text; a text that is no such record reads
+/// as a sale of no bonus, so a bad entry shows "0%" rather than stopping the page.
+engine::Ref<Datas::ActivitySuperSale> ReadSale(const LuaDatas::Text& data) {
+  if (data && !data->empty()) {
+    try {
+      return engine::FromJson<Datas::ActivitySuperSale>(*data);
+    } catch (const std::exception& error) {
+      ::Pelorin::Tools::PLDebug::LogWarning(std::string("super sale data: ") + error.what());
+    }
+  }
+  return engine::MakeRef<Datas::ActivitySuperSale>();
 }
 
 std::int32_t BestCups() {
@@ -24,12 +35,20 @@ std::int32_t BestCups() {
 
 }  // namespace
 
+void UIShopSuperSaleView::Awake() { TakeParts(); }
+
+void UIShopSuperSaleView::TakeParts() {
+  if (!_endTime) _endTime = HomeParts::Find<engine::UiText>(*this, "EndTime");
+  if (!_saleValue) _saleValue = HomeParts::Find<engine::UiText>(*this, "SaleValue");
+}
+
 void UIShopSuperSaleView::OnDestroy() {
   if (_ctLoopChecking && _lurvikTools) _lurvikTools->StopExec(&_ctLoopChecking);
 }
 
 void UIShopSuperSaleView::Init() {
   PATCHABLE(Init);
+  TakeParts();  // the shop may run Init before the banner ever woke
   _lurvikTools = ::Pelorin::Tools::LurvikTools::Instance();
   auto sales = Managers::Ver2ActivityManager::Instance();
   auto entry = sales->GetActivityInfoList(kSuperSale);
@@ -37,7 +56,8 @@ void UIShopSuperSaleView::Init() {
   ActEndTime = entry->endTime();
   // The entry's "data" is the sale's own settings, as JSON text.
   const auto data = engine::ReadTableValue<LuaDatas::Text>(*entry, std::string_view("data"));
-  if (_saleValue) _saleValue->SetText(std::to_string(Claim(data)) + "%");
+  if (_saleValue) _saleValue->SetText(std::to_string(ReadSale(data)->claim) + "%");
+  Owner().SetActive(true);
   StartTiming();
 }
 

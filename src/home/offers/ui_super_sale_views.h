@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "home/offers/ui_login_gift_items.h"
+#include "records/activity_data_records.h"
 #include "script_host/views/popup_window.h"
 
 namespace Pelorin::Match3::Views {
@@ -34,10 +35,14 @@ class UIShopSuperSaleView : public engine::Component {
   /// Best cups a player needs to see the sale.
   static constexpr std::int32_t kCupGate = 350;
 
+  /// Takes the two texts the layout names ("EndTime", "SaleValue") when unset.
+  void Awake() override;
   void OnDestroy() override;
+  /// Shows the banner with the sale's share and time left, or hides it.
   void Init();
   /// Starts the one-second check unless it runs.
   void StartTiming();
+  ZIN_HIDDEN void TakeParts();
   /// One check: the time left; at the end the coin offers go back and the banner hides.
   ZIN_HIDDEN void Check();
 };

@@ -10,7 +10,8 @@
 
 namespace Pelorin::Match3::LuaDatas {
 
-/// One pack of an offer: `bkg` and `title` name its background and title pictures.
+/// One pack of an offer: `bkg` and `title` name its background and title pictures;
+/// `productId` "0" or "null" marks a stage that is claimed for free.
 class GiftDataItem : public engine::LuaTable {
  public:
   using LuaTable::LuaTable;
@@ -22,6 +23,7 @@ class GiftDataItem : public engine::LuaTable {
   LUA_DATA_KEY(std::int32_t, buyTimes)
   LUA_DATA_KEY(Text, bkg)
   LUA_DATA_KEY(Text, title)
+  LUA_DATA_KEY(Text, productId)
 };
 
 /// One offer; `endTime` is milliseconds since 1970 UTC, `multiGift` one pack a stage.

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "config/config_resource_loader.h"
+#include "core/match3_util.h"
+#include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "home/cards/ui_card_display_view.h"
+#include "home/home_parts.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -44,6 +48,106 @@ void CommonRewardView::Open(bool isPositive) { PATCHABLE(Open, isPositive); }
 void CommonRewardView::Close() { PATCHABLE(Close); }
 
 void CommonRewardView::FinishFly() { PATCHABLE(FinishFly); }
+
+namespace {
+
+using Services::AssetType;
+using Services::ConfigResourceLoader;
+
+void ShowOnly(const engine::Ref<engine::SceneObject>& shown,
+              std::initializer_list<engine::Ref<engine::SceneObject>> all) {
+  for (const auto& part : all)
+    if (part) part->SetActive(part == shown);
+}
+
+/// Loads the good's icon into `image` while the image lives; `fit` sizes it to the picture.
+void LoadIcon(const engine::Ref<engine::UiImage>& image, const engine::Ref<Datas::IdConfig>& row, bool fit) {
+  if (!image || !row || !row->icon) return;
+  engine::Weak<engine::UiImage> weak(image);
+  ConfigResourceLoader::Instance()->LoadAssetAsync(engine::Ref<engine::SceneObject>(&image->Owner()),
+                                                   AssetType::ConfigImage, *row->icon,
+                                                   [weak, fit](engine::Ref<engine::Sprite> sprite) {
+                                                     auto target = weak.Lock();
+                                                     if (!target || !sprite) return;
+                                                     target->sprite = sprite;
+                                                     if (fit) target->SetNativeSize();
+                                                   });
+}
+
+}  // namespace
+
+void StageGiftPrizeItemView::Awake() {
+  using HomeParts::Find;
+  using HomeParts::Object;
+  if (!_uiCardview) _uiCardview = Object(*this, "Card");
+  if (!_uiPrizeview) _uiPrizeview = Object(*this, "Prize");
+  if (!_uiPropView) _uiPropView = Object(*this, "Prop");
+  // The star row is optional: a cell without one shows no stars.
+  if (auto stars = Owner().GetTransform()->Find("Card/Stars"); stars && !_cardStar)
+    _cardStar = stars->Owner().GetComponent<UICardStarView>();
+  if (!_uicardbgImg) _uicardbgImg = Find<engine::UiImage>(*this, "Card");
+  if (!_uicardPersonImg) _uicardPersonImg = Find<engine::UiImage>(*this, "Card/Person");
+  if (!_uiCardCountText) _uiCardCountText = Find<engine::UiText>(*this, "Card/Count");
+  if (!_uiPrizeImg) _uiPrizeImg = Find<engine::UiImage>(*this, "Prize/Icon");
+  if (!_uiPrizeCountText) _uiPrizeCountText = Find<engine::UiText>(*this, "Prize/Count");
+  if (!_uiPropImg) _uiPropImg = Find<engine::UiImage>(*this, "Prop/Icon");
+  if (!_uiPropCountText) _uiPropCountText = Find<engine::UiText>(*this, "Prop/Count");
+  if (!ClickItem) ClickItem = Find<engine::Button>(*this, "");
+}
+
+void StageGiftPrizeItemView::ShowItem(engine::Ref<LuaDatas::BaseCommodity> commodity) {
+  PATCHABLE(ShowItem, commodity);
+  if (!commodity) return;
+  if (_UIClickInfoView) _UIClickInfoView->Cleaninfo();
+  if (_cardStar) _cardStar->Owner().SetActive(false);
+  const std::int32_t id = commodity->id(), count = commodity->count();
+  if (ClickItem) {
+    engine::Weak<StageGiftPrizeItemView> weak(this);
+    // One handler, however often the cell is filled.
+    ClickItem->onClick.Remove(engine::HandlerKey::Of(this));
+    ClickItem->onClick.Add(engine::HandlerKey::Of(this), [weak, id, count] {
+      if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("AL_Normal_Click");
+      auto self = weak.Lock();
+      if (self && self->_UIClickInfoView) self->_UIClickInfoView->showClickInfo(id, count, 1.0f);
+    });
+  }
+  auto loader = ConfigResourceLoader::Instance();
+  const auto row = loader->GetIdConfig(id);
+  const std::string times = "x" + std::to_string(count);
+  switch (Utilities::Match3Util::GetIdType(id)) {
+    case Datas::IdType::Card: return ShowCard(loader->GetCardConfig(id), count);
+    case Datas::IdType::Perks:
+      ShowOnly(_uiPropView, {_uiCardview, _uiPrizeview, _uiPropView});
+      LoadIcon(_uiPropImg, row, false);
+      if (_uiPropCountText) _uiPropCountText->SetText(times);
+      return;
+    default:
+      ShowOnly(_uiPrizeview, {_uiCardview, _uiPrizeview, _uiPropView});
+      LoadIcon(_uiPrizeImg, row, Utilities::Match3Util::GetBoxType(id) == Datas::BoxType::CardBlind);
+      if (_uiPrizeCountText) _uiPrizeCountText->SetText(times);
+  }
+}
+
+void StageGiftPrizeItemView::ShowCard(const engine::Ref<Datas::CardConfig>& card, std::int32_t count) {
+  ShowOnly(_uiCardview, {_uiCardview, _uiPrizeview, _uiPropView});
+  if (_uiCardCountText) _uiCardCountText->SetText(std::to_string(count));
+  if (!card) return;
+  auto loader = ConfigResourceLoader::Instance();
+  if (_uicardbgImg) _uicardbgImg->sprite = loader->GetGradeImage(card->grade, card->star);
+  if (_uicardPersonImg && card->icon) {
+    engine::Weak<engine::UiImage> weak(_uicardPersonImg);
+    loader->LoadAssetAsync(engine::Ref<engine::SceneObject>(&_uicardPersonImg->Owner()), AssetType::CardImage,
+                           *card->icon, [weak](engine::Ref<engine::Sprite> sprite) {
+                             if (auto target = weak.Lock(); target && sprite) target->sprite = sprite;
+                           });
+  }
+  if (!_cardStar) return;
+  _cardStar->Owner().SetActive(true);
+  if (card->grade != static_cast<std::int32_t>(Types::CardGradeType::Legend))
+    return _cardStar->SetStar(card->star);
+  if (card->star == 1) return _cardStar->SetCrown(1);
+  if (card->star == 2) return _cardStar->SetUR(2);
+}
 
 }  // namespace Pelorin::Match3::Views
 

@@ -1,4 +1,5 @@
-// The smaller prize views: the fire icon that flies in the spin popup, one milestone
+// The smaller prize views: the fire icon that flies in the spin popup, the stage gift's
+// reward cell, one milestone
 // of the total-points activity, a ladder prize the scripts drive, and the common
 // reward popup, whose list, collecting and closing its script does.
 #pragma once
@@ -13,6 +14,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "home/cards/ui_card_star_view.h"
 #include "home/cards/ui_card_view.h"
 #include "home/cards/ui_click_info_view.h"
 #include "records/lua_datas/gift_records.h"
@@ -81,6 +83,32 @@ class CommonRewardView : public PopupWindow {
   void Open(bool isPositive) override;
   void Close() override;
   void FinishFly();
+};
+
+/// One reward of a stage gift's stage: a hero card with its grade and stars, a perk,
+/// or any other good's icon, each with its count; a tap shows the good's tooltip.
+class StageGiftPrizeItemView : public MonoBase {
+ public:
+  engine::Ref<engine::SceneObject> _uiCardview;
+  engine::Ref<engine::SceneObject> _uiPrizeview;
+  engine::Ref<engine::SceneObject> _uiPropView;
+  engine::Ref<UICardStarView> _cardStar;
+  engine::Ref<UIClickInfoView> _UIClickInfoView;
+  engine::Ref<engine::UiImage> _uicardbgImg;
+  engine::Ref<engine::UiImage> _uicardPersonImg;
+  engine::Ref<engine::UiText> _uiCardCountText;
+  engine::Ref<engine::UiImage> _uiPrizeImg;
+  engine::Ref<engine::UiText> _uiPrizeCountText;
+  engine::Ref<engine::UiImage> _uiPropImg;
+  engine::Ref<engine::UiText> _uiPropCountText;
+  engine::Ref<engine::Button> ClickItem;
+
+  /// Takes the parts the layout names (see the .cpp).
+  void Awake() override;
+  void ShowItem(engine::Ref<LuaDatas::BaseCommodity> commodity);
+
+ private:
+  void ShowCard(const engine::Ref<Datas::CardConfig>& card, std::int32_t count);
 };
 
 }  // namespace Pelorin::Match3::Views

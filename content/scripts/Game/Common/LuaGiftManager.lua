@@ -7,11 +7,14 @@ LuaGiftManager.__index = LuaGiftManager
 
 local SELECTED = -1 -- the offer of the gift button tapped last
 local PERKS = 910011 -- the local perks offer, which the device runs
+-- The stage gift's cells look their offer up as type 1; its offers are of type 10002.
+local STAGE_LOOKUP, STAGE = 1, 10002
 
 -- The popup each kind of offer opens in (offer types of the gift rules, and the local
 -- perks offer).
 local POPUPS = {
   [10001] = "LoginGift",
+  [10002] = "StageGift",
   [10003] = "CardSelectGift",
   [10005] = "BigRView",
   [10007] = "LoginGift_Season",
@@ -38,6 +41,7 @@ end
 --- The current offer of a type; -1 is the offer of the gift button tapped last.
 function LuaGiftManager:GetGiftData(type)
   if type == SELECTED then type = native().SelectGift end
+  if type == STAGE_LOOKUP then type = STAGE end
   if type == PERKS and not self.offers[PERKS] then
     self.offers[PERKS] = Native.UserGiftLocalManager.Instance():GetPerksGiftData()
   end

@@ -6,6 +6,10 @@ local json = require("rapidjson")
 local HomeUI = require("Game/Home/HomeUI")
 local Purchase = require("Game/Home/Purchase")
 local BlindBoxCell = require("Game/Home/Shop/BlindBoxCell")
+local Activities = require("Game/Home/Activities")
+local LotteryTicket = require("Game/Home/Shop/LotteryTicket")
+local LuaGiftManager = require("Game/Common/LuaGiftManager")
+local Server = require("Game/Season/Server")
 
 local ShopPage = {}
 ShopPage.__index = ShopPage
@@ -35,7 +39,33 @@ function ShopPage:Init()
     HomeUI.OnClick(self, "ShopRegion/ShopItems/PerkPacks/Pack" .. id, function() self:OpenPacks(id) end)
   end
   HomeUI.OnClick(self, "ShopRegion/ShopItems/MonthCard/MonthCardButton", ShopPage.OpenMonthCard)
+  HomeUI.OnClick(self, "ShopRegion/ShopItems/Lottery/LotteryButton", LotteryTicket.OpenFromButton)
+  HomeUI.OnClick(self, "ShopRegion/ShopItems/StageGift/StageGiftButton", ShopPage.OpenStageGift)
   self:Refresh()
+  self:ShowActivities()
+end
+
+local STAGE_GIFT_RULE = 6 -- the server's rule of the stage gift
+
+--- The stage gift: the server makes the offer (or answers the running one), and its
+--- popup opens through the gift manager. A sold-out gift says so in a tip.
+function ShopPage.OpenStageGift()
+  Server.Call("/GiftBagService/createGift", { giftId = STAGE_GIFT_RULE }, function(answer)
+    if answer.gift then LuaGiftManager.GetInstance():Open(answer.gift, true) end
+  end)
+end
+
+--- The shop's activities: the super sale's banner reads the cache as it stands, and
+--- again once the server's list has come.
+function ShopPage:ShowActivities()
+  local presenter = self.gameObject:GetComponentOfType("UIShopPagePresenter")
+  local banner = presenter and presenter._superSaleView or self:View("ShopRegion/ShopItems/SuperSale",
+    "UIShopSuperSaleView")
+  if banner then banner:Init() end
+  Activities.Fetch(function()
+    if not Server.Alive(self.gameObject) then return end
+    if banner then banner:Init() end
+  end)
 end
 
 --- The month card's panel over the home page.

@@ -4,6 +4,7 @@ local HomeUI = require("Game/Home/HomeUI")
 local SeasonPass = require("Game/Season/SeasonPass")
 local SeasonEnd = require("Game/Season/SeasonEnd")
 local Server = require("Game/Season/Server")
+local Activities = require("Game/Home/Activities")
 
 local SeasonButtons = {}
 
@@ -30,15 +31,8 @@ local RICH_MAN = 17
 --- The version-2 activities: the cache takes them (the whole list when there is none
 --- yet), and the rich man's button shows its entry.
 function SeasonButtons.FetchActivities(page)
-  Server.Quiet("/ActivityV2Service/findActivityList", function(answer)
+  Activities.Fetch(function(cache)
     if not Server.Alive(page.gameObject) then return end
-    local http = Native.HttpService.Instance()
-    local cache = Native.Ver2ActivityManager.Instance()
-    if not http.Ver2ActivityInfos then
-      http.Ver2ActivityInfos = answer
-    else
-      for _, entry in ipairs(answer.items or {}) do cache:UpdateActivityInfo(entry.aid, entry) end
-    end
     local entry = cache:GetActivityInfoList(RICH_MAN)
     local object = HomeUI.Find(page, COLUMN .. "RichManButton")
     local button = object and object:GetComponentOfType("UIGiftButton")

@@ -1,0 +1,118 @@
+-- The shop's activities by taps: the super sale's banner waits for the cup gate and
+-- then shows the sale's share and time left; the lottery trades the week's tickets for
+-- a scratch card, whose prize flies home; the stage gift's free stage is claimed and
+-- the next one bought, each flying home and opening the stage after it. After each the
+-- holdings the client shows equal the server's; what the tickets do not cover is
+-- refused on the spot.
+local HomeData = require("Game/Home/HomeData")
+
+local pressable, inputBack = drive.pressable, drive.inputBack
+local expectHoldingsAsServer = drive.expectHoldingsAsServer
+
+local function shopPage()
+  local object = Native.engine.SceneObject.Find("ShopPage")
+  return object:GetComponentOfType("UIShopPagePresenter"):ScriptTable()
+end
+
+--- Scrolls the offers until `name` can be pressed.
+local function reach(name)
+  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
+  for step = 10, 0, -1 do
+    if pressable(name) then return end
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(step / 10)
+    drive.wait(0.2)
+  end
+  assert(pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
+end
+
+local function text(path)
+  return Native.engine.SceneObject.Find(path):GetComponentOfType("UiText"):Text()
+end
+
+drive.home()
+drive.tap("ShopButton")
+drive.waitFor(function() return #shopPage().cells > 0 end, 10)
+drive.wait(0.6)
+expectHoldingsAsServer("at the start")
+
+-- The super sale: a new player is under the cup gate, so the banner stays hidden.
+local banner = Native.engine.SceneObject.Find("SuperSale")
+drive.waitFor(function() return Native.Ver2ActivityManager.Instance():GetActivityInfoList(19) ~= nil end, 10)
+assert(not banner:ActiveSelf(), "the sale waits for 350 best cups")
+-- Past the gate (the client's record of the best cups), the page's next look shows it.
+Native.HttpService.Instance().LoginResult.team.max_cup = 400
+shopPage():ShowActivities()
+drive.waitFor(function() return banner:ActiveSelf() end, 10)
+drive.wait(1.2)
+assert(text("SuperSale/Share/SaleValue") == "30%", "the sale's share")
+assert(text("SuperSale/EndTime"):find("%dd") ~= nil, "the time left reads in days: " .. text("SuperSale/EndTime"))
+drive.screenshot("shop_super_sale.png")
+
+-- The lottery: five tickets buy the small card.
+reach("LotteryButton")
+drive.tap("LotteryButton")
+drive.waitFor(function() return pressable("Exchange5") end, 10)
+drive.wait(0.6)
+local tickets = "UILotteryTicketView/Window/Body/Tickets/Value"
+assert(text(tickets) == "5", "the week's tickets: " .. text(tickets))
+drive.screenshot("lottery.png")
+
+drive.tap("InfoButton")
+drive.waitFor(function() return pressable("InfoClose") end, 5)
+drive.wait(0.5)
+drive.screenshot("lottery_prizes.png")
+drive.tap("InfoClose")
+
+drive.tap("Exchange10")
+drive.wait(0.5)
+assert(not pressable("TapToOpen"), "five tickets do not buy the big card")
+drive.screenshot("lottery_too_few.png")
+
+drive.tap("Exchange5")
+drive.waitFor(function() return pressable("TapToOpen") end, 5)
+drive.wait(0.4)
+drive.screenshot("lottery_card.png")
+drive.tap("TapToOpen")
+drive.waitFor(function() return not inputBack() end, 10)
+drive.wait(1.5)
+drive.screenshot("lottery_scratched.png")
+drive.waitFor(function() return inputBack() and not pressable("RedeemClose") end, 15)
+drive.wait(1)
+assert(text(tickets) == "0", "the card took five tickets")
+expectHoldingsAsServer("lottery")
+
+-- The tickets are spent: the small card is refused too, and nothing is asked.
+drive.tap("Exchange5")
+drive.wait(0.4)
+assert(not pressable("TapToOpen"), "no tickets, no card")
+drive.tap("CloseButton")
+drive.waitFor(function() return pressable("LotteryButton") end, 5)
+assert(HomeData.Coins() == drive.serverState().coin, "coins as the server's")
+
+-- The stage gift: the first stage is free, the second is bought; each opens the next.
+reach("StageGiftButton")
+drive.tap("StageGiftButton")
+drive.waitFor(function() return pressable("StageBuy1") end, 10)
+drive.wait(0.6)
+drive.screenshot("stage_gift.png")
+assert(not pressable("StageBuy2"), "a later stage is locked")
+local start = HomeData.Coins()
+drive.tap("StageBuy1")
+drive.waitFor(function() return not inputBack() end, 5)
+drive.wait(0.8)
+drive.screenshot("stage_gift_flying.png")
+drive.waitFor(function() return inputBack() and pressable("StageBuy2") end, 15)
+drive.wait(0.5)
+drive.screenshot("stage_gift_second.png")
+assert(HomeData.Coins() == start + 200, "the free stage's coins")
+expectHoldingsAsServer("free stage")
+drive.tap("StageBuy2")
+drive.waitFor(function() return inputBack() and pressable("StageBuy3") end, 15)
+drive.wait(0.5)
+drive.screenshot("stage_gift_third.png")
+assert(HomeData.Coins() == start + 200 - 100 + 600, "the second stage's price and coins")
+expectHoldingsAsServer("bought stage")
+drive.tap("CloseButton")
+drive.waitFor(function() return pressable("StageGiftButton") end, 5)
+print("shop activities: the banner, the lottery and the stage gift matched the server")
