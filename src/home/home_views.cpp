@@ -13,6 +13,7 @@
 #include "home/home_parts.h"
 #include "home/home_side_columns.h"
 #include "home/login_team.h"
+#include "home/offers/ui_super_sale_views.h"
 #include "net/http_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/rewards/ver2_activity_manager.h"
@@ -364,6 +365,8 @@ engine::Ref<engine::LuaTable> UIHomePagePresenter::GetCupProgressView() {
   PATCHABLE(GetCupProgressView);
   return _uICupProgressView ? _uICupProgressView->ScriptTable() : nullptr;
 }
+
+UIShopPagePresenter::~UIShopPagePresenter() = default;
 
 void UIShopPagePresenter::Awake() {
   _superSaleView =

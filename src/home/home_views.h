@@ -21,7 +21,6 @@
 #include "engine/ui/widgets/button.h"
 #include "home/button_transform.h"
 #include "home/cup_road_views.h"
-#include "home/offers/ui_super_sale_views.h"
 #include "home/onfire_views.h"
 #include "script_host/views/mono_base.h"
 
@@ -33,6 +32,7 @@ class Ver2ActivityManager;
 }
 
 namespace Pelorin::Match3::Views {
+class UIShopSuperSaleView;
 
 class HomePageActivityView;
 class HomePageGiftView;
@@ -180,6 +180,7 @@ class UIShopPagePresenter : public Views::MonoBase {
   /// The super sale's banner at the top of the offers.
   engine::Ref<Views::UIShopSuperSaleView> _superSaleView;
 
+  ~UIShopPagePresenter() override;
   /// Takes the banner the layout holds at "ShopRegion/ShopItems/SuperSale".
   void Awake() override;
   void Init() override;

@@ -145,8 +145,8 @@ TEST_F(GiftHandlers, ASoldOutOfferIsOverAndItsRuleMakesNoMore) {
 // bought; a stage out of order, a claim of a paid stage or a second claim takes nothing.
 TEST_F(GiftHandlers, TheStageGiftsStagesAreTakenInOrder) {
   constexpr std::int64_t kNotReached = 4106;
-  auto offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})"));
-  const auto& stages = offer.at("multiGift").as_array();
+  auto offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})")).at("gift").as_object();
+  const auto stages = offer.at("multiGift").as_array();
   ASSERT_EQ(stages.size(), 3u);
   EXPECT_EQ(offer.at("receiveStage").as_int64(), 0);
   EXPECT_EQ(stages[0].at("productId").as_string(), "0") << "the first stage is free";
@@ -171,7 +171,7 @@ TEST_F(GiftHandlers, TheStageGiftsStagesAreTakenInOrder) {
   EXPECT_EQ(Code(Post("/GiftBagService/receiveMultiGift", R"({"giftId":7301})")), kSoldOut);
   ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10002,"id":7302})")), 200);
   EXPECT_EQ(Coins(), coins + 200 - 100 + 600);
-  offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})"));
+  offer = Data(Post("/GiftBagService/createGift", R"({"giftId":6})")).at("gift").as_object();
   EXPECT_EQ(offer.at("receiveStage").as_int64(), 2);
   EXPECT_EQ(offer.at("gift").at("id").as_int64(), 7303) << "the open stage";
 

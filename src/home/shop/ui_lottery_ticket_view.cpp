@@ -411,7 +411,8 @@ void UILotteryTicketView::SendReward(Ref<Datas::SPurchaseCommodityResult> result
   tools->DOLateExec(kRevealDelay, [result, finished] {
     auto home = ::MainPageController::Instance();
     if (!home || !home->uiRewardDistribution || !result) return finished();
-    home->uiRewardDistribution->SendReward(result, result->unReceiveType, finished, nullptr, nullptr);
+    home->uiRewardDistribution->SendReward(result, result->unReceiveType, finished, nullptr, nullptr,
+                                           nullptr);
   });
 }
 

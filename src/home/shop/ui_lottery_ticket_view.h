@@ -18,18 +18,13 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "net/http_service.h"
 #include "records/activity_data_records.h"
 #include "records/lua_datas/season_records.h"
 #include "records/purchase_records.h"
 #include "script_host/views/popup_window.h"
 #include "ui/rewards/reward_item_view.h"
-
-namespace Pelorin::Match3::Services {
-class HttpService;
-}
-namespace Pelorin::Match3::Managers {
-class Ver2ActivityManager;
-}
+#include "ui/rewards/ver2_activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 

@@ -24,6 +24,8 @@ using engine::Ref;
 using LuaDatas::GiftData;
 using LuaDatas::GiftDataItem;
 using Pelorin::Tools::LurvikTools;
+using Services::AssetType;
+using Services::ConfigResourceLoader;
 namespace tw = engine::tweens;
 
 namespace {
@@ -84,6 +86,8 @@ Ref<GiftData> CurrentGift(std::int32_t type) { return Managers::GiftManager::Ins
 // ---- The plus signs and the keys.
 
 void UIstageGiftAddImageView::Awake() {
+  // Always its own signs: a copy of a cell would otherwise keep the template's.
+  image.clear();
   TakeImages(*this, image, "");
   Take(*this, AddImgGroup, "");
 }

@@ -17,14 +17,11 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widgets/button.h"
+#include "net/http_service.h"
 #include "records/lua_datas/gift_records.h"
 #include "records/purchase_records.h"
 #include "script_host/views/popup_window.h"
 #include "ui/rewards/prize_item_views.h"
-
-namespace Pelorin::Match3::Services {
-class HttpService;
-}
 
 namespace Pelorin::Match3::Views {
 

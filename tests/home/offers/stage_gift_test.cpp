@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/scene/scene_fixture.h"
@@ -34,12 +35,20 @@ class StageGift : public engine::testing::SceneTest {
     engine::InstallMotionSystems();
     Managers::GiftManager::ResetSingleton();
     LuaDatas::DataAutoRegister::Init(lua);
+    // The goods table knows coins only: the cells look each reward's row up.
+    auto loader = Services::ConfigResourceLoader::Instance();
+    savedIds = loader->IdConfigs;
+    loader->IdConfigs = Services::ConfigList<Datas::IdConfig>::New();
+    auto coin = engine::MakeRef<Datas::IdConfig>();
+    coin->id = 1;
+    loader->IdConfigs.Add(coin);
   }
   void TearDown() override {
     for (auto& object : objects) object->DestroyNow();
     SignalBus::OnSpinOpen.Remove(engine::HandlerKey::Of(this));
     Managers::GiftManager::ResetSingleton();
     Managers::MobileTaskManager::Instance().SetEnable(true);
+    Services::ConfigResourceLoader::Instance()->IdConfigs = savedIds;
     engine::Application::Reset();
     SceneTest::TearDown();
   }
@@ -83,6 +92,8 @@ class StageGift : public engine::testing::SceneTest {
     for (const char* path : {"OpenTitle", "LockTitle", "Limit"})
       cell->GetTransform()->Find(path)->Owner().AddComponent<engine::UiText>();
     cell->GetTransform()->Find("BuyButton")->Owner().AddComponent<engine::Button>();
+    for (const char* cover : {"LaterMask", "TakenMask"})
+      cell->GetTransform()->Find(cover)->Owner().SetActive(false);
     cell->GetTransform()->Find("Prizes")->Owner().AddComponent<engine::HorizontalLayoutGroup>();
     auto pluses = cell->GetTransform()->Find("Pluses");
     pluses->Owner().AddComponent<engine::HorizontalLayoutGroup>();
@@ -104,6 +115,7 @@ class StageGift : public engine::testing::SceneTest {
 
   Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> objects;
+  Services::ConfigList<Datas::IdConfig> savedIds;
 };
 
 TEST_F(StageGift, EachStageShowsItsStateByTheStagesTaken) {
@@ -152,8 +164,7 @@ TEST_F(StageGift, PlusSignsAndSpacingFollowTheRewardCount) {
     EXPECT_EQ(signs, c.signs) << c.stage;
   }
   EXPECT_EQ(popup->PrizeList[0]->_limitText->Text(), "(2/3)");
-  EXPECT_EQ(popup->PrizeList[1]->_stageGiftPrizeItemViewParent->ChildCount(), 3 + 1)
-      << "the template and 3 cells";
+  EXPECT_EQ(popup->PrizeList[1]->_stageGiftPrizeItemViewParent->ChildCount(), 3) << "a cell a reward";
 }
 
 TEST_F(StageGift, AGrantsEndOpensTheSpinsOnceAndTakesTheStage) {
