@@ -37,7 +37,8 @@ drive.wait(0.6)
 expectHoldingsAsServer("at the start")
 
 -- The super sale: a new player is under the cup gate, so the banner stays hidden.
-local banner = Native.engine.SceneObject.Find("SuperSale")
+local sale = Native.engine.SceneObject.Find("ShopPage"):GetComponentOfType("UIShopPagePresenter")._superSaleView
+local banner = sale:Owner()
 drive.waitFor(function() return Native.Ver2ActivityManager.Instance():GetActivityInfoList(19) ~= nil end, 10)
 assert(not banner:ActiveSelf(), "the sale waits for 350 best cups")
 -- Past the gate (the client's record of the best cups), the page's next look shows it.
@@ -45,8 +46,8 @@ Native.HttpService.Instance().LoginResult.team.max_cup = 400
 shopPage():ShowActivities()
 drive.waitFor(function() return banner:ActiveSelf() end, 10)
 drive.wait(1.2)
-assert(text("SuperSale/Share/SaleValue") == "30%", "the sale's share")
-assert(text("SuperSale/EndTime"):find("%dd") ~= nil, "the time left reads in days: " .. text("SuperSale/EndTime"))
+assert(sale._saleValue:Text() == "30%", "the sale's share")
+assert(sale._endTime:Text():find("%dd") ~= nil, "the time left reads in days: " .. sale._endTime:Text())
 drive.screenshot("shop_super_sale.png")
 
 -- The lottery: five tickets buy the small card.
@@ -86,7 +87,7 @@ expectHoldingsAsServer("lottery")
 drive.tap("Exchange5")
 drive.wait(0.4)
 assert(not pressable("TapToOpen"), "no tickets, no card")
-drive.tap("CloseButton")
+drive.back()
 drive.waitFor(function() return pressable("LotteryButton") end, 5)
 assert(HomeData.Coins() == drive.serverState().coin, "coins as the server's")
 
@@ -113,6 +114,6 @@ drive.wait(0.5)
 drive.screenshot("stage_gift_third.png")
 assert(HomeData.Coins() == start + 200 - 100 + 600, "the second stage's price and coins")
 expectHoldingsAsServer("bought stage")
-drive.tap("CloseButton")
+drive.back()
 drive.waitFor(function() return pressable("StageGiftButton") end, 5)
 print("shop activities: the banner, the lottery and the stage gift matched the server")

@@ -69,7 +69,7 @@ local function pluses()
   return {
     name = "Pluses",
     rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { CELL_W - 40, 64 }),
-    layout = { kind = "horizontal", spacing = 290, align = "middle-center", controlWidth = false,
+    layout = { kind = "horizontal", spacing = 290, align = "center", controlWidth = false,
       controlHeight = false, expandWidth = false, expandHeight = false },
     components = { { type = "UIstageGiftAddImageView" } },
     children = children,
@@ -96,7 +96,7 @@ local stage = {
     kit.label({ name = "Limit", text = "", size = font.small, color = palette.inkSoft,
       rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.m }, { 200, 60 }, { 1, 1 }) }),
     { name = "Prizes", rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { CELL_W - 40, PRIZE }),
-      layout = { kind = "horizontal", spacing = 100, align = "middle-center", controlWidth = false,
+      layout = { kind = "horizontal", spacing = 100, align = "center", controlWidth = false,
         controlHeight = false, expandWidth = false, expandHeight = false } },
     pluses(),
     (function()

@@ -92,7 +92,7 @@ end
 
 local function list(name, y)
   return { name = name, rect = kit.rect({ 0.5, 1 }, { 0, y }, { 820, 270 }, { 0.5, 1 }),
-    layout = { kind = "horizontal", spacing = 12, align = "middle-center", expandWidth = false,
+    layout = { kind = "horizontal", spacing = 12, align = "center", expandWidth = false,
       expandHeight = false } }
 end
 
@@ -171,7 +171,7 @@ local dialog = kit.popup({
       image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt, raycast = false },
       children = {
         { name = "List", rect = kit.rect("fill"),
-          layout = { kind = "horizontal", spacing = 24, align = "middle-center", expandWidth = false,
+          layout = { kind = "horizontal", spacing = 24, align = "center", expandWidth = false,
             expandHeight = false } },
       },
     },

@@ -39,7 +39,7 @@ void UIShopSuperSaleView::Awake() { TakeParts(); }
 
 void UIShopSuperSaleView::TakeParts() {
   if (!_endTime) _endTime = HomeParts::Find<engine::UiText>(*this, "EndTime");
-  if (!_saleValue) _saleValue = HomeParts::Find<engine::UiText>(*this, "SaleValue");
+  if (!_saleValue) _saleValue = HomeParts::Find<engine::UiText>(*this, "Share/SaleValue");
 }
 
 void UIShopSuperSaleView::OnDestroy() {

@@ -35,7 +35,7 @@ class UIShopSuperSaleView : public engine::Component {
   /// Best cups a player needs to see the sale.
   static constexpr std::int32_t kCupGate = 350;
 
-  /// Takes the two texts the layout names ("EndTime", "SaleValue") when unset.
+  /// Takes the two texts the layout names ("EndTime", "Share/SaleValue") when unset.
   void Awake() override;
   void OnDestroy() override;
   /// Shows the banner with the sale's share and time left, or hides it.
