@@ -48,6 +48,12 @@ function LotteryTicket:Close()
   self.gameObject:Destroy()
 end
 
+--- The back key closes the popup as its close button does.
+function LotteryTicket:MobileBackDismiss()
+  self:View():Close()
+  return true
+end
+
 --- Opens the lottery through the popup queue once the activity list is known.
 function LotteryTicket.OpenFromButton()
   local function push() Native.SignalBus.OnPushWindow(Native.PopupWindowType.LotteryTicket, true, nil) end
