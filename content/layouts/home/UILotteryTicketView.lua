@@ -155,7 +155,7 @@ local dialog = kit.popup({
     {
       name = "Tickets",
       rect = kit.rect({ 0.5, 1 }, { 0, -180 }, { 420, 140 }, { 0.5, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.gold, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false },
       children = {
         kit.label({ name = "Glyph", text = "🎟", size = 86,
           rect = kit.rect({ 0, 0.5 }, { 20, 0 }, { 130, 130 }, { 0, 0.5 }) }),

@@ -328,7 +328,7 @@ shop.superSale = {
     {
       name = "Share",
       rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.m }, { 240, 100 }, { 1, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.gold, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false },
       children = {
         kit.label({ name = "Plus", text = "+", size = font.heading, bold = true, color = palette.ink,
           rect = kit.rect({ 0, 0.5 }, { 16, 0 }, { 50, 90 }, { 0, 0.5 }) }),
