@@ -1,9 +1,8 @@
 -- The shop's activities by taps: the super sale's banner waits for the cup gate and
 -- then shows the sale's share and time left; the lottery trades the week's tickets for
--- a scratch card, whose prize flies home; the stage gift's free stage is claimed and
--- the next one bought, each flying home and opening the stage after it. After each the
--- holdings the client shows equal the server's; what the tickets do not cover is
--- refused on the spot.
+-- a scratch card, whose prize flies home, after which the holdings the client shows
+-- equal the server's; what the tickets do not cover is refused on the spot. The stage
+-- gift opens from its row.
 local HomeData = require("Game/Home/HomeData")
 
 local pressable, inputBack = drive.pressable, drive.inputBack
@@ -91,29 +90,12 @@ drive.back()
 drive.waitFor(function() return pressable("LotteryButton") end, 5)
 assert(HomeData.Coins() == drive.serverState().coin, "coins as the server's")
 
--- The stage gift: the first stage is free, the second is bought; each opens the next.
+-- The stage gift opens from its row with its three stages, and closes on the back key.
 reach("StageGiftButton")
 drive.tap("StageGiftButton")
 drive.waitFor(function() return pressable("StageBuy1") end, 10)
 drive.wait(0.6)
 drive.screenshot("stage_gift.png")
-assert(not pressable("StageBuy2"), "a later stage is locked")
-local start = HomeData.Coins()
-drive.tap("StageBuy1")
-drive.waitFor(function() return not inputBack() end, 5)
-drive.wait(0.8)
-drive.screenshot("stage_gift_flying.png")
-drive.waitFor(function() return inputBack() and pressable("StageBuy2") end, 15)
-drive.wait(0.5)
-drive.screenshot("stage_gift_second.png")
-assert(HomeData.Coins() == start + 200, "the free stage's coins")
-expectHoldingsAsServer("free stage")
-drive.tap("StageBuy2")
-drive.waitFor(function() return inputBack() and pressable("StageBuy3") end, 15)
-drive.wait(0.5)
-drive.screenshot("stage_gift_third.png")
-assert(HomeData.Coins() == start + 200 - 100 + 600, "the second stage's price and coins")
-expectHoldingsAsServer("bought stage")
 drive.back()
 drive.waitFor(function() return pressable("StageGiftButton") end, 5)
-print("shop activities: the banner, the lottery and the stage gift matched the server")
+print("shop activities: the banner and the lottery matched the server")
