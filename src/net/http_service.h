@@ -302,9 +302,6 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> GetVer2ActivityReward(
       const engine::Ref<Datas::SGetVer2ReceiveRewardInfoParam>& param, PurchaseSuccess onSuccess,
       CodeFailure onFail);
-  /// Exchanges lottery tickets for a scratch card; the server draws and grants its prize.
-  engine::Ref<::Pelorin::Tools::IPostTask> GetReceiveBigWinReward(
-      const engine::Ref<Datas::SLotteryTicketParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail);
   /// The cards the card page offers for a watched advert; emptied once one is watched.
   engine::Ref<Datas::GetRewardItemsParam> SelectCardViewWatchAdCardList;
 

@@ -102,13 +102,4 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetVer2ActivityReward(
                                                      std::move(onFail), PostRetryType::TipRetry);
 }
 
-engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetReceiveBigWinReward(
-    const engine::Ref<Datas::SLotteryTicketParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
-  PATCHABLE(GetReceiveBigWinReward, param, onSuccess, onFail);
-  // Its failures share the activity claim's log line.
-  return PostRecord<Datas::SPurchaseCommodityResult>("GetVer2ActivityReward", Val::S_ActivityService,
-                                                     Val::M_receiveBigWinReward, param, std::move(onSuccess),
-                                                     std::move(onFail), PostRetryType::TipRetry);
-}
-
 }  // namespace Pelorin::Match3::Services
