@@ -104,7 +104,7 @@ drive.waitFor(function() return textAt(popup, BODY .. "Code") == ownCode end, 5)
 -- Sharing puts the link with the player's code on the clipboard and the share sheet.
 drive.tap("ShareButton")
 drive.waitFor(function() return textAt(popup, BODY .. "Message") ~= "" end, 3)
-assert(drive.logged("share sheet: https://zintaro.game/invite?code=" .. ownCode), "the link carries the code")
+assert(drive.logged("share sheet: https://zintaro.game/invite?code=" .. ownCode) > 0, "the link carries the code")
 local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
 Native.HomeUITools.Find(popup, BODY .. "CodeInput"):GetComponentOfType("InputField"):SetText("  " .. code .. " ")
 drive.wait(0.3)

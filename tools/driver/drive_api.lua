@@ -112,7 +112,8 @@ function drive.text(name)
   return host.text(name)
 end
 
---- How many log lines so far contain `text`.
+--- How many log lines so far contain `text`. A count, not a truth: 0 is true in Lua,
+--- so a check compares it (`drive.logged(x) > 0`).
 function drive.logged(text)
   return host.logged(text)
 end
