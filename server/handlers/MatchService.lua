@@ -7,6 +7,8 @@ local daily = require("daily")
 local MatchService = {}
 
 local NOT_OWNED = 4102
+-- The battle kind of a friend battle, which the battle rooms pair with the agreed friend.
+local FRIEND_BATTLE = 3
 
 function MatchService.getMatchInitInfo(req)
   return shop.initInfo(req.account, req.now)
@@ -49,6 +51,7 @@ function MatchService.applyMatch(req)
       skinId = account.findCard(doc, body.cardId).skinId or 0, -- the skin the hero wears
       charge = battle.charge,
       perks = perks,
+      friendBattle = body.modelType == FRIEND_BATTLE,
     },
     rules = { rounds = battle.rounds, time = battle.time, step = battle.stepNum, colorNum = battle.colorNum },
   }

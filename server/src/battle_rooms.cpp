@@ -25,6 +25,8 @@ struct BattleRooms::Seat {
   BattleRules rules;
   std::string ticket;
   std::int64_t signedUpAt = 0;
+  bool friendBattle = false;
+  std::string partner;  // a friend battle's agreed opponent
   LinkId link = 0;
   std::weak_ptr<Room> room;
   bool joined = false;
@@ -51,6 +53,7 @@ struct BattleRooms::Room {
   std::int64_t dealtAt = 0;
   bool started = false;
   bool over = false;
+  bool friendBattle = false;
   std::uint8_t round = 1;
   std::uint8_t side = 1;
   std::optional<std::int64_t> firstReportAt;
@@ -74,11 +77,14 @@ std::size_t BattleRooms::WaitingCount() const { return _waiting.size(); }
 
 // ---- Sign-up and pairing ------------------------------------------------------------------
 
-std::string BattleRooms::SignUp(BattlePlayer player, BattleRules rules) {
+std::string BattleRooms::SignUp(BattlePlayer player, BattleRules rules, bool friendBattle,
+                                std::string partner) {
   Cancel(player.uid);
   auto seat = std::make_shared<Seat>();
   seat->player = std::move(player);
   seat->rules = rules;
+  seat->friendBattle = friendBattle;
+  seat->partner = std::move(partner);
   seat->signedUpAt = _clock();
   seat->ticket = fmt::format("{:016x}{:016x}", _random(), _random());
   _tickets[seat->ticket] = seat;
@@ -97,25 +103,51 @@ void BattleRooms::Cancel(std::string_view uid) {
   if (seat->link) _links.close(seat->link);
 }
 
+namespace {
+
+/// Whether two waiting sign-ups make a room: strangers with strangers, friends only
+/// with the partner who named them back.
+bool Match(const BattleRooms::Seat& a, const BattleRooms::Seat& b);
+
+}  // namespace
+
 void BattleRooms::Pair() {
-  while (_waiting.size() >= 2) {
-    auto room = std::make_shared<Room>();
-    room->seats[0] = _waiting[0];
-    room->seats[1] = _waiting[1];
-    _waiting.erase(_waiting.begin(), _waiting.begin() + 2);
-    room->roomNo = fmt::format("room-{}", ++_rooms);
-    room->seed = static_cast<std::int32_t>(_random() % 0x7FFFFFFF) + 1;
-    room->leader = room->seats[_random() % 2]->player.uid;
-    room->dealtAt = _clock();
-    for (auto& seat : room->seats) seat->room = room;
-    _playing.push_back(room);
-    std::printf("battle: %s pairs %s and %s\n", room->roomNo.c_str(), room->seats[0]->player.uid.c_str(),
-                room->seats[1]->player.uid.c_str());
-    Deal(*room);
+  for (std::size_t i = 0; i < _waiting.size(); ++i) {
+    for (std::size_t j = i + 1; j < _waiting.size(); ++j) {
+      if (!Match(*_waiting[i], *_waiting[j])) continue;
+      auto room = std::make_shared<Room>();
+      room->seats[0] = _waiting[i];
+      room->seats[1] = _waiting[j];
+      _waiting.erase(_waiting.begin() + static_cast<std::ptrdiff_t>(j));
+      _waiting.erase(_waiting.begin() + static_cast<std::ptrdiff_t>(i));
+      StartRoom(room);
+      // The list changed under both indexes: look again from the start.
+      i = static_cast<std::size_t>(-1);
+      break;
+    }
   }
 }
 
+void BattleRooms::StartRoom(const std::shared_ptr<Room>& room) {
+  room->roomNo = fmt::format("room-{}", ++_rooms);
+  room->seed = static_cast<std::int32_t>(_random() % 0x7FFFFFFF) + 1;
+  room->leader = room->seats[_random() % 2]->player.uid;
+  room->dealtAt = _clock();
+  room->friendBattle = room->seats[0]->friendBattle;
+  for (auto& seat : room->seats) seat->room = room;
+  _playing.push_back(room);
+  std::printf("battle: %s pairs %s and %s%s\n", room->roomNo.c_str(), room->seats[0]->player.uid.c_str(),
+              room->seats[1]->player.uid.c_str(), room->friendBattle ? " (friends)" : "");
+  Deal(*room);
+}
+
 namespace {
+
+bool Match(const BattleRooms::Seat& a, const BattleRooms::Seat& b) {
+  if (a.friendBattle != b.friendBattle) return false;
+  if (!a.friendBattle) return true;
+  return !a.partner.empty() && a.partner == b.player.uid && b.partner == a.player.uid;
+}
 
 void WritePerks(FrameWriter& frame, const std::vector<std::int16_t>& perks) {
   frame.Short(static_cast<std::int16_t>(perks.size()));
@@ -321,7 +353,11 @@ void BattleRooms::Drop(Seat& seat) {
 
 namespace {
 
-std::string OverFrame(const SettleRequest& request, const SettleResult& result) {
+// The battle kinds the battle-over message names.
+constexpr std::int16_t kNormalBattle = 0;
+constexpr std::int16_t kFriendBattle = 3;
+
+std::string OverFrame(const SettleRequest& request, const SettleResult& result, std::int16_t modelType) {
   FrameWriter frame(protocol::BattleOver, 0);
   frame.Bool(request.win).Short(result.rewardCup).Short(0).Short(0).Short(result.coins).Short(result.star);
   frame.Int(request.cardId)
@@ -329,7 +365,7 @@ std::string OverFrame(const SettleRequest& request, const SettleResult& result) 
       .Int(request.myScore)
       .Int(request.oppositeScore)
       .Byte(request.concede ? 1 : 0);
-  frame.Int(result.cup).Text("").Short(0).Bool(result.isHighScore).Int(result.maxCup);
+  frame.Int(result.cup).Text("").Short(modelType).Bool(result.isHighScore).Int(result.maxCup);
   return frame.Finish();
 }
 
@@ -352,7 +388,7 @@ void BattleRooms::Over(Room& room, const Seat* winner, const Seat* conceded, std
     } catch (const std::exception& error) {
       std::printf("battle: %s not settled: %s\n", seat->player.uid.c_str(), error.what());
     }
-    SendTo(*seat, OverFrame(request, result));
+    SendTo(*seat, OverFrame(request, result, room.friendBattle ? kFriendBattle : kNormalBattle));
     // A player away at the end would never hear it: its ticket waits for its way back.
     if (seat->link && seat->joined)
       _tickets.erase(seat->ticket);
@@ -389,13 +425,24 @@ void BattleRooms::Tick() {
 }
 
 void BattleRooms::TickWaiting(std::int64_t now) {
-  while (!_waiting.empty() && now - _waiting.front()->signedUpAt >= kPairLimitMs) {
-    auto seat = _waiting.front();
-    _waiting.erase(_waiting.begin());
+  // A stranger's search ends in the robot; a friend who never came ends the other's.
+  auto due = [now](const Seat& seat) {
+    return now - seat.signedUpAt >= (seat.friendBattle ? kFriendPairLimitMs : kPairLimitMs);
+  };
+  std::vector<std::shared_ptr<Seat>> expired;
+  std::erase_if(_waiting, [&](const auto& seat) {
+    if (!due(*seat)) return false;
+    expired.push_back(seat);
+    return true;
+  });
+  for (auto& seat : expired) {
     _tickets.erase(seat->ticket);
-    std::printf("battle: nobody for %s, the robot plays\n", seat->player.uid.c_str());
+    std::printf(
+        seat->friendBattle ? "battle: %s's friend never came\n" : "battle: nobody for %s, the robot plays\n",
+        seat->player.uid.c_str());
     if (seat->link) {
-      SendTo(*seat, FrameWriter(protocol::MatchAI, 0).Finish());
+      SendTo(*seat,
+             FrameWriter(seat->friendBattle ? protocol::OpCancelMatch : protocol::MatchAI, 0).Finish());
       _links.close(seat->link);
     }
   }

@@ -8,6 +8,10 @@
 // past its limit all end in a message to whoever is still there; a battle that never
 // started is settled for nobody.
 //
+// A friend battle's sign-up names the partner the player agreed with: it pairs only
+// with that partner's friend sign-up naming it back, never with a stranger, and
+// gives up after a minute with a cancelled-match message instead of the robot.
+//
 // The rooms know nothing of sockets: links are numbers, and what goes out is handed
 // to `Links`. Every call comes from the one thread that runs the listener.
 #pragma once
@@ -76,17 +80,20 @@ class BattleRooms {
   using Settle = std::function<std::optional<SettleResult>(const SettleRequest&)>;
 
   // Limits, in milliseconds.
-  static constexpr std::int64_t kPairLimitMs = 6000;     // below the client's own 7 s give-up
-  static constexpr std::int64_t kReadyLimitMs = 30000;   // from the deal to both being ready
-  static constexpr std::int64_t kSwitchLimitMs = 30000;  // between the two reports of a turn
-  static constexpr std::int32_t kDropLimitSeconds = 45;  // a dropped player's way back
+  static constexpr std::int64_t kPairLimitMs = 6000;         // below the client's own 7 s give-up
+  static constexpr std::int64_t kFriendPairLimitMs = 60000;  // the friend chooses a hero meanwhile
+  static constexpr std::int64_t kReadyLimitMs = 30000;       // from the deal to both being ready
+  static constexpr std::int64_t kSwitchLimitMs = 30000;      // between the two reports of a turn
+  static constexpr std::int32_t kDropLimitSeconds = 45;      // a dropped player's way back
 
   BattleRooms(Links links, Settle settle, Clock clock, std::uint64_t seed);
   ~BattleRooms();
 
   /// Signs a player up; the answer is the ticket its link must present. A player's
-  /// earlier sign-up that is still waiting is replaced.
-  std::string SignUp(BattlePlayer player, BattleRules rules);
+  /// earlier sign-up that is still waiting is replaced. A friend battle's sign-up
+  /// (`friendBattle`) waits for `partner` alone; without a partner it pairs with nobody.
+  std::string SignUp(BattlePlayer player, BattleRules rules, bool friendBattle = false,
+                     std::string partner = {});
   /// The player gives up a search that has not been paired yet.
   void Cancel(std::string_view uid);
 
@@ -106,6 +113,7 @@ class BattleRooms {
 
  private:
   void Pair();
+  void StartRoom(const std::shared_ptr<Room>& room);
   void Deal(Room& room);
   void Join(Seat& seat, std::int32_t lastSeq);
   void Ready(Seat& seat);

@@ -16,7 +16,20 @@ namespace {
 constexpr int kJoin = 1001;
 constexpr int kChat = 1002;
 constexpr int kFriend = 1003;
+// The friend-battle message types of a friend message.
+constexpr std::int64_t kFriendChallenge = 61;
+constexpr std::int64_t kFriendAnswer = 62;
+constexpr std::int64_t kFriendRematch = 64;
 constexpr std::size_t kMaxIdLength = 64;
+
+/// A whole number of a message, 0 when it is missing or something else.
+std::int64_t NumberField(const json::object& fields, std::string_view key) {
+  const json::value* value = fields.if_contains(key);
+  if (!value) return 0;
+  if (value->is_int64()) return value->get_int64();
+  if (value->is_uint64()) return static_cast<std::int64_t>(value->get_uint64());
+  return 0;
+}
 
 bool IsId(std::string_view text) {
   return !text.empty() && text.size() <= kMaxIdLength &&
@@ -129,13 +142,68 @@ void ChatRooms::Receive(LinkId link, std::string_view message) {
       const auto* fields = payload.if_object();
       const json::value* dest = fields ? fields->if_contains("destuid") : nullptr;
       if (error || !dest || !dest->is_string()) return;
-      return SendToPlayer(std::string(dest->get_string()), std::string(message));
+      // The receiver takes the payload's uid for the sender: it must be the link's own.
+      const json::value* sender = fields->if_contains("uid");
+      if (!sender || !sender->is_string() || sender->get_string() != member->second.uid) return;
+      const std::string to(dest->get_string());
+      NoteFriendMessage(member->second.uid, to, NumberField(*fields, "type"), NumberField(*fields, "value"));
+      return SendToPlayer(to, std::string(message));
     }
     default: return;
   }
 }
 
 void ChatRooms::Closed(LinkId link) { _members.erase(link); }
+
+void ChatRooms::NoteFriendMessage(const std::string& from, const std::string& to, std::int64_t type,
+                                  std::int64_t value) {
+  auto agree = [this](const std::string& a, const std::string& b) {
+    ForgetPartners(a);
+    ForgetPartners(b);
+    _partners[a] = b;
+    _partners[b] = a;
+    std::printf("chat: %s and %s agreed to a friend battle\n", a.c_str(), b.c_str());
+  };
+  switch (type) {
+    case kFriendChallenge: _challenged[from] = to; return;
+    case kFriendAnswer: {
+      // Only the challenged player's answer to that challenge counts.
+      auto challenge = _challenged.find(to);
+      if (challenge == _challenged.end() || challenge->second != from) return;
+      _challenged.erase(challenge);
+      if (value == 1) agree(from, to);
+      return;
+    }
+    case kFriendRematch:
+      if (value != 1) {
+        _rematchYes.erase(from);
+        if (PartnerOf(from) == to) ForgetPartners(from);
+        return;
+      }
+      _rematchYes[from] = to;
+      if (auto other = _rematchYes.find(to); other != _rematchYes.end() && other->second == from) {
+        _rematchYes.erase(from);
+        _rematchYes.erase(to);
+        agree(from, to);
+      }
+      return;
+    default: return;
+  }
+}
+
+std::string ChatRooms::PartnerOf(const std::string& uid) const {
+  auto it = _partners.find(uid);
+  return it == _partners.end() ? std::string() : it->second;
+}
+
+void ChatRooms::ForgetPartners(const std::string& uid) {
+  auto it = _partners.find(uid);
+  if (it == _partners.end()) return;
+  const std::string other = it->second;
+  _partners.erase(it);
+  if (auto back = _partners.find(other); back != _partners.end() && back->second == uid)
+    _partners.erase(back);
+}
 
 bool ChatRooms::InTeam(const Member& member) const {
   return member.room != "0" && _teamOf(member.uid) == member.room;

@@ -9,6 +9,13 @@
 // to be a member of that team now, as the store says, so nobody reads or writes the
 // room of a team they are not in, or have left.
 //
+// Friend messages are also the server's record of which friends agreed to battle: a
+// challenge (61), its acceptance (62 with value 1) by the challenged player, or a
+// rematch (64 with value 1) from both sides makes the two players partners, whom the
+// battle rooms pair with each other only; a refusal undoes it. A friend message must
+// name its sender as the link's own uid, so an agreement always comes from the two
+// players themselves.
+//
 // The rooms know nothing of sockets: links are numbers, and what goes out is handed
 // to `Links`. Every call comes from the one thread that runs the listener.
 #pragma once
@@ -45,6 +52,9 @@ class ChatRooms {
   void Receive(LinkId link, std::string_view message);
   void Closed(LinkId link);
 
+  /// The friend `uid` has last agreed to battle with, "" for none.
+  std::string PartnerOf(const std::string& uid) const;
+
   /// The parts of a frame "cmd:room:uid:gid{payload}"; none when it is not one.
   struct Frame {
     int command = 0;
@@ -65,6 +75,11 @@ class ChatRooms {
   bool InTeam(const Member& member) const;
   void SendToRoom(const std::string& room, const std::string& message);
   void SendToPlayer(const std::string& uid, const std::string& message);
+  /// Ends `uid`'s agreement and its partner's.
+  void ForgetPartners(const std::string& uid);
+  /// Notes what a friend message from `from` to `to` says about a battle between them.
+  void NoteFriendMessage(const std::string& from, const std::string& to, std::int64_t type,
+                         std::int64_t value);
 
   Links _links;
   TeamOf _teamOf;
@@ -72,6 +87,11 @@ class ChatRooms {
   std::map<std::string, std::string> _ticketOfUid;
   std::map<std::string, std::string> _uidOfTicket;
   std::map<LinkId, Member> _members;
+  // Friend battles: who challenged whom (challenger -> challenged), who said yes to a
+  // rematch with whom, and the agreed partners (both directions).
+  std::map<std::string, std::string> _challenged;
+  std::map<std::string, std::string> _rematchYes;
+  std::map<std::string, std::string> _partners;
 };
 
 }  // namespace zintaro::server

@@ -294,8 +294,12 @@ std::string GameApi::AfterCall(const Route& route, const std::string& uid, const
   const json::value* signup = object ? object->if_contains("signup") : nullptr;
   const json::value* rules = object ? object->if_contains("rules") : nullptr;
   if (!signup || !signup->is_object() || !rules || !rules->is_object()) return dataJson;
-  const std::string ticket =
-      _rooms->SignUp(PlayerOf(uid, signup->get_object()), RulesOf(rules->get_object()));
+  // A friend battle pairs the player only with the friend the chat link saw it agree with.
+  const json::value* friendBattle = signup->get_object().if_contains("friendBattle");
+  const bool isFriendBattle = friendBattle && friendBattle->is_bool() && friendBattle->get_bool();
+  const std::string partner = isFriendBattle && _chat ? _chat->PartnerOf(uid) : std::string();
+  const std::string ticket = _rooms->SignUp(PlayerOf(uid, signup->get_object()), RulesOf(rules->get_object()),
+                                            isFriendBattle, partner);
   object->erase("signup");
   object->erase("rules");
   (*object)["url"] = "ws://" + LinkHost(request, "127.0.0.1") + "/battle?ticket=" + ticket;

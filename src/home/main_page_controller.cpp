@@ -143,6 +143,10 @@ std::function<void()> MainPageController::MakeAnimationJoin() {
 engine::Routine MainPageController::Init() {
   Ref<MainPageController> self(this);
   auto tutorial = TutorialManager::Instance();
+  // First the friend-battle panel, which goes straight on to an agreed rematch.
+  if (!self->uIFriendMatchView)
+    self->uIFriendMatchView = Pelorin::Match3::Views::UIFriendMatchView::Create(self->CanvasRtsfm);
+  if (self->uIFriendMatchView) self->uIFriendMatchView->Init();
   // Stage 1: the queue, the tutorial, the overlays and the handlers, then the home tab.
   self->WindowManager = engine::MakeRef<PopupWindowManager>();
   engine::Weak<MainPageController> weak(self);

@@ -25,6 +25,7 @@
 #include "script_host/views/mono_base.h"
 #include "ui/profile/ui_change_nick_name.h"
 #include "ui/rewards/reward_distribution.h"
+#include "ui/social/ui_friend_match_view.h"
 #include "ui/team/team_records.h"
 
 class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageController> {
@@ -43,6 +44,8 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   engine::Ref<Pelorin::Match3::Views::UILoadingView> UILoadingView;
   engine::Ref<Pelorin::Match3::Views::UIMainPageCrownFly> uIMainPageCrownFly;
   engine::Ref<Pelorin::Match3::Views::UIHomeBottomView> uIHomeBottomView;
+  /// Friend challenges, their answers and the way on to an agreed rematch.
+  engine::Ref<Pelorin::Match3::Views::UIFriendMatchView> uIFriendMatchView;
   /// Flies granted goods home and applies them; every grant on this scene goes through it.
   engine::Ref<Pelorin::Match3::Views::RewardDistribution> uiRewardDistribution;
   /// The popup queue of this scene: made by the Init routine, released at teardown.

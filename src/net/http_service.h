@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/link/custom_net_data.h"
 #include "config/datas/meta_config_rows.h"
 #include "core/singleton.h"
 #include "engine/core/script_marks.h"
@@ -496,8 +497,10 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   std::string LastScene = "None";
   /// The home page is up and may start a match.
   bool CanMatch = false;
-  /// The player asked for a rematch with a friend.
+  /// Both players of the last friend battle agreed to a rematch.
   bool FriendReMatch = false;
+  /// The opponent of the agreed rematch: uid, nick and cups (in `value`).
+  engine::Ref<Datas::FriendMatchData> friendMatchData = engine::MakeRef<Datas::FriendMatchData>();
   bool IsTournamentRunning = false;
   /// The last battle was won.
   bool IsPreWin = false;

@@ -80,6 +80,7 @@ void HttpService::InitData() {
   UnlockNewCards.clear();
   _unlockNewbook.clear();
   ActiveState = engine::MakeRef<Datas::ActiveState>();
+  friendMatchData = engine::MakeRef<Datas::FriendMatchData>();
   BattleExpendMonthCardPop = BattleUseProtectCard = Isfire = IsShowSign = FriendReMatch = FriendLeave = false;
   UserIcon = nullptr;
   UserFBIcon = nullptr;

@@ -64,9 +64,10 @@ class BattleRoomsTest : public ::testing::Test {
             [this] { return now; }, 7) {}
 
   /// Signs up, opens the link and joins; the player's link number is its index.
-  void Enter(LinkId link, const std::string& uid) {
-    const std::string ticket =
-        rooms.SignUp({.uid = uid, .cardId = 10 + static_cast<int>(link)}, {.rounds = 1});
+  void Enter(LinkId link, const std::string& uid, bool friendBattle = false,
+             const std::string& partner = "") {
+    const std::string ticket = rooms.SignUp({.uid = uid, .cardId = 10 + static_cast<int>(link)},
+                                            {.rounds = 1}, friendBattle, partner);
     tickets[link] = ticket;
     ASSERT_TRUE(rooms.Open(link, ticket));
     rooms.Receive(link, ClientFrame(3000, 0, uid));
@@ -288,6 +289,49 @@ TEST_F(BattleRoomsTest, NobodyWaitsForEver) {
   ASSERT_EQ(settled.size(), 2u);
   EXPECT_FALSE(settled[0].win);
   EXPECT_TRUE(settled[1].win);
+}
+
+TEST_F(BattleRoomsTest, FriendsPairOnlyWithEachOtherAndGiveUpWithoutTheRobot) {
+  // A stranger's search and a friend's with no agreement pair with nobody.
+  Enter(1, "a", true, "b");
+  Enter(2, "x");
+  Enter(3, "c", true, "");
+  EXPECT_EQ(rooms.RoomCount(), 0u);
+  // A friend naming someone else is not the partner either.
+  Enter(4, "b", true, "z");
+  EXPECT_EQ(rooms.RoomCount(), 0u);
+  // The partner naming the player back makes their room.
+  Enter(5, "b", true, "a");
+  ASSERT_EQ(rooms.RoomCount(), 1u);
+  EXPECT_EQ(Protocols(1), (std::vector<std::int16_t>{3000}));
+  EXPECT_EQ(Protocols(5), (std::vector<std::int16_t>{3000}));
+  EXPECT_TRUE(Protocols(2).empty());
+
+  // The stranger hears of the robot at its limit; the lone friend waits for longer,
+  // then hears that the match was called off.
+  now += BattleRooms::kPairLimitMs;
+  rooms.Tick();
+  EXPECT_EQ(Protocols(2), (std::vector<std::int16_t>{3101}));
+  EXPECT_TRUE(Protocols(3).empty());
+  now += BattleRooms::kFriendPairLimitMs;
+  rooms.Tick();
+  EXPECT_EQ(Protocols(3), (std::vector<std::int16_t>{3102}));
+  EXPECT_EQ(rooms.WaitingCount(), 0u);
+}
+
+TEST_F(BattleRoomsTest, AFriendBattlesEndNamesItsKind) {
+  Enter(1, "a", true, "b");
+  Enter(2, "b", true, "a");
+  rooms.Receive(1, ClientFrame(3001, 0, "a"));
+  rooms.Receive(2, ClientFrame(3001, 0, "b"));
+  rooms.Receive(1, ClientFrame(3019, 0, "a"));  // a surrenders
+  ASSERT_FALSE(sent[2].empty());
+  const std::string& over = sent[2].back().body;
+  // After win, five shorts, card, settle type, two scores, win type, cup and an
+  // empty reward text comes the battle kind.
+  const std::size_t at = 1 + 5 * 2 + 4 + 1 + 4 + 4 + 1 + 4 + 2;
+  ASSERT_GT(over.size(), at + 1);
+  EXPECT_EQ((static_cast<unsigned char>(over[at]) << 8) | static_cast<unsigned char>(over[at + 1]), 3);
 }
 
 TEST_F(BattleRoomsTest, ASurrenderEndsTheBattleForTheOtherSide) {

@@ -63,16 +63,53 @@ TEST_F(ChatRoomsTest, FriendMessagesGoToTheNamedPlayerOnlyAndNeverUnderAnotherUi
   ASSERT_TRUE(OpenAs(1, "100", "0"));
   ASSERT_TRUE(OpenAs(2, "200", "0"));
   ASSERT_TRUE(OpenAs(3, "300", "0"));
-  const std::string challenge = R"(1003:0:100:15{"type":61,"value":90,"destuid":"200"})";
+  const std::string challenge = R"(1003:0:100:15{"type":61,"uid":"100","value":90,"destuid":"200"})";
   rooms.Receive(1, challenge);
-  rooms.Receive(1, R"(1003:0:300:15{"type":61,"destuid":"200"})");  // speaking for 300
-  rooms.Receive(1, R"(1003:0:100:15{"type":61})");                  // nobody named
+  rooms.Receive(1, R"(1003:0:300:15{"type":61,"uid":"300","destuid":"200"})");  // speaking for 300
+  rooms.Receive(1, R"(1003:0:100:15{"type":61,"uid":"300","destuid":"200"})");  // the payload's sender too
+  rooms.Receive(1, R"(1003:0:100:15{"type":61,"destuid":"200"})");              // no sender
+  rooms.Receive(1, R"(1003:0:100:15{"type":61})");                              // nobody named
   rooms.Receive(1, "1003:0:100:15{not json");
   rooms.Receive(1, "1003:0:100");
   rooms.Receive(1, "");
   EXPECT_EQ(sent[2], std::vector<std::string>{challenge});
   EXPECT_TRUE(sent[3].empty());
   EXPECT_TRUE(sent[1].empty());
+}
+
+TEST_F(ChatRoomsTest, FriendsBecomePartnersOnlyByTheirOwnAgreement) {
+  ASSERT_TRUE(OpenAs(1, "100", "0"));
+  ASSERT_TRUE(OpenAs(2, "200", "0"));
+  ASSERT_TRUE(OpenAs(3, "300", "0"));
+  auto say = [this](std::uint64_t link, const std::string& from, const std::string& to, int type, int value) {
+    rooms.Receive(link, "1003:0:" + from + ":15{\"type\":" + std::to_string(type) + ",\"uid\":\"" + from +
+                            "\",\"value\":" + std::to_string(value) + ",\"destuid\":\"" + to + "\"}");
+  };
+  // An acceptance nobody asked for, or from someone else than the challenged, is nothing.
+  say(2, "200", "100", 62, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "");
+  say(1, "100", "200", 61, 90);
+  say(3, "300", "100", 62, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "");
+  say(2, "200", "100", 62, 0);  // refused
+  EXPECT_EQ(rooms.PartnerOf("100"), "");
+  say(1, "100", "200", 61, 90);
+  say(2, "200", "100", 62, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "200");
+  EXPECT_EQ(rooms.PartnerOf("200"), "100");
+
+  // A rematch needs both yeses; a no ends the agreement.
+  say(1, "100", "200", 64, 0);
+  EXPECT_EQ(rooms.PartnerOf("200"), "");
+  say(1, "100", "200", 64, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "");
+  say(2, "200", "100", 64, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "200");
+  // A new agreement with someone else replaces the old one on both sides.
+  say(3, "300", "100", 61, 50);
+  say(1, "100", "300", 62, 1);
+  EXPECT_EQ(rooms.PartnerOf("100"), "300");
+  EXPECT_EQ(rooms.PartnerOf("200"), "");
 }
 
 TEST_F(ChatRoomsTest, OnlyTheTeamsMembersNowJoinSpeakAndHearItsRoom) {

@@ -126,10 +126,10 @@ def pieces():
     return sprites
 
 
-def headline(path, text, top, bottom):
+def headline(path, text, top, bottom, font=FONT, pointsize=150):
     """The headline lettered in a vertical gradient over a dark outline with a soft shadow."""
     size = "1000x260"
-    letters = ["-font", FONT, "-pointsize", "150", "-gravity", "center"]
+    letters = ["-font", font, "-pointsize", str(pointsize), "-gravity", "center"]
     with tempfile.TemporaryDirectory() as tmp:
         mask, fill, outline = (f"{tmp}/{n}.png" for n in ("mask", "fill", "outline"))
         magick = lambda *args: subprocess.run(["convert", *args], check=True)

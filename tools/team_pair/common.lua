@@ -1,9 +1,10 @@
 -- luacheck: globals drive Pair
 -- What both sides of the team pair share: finding the team tab's parts, typing into
--- its fields, and waiting for what the other client does (over real sockets, so the
--- waits are generous).
+-- its fields, waiting for what the other client does (over real sockets, so the waits
+-- are generous), and a friend battle from the hero selection to its result panel.
 local TeamScreens = require("Game/Team/TeamScreens")
 for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
+drive.expectMissingBattleArt()
 
 Pair = { TeamScreens = TeamScreens, TEAM = '<b>Owls</b> "Q" 🦉' }
 
@@ -64,4 +65,25 @@ function Pair.say(text)
   drive.waitFor(function() return Native.ChatService.Instance():IsJoinedTeam() end, 30)
   Pair.type("Chat/ChatList/MsgInput", text)
   drive.tap("SendButton")
+end
+
+--- Whether the home page is up again after a battle.
+function Pair.backHome()
+  local home = Native.MainPageController.Instance()
+  return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
+end
+
+--- From the hero selection of a friend battle to its result panel: the battle against
+--- the friend is played to the end by the board's own best swaps. `round` names the
+--- screenshots; prints both scores, which the other side must see the other way round.
+function Pair.friendBattle(side, round)
+  drive.waitFor(function() return Pair.pressable("BattleButton") end, 60)
+  drive.screenshot(("pair_%s_%s_heroes.png"):format(side, round))
+  drive.tap("BattleButton")
+  drive.waitFor(function() return drive.battleState() ~= "" end, 90)
+  assert(Native.NetService.Instance():IsNetwork(), "the friend battle is played against the friend")
+  local result = drive.finishBattle({ stay = true })
+  print(("pair %s %s %d:%d"):format(side, round, result.myScore, result.opponentScore))
+  drive.waitFor(function() return Pair.pressable("RematchButton") end, 60)
+  drive.screenshot(("pair_%s_%s_result.png"):format(side, round))
 end

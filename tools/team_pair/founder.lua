@@ -1,7 +1,9 @@
 -- luacheck: globals drive Pair
 -- The founder: founds the team by taps, waits for the joiner's line and answers it,
 -- asks the team for a card and waits until the joiner's help reached the row; the
--- card is collected with the next team call.
+-- card is collected with the next team call. Then it challenges the joiner from the
+-- team's member list, they battle, both ask for a rematch, battle again, and the
+-- founder says no thanks.
 Pair.open()
 drive.tap("CreateButton")
 drive.waitFor(function() return Pair.pressable("FoundButton") end, 5)
@@ -32,4 +34,16 @@ service:RequestTeamItemsList(param, function(result) members = result end, funct
 drive.waitFor(function() return members ~= nil end, 20)
 assert(#members.item == 2, "two members")
 assert(members.item[1].help == 1, "one help reached the founder's request")
+print("pair founder helped")
+
+drive.tap("MembersButton")
+drive.waitFor(function() return Pair.pressable("ChallengeButton") end, 20)
+drive.screenshot("pair_founder_members.png")
+drive.tap("ChallengeButton")
+Pair.friendBattle("founder", "first")
+drive.tap("RematchButton")
+drive.waitFor(Pair.backHome, 60)
+Pair.friendBattle("founder", "rematch")
+drive.tap("NoThanksButton")
+drive.waitFor(Pair.backHome, 60)
 print("pair founder done")

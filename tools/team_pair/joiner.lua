@@ -1,6 +1,8 @@
 -- luacheck: globals drive Pair
 -- The joiner: finds the founder's team by its name, joins it from its card, says
--- hello, hears the answer and helps the founder's card request.
+-- hello, hears the answer and helps the founder's card request. Then it accepts the
+-- founder's challenge, battles, agrees to the rematch and battles again; the founder
+-- ends it.
 Pair.open()
 drive.waitFor(function()
   Pair.type("Teams/Search/SearchInput", "owls")
@@ -21,4 +23,14 @@ drive.waitFor(function() return Pair.pressable("HelpButton") end, 240)
 drive.screenshot("pair_joiner_help.png")
 drive.tap("HelpButton")
 drive.waitFor(function() return not Pair.pressable("HelpButton") end, 20)
+print("pair joiner helped")
+
+drive.waitFor(function() return Pair.pressable("YesButton") end, 240)
+drive.screenshot("pair_joiner_challenged.png")
+drive.tap("YesButton")
+Pair.friendBattle("joiner", "first")
+drive.tap("RematchButton")
+drive.waitFor(Pair.backHome, 60)
+Pair.friendBattle("joiner", "rematch")
+drive.waitFor(Pair.backHome, 60)
 print("pair joiner done")

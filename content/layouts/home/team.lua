@@ -190,7 +190,19 @@ local teamsPage = {
   },
 }
 
---- One team mate: place, name as typed, cups and the cards sent to the team.
+--- A team mate's challenge to a friend battle, with the sent state over it.
+local function challengeButton()
+  local button = kit.button({ name = "ChallengeButton", text = "Battle", size = 26, color = palette.primary,
+    rect = kit.rect({ 1, 0.5 }, { -300, 0 }, { 140, 72 }, { 1, 0.5 }) })
+  button.children[#button.children + 1] = { name = "Sent", active = false, rect = kit.rect("fill"),
+    image = { sprite = theme.sprites.button, type = "sliced", color = "#9aa0c8" },
+    children = { kit.label({ name = "Caption", text = "Sent", size = 26, bold = true, color = palette.onColor,
+      rect = kit.rect("fill", { 0, 4 }) }) } }
+  return button
+end
+
+--- One team mate: place, name as typed, cups and the cards sent to the team, and the
+--- challenge button.
 local function mateRow()
   return {
     name = "MateRow",
@@ -203,9 +215,10 @@ local function mateRow()
       kit.label({ name = "Index", text = "1", size = font.body, bold = true, color = palette.secondary,
         rect = kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 60 }, { 0, 0.5 }) }),
       kit.label({ name = "Nick", text = "", size = font.small, bold = true, align = "left", rich = false,
-        wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 110, 16 }, { 420, 48 }, { 0, 0.5 }) }),
+        wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 110, 16 }, { 320, 48 }, { 0, 0.5 }) }),
       kit.label({ name = "Role", text = "", size = 24, color = palette.inkSoft, align = "left",
         rect = kit.rect({ 0, 0.5 }, { 110, -24 }, { 300, 36 }, { 0, 0.5 }) }),
+      challengeButton(),
       kit.icon({ name = "CupIcon", sprite = theme.homeArt("cup", 96),
         rect = kit.rect({ 1, 0.5 }, { -250, 0 }, { 50, 50 }) }),
       kit.label({ name = "Cups", text = "0", size = font.small, bold = true, align = "left",

@@ -25,6 +25,7 @@
 #include "net/http_service.h"
 #include "platform/local_data_manager.h"
 #include "records/battle_request_records.h"
+#include "ui/search/search_entry.h"
 #include "ui/search/ui_roll_polling_player_view.h"
 
 namespace Pelorin::Match3::Views {
@@ -70,8 +71,6 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
 constexpr std::int32_t kLastLoadingScreen = 14;
 constexpr std::int32_t kSeasonedCups = 800;
 
-// Seconds the loading screen stays over the battle scene as it builds.
-constexpr float kLoadingSeconds = 1.5f;
 const std::string kScreenLayout = "search/SearchScreen.lua";
 
 const std::string& kFailedTitle = Defines::LocalLizedKey::MatchErrorTitle;
@@ -155,17 +154,7 @@ engine::Ref<UISearchPresenter> UISearchPresenter::Create(const engine::Ref<engin
 
 void UISearchPresenter::GoToBattle() {
   PATCHABLE(GoToBattle);
-  auto loader = Services::BattleResourceLoader::Instance();
-  engine::Ref<engine::SceneObject> loading;
-  if (loader->LoadingPrefab) loading = loader->LoadingPrefab->Instantiate(nullptr);
-  if (loading) loading->DontDestroyOnLoad();
-  Controllers::BattleScene::StartBattle();
-  if (!loading) return;
-  // The board fills under it; the screen goes once the battle has had time to show.
-  engine::Weak<engine::SceneObject> weak(loading.Get());
-  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kLoadingSeconds, [weak] {
-    if (auto screen = weak.Lock()) screen->DestroyLater();
-  });
+  EnterBattleScene();
 }
 
 // ---- Script entry points ---------------------------------------------------------
@@ -217,60 +206,34 @@ void UISearchPresenter::HandleSearchConnected() {
 
 void UISearchPresenter::CreateSignupParam() {
   PATCHABLE(CreateSignupParam);
-  _signupParam = engine::MakeRef<Datas::SBattleSignupParam>();
-  auto http = HttpService::Instance();
-  http->isWinStreak = _battleType == BattleType::WinStreakMode;
-  // Win-streak runs are named by the activity's id, which lives with the activity
-  // records; without one the sign-up goes out with no id, as for other battles.
-  auto net = NetService::Instance();
-  _signupParam->cardId = net->UserCardId;
-  _signupParam->itemList = GetPerks();
-  _signupParam->matchUid = std::string();
-  _signupParam->modelType = static_cast<std::int32_t>(_battleType);
+  _signupParam = MakeSignupParam(_battleType, GetPerks());
 }
 
 std::vector<std::int32_t> UISearchPresenter::GetPerks() {
   PATCHABLE(GetPerks);
-  auto net = NetService::Instance();
-  std::vector<std::int32_t> perks;
-  for (const std::int32_t id : {net->Perks0Id, net->Perks1Id})
-    if (id != 0) perks.push_back(id);
-  return perks;
+  return ChosenPerks();
 }
 
 void UISearchPresenter::SetUIView() {
   PATCHABLE(SetUIView);
   FindParts();
-  auto http = HttpService::Instance();
-  SetText(_tipText, Localized(Defines::LocalLizedKey::SearchMatch));
-  // A player who never chose a picture shows the default portrait, not a blank.
-  if (_userIconImg)
-    _userIconImg->sprite = http->UserIcon
-                               ? http->UserIcon
-                               : Services::ConfigResourceLoader::Instance()->GetDefaultUserIconImage();
-  if (_userFlagImg) _userFlagImg->sprite = Services::ConfigResourceLoader::Instance()->GetFlagSprite();
-  SetText(_userScoreText, std::to_string(TeamValue(&LuaDatas::UserTeamData::g_cup)));
-  if (http->LoginResult && http->LoginResult->IsValid())
-    SetText(_userNameText, http->LoginResult->nickName().value_or(""));
-
-  auto lurvik = Pelorin::Tools::LurvikTools::Instance();
+  ShowSearchPlayer({.tip = _tipText,
+                    .icon = _userIconImg,
+                    .flag = _userFlagImg,
+                    .cups = _userScoreText,
+                    .name = _userNameText,
+                    .wait = _estimatedWaitText},
+                   _estimatedDuration);
   _searchStartTime = Pelorin::Tools::DateTime::Now();
-  SetText(_estimatedWaitText, fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchFindWait)),
-                                          lurvik->GetTimeStringBySeconds(_estimatedDuration)));
-
   Kill(_timePassedTweener);
   _timeStart = 0;
   engine::Weak<UISearchPresenter> weak(this);
-  _timePassedTweener = lurvik->DOLoopExec(
+  _timePassedTweener = Pelorin::Tools::LurvikTools::Instance()->DOLoopExec(
       1,
       [weak] {
         auto self = weak.Lock();
         if (!self) return;
-        const auto elapsed =
-            Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(self->_timeStart);
-        SetText(
-            self->_elapsedTimeText,
-            fmt::format(fmt::runtime(self->Localized(Defines::LocalLizedKey::SearchElapsedTime)), elapsed));
+        ShowElapsed(self->_elapsedTimeText, self->_timeStart);
         ++self->_timeStart;
       },
       false);

@@ -6,14 +6,16 @@ local Battle = {}
 
 local FREE_PERKS = { 201, 202 }
 
---- The search screen's class, or nil while the client has none.
-local function searchScreen()
-  local ok, class = pcall(function() return Native.UISearchPresenter end)
+--- A search screen's class, or nil while the client has none.
+local function searchScreen(name)
+  local ok, class = pcall(function() return Native[name] end)
   return ok and class or nil
 end
 
---- Starts matchmaking for a normal battle with the chosen hero; false when it cannot.
-function Battle.Start()
+--- Starts matchmaking with the chosen hero; false when it cannot. A friend battle
+--- (the card selection's friend match) has its own search screen, which pairs the
+--- player only with the friend who agreed to it.
+function Battle.Start(friend)
   local home = Native.MainPageController.Instance()
   local http = Native.HttpService.Instance()
   if not home or not http.CanMatch then return false end
@@ -26,14 +28,16 @@ function Battle.Start()
   net.UserCardId = hero
   net.Perks0Id = Preferences.GetInt("PropBt1", FREE_PERKS[1])
   net.Perks1Id = Preferences.GetInt("PropBt2", FREE_PERKS[2])
-  local Search = searchScreen()
+  local Search = searchScreen(friend and "UISearchFriendPresenter" or "UISearchPresenter")
   if not Search then
     Native.PLDebug.LogWarning("Battle: no search screen to start from")
     return false
   end
   local screen = Search.Create(home:GetMainUICanvas())
   if not screen then return false end
-  screen:StartMatching(Native.BattleType.NormalMode)
+  -- Searching, the player is busy: friends' challenges are answered as such.
+  http.CanMatch = false
+  screen:StartMatching(friend and Native.BattleType.FriendBattleMode or Native.BattleType.NormalMode)
   HomeData.StartRest(hero)
   return true
 end

@@ -253,9 +253,12 @@ function CardSelect:Play()
 end
 
 function CardSelect:StartBattle()
+  local home = Native.MainPageController.Instance()
+  local presenter = home and home.CardSelectPresenter
+  local friend = presenter and presenter._isFriendMatch
   if self.confirm then self.confirm:Close() end
   self:Close()
-  Battle.Start()
+  Battle.Start(friend)
 end
 
 --- Pays coins to end the chosen hero's rest, then goes to battle.
@@ -281,8 +284,10 @@ end
 
 function CardSelect:Close()
   self.opened = false
-  self.gameObject:SetActive(false)
+  -- A friend battle's selection is over: the next one is the player's own again.
   local home = Native.MainPageController.Instance()
+  if home and home.CardSelectPresenter then home.CardSelectPresenter._isFriendMatch = false end
+  self.gameObject:SetActive(false)
   local page = home and home.HomePagePresenter and home.HomePagePresenter:ScriptTable()
   if page then page:ShowHero() end
   local show = Native.SignalBus.CheckMainUIShow

@@ -109,6 +109,8 @@ function UISearchPresenter:FadeGo2Battle(presenter) -- luacheck: ignore 212
 end
 
 function UISearchPresenter:Close(presenter) -- luacheck: ignore 212
+  -- Back on the home page the player is free to take challenges again.
+  Native.HttpService.Instance().CanMatch = true
   BattleSocket.Close()
   presenter:ClearNetServiceCallbacks()
   presenter:CloseCountdown()

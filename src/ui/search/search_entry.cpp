@@ -1,0 +1,95 @@
+#include "ui/search/search_entry.h"
+
+#include <fmt/format.h>
+
+#include "battle/battle_scene.h"
+#include "battle/net_service.h"
+#include "config/battle_resource_loader.h"
+#include "config/config_resource_loader.h"
+#include "core/defines.h"
+#include "core/lurvik_tools.h"
+#include "core/pl_debug.h"
+#include "engine/scene/scene_object.h"
+#include "home/login_team.h"
+#include "net/http_service.h"
+#include "records/battle_request_records.h"
+
+namespace Pelorin::Match3::Views {
+
+namespace {
+
+using Datas::Defines;
+using Services::HttpService;
+
+// Seconds the loading screen stays over the battle scene as it builds.
+constexpr float kLoadingSeconds = 1.5f;
+
+std::string Localized(const std::string& key) {
+  return Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key);
+}
+
+void SetText(const engine::Ref<engine::UiText>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+// The player's cups from the login's team record, read leniently: missing is 0.
+std::int32_t OwnCups() { return static_cast<std::int32_t>(Utilities::LoginTeam::CurrentCup()); }
+
+}  // namespace
+
+std::vector<std::int32_t> ChosenPerks() {
+  auto net = Services::NetService::Instance();
+  std::vector<std::int32_t> perks;
+  for (const std::int32_t id : {net->Perks0Id, net->Perks1Id})
+    if (id != 0) perks.push_back(id);
+  return perks;
+}
+
+engine::Ref<Datas::SBattleSignupParam> MakeSignupParam(Managers::BattleType type,
+                                                       std::vector<std::int32_t> perks) {
+  auto record = engine::MakeRef<Datas::SBattleSignupParam>();
+  HttpService::Instance()->isWinStreak = type == Managers::BattleType::WinStreakMode;
+  // Win-streak runs are named by the activity's id, which lives with the activity
+  // records; without one the sign-up goes out with no id, as for other battles.
+  record->cardId = Services::NetService::Instance()->UserCardId;
+  record->itemList = std::move(perks);
+  record->matchUid = std::string();
+  record->modelType = static_cast<std::int32_t>(type);
+  return record;
+}
+
+void ShowSearchPlayer(const SearchPlayerParts& parts, std::int32_t estimatedSeconds) {
+  auto http = HttpService::Instance();
+  auto resources = Services::ConfigResourceLoader::Instance();
+  SetText(parts.tip, Localized(Defines::LocalLizedKey::SearchMatch));
+  // A player who never chose a picture shows the default portrait, not a blank.
+  if (parts.icon) parts.icon->sprite = http->UserIcon ? http->UserIcon : resources->GetDefaultUserIconImage();
+  if (parts.flag) parts.flag->sprite = resources->GetFlagSprite();
+  SetText(parts.cups, std::to_string(OwnCups()));
+  if (http->LoginResult && http->LoginResult->IsValid())
+    SetText(parts.name, http->LoginResult->nickName().value_or(""));
+  SetText(parts.wait,
+          fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchFindWait)),
+                      Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(estimatedSeconds)));
+}
+
+void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds) {
+  const auto elapsed = Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(seconds);
+  SetText(text, fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchElapsedTime)), elapsed));
+}
+
+void EnterBattleScene() {
+  auto loader = Services::BattleResourceLoader::Instance();
+  engine::Ref<engine::SceneObject> loading;
+  if (loader->LoadingPrefab) loading = loader->LoadingPrefab->Instantiate(nullptr);
+  if (loading) loading->DontDestroyOnLoad();
+  Controllers::BattleScene::StartBattle();
+  if (!loading) return;
+  // The board fills under it; the screen goes once the battle has had time to show.
+  engine::Weak<engine::SceneObject> weak(loading.Get());
+  Pelorin::Tools::LurvikTools::Instance()->DOLateExec(kLoadingSeconds, [weak] {
+    if (auto screen = weak.Lock()) screen->DestroyLater();
+  });
+}
+
+}  // namespace Pelorin::Match3::Views

@@ -1,0 +1,48 @@
+// What both search screens share on the way to a battle: the sign-up record, the
+// player's own panel and clocks, and the change to the battle scene.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/config_state_manager.h"
+#include "engine/core/object.h"
+#include "engine/core/script_marks.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
+
+namespace Pelorin::Match3::Datas {
+class SBattleSignupParam;
+}  // namespace Pelorin::Match3::Datas
+
+namespace Pelorin::Match3::Views {
+
+/// The chosen perks of the battle set-up, each only when set.
+std::vector<std::int32_t> ChosenPerks();
+
+/// A sign-up for `type` with the chosen hero and `perks`; it also notes whether the
+/// battle belongs to a win streak.
+engine::Ref<Datas::SBattleSignupParam> MakeSignupParam(Managers::BattleType type,
+                                                       std::vector<std::int32_t> perks);
+
+/// The parts of a search screen that show the player and the wait.
+struct ZIN_HIDDEN SearchPlayerParts {
+  engine::Ref<engine::UiText> tip;
+  engine::Ref<engine::UiImage> icon;
+  engine::Ref<engine::UiImage> flag;
+  engine::Ref<engine::UiText> cups;
+  engine::Ref<engine::UiText> name;
+  engine::Ref<engine::UiText> wait;
+};
+
+/// The headline, the player's picture (the default portrait without one), flag, cups
+/// and name, and the estimated wait.
+void ShowSearchPlayer(const SearchPlayerParts& parts, std::int32_t estimatedSeconds);
+/// The elapsed clock's text for `seconds`.
+void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds);
+
+/// Shows the chosen loading screen over the change and opens the battle scene on the
+/// seed the battle records installed.
+void EnterBattleScene();
+
+}  // namespace Pelorin::Match3::Views
