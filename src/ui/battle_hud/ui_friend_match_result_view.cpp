@@ -10,6 +10,7 @@
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/core/time.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/wait.h"
 #include "engine/script/patch.h"
@@ -189,6 +190,7 @@ void UIFriendMatchResultView::DownTime() {
   StopCountdown();
   if (_TimeDownImg) _TimeDownImg->fillAmount = 1.0f;
   _timeLeft = static_cast<float>(_timeDown);
+  _countdownStartedAt = engine::Time::TimeSinceStart();
   engine::Weak<UIFriendMatchResultView> weak(this);
   _TWTimeDown = _lurvikTools->DOLoopExec(
       _deltaTime,
@@ -196,14 +198,15 @@ void UIFriendMatchResultView::DownTime() {
         auto self = weak.Lock();
         if (!self) return;
         if (!self->_TimeDownImg || self->_isCountDownTimeOut) return self->StopCountdown();
-        self->_TimeDownImg->fillAmount -= self->_deltaTime / static_cast<float>(self->_timeDown);
+        self->_TimeDownImg->fillAmount = self->_timeLeft / static_cast<float>(self->_timeDown);
         if (self->_timeLeft <= 0.0f) {
           self->_isCountDownTimeOut = true;
           self->StopCountdown();
           self->DontReMatch();
           return;
         }
-        self->_timeLeft -= self->_deltaTime;
+        const double elapsed = engine::Time::TimeSinceStart() - self->_countdownStartedAt;
+        self->_timeLeft = static_cast<float>(self->_timeDown - elapsed);
       },
       false);
 }

@@ -115,6 +115,9 @@ class UIFriendMatchResultView : public MonoBase {
   bool _buttonsHooked = false;
   bool _completeScheduled = false;
   float _timeLeft = 0.0f;
+  /// Game time at the countdown's start: the ticks come no finer than the frame steps,
+  /// so the time left is measured, not counted in ticks.
+  double _countdownStartedAt = 0.0;
   engine::RoutineHandle _openRoutine;
 };
 

@@ -86,6 +86,7 @@ class FriendMatchViewTest : public FriendMatchTest {
     FriendMatchTest::SetUp();
     auto object = engine::SceneObject::Create("FriendMatchView");
     bg = engine::SceneObject::Create("BgView", object->GetTransform());
+    bg->SetActive(false);
     view = object->AddComponent<UIFriendMatchView>();
     view->BgView = bg;
     view->Init();
@@ -103,7 +104,7 @@ TEST_F(FriendMatchViewTest, ABusyPlayerRefusesAtOnceAndAFreeOneSeesTheChallenge)
   http->CanMatch = false;
   Match3::Tools::SignalBus::OnRequestFriendMatch(Message(61, "u7", 120));
   ASSERT_EQ(Sent().size(), 1u);
-  EXPECT_FALSE(view->GetSceneObject()->ActiveSelf()) << "the panel stays closed";
+  EXPECT_FALSE(bg->ActiveSelf()) << "the challenge is not shown";
 
   http->CanMatch = true;
   Match3::Tools::SignalBus::OnRequestFriendMatch(Message(61, "u7", 120));
@@ -141,7 +142,8 @@ class FriendMatchResultTest : public FriendMatchTest {
     if (view) view->GetSceneObject()->DestroyNow();
     FriendMatchTest::TearDown();
   }
-  /// A fresh panel with its rematch button, shown once the link is up (it is).
+  /// A fresh panel with its rematch button and countdown ring, shown once the link is up
+  /// (it is).
   void Show() {
     if (view) view->GetSceneObject()->DestroyNow();
     completed = 0;
@@ -149,6 +151,9 @@ class FriendMatchResultTest : public FriendMatchTest {
     rematch = engine::SceneObject::Create("Rematch", object->GetTransform())->AddComponent<engine::Button>();
     view = object->AddComponent<UIFriendMatchResultView>();
     view->_reMatchBtn = rematch;
+    // The countdown runs only while its ring is there.
+    view->_TimeDownImg =
+        engine::SceneObject::Create("Ring", object->GetTransform())->AddComponent<engine::UiImage>();
     view->OnComplete = [this] { ++completed; };
     view->Init();
     Seconds(2.5);  // the entrance; the countdown has begun
