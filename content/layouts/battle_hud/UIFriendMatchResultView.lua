@@ -42,13 +42,14 @@ local function side(name, x, color)
   }
 end
 
--- One side's answer: a green tick for yes, a red cross for no, both hidden at first.
+-- One side's answer: a question mark until it comes, then a green tick for yes or a red
+-- cross for no.
 local function answer(name, x)
-  local function mark(markName, color, glyph)
+  local function mark(markName, color, icon)
     return { name = markName, active = false, rect = kit.rect("fill"),
       image = { sprite = disc, color = color, raycast = false },
-      children = { kit.label({ name = "Glyph", text = glyph, size = font.heading, bold = true,
-        color = palette.onColor, rect = kit.rect("fill") }) } }
+      children = { kit.icon({ name = "Icon", sprite = theme.homeArt(icon, 96), color = palette.onColor,
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 64 }) }) } }
   end
   return {
     name = name,
@@ -58,8 +59,8 @@ local function answer(name, x)
       { name = "Waiting", rect = kit.rect("fill"), image = { sprite = disc, color = "#d8dcf0", raycast = false },
         children = { kit.label({ name = "Glyph", text = "?", size = font.heading, bold = true,
           color = palette.inkSoft, rect = kit.rect("fill") }) } },
-      mark("Yes", palette.success, "✓"),
-      mark("No", palette.danger, "✕"),
+      mark("Yes", palette.success, "check"),
+      mark("No", palette.danger, "close"),
     },
   }
 end
@@ -70,7 +71,7 @@ rematch.clips = pops()
 -- The countdown ring sweeps round the button's left end.
 table.insert(rematch.children, { name = "Ring", active = false,
   rect = kit.rect({ 0, 0.5 }, { -40, 0 }, { 120, 120 }, { 0, 0.5 }),
-  image = { sprite = disc, type = "filled", fillMethod = "radial360", fillAmount = 1, color = palette.gold,
+  image = { sprite = disc, type = "filled", fillMethod = "radial", fillAmount = 1, color = palette.gold,
     raycast = false } })
 
 local noThanks = kit.button({ name = "NoThanksButton", text = "No thanks", color = palette.secondary,

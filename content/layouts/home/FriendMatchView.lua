@@ -56,8 +56,8 @@ local window = kit.panel({
           rect = kit.rect({ 0.5, 0 }, { 190, 90 }, { 340, 130 }, { 0.5, 0 }) }),
         kit.button({ name = "NoButton", text = "Refuse", color = palette.danger,
           rect = kit.rect({ 0.5, 0 }, { -190, 90 }, { 340, 130 }, { 0.5, 0 }) }),
-        kit.button({ name = "CloseButton", text = "✕", color = palette.secondary, size = font.body,
-          rect = kit.rect({ 1, 1 }, { -24, -24 }, { 96, 96 }, { 1, 1 }) }),
+        kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
+          rect = kit.rect({ 1, 1 }, { -24, -24 }, { 88, 88 }, { 1, 1 }) }),
       },
     })
 window.clips = windowClips
