@@ -117,8 +117,9 @@ TEST_F(ChatLinkTest, TwoPlayersTalkOverTheLocalServerAndADroppedLinkComesBack) {
   a->ChatWS()->SendMsg(std::string("1"));
   ASSERT_TRUE(Pump([&] { return heartbeats > 0; }));
 
-  const std::string payload =
-      R"({"type":61,"nick":"<color=red>Ann</color> \"🦊\"","value":90,"destuid":")" + bo.first + R"("})";
+  const std::string payload = R"({"type":61,"uid":")" + ann.first +
+                              R"(","nick":"<color=red>Ann</color> \"🦊\"","value":90,"destuid":")" +
+                              bo.first + R"("})";
   a->SendFriendsImData(payload);
   ASSERT_TRUE(Pump([&] { return !bReceived.empty(); }));
   EXPECT_EQ(bReceived.front(), "1003:0:" + ann.first + ":15" + payload);
