@@ -73,8 +73,21 @@ function Pair.backHome()
   return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
 end
 
+--- The own side's move in a battle against a friend: the first swap the board offers,
+--- once the own turn takes input. (Not the robot's scored pick, whose sort draws from
+--- the battle's generator on this side only, and would split the two boards.)
+local lastMove = -1
+function Pair.move(inputOpen)
+  if not inputOpen or drive.seconds() - lastMove < 1 then return end
+  local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+  if swaps.Count == 0 then return end
+  local swap = swaps[0]
+  lastMove = drive.seconds()
+  drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+end
+
 --- From the hero selection of a friend battle to its result panel: the battle against
---- the friend is played to the end by the board's own best swaps. `round` names the
+--- the friend is played to the end, each side by its own input. `round` names the
 --- screenshots; prints both scores, which the other side must see the other way round.
 function Pair.friendBattle(side, round)
   drive.waitFor(function() return Pair.pressable("BattleButton") end, 60)
@@ -82,7 +95,7 @@ function Pair.friendBattle(side, round)
   drive.tap("BattleButton")
   drive.waitFor(function() return drive.battleState() ~= "" end, 90)
   assert(Native.NetService.Instance():IsNetwork(), "the friend battle is played against the friend")
-  local result = drive.finishBattle({ stay = true })
+  local result = drive.finishBattle({ stay = true, act = Pair.move })
   print(("pair %s %s %d:%d"):format(side, round, result.myScore, result.opponentScore))
   drive.waitFor(function() return Pair.pressable("RematchButton") end, 60)
   drive.screenshot(("pair_%s_%s_result.png"):format(side, round))

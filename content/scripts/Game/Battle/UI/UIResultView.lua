@@ -27,7 +27,7 @@ local FRIEND_PANEL = "UIFriendMatchResultView"
 local function friendPanel(self)
   local loader = Native.BattleResourceLoader.Instance()
   local object = loader:CreateUI(FRIEND_PANEL, self.view:GetSceneObject():GetTransform())
-  return object and object:GetComponent(FRIEND_PANEL)
+  return object and object:GetComponentOfType(FRIEND_PANEL)
 end
 
 function UIResultView:ShowFriendResult()
