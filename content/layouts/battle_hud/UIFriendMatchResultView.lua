@@ -32,7 +32,7 @@ local function side(name, x, color)
       { name = "Ring", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 240, 240 }, { 0.5, 1 }),
         image = { sprite = disc, color = color, raycast = false } },
       kit.picture({ name = "Icon", rect = kit.rect({ 0.5, 1 }, { 0, -14 }, { 212, 212 }, { 0.5, 1 }) }),
-      kit.picture({ name = "Flag", rect = kit.rect({ 0.5, 1 }, { 86, -190 }, { 72, 48 }, { 0.5, 1 }) }),
+      kit.picture({ name = "Flag", active = false, rect = kit.rect({ 0.5, 1 }, { 86, -190 }, { 72, 48 }, { 0.5, 1 }) }),
       kit.label({ name = "Name", text = "", size = font.body, bold = true, rich = false,
         rect = kit.rect({ 0.5, 1 }, { 0, -256 }, { 380, 60 }, { 0.5, 1 }) }),
       kit.label({ name = "Score", text = "0", size = font.title, bold = true, color = palette.primary,

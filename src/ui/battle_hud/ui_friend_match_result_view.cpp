@@ -6,6 +6,7 @@
 #include "battle/link/battle_link_records.h"
 #include "battle/link/custom_net_data.h"
 #include "battle/net_service.h"
+#include "config/config_resource_loader.h"
 #include "core/defines.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -126,14 +127,18 @@ void UIFriendMatchResultView::ShowOutcome() {
   }
   if (!_resultImg) return;
   _resultImg->sprite = _resultSprites[index];
-  _resultImg->SetNativeSize();
+  // Without its picture the outcome shows nothing rather than a blank box.
+  _resultImg->Owner().SetActive(_resultImg->sprite != nullptr);
+  if (_resultImg->sprite) _resultImg->SetNativeSize();
 }
 
 void UIFriendMatchResultView::ShowPlayers() {
-  auto show = [](const engine::Ref<Datas::PlayerData>& player, const engine::Ref<engine::UiImage>& icon,
-                 const engine::Ref<engine::UiText>& score, const engine::Ref<engine::UiText>& nick) {
+  // A player with no picture shows the default portrait.
+  const auto fallback = Services::ConfigResourceLoader::Instance()->GetDefaultUserIconImage();
+  auto show = [&](const engine::Ref<Datas::PlayerData>& player, const engine::Ref<engine::UiImage>& icon,
+                  const engine::Ref<engine::UiText>& score, const engine::Ref<engine::UiText>& nick) {
     if (!player) return;
-    if (icon && player->Icon) icon->sprite = player->Icon;
+    if (icon) icon->sprite = player->Icon ? player->Icon : fallback;
     SetText(score, std::to_string(player->GetScore()));
     SetText(nick, player->NickName);
   };
