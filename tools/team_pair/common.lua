@@ -90,7 +90,13 @@ end
 --- the friend is played to the end, each side by its own input. `round` names the
 --- screenshots; prints both scores, which the other side must see the other way round.
 function Pair.friendBattle(side, round)
-  drive.waitFor(function() return Pair.pressable("BattleButton") end, 60)
+  local ok, why = pcall(drive.waitFor, function() return Pair.pressable("BattleButton") end, 60)
+  if not ok then
+    -- What the player faces instead of the hero selection, for the log.
+    drive.screenshot(("pair_%s_%s_stuck.png"):format(side, round))
+    print("pair " .. side .. " can press: " .. table.concat(drive.buttons(), " "))
+    error(why, 0)
+  end
   drive.screenshot(("pair_%s_%s_heroes.png"):format(side, round))
   drive.tap("BattleButton")
   drive.waitFor(function() return drive.battleState() ~= "" end, 90)

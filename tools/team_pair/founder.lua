@@ -44,6 +44,8 @@ Pair.friendBattle("founder", "first")
 drive.tap("RematchButton")
 drive.waitFor(Pair.backHome, 60)
 Pair.friendBattle("founder", "rematch")
+-- The answers come in one after the other: no thanks follows the rematch button.
+drive.waitFor(function() return Pair.pressable("NoThanksButton") end, 10)
 drive.tap("NoThanksButton")
 drive.waitFor(Pair.backHome, 60)
 print("pair founder done")
