@@ -1,5 +1,6 @@
 -- Rewards the player claims: the prizes of the cup road, one step at a time, and the
--- month card's daily prize; and what watched adverts earn: a spin, a hero card, the on-fire reward.
+-- month card's daily prize; and what watched adverts earn: a spin, a hero card, the on-fire reward,
+-- the stages of the advert ladder.
 local goods = require("goods")
 local shop = require("shop")
 local spin = require("spin")
@@ -32,6 +33,16 @@ local CLAIMS = {
 --- The offers that a watched advert can claim: today's cards and the on-fire reward.
 function BusinessService.getAdRewardInfo(req)
   return { cards = adrewards.cardOffer(req.account, req.now), onfire = adrewards.fireOffer(req.account, req.now) }
+end
+
+--- The advert stage ladder.
+function BusinessService.getStageReward(req)
+  return adrewards.stageLadder(req.account, req.now)
+end
+
+--- Claims the next stage of the advert stage ladder (`index` from 0).
+function BusinessService.receiveStageReward(req)
+  return adrewards.claimStage(req.account, req.now, req.body.index)
 end
 
 --- Claims a reward of kind `type`; an unknown kind grants nothing.

@@ -1,8 +1,10 @@
 -- The running activities of the match side: the list the home page reads, one of them
--- by its kind, the win streak's claim and unlock, and the tournament's entry and likes.
+-- by its kind, the win streak's claim and unlock, the tournament's entry and likes, and
+-- the card-select deal.
 local streak = require("streak")
 local climb = require("climb")
 local contests = require("contests")
+local offers = require("offers")
 
 local MatchActivityService = {}
 
@@ -14,8 +16,9 @@ local RECORDS = {
   [climb.ACTIVITY] = function(req) return climb.record(req.account, req.now) end,
   [contests.TOURNAMENT] = function(req) return contests.tournamentRecord(req.account, req.uid, req.now) end,
   [contests.TIME_RANK] = function(req) return contests.timeRankRecord(req.account, req.uid, req.now) end,
+  [offers.CARD_SELECT_ACTIVITY] = function(req) return offers.cardSelectActivity(req.account, req.now) end,
 }
-local ORDER = { streak.ACTIVITY, climb.ACTIVITY, contests.TOURNAMENT, contests.TIME_RANK }
+local ORDER = { streak.ACTIVITY, climb.ACTIVITY, contests.TOURNAMENT, contests.TIME_RANK, offers.CARD_SELECT_ACTIVITY }
 
 --- Every running activity of the player.
 function MatchActivityService.getActivityInfo(req)

@@ -237,6 +237,18 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// Claims the spin of a watched advert (`type` 1).
   engine::Ref<::Pelorin::Tools::IPostTask> GetWatchAdSpin(const engine::Ref<Datas::SWatchAdParam>& param,
                                                           PurchaseSuccess onSuccess, CodeFailure onFail);
+  using AdStageSuccess = std::function<void(engine::Ref<LuaDatas::AdStageRewardData>)>;
+  /// The advert stage ladder, read into a script table (its popup's script shows it).
+  /// While the session holds login-sync data the answer is its "stageReward" member
+  /// (absent or not), unasked, unless `askServer`: a ladder whose reset time has passed
+  /// must come from the server, since the login's copy never changes.
+  void GetStageReward(AdStageSuccess onSuccess, CodeFailure onFail, bool askServer = false);
+  using StageClaimSuccess = std::function<void(engine::Ref<Datas::ReceviceStateRewardData>)>;
+  /// Claims one stage of the advert stage ladder, retried with the tip.
+  engine::Ref<::Pelorin::Tools::IPostTask> ReceiveStageReward(
+      const engine::Ref<Datas::SCommonIndexParam>& param, StageClaimSuccess onSuccess, CodeFailure onFail);
+  /// The advert stage ladder as the session knows it; its popup and the home button share it.
+  engine::Ref<LuaDatas::AdStageRewardData> AdStageReward;
   /// Takes the free goods of a lesson, retried with the tip.
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyFreeProduct(
       const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,

@@ -83,6 +83,50 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
       param, std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
 }
 
+void HttpService::GetStageReward(AdStageSuccess onSuccess, CodeFailure onFail, bool askServer) {
+  PATCHABLE(GetStageReward, onSuccess, onFail, askServer);
+  if (!askServer && LuaLoginSyncData && LuaLoginSyncData->data) {
+    // The login-sync data answers every call, an absent member included.
+    const auto member = LuaLoginSyncData->Member("stageReward");
+    if (onSuccess)
+      onSuccess(member ? ReadLuaAnswer<LuaDatas::AdStageRewardData>(*member, "stage reward") : nullptr);
+    return;
+  }
+  if (!_httpUtil) {
+    ::Pelorin::Tools::PLDebug::LogError(" HttpService is not Init !");
+    return;
+  }
+  auto param = engine::MakeRef<Datas::SGetRewardParam>();
+  const std::string url =
+      SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_BusinessService,
+               Datas::Defines::HttpVal::M_getStageReward);
+  auto [body, shown] = SerializeParam(*param);
+  auto fail = [onFail](std::int32_t code, const std::string& text) {
+    if (onFail) onFail(code, text);
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format("GetStageReward Error:{0}\n{1}", code, text));
+  };
+  auto answer = [onSuccess, fail](const std::string& data) {
+    engine::Ref<LuaDatas::AdStageRewardData> ladder;
+    try {
+      ladder = ReadLuaAnswer<LuaDatas::AdStageRewardData>(data, "stage reward");
+    } catch (const std::exception& error) {
+      return fail(0, error.what());
+    }
+    if (!ladder) return fail(0, "the answer holds no stage ladder");
+    if (onSuccess) onSuccess(ladder);
+  };
+  _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), PostRetryType::TipRetry);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStageReward(
+    const engine::Ref<Datas::SCommonIndexParam>& param, StageClaimSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(ReceiveStageReward, param, onSuccess, onFail);
+  return PostRecord<Datas::ReceviceStateRewardData>(
+      "ReceiveStageReward", Datas::Defines::HttpVal::S_BusinessService,
+      Datas::Defines::HttpVal::M_receiveStageReward, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
+}
+
 void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity) {
   PATCHABLE(ApplyPropCommodity, commodity);
   if (!commodity) return;

@@ -3,11 +3,26 @@
 -- back-home gift rules: a new account short of coins is made the skin deal, whose
 -- button shows in the gift column; a tap opens its popup, the buy takes its price and
 -- flies its coins home, and the button goes with the sold-out offer. The perks pack, the offer the device runs,
--- sells its eight perks; each perk's stock and the coins reach the bar. After each step
--- the holdings the client shows equal the server's. A picture of each screen.
+-- sells its eight perks; each perk's stock and the coins reach the bar. The card-select
+-- deal sells five copies of a hero, and the advert ladder's first stage is watched and
+-- claimed. After each step the holdings the client
+-- shows equal the server's. A picture of each screen.
 local HomeData = require("Game/Home/HomeData")
 
 local PERKS_GIFT = Native.PopupWindowType.PerksGiftView
+
+-- A button of the gift column, scrolled into view: the column shows one whole button
+-- here, and a finger drags the next one in, up or down.
+local function reach(name)
+  drive.waitFor(function() return drive.where(name) ~= nil end, 5)
+  for _, rise in ipairs({ -190, -190, -190, 190, 190, 190 }) do
+    if drive.pressable(name) then return end
+    local x, y = drive.where("GiftColumn")
+    drive.drag(x, y, x, y + rise)
+    drive.wait(0.6)
+  end
+  assert(drive.pressable(name), name .. " is out of reach")
+end
 -- The gift offers start from a count of best cups that a new account has not reached.
 Native.GiftManager.Instance().OpenGiftCup = -1
 
@@ -64,4 +79,52 @@ assert(drive.heldPerk(203) == bomb + 5, "five more bombs")
 drive.expectHoldingsAsServer("perks pack")
 assert(Native.UserGiftLocalManager.Instance():IsPerksGiftViewDateExpire(), "the bought pack ends the local offer")
 
-print("gifts: the skin deal and the perks pack matched the server")
+-- The card-select deal: five copies of a hero for 450 coins, from its button in the
+-- gift column; the copies fly off the fan and the popup closes.
+reach("CardSelectGiftButton")
+drive.screenshot("gift_column_deals.png")
+coins = HomeData.Coins()
+local owned = HomeData.OwnedCards()[105]
+local copies = owned and owned.count or 0
+drive.tap("CardSelectGiftButton")
+drive.waitFor(function() return drive.where("UICardSelecctGiftView") ~= nil and drive.pressable("BuyButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("card_select_gift.png")
+drive.tap("BuyButton")
+drive.wait(0.8)
+drive.screenshot("card_select_gift_fly.png")
+drive.waitFor(function() return drive.where("UICardSelecctGiftView") == nil and drive.inputBack() end, 10)
+assert(HomeData.Coins() == coins - 450, "the deal's price")
+assert(HomeData.OwnedCards()[105].count == copies + 5, "five copies")
+drive.expectHoldingsAsServer("card-select deal")
+
+-- The advert ladder: its button in the gift column opens the six stages. Stage 1 is
+-- watched and claimed, its coins fly home, and stage 2 cools down; the server holds the
+-- same ladder.
+reach("AdStageButton")
+drive.tap("AdStageButton")
+drive.waitFor(function() return drive.where("UIAdStageReward") ~= nil and drive.pressable("WatchButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("ad_stage.png")
+coins = HomeData.Coins()
+drive.tap("WatchButton")
+drive.waitFor(function() return drive.where("SuccessBtn") ~= nil end, 5)
+drive.tap("SuccessBtn")
+drive.wait(1.0)
+drive.screenshot("ad_stage_fly.png")
+drive.waitFor(function()
+  local ladder = Native.HttpService.Instance().AdStageReward
+  return ladder and ladder.claimIndex == 1 and drive.inputBack()
+end, 10)
+drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+assert(HomeData.Coins() == coins + 50, "stage 1's coins")
+drive.expectHoldingsAsServer("advert ladder, stage 1")
+local ladder = drive.post("/BusinessService/getStageReward")
+assert(ladder.claimIndex == 1 and ladder.cdTime == Native.HttpService.Instance().AdStageReward.cdTime,
+  "the server's ladder")
+assert(not drive.pressable("WatchButton"), "stage 2 cools down")
+drive.screenshot("ad_stage_claimed.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("UIAdStageReward") == nil and drive.inputBack() end, 5)
+
+print("gifts: the skin deal, the perks pack, the card-select deal and the advert ladder matched the server")

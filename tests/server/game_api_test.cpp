@@ -513,6 +513,61 @@ TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
       << "the card ran out";
 }
 
+TEST_F(GoodsTest, TheCardSelectActivitySellsItsHeroCopiesWithinItsLimit) {
+  const std::string token = Login();
+  auto activity = [&] {
+    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
+    for (const auto& record : answer.Data().at("activityList").as_array())
+      if (record.at("activityId").as_int64() == 12) return record.at("activityInfo").as_object();
+    return json::object{};
+  };
+  ASSERT_FALSE(activity().empty());
+  EXPECT_EQ(activity().at("giftId").as_int64(), 7104);
+  EXPECT_EQ(activity().at("buyCount").as_int64(), 0);
+  const auto coins = Coins(token);
+  const auto copies = Card(token, 105).contains("count") ? Card(token, 105).at("count").as_int64() : 0;
+  Answer bought = Post("/MatchService/buyGoods", R"({"type":29,"id":7104})", token);
+  ASSERT_EQ(bought.Code(), 200) << json::serialize(bought.envelope);
+  EXPECT_EQ(Coins(token), coins - 450);
+  EXPECT_EQ(Card(token, 105).at("count").as_int64(), copies + 5);
+  EXPECT_EQ(activity().at("buyCount").as_int64(), 1);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":28,"id":7104})", token).Code(), 4104)
+      << "sold only as the card-select deal";
+}
+
+TEST_F(GoodsTest, TheAdvertLadderIsClimbedInOrderAfterEachCooldownAndResetsAtUtcMidnight) {
+  constexpr std::int64_t kDay = 86'400'000;
+  constexpr std::int64_t kCooldown = 600'000;
+  const std::string token = Login();
+  auto ladder = Post("/BusinessService/getStageReward", R"({"open":false})", token).Data();
+  EXPECT_EQ(ladder.at("claimIndex").as_int64(), 0);
+  EXPECT_EQ(ladder.at("lockTime").as_int64(), (_now / kDay + 1) * kDay);
+  ASSERT_EQ(ladder.at("reward").as_array().size(), 6u);
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":1})", token).Code(), 4106)
+      << "stage 1 comes first";
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":6})", token).Code(), 4104);
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":"0"})", token).Code(), 4104);
+
+  const auto coins = Coins(token);
+  Answer first = Post("/BusinessService/receiveStageReward", R"({"index":0})", token);
+  ASSERT_EQ(first.Code(), 200) << json::serialize(first.envelope);
+  EXPECT_EQ(first.Data().at("cdTime").as_int64(), _now + kCooldown);
+  EXPECT_EQ(first.Data().at("reward").at("userProduct").at("coin").as_int64(), coins + 50);
+  EXPECT_EQ(Coins(token), coins + 50);
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":0})", token).Code(), 4105);
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":1})", token).Code(), 4115)
+      << "cooling down";
+  _now += kCooldown;
+  EXPECT_EQ(Post("/BusinessService/receiveStageReward", R"({"index":1})", token).Code(), 200);
+  ladder = Post("/BusinessService/getStageReward", "{}", token).Data();
+  EXPECT_EQ(ladder.at("claimIndex").as_int64(), 2);
+
+  _now = (_now / kDay + 1) * kDay;
+  ladder = Post("/BusinessService/getStageReward", "{}", token).Data();
+  EXPECT_EQ(ladder.at("claimIndex").as_int64(), 0) << "a new day, a new ladder";
+  EXPECT_EQ(ladder.at("cdTime").as_int64(), 0);
+}
+
 TEST_F(GoodsTest, AWheelTurnSpendsASpinAndGrantsTheSlotItStopsOn) {
   constexpr std::int64_t kDay = 86'400'000;
   const std::string token = Login();

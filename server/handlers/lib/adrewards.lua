@@ -1,5 +1,7 @@
 -- What watched rewarded adverts earn: a free hero card a day from the card page's three
--- offered cards, and the on-fire reward a few times a day. Days are UTC days.
+-- offered cards, the on-fire reward a few times a day, and the stage ladder: six stages
+-- taken in order, one advert each, each after a cool-down, reset every day. Days are
+-- UTC days.
 local goods = require("goods")
 
 local adrewards = {}
@@ -68,6 +70,48 @@ function adrewards.claimFire(doc, now)
   local answer = goods.grant(doc, prizes)
   answer.unReceiveType = 38 -- the on-fire advert's grant
   return answer
+end
+
+-- The stage ladder: one prize a stage {id, count}, in stage order.
+adrewards.STAGE_REWARDS = { { 1, 50 }, { 4, 1 }, { 1, 100 }, { 203, 2 }, { 2, 1 }, { 1, 200 } }
+adrewards.STAGE_COOLDOWN = 600000 -- ten minutes between two stages
+adrewards.STAGE_TYPE = 6           -- the grant's kind: a watched video
+adrewards.STAGE_NOT_READY = 4115
+
+local function stageState(doc, now)
+  local state = doc.adStage
+  if not state or state.day ~= day(now) then
+    state = { day = day(now), claimIndex = 0, cdTime = 0 }
+    doc.adStage = state
+  end
+  return state
+end
+
+--- The ladder as its popup reads it: stages taken, the reset time, the cool-down end
+--- and the prizes.
+function adrewards.stageLadder(doc, now)
+  local state = stageState(doc, now)
+  local rewards = json.array()
+  for i, row in ipairs(adrewards.STAGE_REWARDS) do rewards[i] = { id = row[1], count = row[2] } end
+  return { claimIndex = state.claimIndex, lockTime = (day(now) + 1) * adrewards.DAY, cdTime = state.cdTime,
+    reward = rewards, type = adrewards.STAGE_TYPE }
+end
+
+--- Claims the stage at `index` (from 0): only the next one, and only after its cool-down.
+function adrewards.claimStage(doc, now, index)
+  local state = stageState(doc, now)
+  if math.type(index) ~= "integer" or not adrewards.STAGE_REWARDS[index + 1] then
+    return nil, goods.NO_SUCH_GOODS, "no such stage"
+  end
+  if index < state.claimIndex then return nil, goods.ALREADY_CLAIMED, "stage already taken" end
+  if index > state.claimIndex then return nil, goods.NOT_REACHED, "an earlier stage comes first" end
+  if now < state.cdTime then return nil, adrewards.STAGE_NOT_READY, "the stage is cooling down" end
+  local row = adrewards.STAGE_REWARDS[index + 1]
+  state.claimIndex = state.claimIndex + 1
+  state.cdTime = now + adrewards.STAGE_COOLDOWN
+  local reward = goods.grant(doc, json.array({ { id = row[1], count = row[2] } }))
+  reward.unReceiveType = adrewards.STAGE_TYPE
+  return { cdTime = state.cdTime, reward = reward }
 end
 
 return adrewards

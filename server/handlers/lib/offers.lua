@@ -10,7 +10,7 @@ local offers = {}
 offers.SOLD_OUT = 4107
 
 -- Commodity types of the offer popups' purchases.
-local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK = 28, 25, 26, 48
+local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK, NEW_CHOICE_CARD = 28, 25, 26, 48, 29
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, SKIN_GIFT, DOUBLE_GIFT = 10002, 10003, 10006, 10004
 local DAILY_GIFT, BIG_SPENDER = 10001, 10005
@@ -41,7 +41,13 @@ offers.PACKS = {
     goods = { { id = 1, count = 600 }, { id = 2, count = 1 }, { id = 103, count = 1 } } },
   [7303] = { kinds = { STAGE_GIFT }, price = 300, limit = 2, after = 7302,
     goods = { { id = 1, count = 1500 }, { id = 3, count = 1 }, { id = 105, count = 2 }, { id = 205, count = 3 } } },
+  -- The card-select activity's pack: five copies of one hero.
+  [7104] = { kinds = { NEW_CHOICE_CARD }, price = 450, limit = 2, goods = { { id = 105, count = 5 } } },
 }
+
+offers.CARD_SELECT_ACTIVITY = 12
+offers.CARD_SELECT_PACK = 7104
+local WEEK = 7 * 86400000
 
 local function sellsAs(pack, kind)
   for _, k in ipairs(pack.kinds) do
@@ -95,6 +101,19 @@ local function refusal(doc, id, pack)
     return goods.NOT_REACHED, "an earlier stage comes first"
   end
   return nil
+end
+
+--- The card-select activity, which runs in UTC weeks (from Thursday, as 1970 began):
+--- its pack, the player's buys and the week's end.
+function offers.cardSelectActivity(doc, now)
+  local pack = offers.record(doc, offers.CARD_SELECT_PACK)
+  local startTime = now // WEEK * WEEK
+  local endTime = startTime + WEEK
+  return {
+    activityId = offers.CARD_SELECT_ACTIVITY, beginTime = startTime, endTime = endTime,
+    activityInfo = { id = "C" .. (now // WEEK), title = "Hero deal", startTime = startTime, endTime = endTime,
+      giftId = pack.id, buyCount = pack.buyTimes, limit = pack.limit, rewardList = pack.rewardList },
+  }
 end
 
 --- Buys pack `id` as commodity `kind`: its price leaves the coins and its goods are

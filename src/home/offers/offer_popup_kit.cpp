@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "fmt/format.h"
 #include "home/cards/ui_card_view.h"
+#include "home/home_parts.h"
 #include "home/offers/ui_login_gift_items.h"
 #include "home/shop/shop_text.h"
 #include "platform/analytics/event_analytics_manager.h"
@@ -48,18 +49,18 @@ std::string OfferPopupKit::CountdownLine(const std::string& key, std::int64_t le
 }
 
 void OfferPopupKit::StartCountdown(Ref<engine::Tween>& timer, const Ref<engine::UiText>& label,
-                                   std::function<std::int64_t()> endTimeMs, Clock clock,
-                                   std::function<void()> onOver) {
+                                   const std::string& key, std::function<std::int64_t()> endTimeMs,
+                                   Clock clock, std::function<void()> onOver) {
   Kill(timer);
   engine::Weak<engine::UiText> weakLabel(label.Get());
   // The handle lives in the popup; the step reaches it through this shared cell, so a
   // step that ends the countdown kills exactly the timer that runs it.
   auto handle = std::make_shared<Ref<engine::Tween>>();
-  auto step = [weakLabel, handle, endTimeMs = std::move(endTimeMs), clock, onOver = std::move(onOver)] {
+  auto step = [weakLabel, handle, key, endTimeMs = std::move(endTimeMs), clock, onOver = std::move(onOver)] {
     const auto left = endTimeMs() - engine::Time::NowMs();
     auto text = weakLabel.Lock();
     if (!text) return Kill(*handle);
-    text->SetText(CountdownLine("win.gift.dialy.deal.time", left, clock));
+    text->SetText(CountdownLine(key, left, clock));
     if (left > 0) return;
     Kill(*handle);
     if (onOver) onOver();
@@ -106,6 +107,30 @@ void OfferPopupKit::SetInteractable(const Ref<engine::Button>& button, bool inte
 
 std::string OfferPopupKit::AvailableText(std::int32_t remaining, std::int32_t limit) {
   return ShopText::Format("win.gift.dialy.deal.available", {remaining, limit});
+}
+
+bool OfferPopupKit::ShowBuysLeft(const Ref<engine::UiText>& label, const Ref<engine::Button>& buyButton,
+                                 std::int32_t remaining, std::int32_t limit) {
+  if (label) label->SetText(AvailableText(remaining, limit));
+  if (remaining <= 0) return true;
+  SetInteractable(buyButton, true);
+  return false;
+}
+
+void OfferPopupKit::FindPackParts(const engine::Component& view, const PackParts& parts) {
+  if (!parts.cardParent) parts.cardParent = HomeParts::Object(view, "Window/Goods");
+  if (!parts.prizeParent) parts.prizeParent = HomeParts::Object(view, "Window/Goods");
+  if (!parts.prizeTemplate)
+    parts.prizeTemplate = HomeParts::Find<UILoginGiftPrizeItemView>(view, "PrizeTemplate");
+  if (!parts.cardTemplate) parts.cardTemplate = HomeParts::Find<UICardView>(view, "CardTemplate");
+  if (!parts.timeText) parts.timeText = HomeParts::Find<engine::UiText>(view, "Window/TimeLeft");
+  if (!parts.limitText) parts.limitText = HomeParts::Find<engine::UiText>(view, "Window/Available");
+  if (!parts.closeButton) parts.closeButton = HomeParts::Find<engine::Button>(view, "Window/CloseButton");
+  if (!parts.buyButton) parts.buyButton = HomeParts::Find<engine::Button>(view, "Window/BuyButton");
+  if (!parts.anim) parts.anim = view.Owner().GetComponent<engine::ClipPlayer>();
+  // The templates stay hidden; their copies are the cells.
+  if (parts.prizeTemplate) parts.prizeTemplate->Owner().SetActive(false);
+  if (parts.cardTemplate) parts.cardTemplate->Owner().SetActive(false);
 }
 
 void OfferPopupKit::ShowGoods(const CellParts& parts, const std::vector<Good>& goods, PrizeFill fill,

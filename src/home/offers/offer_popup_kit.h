@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -45,6 +46,13 @@ class OfferPopupKit {
   ZIN_HIDDEN static void StartCountdown(engine::Ref<engine::Tween>& timer,
                                         const engine::Ref<engine::UiText>& label,
                                         std::function<std::int64_t()> endTimeMs, Clock clock,
+                                        std::function<void()> onOver) {
+    StartCountdown(timer, label, "win.gift.dialy.deal.time", std::move(endTimeMs), clock, std::move(onOver));
+  }
+  /// The same with the line's own text key before the time.
+  ZIN_HIDDEN static void StartCountdown(engine::Ref<engine::Tween>& timer,
+                                        const engine::Ref<engine::UiText>& label, const std::string& key,
+                                        std::function<std::int64_t()> endTimeMs, Clock clock,
                                         std::function<void()> onOver);
   ZIN_HIDDEN static void Kill(engine::Ref<engine::Tween>& tween);
 
@@ -61,6 +69,12 @@ class OfferPopupKit {
 
   /// The remaining-buys line ("win.gift.dialy.deal.available" with remaining and limit).
   static std::string AvailableText(std::int32_t remaining, std::int32_t limit);
+  /// The remaining-buys step the packs share: writes the line on `label`; with buys left
+  /// the buy button works again and the answer is false, with none it is true (the
+  /// popup then ends its offer and closes).
+  ZIN_HIDDEN static bool ShowBuysLeft(const engine::Ref<engine::UiText>& label,
+                                      const engine::Ref<engine::Button>& buyButton, std::int32_t remaining,
+                                      std::int32_t limit);
 
   /// One good of an offer as the cells take it.
   struct ZIN_HIDDEN Good {
@@ -82,6 +96,21 @@ class OfferPopupKit {
   /// appended to `cells`.
   ZIN_HIDDEN static void ShowGoods(const CellParts& parts, const std::vector<Good>& goods, PrizeFill fill,
                                    std::vector<engine::Ref<engine::SceneObject>>& cells);
+  /// The fields of a pack's parts, each under its own class's name.
+  struct ZIN_HIDDEN PackParts {
+    engine::Ref<UILoginGiftPrizeItemView>& prizeTemplate;
+    engine::Ref<UICardView>& cardTemplate;
+    engine::Ref<engine::SceneObject>& cardParent;
+    engine::Ref<engine::SceneObject>& prizeParent;
+    engine::Ref<engine::UiText>& timeText;
+    engine::Ref<engine::UiText>& limitText;
+    engine::Ref<engine::Button>& closeButton;
+    engine::Ref<engine::Button>& buyButton;
+    engine::Ref<engine::ClipPlayer>& anim;
+  };
+  /// Fills the parts the layout left unset from the names every pack's layout uses, and
+  /// hides the two cell templates.
+  ZIN_HIDDEN static void FindPackParts(const engine::Component& view, const PackParts& parts);
   /// Destroys the cells that still exist and clears the list.
   ZIN_HIDDEN static void DestroyCells(std::vector<engine::Ref<engine::SceneObject>>& cells);
 

@@ -19,23 +19,12 @@ std::vector<OfferPopupKit::Good> GoodsOf(const Ref<LuaDatas::GiftData>& offer) {
 }  // namespace
 
 void ScriptedGiftPopup::Awake() {
-  if (!_uILoginGiftCardParent) _uILoginGiftCardParent = HomeParts::Object(*this, "Window/Goods");
-  if (!_uILoginGiftPrizeParent) _uILoginGiftPrizeParent = HomeParts::Object(*this, "Window/Goods");
-  if (!_uILoginGiftPrizeItemView)
-    _uILoginGiftPrizeItemView = HomeParts::Find<UILoginGiftPrizeItemView>(*this, "PrizeTemplate");
-  if (!_uILoginGiftCardItemView)
-    _uILoginGiftCardItemView = HomeParts::Find<UICardView>(*this, "CardTemplate");
-  if (!_uILoginGiftTimeDownText)
-    _uILoginGiftTimeDownText = HomeParts::Find<engine::UiText>(*this, "Window/TimeLeft");
-  if (!_uILoginGiftBuyLimitText)
-    _uILoginGiftBuyLimitText = HomeParts::Find<engine::UiText>(*this, "Window/Available");
-  if (!_closeBtn) _closeBtn = HomeParts::Find<engine::Button>(*this, "Window/CloseButton");
-  if (!_buyBtn) _buyBtn = HomeParts::Find<engine::Button>(*this, "Window/BuyButton");
+  OfferPopupKit::FindPackParts(
+      *this,
+      {_uILoginGiftPrizeItemView, _uILoginGiftCardItemView, _uILoginGiftCardParent, _uILoginGiftPrizeParent,
+       _uILoginGiftTimeDownText, _uILoginGiftBuyLimitText, _closeBtn, _buyBtn, _sAnim});
   if (!_imgBackground) _imgBackground = HomeParts::Find<engine::UiImage>(*this, "Window/Art");
   if (!_imgTitle) _imgTitle = HomeParts::Find<engine::UiImage>(*this, "Window/Ribbon");
-  if (!_sAnim) _sAnim = Owner().GetComponent<engine::ClipPlayer>();
-  for (const char* templ : {"PrizeTemplate", "CardTemplate"})
-    HomeParts::SetActive(HomeParts::Object(*this, templ), false);
 }
 
 void ScriptedGiftPopup::StartFromQueue(Types::PopupWindowType, bool isPositive, Ref<engine::Object> param) {
@@ -46,10 +35,9 @@ void ScriptedGiftPopup::RefreshAvailableText() {
   PATCHABLE(RefreshAvailableText);
   auto item = _loginGiftActivity ? _loginGiftActivity->gift() : nullptr;
   if (!item) return;
-  const auto remaining = item->limit() - item->buyTimes();
-  if (_uILoginGiftBuyLimitText)
-    _uILoginGiftBuyLimitText->SetText(OfferPopupKit::AvailableText(remaining, item->limit()));
-  if (remaining > 0) return OfferPopupKit::SetInteractable(_buyBtn, true);
+  if (!OfferPopupKit::ShowBuysLeft(_uILoginGiftBuyLimitText, _buyBtn, item->limit() - item->buyTimes(),
+                                   item->limit()))
+    return;
   _loginGiftActivity->endTime(0);
   Close();
 }

@@ -59,25 +59,9 @@ const OfferPackPopup::Shape& OfferPackPopup::ShapeOf() const {
 }
 
 void OfferPackPopup::Awake() {
-  struct Named {
-    Ref<engine::SceneObject>& part;
-    std::string_view path;
-  };
-  for (const auto& [part, path] :
-       {Named{_uIGiftCardParent, "Window/Goods"}, Named{_uIGiftPrizeParent, "Window/Goods"}})
-    if (!part) part = HomeParts::Object(*this, path);
-  if (!_uIGiftPrizeItemView)
-    _uIGiftPrizeItemView = HomeParts::Find<UILoginGiftPrizeItemView>(*this, "PrizeTemplate");
-  if (!_uICardItemView) _uICardItemView = HomeParts::Find<UICardView>(*this, "CardTemplate");
-  if (!_uITimeDownText) _uITimeDownText = HomeParts::Find<engine::UiText>(*this, "Window/TimeLeft");
-  if (!_uIBuyLimitText) _uIBuyLimitText = HomeParts::Find<engine::UiText>(*this, "Window/Available");
-  if (!_closeBtn) _closeBtn = HomeParts::Find<engine::Button>(*this, "Window/CloseButton");
-  if (!_buyBtn) _buyBtn = HomeParts::Find<engine::Button>(*this, "Window/BuyButton");
-  if (!_sAnim) _sAnim = Owner().GetComponent<engine::ClipPlayer>();
-  for (const auto& original :
-       {_uIGiftPrizeItemView ? Ref<engine::SceneObject>(&_uIGiftPrizeItemView->Owner()) : nullptr,
-        _uICardItemView ? Ref<engine::SceneObject>(&_uICardItemView->Owner()) : nullptr})
-    HomeParts::SetActive(original, false);
+  OfferPopupKit::FindPackParts(
+      *this, {_uIGiftPrizeItemView, _uICardItemView, _uIGiftCardParent, _uIGiftPrizeParent, _uITimeDownText,
+              _uIBuyLimitText, _closeBtn, _buyBtn, _sAnim});
 }
 
 void OfferPackPopup::OnDestroy() {
@@ -144,12 +128,7 @@ void OfferPackPopup::OnClickBuy() {
 
 bool OfferPackPopup::RefreshAvailableText() {
   PATCHABLE(RefreshAvailableText);
-  const auto remaining = Limit() - Bought();
-  if (_uIBuyLimitText) _uIBuyLimitText->SetText(OfferPopupKit::AvailableText(remaining, Limit()));
-  if (remaining > 0) {
-    OfferPopupKit::SetInteractable(_buyBtn, true);
-    return false;
-  }
+  if (!OfferPopupKit::ShowBuysLeft(_uIBuyLimitText, _buyBtn, Limit() - Bought(), Limit())) return false;
   EndOffer();
   Close();
   return true;

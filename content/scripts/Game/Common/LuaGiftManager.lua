@@ -2,6 +2,9 @@
 -- offers for the compiled gift manager, keeps its own copy of the offers by type, opens
 -- an offer's popup through the popup queue and runs the check moments: the home page's
 -- arrival (its gift buttons and the back-home rules) and a battle's end.
+local AdStageReward = require("Game/Home/Offers/AdStageReward")
+local CardSelectGift = require("Game/Home/Offers/CardSelectGift")
+
 local LuaGiftManager = {}
 LuaGiftManager.__index = LuaGiftManager
 
@@ -101,12 +104,14 @@ function LuaGiftManager:Fetch(onReady)
   end, function() self.fetching = false end)
 end
 
---- The home page's arrival: its gift buttons, then the back-home rules (on the first
---- arrival once the login's rules are in).
+--- The home page's arrival: its gift buttons, the advert ladder's and the card-select
+--- deal's, then the back-home rules (on the first arrival once the login's rules are in).
 function LuaGiftManager:OnHomePage(buttonTemplate, column)
   local manager = native()
   if not manager.luaGiftManager then manager:Init() end
   manager:OnHomeCheckGift(buttonTemplate, column)
+  AdStageReward.PlaceButton(buttonTemplate, column)
+  CardSelectGift.PlaceButton(buttonTemplate, column)
   if self.fetched then
     manager:BackHomeGift()
   elseif not self.fetching then

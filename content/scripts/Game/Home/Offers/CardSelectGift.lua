@@ -1,0 +1,79 @@
+-- The card-select deal: while the card-select activity runs and buys remain, a button
+-- in the home page's gift column shows the hero on sale and the time left; a tap opens
+-- the compiled popup with the activity, which is made once a home page and kept for
+-- the next showing. The button goes when the activity ends or its last buy is made.
+local HomeUI = require("Game/Home/HomeUI")
+local Server = require("Game/Season/Server")
+
+local CardSelectGift = {}
+
+local ACTIVITY = 12 -- the card-select activity
+local BUTTON = "CardSelectGiftButton"
+local LAYOUT = "UICardSelecctGiftView"
+
+local popup -- the popup of the current home page
+
+local function now() return Native.LurvikTools.Instance():GetTimeStamp(false) end
+local function cached() return Native.ActivityManager.Instance():GetActivityInfoResult(ACTIVITY) end
+
+--- True while the activity runs and has buys left.
+local function running(record)
+  local info = record and record.activityInfo
+  return info ~= nil and (info.limit or 0) - (info.buyCount or 0) > 0 and (record.endTime or 0) > now()
+end
+
+--- Opens the popup with the cached activity; false without a home page or an activity.
+function CardSelectGift.Open(isPositive)
+  local home = Native.MainPageController.Instance()
+  local record = cached()
+  if not home or not running(record) then return false end
+  if not popup or not Server.Alive(popup:Owner()) then
+    local object = home:CreateWindow(LAYOUT, home.MainPageTsfm)
+    popup = object and object:GetComponentOfType("UICardSelecctGiftView")
+    if not popup then return false end
+    popup:Init()
+  end
+  popup:OpenView(record, isPositive)
+  return true
+end
+
+local function makeButton(template, column)
+  local object = Native.engine.SceneObject.Instantiate(template:Owner(), column, false)
+  object:SetName(BUTTON)
+  object:SetActive(true)
+  local view = { gameObject = object }
+  HomeUI.SetText(view, "Disc/Glyph", "🃏")
+  HomeUI.SetText(view, "Caption", "Heroes")
+  local button = object:GetComponentOfType("UIGiftButton")
+  button._redPoint = HomeUI.Find(view, "RedPoint")
+  button:SetRedPoint(true)
+  HomeUI.OnClick(view, "", function()
+    Native.SignalBus.OnPlayAudio("AL_Normal_Click")
+    button:SetRedPoint(false)
+    CardSelectGift.Open(true)
+  end)
+  button._activeTimeDown = Native.LurvikTools.Instance():DOLoopExec(1, object, function()
+    local record = cached()
+    if not running(record) then return button:Close() end
+    HomeUI.SetText(view, "Time", Server.TimeLeft(record.endTime))
+  end, false)
+  Native.SignalBus.OnAddGiftTrigger()
+end
+
+--- The home page's arrival: the activity from the server, then its button in the column.
+function CardSelectGift.PlaceButton(template, column)
+  if not template or not column then return end
+  Server.Quiet("/MatchActivityService/getActivityInfo", function(answer)
+    for _, record in ipairs(answer.activityList or {}) do
+      if record.activityId == ACTIVITY then
+        Native.ActivityManager.Instance():UpdateActivityInfo(record)
+        if running(cached()) and Server.Alive(column:Owner()) and not column:Find(BUTTON) then
+          makeButton(template, column)
+        end
+        return
+      end
+    end
+  end)
+end
+
+return CardSelectGift
