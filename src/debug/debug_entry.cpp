@@ -50,6 +50,7 @@ constexpr Entry kEntries[] = {
     {"SmallTests", "TestComponents", false},
     {"BattleTest", nullptr, false, Action::BattleTest},
     {"PatchTest", nullptr, false, Action::PatchTest},
+    {"GiftRewards", "GiftViewDebug", false},
 };
 // Where a panel keeps its close button: at its top, or at the foot of its dialog window.
 constexpr const char* kClosePaths[] = {"Close", "Window/Body/Close"};

@@ -10,7 +10,7 @@ local ENTRIES = {
   { "Speed", "Speed & log" }, { "Server", "Server" }, { "RobotLevel", "Robot level" },
   { "EndBattle", "End battle" }, { "AdPacing", "Ad pacing" }, { "DropMotion", "Drop motion" },
   { "LoadTest", "Load test" }, { "BattleTest", "Battle test" }, { "SmallTests", "Small tests" },
-  { "PatchTest", "Patch test" }, { "Wipe", "Wipe data" },
+  { "PatchTest", "Patch test" }, { "GiftRewards", "Gift rewards" }, { "Wipe", "Wipe data" },
 }
 
 local function menu()

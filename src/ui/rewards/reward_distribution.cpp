@@ -21,6 +21,7 @@
 #include "records/lua_datas/battle_records.h"
 #include "records/lua_datas/goods_records.h"
 #include "script_host/views/mobile_task_manager.h"
+#include "ui/rewards/prize_flight.h"
 #include "ui/rewards/ui_prop_prize_view.h"
 
 namespace Pelorin::Match3::Views {
@@ -385,35 +386,13 @@ Ref<engine::SceneObject> RewardDistribution::DressIcon(const Ref<engine::SceneOb
 }
 
 void RewardDistribution::FlyCoin(const Ref<engine::SceneObject>& piece, glm::vec3 scatter) {
-  namespace tw = engine::tweens;
-  auto t = piece->GetTransform();
-  const float out = engine::Random::Range(0.4f, 0.6f);
-  const float home = engine::Random::Range(0.8f, 1.2f);
-  const auto target = Alive(_endPosition) ? _endPosition->Position() : scatter;
-  _flyPrizeSequence->Insert(0.0f, tw::Move(t, scatter, out));
-  _flyPrizeSequence->SetEase(engine::Ease::InOutSine);
-  auto move = tw::Move(t, target, home);
-  move->SetEase(engine::Ease::InOutSine);
-  auto shrink = tw::Scale(t, 0.0f, home);
-  shrink->SetEase(engine::Ease::InOutSine);
-  _flyPrizeSequence->Insert(out, move);
-  _flyPrizeSequence->Insert(out, shrink);
+  PrizeFlight::Coin(_flyPrizeSequence, piece->GetTransform(), scatter,
+                    Alive(_endPosition) ? _endPosition->Position() : scatter);
 }
 
 void RewardDistribution::FlyGood(const Ref<engine::SceneObject>& piece, glm::vec3 scatter) {
-  namespace tw = engine::tweens;
-  auto t = piece->GetTransform();
-  const auto target = Alive(_endPosition) ? _endPosition->Position() : scatter;
-  auto eased = [](Ref<engine::Tween> tween, engine::Ease ease) {
-    tween->SetEase(ease);
-    return tween;
-  };
-  _flyPrizeSequence->Insert(0.0f, tw::LocalRotate(t, {0.0f, 0.0f, -5.0f}, 1.0f));
-  _flyPrizeSequence->Insert(0.2f, tw::ShakePosition(t, 0.2f, glm::vec3(5.0f), 50, false));
-  _flyPrizeSequence->Insert(0.5f, eased(tw::Move(t, scatter, 0.3f), engine::Ease::OutExpo));
-  _flyPrizeSequence->Insert(0.5f, eased(tw::LocalRotate(t, glm::vec3(0.0f), 0.3f), engine::Ease::OutExpo));
-  _flyPrizeSequence->Insert(0.8f, eased(tw::Scale(t, 0.0f, 0.8f), engine::Ease::InOutSine));
-  _flyPrizeSequence->Insert(0.8f, tw::Move(t, target, 0.8f));
+  PrizeFlight::Good(_flyPrizeSequence, piece->GetTransform(), scatter,
+                    Alive(_endPosition) ? _endPosition->Position() : scatter, true);
 }
 
 void RewardDistribution::ScheduleFinish() {
