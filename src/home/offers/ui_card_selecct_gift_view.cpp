@@ -105,15 +105,15 @@ void UICardSelecctGiftView::Init() {
 
 void UICardSelecctGiftView::OnClickBuy() {
   engine::Weak<UICardSelecctGiftView> weak(this);
-  OfferPurchase::Buy(LuaDatas::CommodityType::NEW_CHOICE_CARD, GoodsId, _BuyBtn,
-                     [weak](Ref<Datas::SPurchaseCommodityResult> result) {
-                       // The price has left the coins: the bar shows the server's total
-                       // before the cards fly.
-                       if (result && result->userProduct && result->userProduct->coin != -1 &&
-                           SignalBus::OnCoinFromServer)
-                         SignalBus::OnCoinFromServer(std::int64_t{result->userProduct->coin});
-                       if (auto self = weak.Lock()) self->SendReward(result);
-                     });
+  OfferPurchase::Buy(
+      LuaDatas::CommodityType::NEW_CHOICE_CARD, GoodsId, _BuyBtn,
+      [weak](Ref<Datas::SPurchaseCommodityResult> result) {
+        // The price has left the coins: the bar shows the server's total
+        // before the cards fly.
+        if (result && result->userProduct && result->userProduct->coin != -1 && SignalBus::OnCoinFromServer)
+          SignalBus::OnCoinFromServer(std::int64_t{result->userProduct->coin});
+        if (auto self = weak.Lock()) self->SendReward(result);
+      });
 }
 
 void UICardSelecctGiftView::OpenView(Ref<LuaDatas::RewardActivityResult> result, bool isPositive) {
