@@ -248,7 +248,7 @@ TEST_F(LadderHandlers, TheTimeRankCountsEveryBattleOfThePlayersPastItsCups) {
   EXPECT_EQ(rows.at(0).at("value").as_int64(), 3);
   EXPECT_EQ(record.at("activityInfo").at("rewardRankList").as_array().size(), 5u);
   auto all = Data(player, "/MatchActivityService/getActivityInfo").at("activityList").as_array();
-  EXPECT_EQ(all.size(), 4u) << "win streak, ladder event, tournament and time rank";
+  EXPECT_EQ(all.size(), 5u) << "win streak, ladder event, tournament, time rank and the card-select deal";
 }
 
 /// The game's tables but for one tournament that needs 500 cups, all day long.
