@@ -22,12 +22,19 @@ local function running(record)
   return info ~= nil and (info.limit or 0) - (info.buyCount or 0) > 0 and (record.endTime or 0) > now()
 end
 
+--- True while `component` and its object exist; a destroyed one refuses even `Owner`.
+local function alive(component)
+  if not component then return false end
+  local ok, owner = pcall(component.Owner, component)
+  return ok and Server.Alive(owner)
+end
+
 --- Opens the popup with the cached activity; false without a home page or an activity.
 function CardSelectGift.Open(isPositive)
   local home = Native.MainPageController.Instance()
   local record = cached()
   if not home or not running(record) then return false end
-  if not popup or not Server.Alive(popup:Owner()) then
+  if not alive(popup) then
     local object = home:CreateWindow(LAYOUT, home.MainPageTsfm)
     popup = object and object:GetComponentOfType("UICardSelecctGiftView")
     if not popup then return false end
@@ -67,7 +74,8 @@ function CardSelectGift.PlaceButton(template, column)
     for _, record in ipairs(answer.activityList or {}) do
       if record.activityId == ACTIVITY then
         Native.ActivityManager.Instance():UpdateActivityInfo(record)
-        if running(cached()) and Server.Alive(column:Owner()) and not column:Find(BUTTON) then
+        -- The home page may be gone by the answer.
+        if running(cached()) and alive(column) and not column:Find(BUTTON) then
           makeButton(template, column)
         end
         return
