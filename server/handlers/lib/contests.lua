@@ -95,14 +95,14 @@ local KINDS = {
 
 --- The account's entry in the running round of `kind`, or nil; `make` creates it.
 local function entry(doc, kind, now, make)
-  local spec = KINDS[kind]
-  local round = spec.round(now)
+  local contest = KINDS[kind]
+  local round = contest.round(now)
   if not round then return nil end
-  local held = doc[spec.field]
+  local held = doc[contest.field]
   if held and held.round == round then return held end
-  if make or (spec.auto and spec.auto(doc)) then
+  if make or (contest.auto and contest.auto(doc)) then
     held = { round = round, value = 0, totalValue = 0, likes = json.array() }
-    if make then doc[spec.field] = held end
+    if make then doc[contest.field] = held end
     return held
   end
   return nil
@@ -122,9 +122,9 @@ end
 
 --- The running round's ranking of `kind`: every row in place order, and the caller's.
 function contests.ranking(kind, selfUid, selfDoc, now)
-  local spec = KINDS[kind]
-  local round = spec.round(now)
-  local entries, likes = {}, likeCounts(round, spec.field)
+  local contest = KINDS[kind]
+  local round = contest.round(now)
+  local entries, likes = {}, likeCounts(round, contest.field)
   for order, player in ipairs(players()) do
     local doc = player.uid == selfUid and selfDoc or player.account
     local held = entry(doc, kind, now, false)
