@@ -46,7 +46,9 @@ shopPage():ShowActivities()
 drive.waitFor(function() return banner:ActiveSelf() end, 10)
 drive.wait(1.2)
 assert(sale._saleValue:Text() == "30%", "the sale's share")
-assert(sale._endTime:Text():find("%dd") ~= nil, "the time left reads in days: " .. sale._endTime:Text())
+-- The sale runs a week: days are shown until its last day, then hours and minutes.
+local left = sale._endTime:Text()
+assert(left:find("%dd") or left:find("%dh %dm"), "the time left reads in days or hours: " .. left)
 drive.screenshot("shop_super_sale.png")
 
 -- The lottery: five tickets buy the small card.
