@@ -48,7 +48,7 @@ drive.wait(1.2)
 assert(sale._saleValue:Text() == "30%", "the sale's share")
 -- The sale runs a week: days are shown until its last day, then hours and minutes.
 local left = sale._endTime:Text()
-assert(left:find("%dd") or left:find("%dh %dm"), "the time left reads in days or hours: " .. left)
+assert(left:find("%d+d") or left:find("%d+h %d+m"), "the time left reads in days or hours: " .. left)
 drive.screenshot("shop_super_sale.png")
 
 -- The lottery: five tickets buy the small card.
