@@ -1,0 +1,131 @@
+-- luacheck: globals drive Tour
+-- The social screens with the server's other players in them: the rankings, the
+-- friends page and the invitations; the team tab's list (with a team another player
+-- founded), its search, founding a team with its emblems, the team's chat, a card asked
+-- for, the member list, the team's card and its leave dialog; the tournament hall with
+-- its ranking, the weekly time rank and the ladder event with its friends' ranking.
+Tour.area = "social"
+local shot, open, stop = Tour.shot, Tour.open, Tour.stop
+local json = require("rapidjson")
+
+-- The card picker logs the offer and the ask at error level, as it always has.
+for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
+
+drive.home()
+
+--- Posts `body` to `path` as the player holding `token`; the answer's data.
+local function postAs(token, path, body)
+  local answer
+  local util = Native.LibHttpUtil.Create()
+  local own = require("Game/Model/ModelManager").GetInstance():GetUserInfoData().token
+  util:SetHeader("Authorization", "Bearer " .. token)
+  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
+    answer = json.decode(text)
+  end, function() answer = {} end, Native.PostRetryType.NoExtraRetry)
+  util:SetHeader("Authorization", "Bearer " .. own)
+  drive.waitFor(function() return answer ~= nil end, 10)
+  return answer.data or answer
+end
+
+-- Another player, who names itself and founds a team of its own.
+stop("other_player", function()
+  local login = postAs("", "/UserService/login", { deviceId = "tour-mira", language = "en" })
+  postAs(login.token, "/TeamService/updateNickNameV2", { nickName = "Mira" })
+  postAs(login.token, "/TeamService/creatTeamV2", { name = "Night Owls", info = "Battles every evening",
+    icon = "flag2", open = 1 })
+end)
+
+stop("rankings", function()
+  open("SettingButton", function() return drive.pressable("RankButton") end)
+  open("RankButton", "RankView")
+  shot("rank_world", 1)
+  open("CountryTab")
+  shot("rank_region")
+  open("TeamTab")
+  shot("rank_teams")
+end)
+
+stop("friends", function()
+  Native.MainPageController.Instance():HandleFacebookData()
+  drive.wait(1)
+  open("FriendsButton", function() return Tour.part("FriendPagePresenter") ~= nil end)
+  shot("friends", 1)
+  if drive.pressable("ChallengeButton") then
+    drive.tap("ChallengeButton")
+    shot("friend_challenged", 0.3)
+  end
+end)
+
+stop("invite", function()
+  open("InviteButton", function() return Tour.part("InviteFriendsView") ~= nil end)
+  shot("invite", 0.8)
+  open("FriendsRankButton", function() return drive.where("RankBackButton") ~= nil end)
+  shot("invite_friends_rank", 1)
+  drive.tap("RankBackButton")
+  open("InviterPrizesButton", function() return drive.where("PrizesBackButton") ~= nil end)
+  shot("inviter_prizes", 1)
+end)
+
+local TeamScreens = require("Game/Team/TeamScreens")
+local function shown(path)
+  local page = Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
+  local found = page and Native.HomeUITools.Find(page, path)
+  return found ~= nil and found:ActiveInHierarchy(), found
+end
+local function typeInto(path, text)
+  local _, found = shown(path)
+  found:GetComponentOfType("InputField"):SetText(text)
+end
+
+stop("teams", function()
+  -- Teams open from a count of best cups a new player lacks.
+  TeamScreens.UNLOCK_CUPS = 0
+  drive.tap("TeamButton")
+  Native.SignalBus.OnCheckTeamState()
+  Tour.waitFor(function() return shown("Teams") end, 5)
+  shot("team_list", 1)
+  open("CreateButton", function() return drive.pressable("FoundButton") end)
+  typeInto("Teams/Create/Body/NameInput", "Tour Guides")
+  typeInto("Teams/Create/Body/DescInput", "We look at every screen")
+  shot("team_create")
+  open("IconButton", function() return drive.pressable("Icon4") end)
+  shot("team_emblems")
+  drive.tap("Icon4")
+  open("FoundButton", function() return TeamScreens.OwnTid() ~= 0 and shown("Chat") end)
+  shot("team_chat", 1)
+  Tour.waitFor(function() return Native.ChatService.Instance():IsJoinedTeam() end, 15)
+  typeInto("Chat/ChatList/MsgInput", "Hello, team! 👋")
+  drive.tap("SendButton")
+  shot("team_chat_line", 1)
+  open("AskButton", "UITeamHelpChooseCardView")
+  shot("team_ask_card")
+  drive.tap("Card1")
+  shot("team_help_row", 1)
+  open("MembersButton")
+  shot("team_members", 0.8)
+  drive.tap("MembersCloseButton")
+  open("InfoButton", function() return drive.pressable("LeaveButton") end)
+  shot("team_card")
+  open("LeaveButton", function() return drive.pressable("SureLeaveButton") end)
+  shot("team_leave")
+end)
+
+stop("tournament", function()
+  require("Game/Rank/TournamentHall").UNLOCK_CUPS = 0
+  drive.tap("TournamentButton")
+  Tour.waitFor(function() return drive.pressable("TournamentJoinButton") end)
+  shot("tournament_hall", 1)
+  drive.tap("TournamentJoinButton")
+  Tour.waitFor(function() return drive.pressable("TournamentPlayButton") end)
+  shot("tournament_joined", 0.8)
+  open("TimeRankButton", function() return drive.where("TimeRankPlayButton") ~= nil end)
+  shot("time_rank")
+  drive.tap("CloseButton")
+  Tour.settle()
+  open("PapaLadderButton", function() return drive.where("RankListButton") ~= nil end)
+  shot("ladder_event")
+  open("RankListButton", function() return drive.where("RankBackButton") ~= nil end)
+  shot("ladder_event_friends")
+end)
+
+Tour.finish()
