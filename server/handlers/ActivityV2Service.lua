@@ -4,6 +4,7 @@ local goods = require("goods")
 local richman = require("richman")
 local supersale = require("supersale")
 local lottery = require("lottery")
+local grandtotal = require("grandtotal")
 
 local ActivityV2Service = {}
 
@@ -11,8 +12,10 @@ local KINDS = {
   [richman.AID] = { entry = richman.entry, claim = richman.claim },
   [supersale.AID] = { entry = supersale.entry },
   [lottery.AID] = { entry = lottery.entry },
+  [grandtotal.AID] = { entry = grandtotal.entry,
+    claim = function(doc, now, body) return grandtotal.claim(doc, now, body.index) end },
 }
-local LISTED = { richman.AID, supersale.AID, lottery.AID }
+local LISTED = { richman.AID, supersale.AID, lottery.AID, grandtotal.AID }
 
 function ActivityV2Service.findActivityList(req)
   local items = json.array()
@@ -29,7 +32,7 @@ end
 function ActivityV2Service.receiveReward(req)
   local kind = KINDS[req.body.aid]
   if not kind or not kind.claim then return nil, goods.NO_SUCH_GOODS, "no such activity" end
-  return kind.claim(req.account, req.now)
+  return kind.claim(req.account, req.now, req.body)
 end
 
 --- The lottery's scratch card: `id` the running week's entry, `bigWinId` the exchange.

@@ -35,6 +35,20 @@ function BusinessService.getAdRewardInfo(req)
   return { cards = adrewards.cardOffer(req.account, req.now), onfire = adrewards.fireOffer(req.account, req.now) }
 end
 
+-- What a watched advert of each kind offers: 2 the card page's cards of the day (none
+-- once today's was taken), 38 the on-fire advert's reward.
+local OFFERS = {
+  [2] = function(req) return adrewards.cardOffer(req.account, req.now).items end,
+  [38] = function(req) return adrewards.fireOffer(req.account, req.now).rewardList end,
+}
+
+--- The rewards a watched advert of kind `type` offers.
+function BusinessService.getReward(req)
+  local offer = OFFERS[req.body.type]
+  if not offer then return nil, goods.NO_SUCH_GOODS, "no such advert reward" end
+  return { items = offer(req) }
+end
+
 --- The advert stage ladder.
 function BusinessService.getStageReward(req)
   return adrewards.stageLadder(req.account, req.now)

@@ -1,10 +1,11 @@
 -- The running activities of the match side: the list the home page reads, one of them
 -- by its kind, the win streak's claim and unlock, the tournament's entry and likes, and
--- the card-select deal.
+-- the card-select deal, and redeem codes.
 local streak = require("streak")
 local climb = require("climb")
 local contests = require("contests")
 local offers = require("offers")
+local redeem = require("redeem")
 
 local MatchActivityService = {}
 
@@ -53,6 +54,11 @@ end
 
 function MatchActivityService.likeAdvanceRank(req)
   return contests.like(req.account, req.uid, req.now, req.body.likeUid)
+end
+
+--- Redeems a code (`redeemCode`) for its goods, once per player.
+function MatchActivityService.redeemReward(req)
+  return redeem.use(req.account, req.body.redeemCode)
 end
 
 return MatchActivityService

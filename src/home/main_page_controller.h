@@ -138,6 +138,8 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void OpenRewardView(bool isPositive);
   /// The big-spender offer ("UIBigRGift") on the gift manager's data of its gift type.
   void OpenBigrGift(bool isPositive);
+  /// The double offer ("DoubleGiftView").
+  void OpenDoubleGift(bool isPositive);
   /// The device's own ice-break offer ("UILocalIceGift").
   void OpenLocalIceGift(bool isPositive);
   /// Opens the box view on a grant that holds a box: its script shows what came out.

@@ -10,6 +10,7 @@
 #include "home/home_parts.h"
 #include "home/main_page_controller.h"
 #include "home/offers/base_gift_view.h"
+#include "home/offers/script_offer_popups.h"
 #include "home/offers/ui_login_gift_views.h"
 #include "home/shop/ui_month_card_views.h"
 #include "home/skins/ui_skin_views.h"
@@ -73,6 +74,7 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnRewardView.Add(this, &MainPageController::OpenRewardView);
   SignalBus::OnOpenBigrGift.Add(this, &MainPageController::OpenBigrGift);
   SignalBus::OnOpenLocalIceGift.Add(this, &MainPageController::OpenLocalIceGift);
+  SignalBus::OnOpenDoubleGift.Add(this, &MainPageController::OpenDoubleGift);
 }
 
 void MainPageController::DetachOpeners() {
@@ -98,6 +100,7 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnRewardView.Remove(this, &MainPageController::OpenRewardView);
   SignalBus::OnOpenBigrGift.Remove(this, &MainPageController::OpenBigrGift);
   SignalBus::OnOpenLocalIceGift.Remove(this, &MainPageController::OpenLocalIceGift);
+  SignalBus::OnOpenDoubleGift.Remove(this, &MainPageController::OpenDoubleGift);
 }
 
 void MainPageController::OpenSetting(bool isPositive) {
@@ -217,6 +220,11 @@ void MainPageController::OpenBigrGift(bool isPositive) {
   auto view = CreateWindowOf<Pelorin::Match3::Views::UIBigRGift>("UIBigRGift", MainPageTsfm);
   if (!view) return;
   view->Init(Pelorin::Match3::Managers::GiftManager::Instance()->GetGiftData(kBigSpenderGift), isPositive);
+}
+
+void MainPageController::OpenDoubleGift(bool isPositive) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIDoubleGift>("DoubleGiftView", MainPageTsfm);
+  if (view) view->Init(isPositive);
 }
 
 void MainPageController::OpenLocalIceGift(bool isPositive) {

@@ -75,6 +75,7 @@ void UISettingMusicView::Awake() {
   _soundOpenImage = HomeParts::Object(*this, "Window/Body/Sound/SoundSwitch/On");
   _soundCloseImage = HomeParts::Object(*this, "Window/Body/Sound/SoundSwitch/Off");
   _copyButton = HomeParts::Find<engine::Button>(*this, "Window/Body/CopyButton");
+  _btnRedCode = HomeParts::Find<engine::Button>(*this, "Window/Body/RedeemButton");
   _version = HomeParts::Find<engine::UiText>(*this, "Window/Body/Version");
   _userID = HomeParts::Find<engine::UiText>(*this, "Window/Body/UserId");
 }

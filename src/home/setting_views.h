@@ -1,6 +1,7 @@
-// The settings behind the home page's gear: the menu, and the panel with the music
-// and sound switches, the version and the player's id. Both keep their behaviour in
-// their scripts; the classes hold the parts the scripts use. Beside them, the update
+// The settings behind the home page's gear: the menu, the panel with the music and
+// sound switches, the version and the player's id, and the redeem-code popup that panel
+// opens. All keep their behaviour in their scripts; the classes hold the parts the
+// scripts use. Beside them, the update
 // prompt, which sends the player to the app's store page.
 #pragma once
 
@@ -10,8 +11,10 @@
 #include "engine/anim/clip_player.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
 #include "script_host/views/mono_base.h"
+#include "script_host/views/popup_window.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -39,6 +42,17 @@ class UISettingMusicView : public MonoBase {
   engine::Ref<engine::SceneObject> _Bgview;
 
   void Awake() override;
+};
+
+/// The redeem-code popup, opened from the sound panel's redeem button through the popup
+/// queue; its script reads the code, asks the server and shows what it gave.
+class UIRedeemCode : public LUAPopupWindow {
+ public:
+  engine::Ref<engine::Button> _btnOk;
+  engine::Ref<engine::Button> _btnCancle;
+  engine::Ref<engine::InputField> _inputView;
+  /// A request is under way: the OK button waits for its answer.
+  bool IsPost = false;
 };
 
 /// The update prompt: its button opens the app's page in the store, as often as pressed.

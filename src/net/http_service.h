@@ -38,6 +38,8 @@
 #include "records/lua_datas/shop_records.h"
 #include "records/purchase_records.h"
 #include "records/rank_records.h"
+#include "records/reward_request_records.h"
+#include "records/reward_result_records.h"
 #include "records/s_login_param.h"
 #include "records/s_remote_config_param.h"
 #include "records/season_request_records.h"
@@ -99,9 +101,12 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void RequestLocalBattleStart(const std::string& roomNo, std::function<void()> onSuccess,
                                CodeFailure onFail);
   using SignupSuccess = std::function<void(engine::Ref<Datas::SBattleSignupResult>)>;
-  /// Enters matchmaking with the sign-up; the failure gets the server's code.
+  /// The code and the failure text read as the server's error record (none when the
+  /// text is no such record).
+  using SignupFailure = std::function<void(std::int32_t, engine::Ref<Datas::RErrCode>)>;
+  /// Enters matchmaking with the sign-up; a failure is a warning after the caller heard.
   engine::Ref<::Pelorin::Tools::IPostTask> BattleSignup(const engine::Ref<Datas::SBattleSignupParam>& param,
-                                                        SignupSuccess onSuccess, CodeFailure onFailure,
+                                                        SignupSuccess onSuccess, SignupFailure onFailure,
                                                         Datas::PostRetryType postRetryType);
   /// Leaves matchmaking, retried with the tip.
   engine::Ref<::Pelorin::Tools::IPostTask> RequestCancelSearch(std::function<void()> onSuccess,
@@ -148,6 +153,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   template <class T>
   using Answer = std::function<void(engine::Ref<T>)>;
   using TextSuccess = std::function<void(const std::string&)>;
+  using TextFailure = std::function<void(const std::string&)>;
   void RequestTeamList(const engine::Ref<Datas::SGetTeamListParam>& param,
                        Answer<Datas::TeamListData> onSuccess, CodeFailure onFail);
   void RequestTeamInfo(const engine::Ref<Datas::SCommonTeamParam>& param,
@@ -261,6 +267,57 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void ApplyCoinFromServer(std::int64_t coin);
   void ApplyCrownFromServer(std::int32_t crown);
 
+  // ---- The shop's read, boxes, rewards, the sign-in, adverts' rewards, redeem codes and
+  // compensation (http_service_rewards.cpp). All retried with the tip; a failure reaches
+  // the caller (in the form its row gives) and is logged, and data that does not fit
+  // the answer's record is a failure too.
+  /// The shop's goods. While the session holds login-sync data the answer is its "shop"
+  /// member (absent or not), unasked.
+  void RequestShopInfo(Answer<LuaDatas::SGetCommodityResult> onSuccess, CodeFailure onFail);
+  /// Collects the copper coins of one hero card; the failure gets the text alone.
+  void RequestCopperCoin(const engine::Ref<Datas::SGetCopperCoinParam>& param,
+                         Answer<Datas::ResultCopperCoin> onSuccess, TextFailure onFail);
+  /// Adds `coinAddition` coins for the reason `type`; the answer is the new coin total.
+  /// An answer without the total takes the failure step.
+  void RequestAddCoin(std::int32_t coinAddition, const std::string& type,
+                      std::function<void(std::int32_t)> onSuccess, Failure onFail);
+  /// The rewards of a source by its commodity type; the two names post alike.
+  void RequestBoxCoin(const engine::Ref<Datas::SGetRewardDataParam>& param, PurchaseSuccess onSuccess,
+                      CodeFailure onFail);
+  void RequestRewardData(const engine::Ref<Datas::SGetRewardDataParam>& param, PurchaseSuccess onSuccess,
+                         CodeFailure onFail);
+  /// Opens a box again (the box view's reopen); the failure gets nothing.
+  void ReOpenCard(const engine::Ref<Datas::SReOpenBoxParam>& param,
+                  Answer<LuaDatas::SOpenBoxResult> onSuccess, Failure onFail);
+  /// Confirms a reward held for the player; the failure is logged before the caller hears.
+  void RequestConfirmReward(const engine::Ref<Datas::SConfirmRewardParam>& param, PurchaseSuccess onSuccess,
+                            CodeFailure onFail);
+  /// Turns the second prize wheel.
+  void RequestNewSpinPrize(const engine::Ref<Datas::SGetNewSpinPrizeParam>& param,
+                           Answer<LuaDatas::SpinResult> onSuccess, CodeFailure onFail);
+  /// The rewards a watched advert of the record's type offers.
+  void GetWatchAdByType(const engine::Ref<Datas::SWatchAdParam>& param,
+                        Answer<Datas::GetRewardItemsParam> onSuccess, CodeFailure onFail);
+  /// Claims the reward of a watched advert of the record's type.
+  void GetWatchAdRewardByType(const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess,
+                              CodeFailure onFail);
+  /// The daily sign-in's state.
+  void RequestSignInfo(Answer<LuaDatas::SignInfo> onSuccess, CodeFailure onFail);
+  /// Signs in for `signDay` (`missDay` a missed day made up, or -1).
+  void RequestSign(std::int32_t type, std::int32_t signDay, std::int32_t missDay, PurchaseSuccess onSuccess,
+                   CodeFailure onFail);
+  /// Claims the compensation the server holds for the player.
+  void ReceiveCompensateReward(Answer<Datas::SReceiveCompensateReward> onSuccess, CodeFailure onFail);
+  /// Redeems a code for its goods.
+  void GetRedeemReward(const engine::Ref<Datas::SRedeemCodeInfoParam>& param, PurchaseSuccess onSuccess,
+                       CodeFailure onFail);
+  /// Claims a common reward (the common reward popup's).
+  void ReceiveCommonReward(const engine::Ref<Datas::SReceiveCommonParme>& param, PurchaseSuccess onSuccess,
+                           CodeFailure onFail);
+  /// The stars of the spin wheel `spinid` from the session's init info, asked of no one;
+  /// 0 without init info, spins or such a wheel.
+  std::int32_t GetSpinStar(std::int32_t spinid);
+
   // ---- Gift offers (http_service_gifts.cpp).
   using TriggerGiftSuccess = std::function<void(engine::Ref<LuaDatas::GetTriggerGiftReturn>)>;
   /// Asks the server to create the offer of one gift rule, retried with the tip; the
@@ -330,7 +387,6 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
                               PurchaseSuccess onSuccess, CodeFailure onFail);
   /// Confirms the player's league; the data is read as an envelope.
   void RequestConfirmLeague(Answer<Datas::SCommonResult> onSuccess, CodeFailure onFail);
-  using TextFailure = std::function<void(const std::string&)>;
   /// Claims the season's reward at the record's cups; the failure gets the text alone.
   void RequestSeasonPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
                           PurchaseSuccess onSuccess, TextFailure onFail);

@@ -62,7 +62,7 @@ void HttpService::RequestLocalBattleStart(const std::string& roomNo, std::functi
   auto param = engine::MakeRef<Datas::SLocalStartParam>();
   param->roomNo = roomNo;
   PostRecord<Datas::SBaseResult>(
-      "RequestLocalBattleStart", Datas::Defines::HttpVal::S_MatchMoreService,
+      "RequestLocalBattleStart Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchMoreService,
       Datas::Defines::HttpVal::M_dealMatchStartInfo, param,
       [onSuccess](engine::Ref<Datas::SBaseResult>) {
         if (onSuccess) onSuccess();
@@ -71,12 +71,42 @@ void HttpService::RequestLocalBattleStart(const std::string& roomNo, std::functi
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::BattleSignup(
-    const engine::Ref<Datas::SBattleSignupParam>& param, SignupSuccess onSuccess, CodeFailure onFailure,
+    const engine::Ref<Datas::SBattleSignupParam>& param, SignupSuccess onSuccess, SignupFailure onFailure,
     PostRetryType postRetryType) {
   PATCHABLE(BattleSignup, param, onSuccess, onFailure, postRetryType);
-  return PostRecord<Datas::SBattleSignupResult>("BattleSignup", Datas::Defines::HttpVal::S_MatchService,
-                                                Datas::Defines::HttpVal::M_applyMatch, param,
-                                                std::move(onSuccess), std::move(onFailure), postRetryType);
+  if (!_httpUtil || !param) {
+    ::Pelorin::Tools::PLDebug::LogError(" HttpService is not Init !");
+    return {};
+  }
+  const std::string url =
+      SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_MatchService,
+               Datas::Defines::HttpVal::M_applyMatch);
+  auto [body, shown] = SerializeParam(*param);
+  // The failure text is the server's error record when it can be read as one; the
+  // warning then shows the record, else the text as it came.
+  auto fail = [onFailure](std::int32_t code, const std::string& text) {
+    engine::Ref<Datas::RErrCode> error;
+    try {
+      error = engine::FromJson<Datas::RErrCode>(text);
+    } catch (const std::exception&) {
+      error = nullptr;
+    }
+    if (onFailure) onFailure(code, error);
+    ::Pelorin::Tools::PLDebug::LogWarning(
+        fmt::format("BattleSignup Error:{0}\n{1}", code, error ? engine::ToJson(*error) : text));
+  };
+  auto answer = [onSuccess, fail](const std::string& data) {
+    engine::Ref<Datas::SBattleSignupResult> result;
+    try {
+      if (!data.empty()) result = engine::FromJson<Datas::SBattleSignupResult>(data);
+    } catch (const std::exception& error) {
+      ::Pelorin::Tools::PLDebug::LogError(
+          fmt::format("BattleSignup Data:{0}", ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
+      return fail(0, error.what());
+    }
+    if (onSuccess) onSuccess(result);
+  };
+  return _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), postRetryType);
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestCancelSearch(std::function<void()> onSuccess,
@@ -84,8 +114,8 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestCancelSearch(std::f
   PATCHABLE(RequestCancelSearch, onSuccess, onFail);
   auto param = engine::MakeRef<Datas::SCommonParam>();
   return PostRecord<Datas::SBaseResult>(
-      "RequestCancelSearch", Datas::Defines::HttpVal::S_UserService, Datas::Defines::HttpVal::M_cancelMatch,
-      param,
+      "RequestCancelSearch Error:{0}\n{1}", Datas::Defines::HttpVal::S_UserService,
+      Datas::Defines::HttpVal::M_cancelMatch, param,
       [onSuccess](engine::Ref<Datas::SBaseResult>) {
         if (onSuccess) onSuccess();
       },
@@ -96,7 +126,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestLocalBattleInitInfo
     const engine::Ref<Datas::SBattleSignupParam>& param, InitInfoSuccess onSuccess, CodeFailure onFail,
     PostRetryType postRetryType) {
   PATCHABLE(RequestLocalBattleInitInfo, param, onSuccess, onFail, postRetryType);
-  return PostRecord<Datas::SLocalInitInfoResult>("RequestLocalBattleInitInfo",
+  return PostRecord<Datas::SLocalInitInfoResult>("RequestLocalBattleInitInfo Error:{0}\n{1}",
                                                  Datas::Defines::HttpVal::S_MatchMoreService,
                                                  Datas::Defines::HttpVal::M_getMatchBattleInitInfo, param,
                                                  std::move(onSuccess), std::move(onFail), postRetryType);
@@ -106,7 +136,7 @@ void HttpService::RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndIn
                                             EndInfoSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestLocalBattleEndInfo, param, onSuccess, onFail);
   PostRecord<Datas::SLocalEndInfoResult>(
-      "RequestLocalBattleEndInfo", Datas::Defines::HttpVal::S_MatchBattleService,
+      "RequestLocalBattleEndInfo Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchBattleService,
       Datas::Defines::HttpVal::M_getMatchSettleInfo, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry,
       [](const std::string& data) { PLDebug::LogFormat("RspLocalBattleEndInfo:{0}", {data}); });
@@ -116,7 +146,8 @@ void HttpService::RequestTutorialResult(
     const engine::Ref<Datas::SFinishTutorialParam>& param,
     std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess) {
   PATCHABLE(RequestTutorialResult, param, onSuccess);
-  PostRecord<Datas::SFinishTutorialResult>("RequestTutorialResult", Datas::Defines::HttpVal::S_MatchService,
+  PostRecord<Datas::SFinishTutorialResult>("RequestTutorialResult Error:{0}\n{1}",
+                                           Datas::Defines::HttpVal::S_MatchService,
                                            Datas::Defines::HttpVal::M_matchTrainSettle, param,
                                            std::move(onSuccess), nullptr, PostRetryType::TipRetry);
 }

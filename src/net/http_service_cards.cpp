@@ -30,7 +30,8 @@ constexpr const char* kCardListScript = "Game/Home/HomeData";
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestUseSkin(
     const engine::Ref<Datas::SRequestSkinParam>& param, CardSuccess onSuccess, CodeFailure onFailure) {
   PATCHABLE(RequestUseSkin, param, onSuccess, onFailure);
-  return PostRecord<Datas::CardCommodity>("RequestUseSkin", Datas::Defines::HttpVal::S_SkinService,
+  return PostRecord<Datas::CardCommodity>("RequestuseSkin Error:{0}\n{1}",
+                                          Datas::Defines::HttpVal::S_SkinService,
                                           Datas::Defines::HttpVal::M_useSkin, param, std::move(onSuccess),
                                           std::move(onFailure), PostRetryType::TipRetry);
 }

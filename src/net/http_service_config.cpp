@@ -19,7 +19,8 @@ void HttpService::FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>
   const std::string url =
       SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_MatchMoreService,
                Datas::Defines::HttpVal::M_getMatchConfigInfo);
-  PostForText("FetchRemoteConfig", url, SerializeParam(*param), std::move(onSuccess), std::move(onFail));
+  PostForText("FetchRemoteConfig Error:{0}\n{1}", url, SerializeParam(*param), std::move(onSuccess),
+              std::move(onFail));
 }
 
 void HttpService::TestPostUrl(const engine::Ref<Datas::SCommonParam>& param, const std::string& uri,
@@ -33,7 +34,7 @@ void HttpService::TestPostUrl(const engine::Ref<Datas::SCommonParam>& param, con
   std::pair<std::string, std::optional<std::string>> body{
       type ? engine::WriteJson(static_cast<const engine::Object*>(record.Get()), *type) : "{}", std::nullopt};
   PLDebug::LogError(fmt::format("{0} - {1}", url, body.second.value_or("")));
-  PostForText("TestPostUrl", url, std::move(body), std::move(onSuccess), std::move(onFail));
+  PostForText("TestPostUrl Error:{0}\n{1}", url, std::move(body), std::move(onSuccess), std::move(onFail));
 }
 
 void HttpService::PostForText(const std::string& name, const std::string& url,
@@ -44,9 +45,10 @@ void HttpService::PostForText(const std::string& name, const std::string& url,
     if (onFail) onFail(0, "HttpService is not Init");
     return;
   }
-  auto fail = [name, onFail](std::int32_t code, const std::string& text) {
+  // `name` is the failure line, a format of the code and the text.
+  auto fail = [line = name, onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    PLDebug::LogError(fmt::format(fmt::runtime(name + " Error:{0}\n{1}"), code, text));
+    PLDebug::LogError(fmt::format(fmt::runtime(line), code, text));
   };
   auto answer = [onSuccess](const std::string& data) {
     if (onSuccess) onSuccess(data);

@@ -7,7 +7,7 @@ namespace Pelorin::Match3::Services {
 
 void HttpService::RequestSpecialUnlockInfo(SpecialUnlockSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestSpecialUnlockInfo, onSuccess, onFail);
-  PostRecord<Datas::RSpecialUnlock>("RequestSpecialUnlockInfo", Datas::Defines::HttpVal::S_MatchService,
+  PostRecord<Datas::RSpecialUnlock>("获取特殊模式 Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
                                     Datas::Defines::HttpVal::M_getSpecialUnlockInfo,
                                     engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess),
                                     std::move(onFail), Datas::PostRetryType::NoExtraRetry);

@@ -55,11 +55,11 @@ auto ReadAnswer(std::function<void(engine::Ref<TRecord>)> onSuccess,
   };
 }
 
-/// The failure step that writes the row's warning line.
-std::function<void(std::int32_t, const std::string&)> WarnAndFail(const char* name,
+/// The failure step that writes the row's warning line (a format of the code and the text).
+std::function<void(std::int32_t, const std::string&)> WarnAndFail(const char* line,
                                                                   HttpService::CodeFailure onFail) {
-  return [name, onFail = std::move(onFail)](std::int32_t code, const std::string& text) {
-    PLDebug::LogWarning(fmt::format("{} Error:{}\n{}", name, code, text));
+  return [line, onFail = std::move(onFail)](std::int32_t code, const std::string& text) {
+    PLDebug::LogWarning(fmt::format(fmt::runtime(line), code, text));
     if (onFail) onFail(code, text);
   };
 }
@@ -76,7 +76,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetTriggerGift(
   }
   const std::string url = SetParam(*param, HttpVal::Uri, HttpVal::S_GiftBagService, HttpVal::M_createGift);
   auto [body, shown] = SerializeParam(*param);
-  auto fail = WarnAndFail("GetTriggerGift", std::move(onFail));
+  auto fail = WarnAndFail("GetTriggerGift Error:{0}\n{1}", std::move(onFail));
   auto answer = ReadAnswer<LuaDatas::GetTriggerGiftReturn>(
       std::move(onSuccess), fail,
       [](const LuaDatas::GetTriggerGiftReturn& r) { return r.gift() != nullptr; });
@@ -96,7 +96,7 @@ void HttpService::GetUserGiftBag(const engine::Ref<Datas::GetStageGiftPrizeParam
   auto [body, shown] = SerializeParam(*param);
   auto fail = [onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    PLDebug::LogError(fmt::format("GetUserGiftBag Error:{}\n{}", code, text));
+    PLDebug::LogError(fmt::format("GetUserGiftBag Error:{0}\n{1}", code, text));
   };
   // An empty bag is an answer too: its offer is absent.
   auto answer = ReadAnswer<LuaDatas::GetTriggerGiftReturn>(std::move(onSuccess), fail, {});
@@ -118,7 +118,7 @@ void HttpService::RequestLoginGift(LoginGiftSuccess onSuccess, CodeFailure onFai
   auto param = engine::MakeRef<Datas::SCommonParam>();
   const std::string url = SetParam(*param, HttpVal::Uri, HttpVal::S_GiftBagService, HttpVal::M_loginGift);
   auto [body, shown] = SerializeParam(*param);
-  auto fail = WarnAndFail("GetTriggerGift", std::move(onFail));
+  auto fail = WarnAndFail("GetTriggerGift Error:{0}\n{1}", std::move(onFail));
   auto answer = ReadAnswer<LuaDatas::GetGiftReturn>(std::move(onSuccess), fail, {});
   _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), Datas::PostRetryType::TipRetry);
 }
@@ -130,7 +130,7 @@ void HttpService::RequestStageGiftPrize(
   PATCHABLE(RequestStageGiftPrize, param, onSuccess, onFail);
   if (!param) return;
   PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestStageGiftPrize", HttpVal::S_GiftBagService, HttpVal::M_receiveMultiGift, param,
+      "RequestStageGiftPrize Error:{0}\n{1}", HttpVal::S_GiftBagService, HttpVal::M_receiveMultiGift, param,
       std::move(onSuccess),
       [onFail = std::move(onFail)](std::int32_t, const std::string& text) {
         if (onFail) onFail(text);

@@ -54,15 +54,16 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyProduct(
     ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(true);
   };
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestBuyProduct", Datas::Defines::HttpVal::S_MatchService, Datas::Defines::HttpVal::M_buyGoods,
-      param, std::move(onSuccess), std::move(fail), PostRetryType::TipRetry);
+      "RequestBuyProduct Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
+      Datas::Defines::HttpVal::M_buyGoods, param, std::move(onSuccess), std::move(fail),
+      PostRetryType::TipRetry);
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyFreeProduct(
     const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestBuyFreeProduct, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestBuyFreeProduct", Datas::Defines::HttpVal::S_MatchService,
+      "RequestBuyProduct Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
       Datas::Defines::HttpVal::M_buyFreeGoods, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }
@@ -71,16 +72,18 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRotSpin(
     const engine::Ref<Datas::SRotSpinParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestRotSpin, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestRotSpin", Datas::Defines::HttpVal::S_MatchService, Datas::Defines::HttpVal::M_openSpin, param,
-      std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+      "RequestRotSpin Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
+      Datas::Defines::HttpVal::M_openSpin, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
     const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(GetWatchAdSpin, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "GetWatchAdSpin", Datas::Defines::HttpVal::S_BusinessService, Datas::Defines::HttpVal::M_receiveReward,
-      param, std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+      "GetWatchAdSpin Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
+      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
 }
 
 void HttpService::GetStageReward(AdStageSuccess onSuccess, CodeFailure onFail, bool askServer) {
@@ -122,7 +125,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStageReward(
     const engine::Ref<Datas::SCommonIndexParam>& param, StageClaimSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(ReceiveStageReward, param, onSuccess, onFail);
   return PostRecord<Datas::ReceviceStateRewardData>(
-      "ReceiveStageReward", Datas::Defines::HttpVal::S_BusinessService,
+      "ReceiveStageReward Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
       Datas::Defines::HttpVal::M_receiveStageReward, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }
@@ -144,7 +147,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetMonthCardDayPrize(
     const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(GetMonthCardDayPrize, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "GetMonthCardDayPrize", Datas::Defines::HttpVal::S_BusinessService,
+      "GetMonthCardDayPrize Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
       Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/type_info.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
+#include "net/http_service_calls.h"
 #include "net/http_service_post.h"
 
 namespace Pelorin::Match3::Services {
@@ -23,41 +24,7 @@ namespace {
 using Datas::PostRetryType;
 using Val = Datas::Defines::HttpVal;
 using ::Pelorin::Tools::PLDebug;
-
-/// Where a request's failure line goes: the game's error or warning log, or the
-/// engine's console error log (without the game log's frame prefix).
-enum class LogTo { Error, Warning, Console };
-
-void WriteLine(LogTo to, const std::string& line) {
-  switch (to) {
-    case LogTo::Error: return PLDebug::LogError(line);
-    case LogTo::Warning: return PLDebug::LogWarning(line);
-    case LogTo::Console: return engine::Log(engine::LogLevel::Error, line);
-  }
-}
-
-/// One request: its failure line (a format of the code and the text), its path and
-/// where the line goes.
-struct Call {
-  std::string failureLine;
-  std::string service;
-  std::string method;
-  LogTo log = LogTo::Error;
-  /// The line's prefix, which also names the request's other log lines.
-  std::string Name() const { return failureLine.substr(0, failureLine.find(" Error:")); }
-};
-
-/// The answer's data as `T`: a script-table record for the records the scripts keep, a
-/// plain record otherwise; none for an answer without data. A reading error throws.
-template <class T>
-engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what) {
-  if (data.empty()) return nullptr;
-  if constexpr (std::is_base_of_v<engine::LuaTable, T>) {
-    return ReadLuaAnswer<T>(data, what);
-  } else {
-    return engine::FromJson<T>(data);
-  }
-}
+using namespace requests;
 
 /// The `ActivityType` member name of a value, or its number when it has none.
 std::string ActivityName(LuaDatas::ActivityType type) {
@@ -69,45 +36,6 @@ std::string ActivityName(LuaDatas::ActivityType type) {
 }
 
 }  // namespace
-
-/// Posts `param` on `call`'s path and hands the answer read as `TResult` to `onSuccess`.
-/// `onFail` hears every failure, then the line is logged; data that does not fit the
-/// record is a failure too (code 0), so a caller waiting on the answer always hears.
-template <class TResult, class TParam>
-static void Post(HttpService& http, const Call& call, const engine::Ref<TParam>& param,
-                 std::function<void(engine::Ref<TResult>)> onSuccess, HttpService::CodeFailure onFail,
-                 PostRetryType retry = PostRetryType::TipRetry) {
-  auto util = http.HttpUtil();
-  if (!util || !param) return PLDebug::LogError(" HttpService is not Init !");
-  const std::string url = http.SetParam(*param, Val::Uri, call.service, call.method);
-  auto [body, shown] = http.SerializeParam(*param);
-  auto fail = [line = call.failureLine, to = call.log, onFail](std::int32_t code, const std::string& text) {
-    if (onFail) onFail(code, text);
-    WriteLine(to, fmt::format(fmt::runtime(line), code, text));
-  };
-  auto answer = [logName = call.Name(), onSuccess, fail](const std::string& data) {
-    engine::Ref<TResult> record;
-    try {
-      record = ReadAnswer<TResult>(data, logName);
-    } catch (const std::exception& error) {
-      PLDebug::LogError(fmt::format("{} Data:{}", logName, ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
-      return fail(0, error.what());
-    }
-    if (onSuccess) onSuccess(record);
-  };
-  util->Post(url, body, shown, std::move(answer), std::move(fail), retry);
-}
-
-/// The login sync's answer for a read it stands in for: true (after `onSuccess` had
-/// the member, an absent one too) while the session holds login-sync data.
-template <class T>
-static bool AnswerFromLoginSync(const HttpService& http, const std::string& member,
-                                const std::function<void(engine::Ref<T>)>& onSuccess) {
-  const auto& sync = http.LuaLoginSyncData;
-  if (!sync || !sync->data) return false;
-  if (onSuccess) onSuccess(ReadAnswer<T>(sync->Member(member).value_or(std::string()), member));
-  return true;
-}
 
 void HttpService::RequestHighLadderPrize(const engine::Ref<Datas::SGetHighLadderPrizeParam>& param,
                                          PurchaseSuccess onSuccess, CodeFailure onFail) {

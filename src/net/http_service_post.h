@@ -41,11 +41,14 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::PostRecord(
   }
   const std::string url = SetParam(*param, Datas::Defines::HttpVal::Uri, service, method);
   auto [body, shown] = SerializeParam(*param);
-  auto fail = [name, onFail](std::int32_t code, const std::string& text) {
+  // `name` is the request's failure line as it reads, or the name that heads it.
+  const std::string line = name.find(" Error:") == std::string::npos ? name + " Error:{0}\n{1}" : name;
+  const std::string prefix = line.substr(0, line.find(" Error:"));
+  auto fail = [line, onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format(fmt::runtime(name + " Error:{0}\n{1}"), code, text));
+    ::Pelorin::Tools::PLDebug::LogError(fmt::format(fmt::runtime(line), code, text));
   };
-  auto answer = [name, onSuccess, fail, beforeRead](const std::string& data) {
+  auto answer = [name = prefix, onSuccess, fail, beforeRead](const std::string& data) {
     if (beforeRead) beforeRead(data);
     engine::Ref<TResult> result;
     try {

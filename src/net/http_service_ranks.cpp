@@ -10,7 +10,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRankPlayersList(
   if (!param) return {};
   param->type = "player";
   return PostRecord<Datas::PlayerRanksResult>(
-      "RequestRankPlayersList", Datas::Defines::HttpVal::S_MatchService,
+      "RequestRankPlayersList Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
       Datas::Defines::HttpVal::M_getUserRankV2, param, std::move(onSuccess), std::move(onFail),
       Datas::PostRetryType::TipRetry);
 }
@@ -20,10 +20,10 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRankTeamList(
   PATCHABLE(RequestRankTeamList, param, onSuccess, onFail);
   if (!param) return {};
   param->type = "team";
-  return PostRecord<Datas::TeamRanksResult>("RequestRankTeamList", Datas::Defines::HttpVal::S_MatchService,
-                                            Datas::Defines::HttpVal::M_getUserRankV2, param,
-                                            std::move(onSuccess), std::move(onFail),
-                                            Datas::PostRetryType::TipRetry);
+  return PostRecord<Datas::TeamRanksResult>(
+      "RequestRankTeamList Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
+      Datas::Defines::HttpVal::M_getUserRankV2, param, std::move(onSuccess), std::move(onFail),
+      Datas::PostRetryType::TipRetry);
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -41,7 +41,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestWinStreak(PurchaseS
                                                                        CodeFailure onFail) {
   PATCHABLE(RequestWinStreak, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestWinStreak", Val::S_MatchActivityService, Val::M_receiveWinsReward,
+      "RequestWinStreak Error:{0}\n{1}", Val::S_MatchActivityService, Val::M_receiveWinsReward,
       engine::MakeRef<Datas::SCommonParam>(), std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }

@@ -67,20 +67,20 @@ void HttpService::GetFacebookFriendList(const engine::Ref<Datas::FacebookFriends
       if (!data.empty())
         friends = engine::FromJson<Datas::SFriendMemberList>("{\"list\":" + data + "}")->list;
     } catch (const std::exception& error) {
-      ::Pelorin::Tools::PLDebug::LogError(fmt::format("GetFacebookFriendList Error:{}", error.what()));
+      ::Pelorin::Tools::PLDebug::LogError(fmt::format("GetFacebookFriendList Error:{0}", error.what()));
     }
     if (onSuccess) onSuccess(std::move(friends));
   };
-  SocialCalls::PostText(*this,
-                        {"GetFacebookFriendList", HttpVal::S_FriendService, HttpVal::M_getFacebookFriendList},
-                        *param, std::move(onData), LogThenTell("GetFacebookFriendList", std::move(onFail)));
+  SocialCalls::PostText(
+      *this, {"GetFacebookFriendList", HttpVal::S_FriendService, HttpVal::M_getFacebookFriendList}, *param,
+      std::move(onData), LogThenTell("GetFacebookFriendList Error:{0}\n{1}", std::move(onFail)));
 }
 
 void HttpService::GetNoticeInfo(const engine::Ref<Datas::SNoticeInfoParam>& param, Failure onSuccess,
                                 Failure onFail) {
   PATCHABLE(GetNoticeInfo, param, onSuccess, onFail);
   engine::Weak<HttpService> weak(this);
-  auto fail = LogThenTell("M_listNotification", std::move(onFail));
+  auto fail = LogThenTell("M_listNotification Error:{0}\n{1}", std::move(onFail));
   auto onData = [weak, onSuccess = std::move(onSuccess), fail](const std::string& data) {
     auto notices = SocialCalls::ReadData<Datas::SNotificationData>("GetNoticeInfo", data);
     if (!notices) return fail(0, "the answer does not fit its record");

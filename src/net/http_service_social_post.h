@@ -32,7 +32,10 @@ inline void WriteLine(LogTo to, const std::string& line) {
   }
 }
 
+/// The failure line of `name`: the request's name, or its whole line as a format of the
+/// code and the text where the line is not the name's usual one.
 inline std::string FailureLine(const std::string& name, std::int32_t code, const std::string& text) {
+  if (name.find(" Error:") != std::string::npos) return fmt::format(fmt::runtime(name), code, text);
   return fmt::format("{} Error:{}\n{}", name, code, text);
 }
 

@@ -84,7 +84,7 @@ void HttpService::RequestGiveHelp(const engine::Ref<Datas::SGiveForHelpParam>& p
   PATCHABLE(RequestGiveHelp, param, onSuccess);
   // The log has always spelt this call so; log readers search for it.
   PostFor<Datas::SCommonResult>(*this, Team("RequestGiveHelp", HttpVal::M_help), *param, std::move(onSuccess),
-                                TellThenLog("RequestGiveGelp", CodeFailure()));
+                                TellThenLog("RequestGiveGelp Error:{0}\n{1}", CodeFailure()));
 }
 
 void HttpService::GetTeamHelpCard(Answer<Datas::TeamHelpCardData> onSuccess, CodeFailure onFail) {

@@ -17,6 +17,8 @@ KINDS = {
     "daily": ("#9fe3ff", "#2f8fd6", "#ffe27a"),
     "ice": ("#ffe08a", "#e0901f", "#ffffff"),
     "stage": ("#a8f0c0", "#2fa85f", "#ffe27a"),
+    "tear": ("#ffb0a0", "#d64a3f", "#ffe27a"),
+    "double": ("#a8d8ff", "#3f6fd6", "#ffd34d"),
 }
 
 

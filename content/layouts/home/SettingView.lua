@@ -1,5 +1,5 @@
 -- The settings behind the gear: a menu of rows, and the music and sound panel with
--- its two switches, the version and the player's id.
+-- its two switches, the redeem-code button, the version and the player's id.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -81,6 +81,8 @@ local music = kit.popup({
   children = {
     switchRow("Music", "Music", -150),
     switchRow("Sound", "Sound effects", -300),
+    kit.button({ name = "RedeemButton", text = "Redeem a code", color = palette.gem, size = font.small,
+      rect = kit.rect({ 0.5, 1 }, { 0, -450 }, { 420, 100 }, { 0.5, 1 }) }),
     kit.label({ name = "UserId", text = "", size = font.small, color = palette.inkSoft,
       rect = kit.rect({ 0.5, 0 }, { 0, 230 }, { 680, 60 }, { 0.5, 0 }) }),
     kit.button({ name = "CopyButton", text = "Copy my id", color = palette.secondary, size = font.small,

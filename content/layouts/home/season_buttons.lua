@@ -1,5 +1,6 @@
--- The home page's column of season buttons: the season pass, and the win streak with
--- its time left and a badge while a prize waits. Each button is a round glossy badge
+-- The home page's column of season buttons: the season pass, the win streak with its
+-- time left and a badge while a prize waits, the weekly activities and the device's
+-- timed offers. Each button is a round glossy badge
 -- with its caption under it.
 local kit = require("layouts.kit")
 local theme = kit.theme
@@ -21,6 +22,10 @@ local richMan = badge("RichManButton", "🎟", palette.gold, "Rich Man", {
 richMan.active = false
 richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
 
+-- The grand total's button: shown while its week runs.
+local grandTotal = badge("GrandTotalButton", "🏁", palette.success, "Points")
+grandTotal.active = false
+
 -- The device's timed offers: each shows only while its offer runs, with its time left.
 local function offer(name, glyph, color, caption, view)
   local button = badge(name, glyph, color, caption, {
@@ -40,6 +45,7 @@ return {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),
     streak,
     richMan,
+    grandTotal,
     badge("FreeFireButton", "🎬", palette.primary, "Free Fire"),
     offer("DoubleGiftButton", "🎁", palette.success, "Double", "UIDoubleGiftButton"),
     offer("LocalIceButton", "❄", palette.secondary, "Ice Deal", "UILocalIceGiftBtn"),

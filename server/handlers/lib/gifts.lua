@@ -10,7 +10,7 @@ local gifts = {}
 local HOUR = 3600000
 
 -- Offer types (the rules' `type`) and check moments (`trigger`).
-local DAILY, STAGE, SELECT, ICE, SKIN = 10001, 10002, 10003, 10005, 10006
+local DAILY, STAGE, SELECT, TEAR, ICE, SKIN = 10001, 10002, 10003, 10004, 10005, 10006
 local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
 local ON_ASK = 0 -- a moment the client never checks: the offer is made when a screen asks for it
 
@@ -33,6 +33,11 @@ gifts.RULES = {
   -- Back home after three defeats in all: the big-spender deal.
   { id = 5, type = ICE, trigger = BACK_HOME, trigger_content = "4:3", priority = 2, filter_content = "",
     pack = 7202, hours = 6, icon = "pkg_btn_ice", bkg = "pkg_bg_ice", title = "pkg_title_ice" },
+  -- A battle lost to a stronger hero: copies of that hero (the rule's card), for coins.
+  { id = 7, type = TEAR, trigger = BATTLE_END, trigger_content = "10:104", priority = 1, filter_content = "",
+    pack = 7401, hours = 2, icon = "pkg_btn_tear", bkg = "pkg_bg_tear", title = "pkg_title_tear" },
+  { id = 8, type = TEAR, trigger = BATTLE_END, trigger_content = "10:105", priority = 1, filter_content = "",
+    pack = 7402, hours = 2, icon = "pkg_btn_tear", bkg = "pkg_bg_tear", title = "pkg_title_tear" },
   -- A won battle that crosses 1500 cups: the same hero deal, first.
   { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },

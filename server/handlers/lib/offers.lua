@@ -11,8 +11,10 @@ offers.SOLD_OUT = 4107
 
 -- Commodity types of the offer popups' purchases.
 local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK, NEW_CHOICE_CARD = 28, 25, 26, 48, 29
+-- The device's own offers: the double offer's two packs and the select offer's.
+local DOUBLE_GIFT, LOCAL_SELECT = 45, 8
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
-local COIN_PACK, SELECT_CARD, SKIN_GIFT, DOUBLE_GIFT = 10002, 10003, 10006, 10004
+local COIN_PACK, SELECT_CARD, TEAR_CARD, SKIN_GIFT = 10002, 10003, 10004, 10006
 local DAILY_GIFT, BIG_SPENDER = 10001, 10005
 local STAGE_GIFT = 10002 -- the stage gift's paid stages (its free stages are claimed)
 
@@ -23,7 +25,17 @@ offers.PACKS = {
   [7003] = { kinds = { SELECT_CARD }, price = 400, limit = 1, goods = { { id = 104, count = 5 } } },
   [7004] = { kinds = { PERKS_PACK }, price = 300, limit = 1,
     goods = { { id = 203, count = 3 }, { id = 205, count = 3 }, { id = 206, count = 3 } } },
-  [7005] = { kinds = { SKIN_GIFT, DOUBLE_GIFT }, price = 250, limit = 1, goods = { { id = 1, count = 500 } } },
+  [7005] = { kinds = { SKIN_GIFT }, price = 250, limit = 1, goods = { { id = 1, count = 500 } } },
+  -- The tear-card offers: copies of the hero card that just beat the player.
+  [7401] = { kinds = { TEAR_CARD }, price = 300, limit = 1, goods = { { id = 104, count = 4 } } },
+  [7402] = { kinds = { TEAR_CARD }, price = 350, limit = 1, goods = { { id = 105, count = 4 } } },
+  -- The double offer: a big and a small pack, each bought once.
+  [7501] = { kinds = { DOUBLE_GIFT }, price = 500, limit = 1,
+    goods = { { id = 1, count = 1500 }, { id = 104, count = 2 }, { id = 203, count = 5 } } },
+  [7502] = { kinds = { DOUBLE_GIFT }, price = 200, limit = 1,
+    goods = { { id = 1, count = 500 }, { id = 4, count = 2 } } },
+  -- The select offer the device runs: five copies of one hero.
+  [7601] = { kinds = { LOCAL_SELECT }, price = 300, limit = 1, goods = { { id = 103, count = 5 } } },
   -- The local perks offer: five of each of the eight paid perks.
   [50907] = { kinds = { PERKS_PACK }, price = 600, limit = 1, goods = {
     { id = 203, count = 5 }, { id = 205, count = 5 }, { id = 206, count = 5 }, { id = 208, count = 5 },

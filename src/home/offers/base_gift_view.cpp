@@ -1,5 +1,8 @@
 #include "home/offers/base_gift_view.h"
 
+#include <regex>
+#include <string>
+
 #include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -52,10 +55,16 @@ void HideContainers(const Ref<engine::SceneObject>& a, const Ref<engine::SceneOb
   HomeParts::SetActive(b, false);
 }
 
-// The select-card offer's test grant: six copies of one hero, coins unchanged.
+// The select-card offer's test grant: six copies of one hero, coins unchanged. It is
+// written with bare keys, which the strict JSON reader refuses: they are quoted first.
 constexpr const char* kDebugResult =
-    R"({"hasBox":false,"hasFire":false,"productList":[{"id":121,"count":6}],"unReceiveType":10,)"
-    R"("userProduct":{"coin":5000,"userProductList":[]}})";
+    "{hasBox:false,hasFire:false,productList:[{id:121,count:6}],unReceiveType:10,"
+    "userProduct:{coin:5000,userProductList:[]}}";
+
+std::string QuoteBareKeys(const std::string& text) {
+  static const std::regex bareKey(R"(([{,])\s*([A-Za-z_][A-Za-z0-9_]*)\s*:)");
+  return std::regex_replace(text, bareKey, R"($1"$2":)");
+}
 
 }  // namespace
 
@@ -223,7 +232,7 @@ void UISelectGiftView::Close() {
 
 void UISelectGiftView::Debug() {
   PATCHABLE(Debug);
-  SendReward(engine::FromJson<Datas::SPurchaseCommodityResult>(kDebugResult));
+  SendReward(engine::FromJson<Datas::SPurchaseCommodityResult>(QuoteBareKeys(kDebugResult)));
 }
 
 // ---- The skin offer.

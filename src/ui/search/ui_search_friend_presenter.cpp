@@ -176,7 +176,7 @@ void UISearchFriendPresenter::StartMatching(BattleType type) {
       [weak, record](engine::Ref<Datas::SBattleSignupResult> result) {
         if (auto self = weak.Lock()) self->OnSignedUp(record, result);
       },
-      [weak](std::int32_t code, const std::string&) {
+      [weak](std::int32_t code, engine::Ref<Datas::RErrCode>) {
         if (auto self = weak.Lock()) self->OnSignupFailed(code);
       },
       Datas::PostRetryType::TipRetry);

@@ -131,5 +131,14 @@ TEST_F(BaseGiftViews, OnlyTheBuyThatReachesTheLimitEndsTheOffer) {
   EXPECT_EQ(past->endTime(), kNow + 60'000) << "past the limit nothing ends";
 }
 
+TEST_F(BaseGiftViews, TheSelectOffersTestGrantIsReadThoughItsKeysAreBare) {
+  auto offer = Offer(2, 0, kNow + 60'000);
+  auto popup = Popup<UISelectGiftView>();
+  popup->InitGiftData(true, Types::PopupWindowType::CardSelectGift, offer);
+  EXPECT_NO_THROW(popup->Debug());
+  EXPECT_EQ(offer->gift()->buyTimes(), 1) << "the grant step ran on the read grant";
+  EXPECT_EQ(closes, 1);
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Views

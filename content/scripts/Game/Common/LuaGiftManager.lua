@@ -19,6 +19,7 @@ local POPUPS = {
   [10001] = "LoginGift",
   [10002] = "StageGift",
   [10003] = "CardSelectGift",
+  [10004] = "TearView",
   [10005] = "BigRView",
   [10007] = "LoginGift_Season",
   [10009] = "LoginGift_Activity",
@@ -76,9 +77,20 @@ function LuaGiftManager:OpenWindow(offer)
   return self:Open(offer, false)
 end
 
+local NOT_STARTED = 0 -- a device offer's stored state before its first start
+
+--- The device's double offer starts once, on a return home that shows no other offer;
+--- its start queues its popup. True when it started now.
+function LuaGiftManager.StartDoubleOffer(manager)
+  if manager:GetOpenGiftIsCdTime() then return false end
+  local before = Native.UserGiftLocalManager.Instance():GetDoubleGiftState()
+  return manager:CheckDoubleGift() and before == NOT_STARTED
+end
+
 --- The popup chain's gift step after a battle: one popup at most.
 function LuaGiftManager.GameBackHomePageOpenWin()
-  return native():OpenBackHomePriorityWin()
+  local manager = native()
+  return manager:OpenBackHomePriorityWin() or LuaGiftManager.StartDoubleOffer(manager)
 end
 
 --- The popup chain's gift step on the first arrival: a login offer in turn, else as after a battle.

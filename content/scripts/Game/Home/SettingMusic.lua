@@ -1,5 +1,6 @@
 -- The music and sound panel: each switch stores its state ("MusicState",
--- "SoundState": 1 on, 0 off), sets its channel's volume at once and shows ON or OFF.
+-- "SoundState": 1 on, 0 off), sets its channel's volume at once and shows ON or OFF;
+-- the redeem button opens the redeem-code popup through the popup queue.
 local HomeUI = require("Game/Home/HomeUI")
 
 local SettingMusic = {}
@@ -44,6 +45,9 @@ function SettingMusic:Open()
       HomeUI.OnToggle(self, switch.row, function() self:Flip(switch) end)
     end
     HomeUI.OnClick(self, "Window/Body/MusicCloseButton", function() self.gameObject:SetActive(false) end)
+    HomeUI.OnClick(self, "Window/Body/RedeemButton", function()
+      Native.SignalBus.OnPushWindow(Native.PopupWindowType.RedeemCode, true, nil)
+    end)
     HomeUI.OnClick(self, "Window/Body/CopyButton", function()
       local login = Native.HttpService.Instance().LoginResult
       if login then Native.LurvikTools.Instance():CopyString2Clipboard(tostring(login.uid)) end

@@ -2,12 +2,14 @@
 -- offer list the layer shows and opens the layer; a tap on a hero picks it, its watch
 -- button plays the advert (the compiled layer claims and flies the card).
 local HomeUI = require("Game/Home/HomeUI")
+local Purchase = require("Game/Home/Purchase")
 local Server = require("Game/Season/Server")
 
 local FreeCard = {}
 
 local LAYER = "FreeCardLayer"
 local OFFERED = 3
+local CARD_ADVERT = 2 -- the advert kind of the card page's free hero
 
 local function layerOf(page)
   local object = HomeUI.Find(page, LAYER)
@@ -37,24 +39,22 @@ end
 
 --- Today's offer from the server into the offer list, then the layer.
 function FreeCard.Open(page)
-  Server.Call("/BusinessService/getAdRewardInfo", {}, function(answer)
+  local http = Native.HttpService.Instance()
+  local param = Native.SWatchAdParam()
+  param.type = CARD_ADVERT
+  local tools = Native.LurvikTools.Instance()
+  tools:SetEventSystemEnable(false)
+  http:GetWatchAdByType(param, function(offer)
+    tools:SetEventSystemEnable(true)
     if not Server.Alive(page.gameObject) then return end
-    local items = answer.cards and answer.cards.items or {}
-    local http = Native.HttpService.Instance()
-    if #items == 0 then
-      http.SelectCardViewWatchAdCardList = nil
-    else
-      local offer = Native.Pelorin.Match3.Datas.GetRewardItemsParam()
-      for _, card in ipairs(items) do
-        offer.items:Add(Native.Pelorin.Match3.Datas.BaseCommodity.Make(card.id, card.count))
-      end
-      http.SelectCardViewWatchAdCardList = offer
-    end
+    local none = not offer or offer.items.Count == 0
+    http.SelectCardViewWatchAdCardList = not none and offer or nil
     local layer = layerOf(page)
     if layer then layer:Show() end
-    if #items == 0 then
-      Native.LurvikTools.Instance():OpenTip("freecard.taken.title", "freecard.taken.doc", "win.btn.yes", nil, "")
-    end
+    if none then tools:OpenTip("freecard.taken.title", "freecard.taken.doc", "win.btn.yes", nil, "") end
+  end, function(code)
+    tools:SetEventSystemEnable(true)
+    Purchase.ShowRefusal(code)
   end)
 end
 

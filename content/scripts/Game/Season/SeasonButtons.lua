@@ -1,5 +1,6 @@
 -- The home page's season buttons: the season pass opens its popup; the win-streak
--- button reads its streak each time the home page shows.
+-- button reads its streak each time the home page shows; the weekly activities'
+-- buttons show while their activities run.
 local HomeUI = require("Game/Home/HomeUI")
 local SeasonPass = require("Game/Season/SeasonPass")
 local SeasonEnd = require("Game/Season/SeasonEnd")
@@ -14,6 +15,9 @@ function SeasonButtons.Init(page)
   if not page.seasonWired then
     page.seasonWired = true
     HomeUI.OnClick(page, COLUMN .. "SeasonPassButton", function() SeasonPass.Open(true) end)
+    HomeUI.OnClick(page, COLUMN .. "GrandTotalButton", function()
+      Native.SignalBus.OnPushWindow(Native.PopupWindowType.GrandTotalDefualt, true, nil)
+    end)
     HomeUI.OnClick(page, COLUMN .. "FreeFireButton", function()
       Native.SignalBus.OnPushWindow(Native.PopupWindowType.RewardView, true, nil)
     end)
@@ -26,10 +30,10 @@ function SeasonButtons.Init(page)
   SeasonButtons.FetchActivities(page)
 end
 
-local RICH_MAN = 17
+local RICH_MAN, GRAND_TOTAL = 17, 18
 
 --- The version-2 activities: the cache takes them (the whole list when there is none
---- yet), and the rich man's button shows its entry.
+--- yet), the rich man's button shows its entry and the grand total's shows while it runs.
 function SeasonButtons.FetchActivities(page)
   Activities.Fetch(function(cache)
     if not Server.Alive(page.gameObject) then return end
@@ -37,6 +41,9 @@ function SeasonButtons.FetchActivities(page)
     local object = HomeUI.Find(page, COLUMN .. "RichManButton")
     local button = object and object:GetComponentOfType("UIGiftButton")
     if entry and button then button:Init(entry, true) end
+    local total = cache:GetActivityInfoList(GRAND_TOTAL)
+    HomeUI.Show(page, COLUMN .. "GrandTotalButton",
+      total ~= nil and total.endTime > Native.LurvikTools.Instance():GetTimeStamp(false))
   end)
 end
 

@@ -12,6 +12,7 @@ GiftButton.__index = GiftButton
 local LOOKS = {
   [10001] = { glyph = "📅", caption = "Daily deal" },
   [10003] = { glyph = "🦸", caption = "Hero deal" },
+  [10004] = { glyph = "⚔️", caption = "Revenge" },
   [10005] = { glyph = "💎", caption = "Big deal" },
   [10006] = { glyph = "👗", caption = "Skin deal" },
   [910011] = { glyph = "⚡", caption = "Perks" },

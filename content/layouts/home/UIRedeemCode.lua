@@ -1,0 +1,47 @@
+-- The redeem-code popup: a field for the code, what the last try said, and OK and
+-- cancel. It grows in on "Default".
+local kit = require("layouts.kit")
+local theme = kit.theme
+local palette, font, spacing = theme.palette, theme.font, theme.spacing
+
+local field = {
+  name = "CodeInput",
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 70 }, { 680, 120 }),
+  image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
+  components = { { type = "InputField", characterLimit = 32 } },
+  children = {
+    kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
+      rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
+    kit.label({ name = "Placeholder", text = "Type your code", size = font.body, align = "left",
+      color = palette.inkSoft, wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
+  },
+}
+
+local dialog = kit.popup({
+  name = "Dialog",
+  title = "Redeem a code",
+  width = 820,
+  height = 660,
+  order = 440,
+  children = {
+    field,
+    kit.label({ name = "Answer", text = "", size = font.small, color = palette.danger,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, -40 }, { 720, 70 }) }),
+    kit.button({ name = "CancelButton", text = "Cancel", color = palette.inkSoft,
+      rect = kit.rect({ 0.5, 0 }, { -190, spacing.l }, { 320, 120 }, { 0.5, 0 }) }),
+    kit.button({ name = "RedeemOkButton", text = "Redeem", color = palette.success,
+      rect = kit.rect({ 0.5, 0 }, { 190, spacing.l }, { 320, 120 }, { 0.5, 0 }) }),
+  },
+})
+
+return {
+  name = "UIRedeemCode",
+  rect = kit.rect("fill"),
+  components = kit.scripted("UIRedeemCode", "Game/Home/RedeemCode", { _hideMainUI = true }),
+  clips = {
+    { name = "Default", length = 0.25,
+      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
+                 { path = "Dialog", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
+  },
+  children = { dialog },
+}

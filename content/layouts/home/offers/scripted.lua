@@ -1,0 +1,235 @@
+-- The offer popups that their scripts fill, in the offer packs' look (offers/packs.lua):
+-- the tear-card offer (one hero card), the double offer (two packs side by side; the
+-- ranking's gift is the same popup), the device's select offer (a fan of one hero's
+-- cards) and the grand-total activity (milestones along a bar). The scripts and the
+-- compiled popups find the parts by the names here.
+local kit = require("layouts.kit")
+local packs = require("layouts.home.offers.packs")
+local shop = require("layouts.home.shop")
+local theme = kit.theme
+local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
+local art = theme.homeArt
+
+local scripted = {}
+
+local function offerArt(name, size) return { address = "ConfigImages/" .. name .. ".png", size = size } end
+
+local function ribbon(title, kind)
+  return {
+    name = "Ribbon",
+    rect = kit.rect({ 0.5, 1 }, { 0, 40 }, { 760, 120 }, { 0.5, 1 }),
+    image = { sprite = offerArt("pkg_title_" .. kind, { 760, 120 }) },
+    children = {
+      kit.label({ name = "Title", text = title, size = font.heading, bold = true, color = palette.onColor,
+        outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }, { -40, 0 }) }),
+    },
+  }
+end
+
+local function closeButton(name)
+  return kit.iconButton({ name = name or "CloseButton", sprite = art("close", 96),
+    rect = kit.rect({ 1, 1 }, { 30, 30 }, { 110, 110 }, { 1, 1 }) })
+end
+
+local function buyButton(name, y, width)
+  return kit.button({ name = name, text = "", icon = art("coin", 96), color = palette.success,
+    rect = kit.rect({ 0.5, 0 }, { 0, y }, { width or 420, 130 }, { 0.5, 0 }) })
+end
+
+local function label(name, y, size, color, width)
+  return kit.label({ name = name, text = "", size = size, bold = true, color = color,
+    rect = kit.rect({ 0.5, 0 }, { 0, y }, { width or 760, 56 }, { 0.5, 0 }) })
+end
+
+-- The popup's clips: it grows in on "Default" and shrinks on "Close".
+local function clips()
+  return {
+    { name = "Default", length = 0.25,
+      curves = { { path = "Window", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
+                 { path = "Window", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
+    { name = "Close", length = 0.2,
+      curves = { { path = "Window", property = "scale.x", keys = { { 0, 1 }, { 0.2, 0.7 } } },
+                 { path = "Window", property = "scale.y", keys = { { 0, 1 }, { 0.2, 0.7 } } } } },
+  }
+end
+
+local function popup(name, view, script, window, templates)
+  local children = { window }
+  for _, template in ipairs(templates) do children[#children + 1] = template end
+  children[#children + 1] = shop.tooltip
+  return {
+    name = name,
+    rect = kit.rect("fill"),
+    canvas = { sortingOrder = 330 },
+    image = { color = palette.dim },
+    components = kit.scripted(view, script, { _hideMainUI = true }),
+    clips = clips(),
+    children = children,
+  }
+end
+
+local function fan()
+  local template = {}
+  for key, value in pairs(shop.cardFan) do template[key] = value end
+  return template
+end
+
+--- The tear-card offer: the hero that won, its name, the time left and the price.
+function scripted.tear()
+  local window = {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1120 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = {
+      ribbon("Revenge deal", "tear"),
+      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 460, 460 }, { 0.5, 1 }),
+        image = { sprite = offerArt("pkg_bg_tear", { 340, 340 }), preserveAspect = true, raycast = false } },
+      { name = "Card", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
+      kit.label({ name = "Pitch", text = "The hero that beat you, yours to play", size = font.small,
+        color = palette.inkSoft, rect = kit.rect({ 0.5, 0 }, { 0, 420 }, { 760, 50 }, { 0.5, 0 }) }),
+      label("CardName", 350, font.body, palette.ink),
+      label("TimeLeft", 290, font.small, palette.danger),
+      buyButton("BuyButton", spacing.l + 10),
+      closeButton(),
+    },
+  }
+  return popup("TearCardGiftView", "TearCardGiftView", "Game/Home/Offers/TearCardGift", window,
+    { packs.cardCell() })
+end
+
+-- One of the double offer's two packs: its title, the saving, its goods and its price.
+local function packPanel(name, x, title, buy)
+  return {
+    name = name,
+    rect = kit.rect({ 0.5, 1 }, { x, -190 }, { 410, 760 }, { 0.5, 1 }),
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    children = {
+      kit.label({ name = "Title", text = title, size = font.body, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 1 }, { 0, -16 }, { 380, 60 }, { 0.5, 1 }) }),
+      { name = "Safe", rect = kit.rect({ 0.5, 1 }, { 0, -86 }, { 300, 56 }, { 0.5, 1 }),
+        image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
+        children = { kit.label({ name = "Text", text = "", size = font.small - 4, bold = true,
+          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
+      { name = "Goods", rect = kit.rect({ 0.5, 1 }, { 0, -160 }, { 390, 420 }, { 0.5, 1 }),
+        layout = { kind = "grid", cellSize = { 180, 200 }, spacing = { 12, 12 }, align = "center" } },
+      { name = "Bought", active = false, rect = kit.rect({ 0.5, 0 }, { 0, 30 }, { 360, 120 }, { 0.5, 0 }),
+        image = { sprite = sprites.button, type = "sliced", color = palette.inkSoft, raycast = false },
+        children = { kit.label({ name = "Text", text = "Bought", size = font.body, bold = true,
+          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
+      buyButton(buy, 30, 360),
+    },
+  }
+end
+
+--- The double offer: a big and a small pack under one countdown. `title` names it.
+function scripted.double(name, title)
+  local window = {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = {
+      ribbon(title, "double"),
+      packPanel("BigPanel", -212, "Big pack", "BigBuy"),
+      packPanel("SmallPanel", 212, "Small pack", "SmallBuy"),
+      label("UpTime", 80, font.small, palette.danger),
+      closeButton(),
+    },
+  }
+  return popup(name, "UIDoubleGift", "Game/Home/Offers/DoubleGift", window, { packs.rewardCell(), fan() })
+end
+
+--- The device's own select offer: a fan of one hero's cards, their count and the price.
+function scripted.localSelect()
+  local window = {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1120 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = {
+      ribbon("Hero pick", "select"),
+      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 460, 460 }, { 0.5, 1 }),
+        image = { sprite = offerArt("pkg_bg_select", { 340, 340 }), preserveAspect = true, raycast = false } },
+      { name = "Cards", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
+      label("CardCount", 410, font.body, palette.ink),
+      label("CardName", 350, font.body, palette.ink),
+      label("TimeLeft", 290, font.small, palette.danger),
+      buyButton("BuyButton", spacing.l + 10),
+      closeButton(),
+    },
+  }
+  return popup("UILocalSelectGiftView", "UILocalSelectGiftView", "Game/Home/Offers/LocalSelectGift", window,
+    { fan() })
+end
+
+-- A milestone of the grand-total bar: its points, its prize and its claim button.
+local function milestone()
+  return {
+    name = "PointTemplate",
+    active = false,
+    rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 150, 330 }),
+    components = { { type = "GrandTotalPointItem" } },
+    children = {
+      { name = "Collect", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 150, 330 }),
+        clips = {
+          { name = "Default", length = 0.1, curves = { { path = "Done", property = "active", step = true,
+            keys = { { 0, 1 } } } } },
+          { name = "Hide", length = 0.1, curves = { { path = "Done", property = "active", step = true,
+            keys = { { 0, 0 } } } } },
+          { name = "Play", length = 0.4, wrap = "once",
+            curves = { { path = "Done", property = "scale.x", keys = { { 0, 1.6 }, { 0.4, 1 } } },
+                       { path = "Done", property = "scale.y", keys = { { 0, 1.6 }, { 0.4, 1 } } } } },
+        },
+        children = {
+          { name = "Prize", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 130, 130 }, { 0.5, 1 }) },
+          kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
+            rect = kit.rect({ 0.5, 1 }, { 0, -130 }, { 150, 40 }, { 0.5, 1 }) }),
+          { name = "Dot", rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 46, 46 }),
+            image = { sprite = sprites.redDot, color = palette.gold, preserveAspect = true, raycast = false } },
+          kit.label({ name = "Ticket", text = "", size = font.small - 4, bold = true, color = palette.ink,
+            rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 150, 44 }, { 0.5, 0 }) }),
+          kit.button({ name = "Claim", text = "Claim", size = font.small - 6, color = palette.success,
+            rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 140, 60 }, { 0.5, 0 }) }),
+          kit.label({ name = "Done", active = false, text = "✔", size = 44, color = palette.success,
+            rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 60, 60 }) }),
+        } },
+    },
+  }
+end
+
+--- The grand-total activity: the points earned, the time left, the milestones along the
+--- bar and the claim buttons. `thanks` is the popup that thanks the player at the end.
+function scripted.grandTotal(name, title)
+  local bar = {
+    name = "Progress",
+    rect = kit.rect({ 0.5, 1 }, { 0, -560 }, { 780, 30 }, { 0.5, 1 }),
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    components = { { type = "Scrollbar", interactable = false } },
+    children = {
+      { name = "Fill", rect = kit.rect("fill"), image = { sprite = sprites.row, type = "filled",
+        fillMethod = "horizontal", fillAmount = 0, color = palette.gold, raycast = false } },
+    },
+  }
+  local window = {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = {
+      ribbon(title, "stage"),
+      kit.label({ name = "Ticket", text = "", size = font.heading, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
+      kit.label({ name = "Hint", text = "Every battle won earns points", size = font.small,
+        color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 760, 50 }, { 0.5, 1 }) }),
+      { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -400 }, { 780, 330 }, { 0.5, 1 }) },
+      bar,
+      label("EndTime", 260, font.small, palette.danger),
+      kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,
+        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
+      kit.button({ name = "UnClaimButton", text = "Keep playing", color = palette.inkSoft,
+        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
+      closeButton(),
+    },
+  }
+  return popup(name, "UIGrandTotalView", "Game/Home/Offers/GrandTotal", window,
+    { milestone(), packs.rewardCell() })
+end
+
+return scripted

@@ -1,0 +1,70 @@
+-- The offers the device runs by itself, as their popups show them: each pack's goods
+-- id, price, the value its goods would cost alone, and its goods. The server keeps the
+-- same packs and charges for them; a popup only shows what it sells. Also the steps
+-- the script-driven offer popups share: the countdown line, the goods cells, the price.
+local HomeUI = require("Game/Home/HomeUI")
+
+local LocalOffers = {}
+
+-- The double offer: a big and a small pack, each bought once while the offer runs.
+LocalOffers.DOUBLE = {
+  type = 45,
+  packs = {
+    { key = "big", id = 7501, price = 500, worth = 1400,
+      goods = { { id = 1, count = 1500 }, { id = 104, count = 2 }, { id = 203, count = 5 } } },
+    { key = "small", id = 7502, price = 200, worth = 450, goods = { { id = 1, count = 500 }, { id = 4, count = 2 } } },
+  },
+}
+
+-- The select offer: five copies of one hero.
+LocalOffers.SELECT = { type = 8, id = 7601, price = 300, goods = { { id = 103, count = 5 } } }
+
+local function tools() return Native.LurvikTools.Instance() end
+
+function LocalOffers.Now() return tools():GetTimeStamp(false) end
+
+--- "Save 64%": what a pack saves against its goods bought alone.
+function LocalOffers.SavingText(pack)
+  if not pack.worth or pack.worth <= pack.price then return "" end
+  return ("Save %d%%"):format(math.floor((pack.worth - pack.price) * 100 / pack.worth + 0.5))
+end
+
+--- The price on a buy button's caption.
+function LocalOffers.ShowPrice(view, buttonPath, price)
+  HomeUI.SetText(view, buttonPath .. "/Face/Caption", ("💰 %d"):format(price))
+end
+
+--- A countdown on the label at `path` until `endTime()`; at the end `onOver` runs. The
+--- timer is returned; it stops with the view's object.
+function LocalOffers.Countdown(view, path, endTime, onOver)
+  local function step()
+    local left = endTime() - LocalOffers.Now()
+    HomeUI.SetText(view, path, Native.OfferPopupKit.DealTimeLine(math.max(left, 0)))
+    if left <= 0 and onOver then onOver() end
+  end
+  local timer = tools():DOLoopExec(1, view.gameObject, step, false)
+  return timer
+end
+
+--- One reward cell a good, copied from the popup's "RewardTemplate" under `parent`.
+function LocalOffers.FillGoods(view, parent, goods)
+  local template = HomeUI.Find(view, "RewardTemplate")
+  local Goods = Native.Pelorin.Match3.Datas.BaseCommodity
+  for _, good in ipairs(goods) do
+    local cell = Native.engine.SceneObject.Instantiate(template, parent:GetTransform(), false)
+    cell:SetActive(true)
+    cell:GetComponentOfType("RewardItemView"):SetData(Goods.Make(good.id, good.count), nil, 0.8, true, true,
+      false, nil)
+  end
+end
+
+--- Flies a grant home through the home page's reward distributor; `onDone` runs when
+--- the goods have arrived (at once without a home page).
+function LocalOffers.FlyHome(result, type, onDone)
+  local home = Native.MainPageController.Instance()
+  local distributor = home and home.uiRewardDistribution
+  if not distributor then return onDone() end
+  distributor:SendReward(result, type, onDone, nil, nil)
+end
+
+return LocalOffers

@@ -1,0 +1,156 @@
+-- The offers that their scripts drive, and the redeem code, by taps. The sound panel's
+-- redeem button opens the code popup: a code gives its coins once, and the same code
+-- again is refused with the reason under the field and takes nothing. A battle earns
+-- the week's grand-total points, whose button opens the milestones; a reached one is
+-- claimed and its prize flies home. A battle-end
+-- rule's tear-card offer waits on its gift button and sells the hero that won. The
+-- double offer starts on a return home, sells its small pack, is opened again from its
+-- home button and ends with its big pack. The device's select offer sells its hero's
+-- cards. After each step the holdings the client shows equal the server's. A picture
+-- of each screen.
+local pressable, inputBack = drive.pressable, drive.inputBack
+local LuaGiftManager = require("Game/Common/LuaGiftManager")
+
+local TEAR_RULE = 7 -- the server's tear-card rule for hero 104
+local FLY = Native.RewardDistribution.kFlySeconds + 0.6
+
+local function part(name)
+  local home = Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
+  return Native.HomeUITools.Find(home, name)
+end
+
+local function textAt(root, path)
+  local object = root and Native.HomeUITools.Find(root, path)
+  local text = object and object:GetComponentOfType("UiText")
+  return text and text:Text()
+end
+
+drive.home()
+drive.expectHoldingsAsServer("the start")
+
+-- ---- The redeem code, from the sound panel.
+drive.tap("SettingButton")
+drive.waitFor(function() return pressable("SoundButton") end, 3)
+drive.tap("SoundButton")
+drive.waitFor(function() return pressable("RedeemButton") end, 3)
+drive.screenshot("redeem_button.png")
+drive.tap("RedeemButton")
+drive.waitFor(function() return pressable("RedeemOkButton") end, 5)
+local popup = drive.where("UIRedeemCode") and part("UIRedeemCode")
+local redeem = popup:GetComponentOfType("UIRedeemCode")
+drive.tap("RedeemOkButton")
+drive.wait(0.2)
+assert(textAt(popup, "Dialog/Window/Body/Answer") == "Type a code first.", "an empty code is not sent")
+redeem._inputView:SetText(" welcome500 ")
+drive.wait(0.3)
+drive.screenshot("redeem_popup.png")
+local coins = drive.serverState().coin
+drive.tap("RedeemOkButton")
+drive.waitFor(function() return part("UIRedeemCode") == nil and inputBack() end, 10)
+drive.wait(FLY)
+assert(drive.expectHoldingsAsServer("the code redeemed").coin == coins + 500, "the code gives 500 coins")
+
+drive.tap("RedeemButton")
+drive.waitFor(function() return pressable("RedeemOkButton") end, 5)
+popup = part("UIRedeemCode")
+popup:GetComponentOfType("UIRedeemCode")._inputView:SetText("WELCOME500")
+drive.expectError("GetRedeemReward Error:4151")
+drive.tap("RedeemOkButton")
+drive.waitFor(function() return textAt(popup, "Dialog/Window/Body/Answer") ~= "" and inputBack() end, 10)
+assert(textAt(popup, "Dialog/Window/Body/Answer") == "You have already used this code.", "the second use is refused")
+drive.wait(0.3)
+drive.screenshot("redeem_refused.png")
+assert(drive.expectHoldingsAsServer("the code refused").coin == coins + 500, "and takes nothing")
+drive.back()
+drive.waitFor(function() return part("UIRedeemCode") == nil end, 5)
+drive.tap("MusicCloseButton")
+drive.tap("MenuCloseButton")
+drive.wait(0.5)
+
+-- ---- The grand total: a battle earns points, a reached milestone is claimed.
+drive.expectMissingBattleArt()
+local GrandTotal = require("Game/Home/Offers/GrandTotal")
+local function points()
+  for _, entry in ipairs(drive.post("/ActivityV2Service/findActivityList").items) do
+    if entry.aid == GrandTotal.AID then return require("rapidjson").decode(entry.data).claim end
+  end
+end
+local before = points()
+local battle = drive.battle({ seed = 3 })
+local won = battle.myScore > battle.opponentScore
+assert(points() == before + (won and 3 or 1), "a battle's points")
+drive.waitFor(function() return pressable("GrandTotalButton") end, 10)
+drive.tap("GrandTotalButton")
+drive.waitFor(function() return drive.where("UIGrandTotalView") ~= nil and pressable("CloseButton") end, 10)
+drive.wait(0.6)
+drive.screenshot("grand_total.png")
+if points() >= 3 then
+  coins = drive.serverState().coin
+  drive.tap("ClaimPoint1")
+  drive.waitFor(function() return not pressable("ClaimPoint1") and inputBack() end, 10)
+  drive.wait(FLY)
+  drive.screenshot("grand_total_claimed.png")
+  assert(drive.expectHoldingsAsServer("the milestone claimed").coin == coins + 300, "the first milestone's coins")
+end
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("UIGrandTotalView") == nil end, 5)
+
+-- ---- The tear-card offer: a battle-end rule's offer waits on its gift button.
+local gifts = Native.GiftManager.Instance()
+gifts.OpenGiftCup = -1 -- the offers start from best cups a new account has not reached
+gifts:GetTriggerGift(TEAR_RULE)
+drive.waitFor(function() return drive.where("GiftButtonTemplate") ~= nil end, 5)
+drive.wait(0.5)
+drive.tap("GiftButtonTemplate")
+drive.waitFor(function() return drive.where("TearCardGiftView") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("tear_card.png")
+coins = drive.serverState().coin
+drive.tap("BuyButton")
+drive.wait(0.6)
+drive.screenshot("tear_card_fly.png")
+drive.waitFor(function() return drive.where("TearCardGiftView") == nil and inputBack() end, 10)
+drive.wait(1)
+local server = drive.expectHoldingsAsServer("the tear card bought")
+assert(server.coin == coins - 300 and server.cards[104] == 4, "four copies of the hero for 300 coins")
+
+-- ---- The double offer: it starts on a return home, for players past 110 best cups.
+Native.HttpService.Instance().LoginResult.team.max_cup = 150
+assert(LuaGiftManager.GameBackHomePageOpenWin(), "the return home starts the double offer")
+drive.waitFor(function() return drive.where("DoubleGiftView") ~= nil and pressable("SmallBuy") end, 10)
+drive.wait(0.5)
+drive.screenshot("double_offer.png")
+coins = drive.serverState().coin
+drive.tap("SmallBuy")
+drive.waitFor(function() return not pressable("SmallBuy") and inputBack() end, 10)
+drive.wait(FLY)
+drive.screenshot("double_offer_small_bought.png")
+assert(drive.expectHoldingsAsServer("the small pack").coin == coins - 200 + 500, "the small pack")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("DoubleGiftView") == nil end, 5)
+
+-- Its home button opens it again while it runs; the big pack is the last.
+drive.waitFor(function() return pressable("DoubleGiftButton") end, 5)
+drive.tap("DoubleGiftButton")
+drive.waitFor(function() return pressable("BigBuy") end, 10)
+coins = drive.serverState().coin
+drive.tap("BigBuy")
+drive.waitFor(function() return drive.where("DoubleGiftView") == nil and inputBack() end, 10)
+drive.wait(1)
+server = drive.expectHoldingsAsServer("the big pack")
+assert(server.coin == coins - 500 + 1500 and server.perks[203] ~= nil, "the big pack")
+drive.waitFor(function() return drive.where("DoubleGiftButton") == nil end, 3)
+
+-- ---- The device's select offer: five copies of one hero.
+assert(gifts:CheckLocalSelectGift(true), "a player between 60 and 200 best cups gets the select offer")
+drive.waitFor(function() return drive.where("UILocalSelectGiftView") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("local_select.png")
+coins = drive.serverState().coin
+drive.tap("BuyButton")
+drive.waitFor(function() return drive.where("UILocalSelectGiftView") == nil and inputBack() end, 10)
+drive.wait(1)
+server = drive.expectHoldingsAsServer("the select offer")
+assert(server.coin == coins - 300 and server.cards[103] >= 5, "five copies for 300 coins")
+
+print("script offers: the redeem code, tear-card, double and select offers matched the server")
