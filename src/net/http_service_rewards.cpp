@@ -52,7 +52,10 @@ void HttpService::RequestAddCoin(std::int32_t coinAddition, const std::string& t
   auto fail = Nothing(std::move(onFail));
   // The caller waits for the new total: an answer without it is a failure, not silence.
   auto total = [onSuccess = std::move(onSuccess), fail](engine::Ref<LuaDatas::SAddCoinResult> result) {
-    if (!result) return fail(0, "the answer holds no coin total");
+    if (!result) {
+      PLDebug::LogError("RequestAddCoin Error:0\nthe answer holds no coin total");
+      return fail(0, "the answer holds no coin total");
+    }
     if (onSuccess) onSuccess(result->coin());
   };
   Post<LuaDatas::SAddCoinResult>(*this,

@@ -1,7 +1,9 @@
 #include "home/offers/offer_purchase.h"
 
 #include "core/lurvik_tools.h"
+#include "core/match3_util.h"
 #include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "net/http_service.h"
 #include "script_host/views/mobile_task_manager.h"
 
@@ -11,6 +13,16 @@ namespace {
 void SetWaiting(bool waiting) {
   ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(!waiting);
   Managers::MobileTaskManager::Instance().SetEnable(!waiting);
+}
+
+/// The balance the purchase left reaches the bar at once when the grant holds no coins:
+/// flown coins set it as they land, but a pack of cards or perks alone would leave the
+/// bar showing the coins before the price.
+void ShowCoinsLeft(const engine::Ref<Datas::SPurchaseCommodityResult>& result) {
+  if (!result || !result->userProduct || result->userProduct->coin == -1) return;
+  for (const auto& entry : result->productList)
+    if (entry && Utilities::Match3Util::GetIdType(entry->id) == Datas::IdType::coin) return;
+  if (Tools::SignalBus::OnCoinFromServer) Tools::SignalBus::OnCoinFromServer(result->userProduct->coin);
 }
 
 }  // namespace
@@ -26,6 +38,7 @@ void OfferPurchase::Buy(LuaDatas::CommodityType type, std::int32_t goodsId,
       param,
       [onGranted = std::move(onGranted)](engine::Ref<Datas::SPurchaseCommodityResult> result) {
         SetWaiting(false);
+        ShowCoinsLeft(result);
         if (onGranted) onGranted(result);
       },
       [button, goodsId](std::int32_t code, const std::string& text) {

@@ -1,7 +1,8 @@
 // The one buy action of every offer popup: the offer's goods are bought from the
 // server, which charges coins for them. Input and the back key are off while the
-// request runs. A grant goes to the popup's grant step; a refusal takes nothing, says
-// why, and gives the popup its input, its back key and its buy button back.
+// request runs. A grant goes to the popup's grant step (the coins it left show at once
+// when none fly); a refusal takes nothing, says why, and gives the popup its input, its
+// back key and its buy button back.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "home/offers/script_offer_popups.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "script_host/views/mobile_task_manager.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -93,11 +94,12 @@ TEST_F(TearCardGiftViews, TheButtonsWaitForTheOfferAndTheCloseTakesThePopupAwayA
 
   popup->_giftActivityData = Offer();
   popup->InitGiftView();
+  Ref<SceneObject> object(&popup->Owner());
   popup->_closeBtn->onClick.Invoke();
   EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(popup->Owner().ActiveSelf());
+  EXPECT_FALSE(object->ActiveSelf());
   engine::Application::RunStep();
-  EXPECT_FALSE(popup->Owner().IsAlive()) << "its object goes with the close";
+  EXPECT_FALSE(object) << "its object goes with the close";
   popup->Close();
   EXPECT_EQ(closes, 1) << "a second close does nothing";
 }
@@ -106,6 +108,7 @@ TEST_F(TearCardGiftViews, AGrantEndsTheOfferAndItsFlightsEndGivesTheBackKeyBack)
   auto popup = Popup();
   auto offer = Offer();
   popup->_giftActivityData = offer;
+  Managers::MobileTaskManager::Instance().Clear();
   Managers::MobileTaskManager::Instance().SetEnable(false);
   // Without the home page's flight the goods' end comes at once.
   popup->SendReward(engine::MakeRef<Datas::SPurchaseCommodityResult>());

@@ -160,12 +160,20 @@ function scripted.localSelect()
     { fan() })
 end
 
+-- Where a milestone's prize cell goes: the reward cell at two thirds of its size.
+local function prize()
+  local node = { name = "Prize", rect = kit.rect({ 0.5, 1 }, { 0, -70 }, { 10, 10 }, { 0.5, 0.5 }) }
+  node.rect.scale = 0.62
+  return node
+end
+
 -- A milestone of the grand-total bar: its points, its prize and its claim button.
 local function milestone()
   return {
     name = "PointTemplate",
     active = false,
-    rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 150, 330 }),
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 195, 330 }),
+    element = { preferredWidth = 195, preferredHeight = 330 },
     components = { { type = "GrandTotalPointItem" } },
     children = {
       { name = "Collect", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 150, 330 }),
@@ -179,7 +187,7 @@ local function milestone()
                        { path = "Done", property = "scale.y", keys = { { 0, 1.6 }, { 0.4, 1 } } } } },
         },
         children = {
-          { name = "Prize", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 130, 130 }, { 0.5, 1 }) },
+          prize(),
           kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
             rect = kit.rect({ 0.5, 1 }, { 0, -130 }, { 150, 40 }, { 0.5, 1 }) }),
           { name = "Dot", rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 46, 46 }),
@@ -200,7 +208,7 @@ end
 function scripted.grandTotal(name, title)
   local bar = {
     name = "Progress",
-    rect = kit.rect({ 0.5, 1 }, { 0, -560 }, { 780, 30 }, { 0.5, 1 }),
+    rect = kit.rect({ 0.5, 1 }, { 0, -480 }, { 780, 30 }, { 0.5, 1 }),
     image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
     components = { { type = "Scrollbar", interactable = false } },
     children = {
@@ -218,7 +226,10 @@ function scripted.grandTotal(name, title)
         rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
       kit.label({ name = "Hint", text = "Every battle won earns points", size = font.small,
         color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 760, 50 }, { 0.5, 1 }) }),
-      { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -400 }, { 780, 330 }, { 0.5, 1 }) },
+      -- The milestones in columns of equal width, so that each sits over its place on the bar.
+      { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -310 }, { 780, 330 }, { 0.5, 1 }),
+        layout = { kind = "horizontal", spacing = 0, align = "center", controlWidth = false, controlHeight = false,
+          expandWidth = false, expandHeight = false } },
       bar,
       label("EndTime", 260, font.small, palette.danger),
       kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,

@@ -79,12 +79,23 @@ end
 
 local NOT_STARTED = 0 -- a device offer's stored state before its first start
 
+--- The home page's button of the double offer shows the offer that just started.
+local function showDoubleButton()
+  local home = Native.MainPageController.Instance()
+  local page = home and home.HomePagePresenter
+  local object = page and Native.HomeUITools.Find(page:Owner(), "SeasonColumn/DoubleGiftButton")
+  local button = object and object:GetComponentOfType("UIDoubleGiftButton")
+  if button then button:Init() end
+end
+
 --- The device's double offer starts once, on a return home that shows no other offer;
---- its start queues its popup. True when it started now.
+--- its start queues its popup and shows its home button. True when it started now.
 function LuaGiftManager.StartDoubleOffer(manager)
   if manager:GetOpenGiftIsCdTime() then return false end
   local before = Native.UserGiftLocalManager.Instance():GetDoubleGiftState()
-  return manager:CheckDoubleGift() and before == NOT_STARTED
+  local started = manager:CheckDoubleGift() and before == NOT_STARTED
+  if started then showDoubleButton() end
+  return started
 end
 
 --- The popup chain's gift step after a battle: one popup at most.

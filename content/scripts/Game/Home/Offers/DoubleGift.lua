@@ -38,14 +38,15 @@ function DoubleGift:Init(isPositive)
   local view = self:View()
   if not DoubleGift.Running() then return self:Close() end
   self:TakeParts(view)
+  -- Shown first: the goods' cells wake, and can be filled, only in a shown popup.
+  view:AddPopupOpenedRecord()
+  view:Open(isPositive)
   for i, pack in ipairs(LocalOffers.DOUBLE.packs) do self:ShowPack(PANELS[i], pack) end
   HomeUI.OnClick(self, "Window/CloseButton", function() self:Close() end)
   -- The end as it stood on opening: the last buy ends the offer, yet its flight closes.
   local endTime = local_():GetDBEndTime()
   view._timeTrick = LocalOffers.Countdown(self, "Window/UpTime", function() return endTime end,
     function() self:Close() end)
-  view:AddPopupOpenedRecord()
-  view:Open(isPositive)
   local clips = self.gameObject:GetComponentOfType("ClipPlayer")
   if clips then clips:Play("Default") end
 end

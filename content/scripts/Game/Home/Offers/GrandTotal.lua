@@ -57,8 +57,9 @@ function GrandTotal:Fetch(onShown)
     if not Server.Alive(self.gameObject) then return end
     local ok, data = pcall(json.decode, entry and entry.data or "")
     if not ok or type(data) ~= "table" then return self:Close() end
-    self:Show(entry, data)
+    -- Shown first: the milestones' cells wake, and can be filled, only in a shown popup.
     if onShown then onShown() end
+    self:Show(entry, data)
   end, function()
     tools():SetEventSystemEnable(true)
     if Server.Alive(self.gameObject) then self:Close() end

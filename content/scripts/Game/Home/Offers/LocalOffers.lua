@@ -49,11 +49,10 @@ end
 --- One reward cell a good, copied from the popup's "RewardTemplate" under `parent`.
 function LocalOffers.FillGoods(view, parent, goods)
   local template = HomeUI.Find(view, "RewardTemplate")
-  local Goods = Native.Pelorin.Match3.Datas.BaseCommodity
   for _, good in ipairs(goods) do
     local cell = Native.engine.SceneObject.Instantiate(template, parent:GetTransform(), false)
     cell:SetActive(true)
-    cell:GetComponentOfType("RewardItemView"):SetData(Goods.Make(good.id, good.count), nil, 0.8, true, true,
+    cell:GetComponentOfType("RewardItemView"):SetData({ id = good.id, count = good.count }, nil, 0.65, true, true,
       false, nil)
   end
 end

@@ -33,6 +33,9 @@ function LocalSelectGift:Init(isPositive)
   local card = offer.goods[1]
   view._cardTemplate = HomeUI.Find(self, "CardFan"):GetComponentOfType("UIMultipleCardView")
   view._uiDiamondCardCount = HomeUI.Find(self, "Window/CardCount"):GetComponentOfType("UiText")
+  -- Shown first: the card fan wakes, and can be filled, only in a shown popup.
+  view:AddPopupOpenedRecord()
+  view:Open(isPositive)
   self:ShowCards(view, card)
   LocalOffers.ShowPrice(self, "Window/BuyButton", offer.price)
   HomeUI.OnClick(self, "Window/CloseButton", function() self:Close() end)
@@ -41,8 +44,6 @@ function LocalSelectGift:Init(isPositive)
   local endTime = local_():GetLcSelectEndTime()
   self.timer = LocalOffers.Countdown(self, "Window/TimeLeft", function() return endTime end,
     function() self:Close() end)
-  view:AddPopupOpenedRecord()
-  view:Open(isPositive)
   local clips = self.gameObject:GetComponentOfType("ClipPlayer")
   if clips then clips:Play("Default") end
 end
