@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
@@ -12,18 +11,7 @@
 
 namespace Pelorin::Test::DebugParts {
 
-template <class T>
-void Take(const engine::Component& view, engine::Ref<T>& part, std::string_view path) {
-  if (part) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>) {
-    part = Match3::Views::HomeParts::Object(view, path);
-  } else if constexpr (std::is_same_v<T, engine::Transform>) {
-    const auto object = Match3::Views::HomeParts::Object(view, path);
-    part = object ? object->GetTransform() : nullptr;
-  } else {
-    part = Match3::Views::HomeParts::Find<T>(view, path);
-  }
-}
+using Match3::Views::HomeParts::Take;
 
 /// A text field at `path`, with its "Text" and "Placeholder" children linked.
 inline void TakeField(const engine::Component& view, engine::Ref<engine::InputField>& field,

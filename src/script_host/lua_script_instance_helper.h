@@ -66,7 +66,10 @@ class LuaScriptInstanceHelper : public engine::Object {
   ZIN_HIDDEN R CallFunc(const std::string& funcName, const A&... values) {
     if (!IsValid()) return R{};
     CheckMainThread();
-    return _table->CallMethodFor<R>(funcName, values...);
+    // Held for the call: a function that ends its own view (a back key that closes the
+    // popup) drops `_table` before its result is read.
+    const auto table = _table;
+    return table->CallMethodFor<R>(funcName, values...);
   }
   template <class T>
   ZIN_HIDDEN T GetValue(const std::string& name, const T& defaultValue) const {

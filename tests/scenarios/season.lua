@@ -23,6 +23,15 @@ local function backKeyCloses(name)
   drive.waitFor(function() return Native.engine.SceneObject.Find(name) == nil end, 5)
 end
 
+--- A countdown as an English player reads it: no Chinese units (their UTF-8 lead bytes
+--- are 0xE4 to 0xE9) and no unit glued to a clock time.
+local function readsInEnglish(label, what)
+  local text = label:Text()
+  assert(text:find("%d") and not text:find("[\228-\233]"), what .. " reads \"" .. text .. "\"")
+  assert(not text:find("%d:%d%ds"), what .. " glues seconds to a clock time: " .. text)
+  return text
+end
+
 --- The popup `name`'s close button closes it (its root object).
 local function closes(name)
   drive.tap("CloseButton")
@@ -87,6 +96,8 @@ drive.waitFor(function() return pressable("Claim") end, 10)
 drive.wait(0.8)
 drive.screenshot("win_streak.png")
 local streak = Native.engine.SceneObject.Find("UIVictoryPresenter"):GetComponentOfType("UIWinStreakView")
+assert(readsInEnglish(streak._winStreakTimeText, "the streak's time left"):find("%d+:%d%d:%d%d"),
+  "the streak's time left reads hours, minutes and seconds")
 local info = streak._uIWinStreakactive.activityInfo
 assert(info.winCount == 1 and info.failCount == lost, "the streak counts the battles as the server did")
 coins = HomeData.Coins()
@@ -94,7 +105,9 @@ drive.tap("Claim")
 landed()
 assert(HomeData.Coins() == coins + 100, "the streak's first step: 100 coins")
 expectHoldingsAsServer("win streak")
-closes("UIVictoryPresenter")
+-- The back key ends the popup as its close button does, and leaves its script's state alone.
+backKeyCloses("UIVictoryPresenter")
+drive.wait(0.5)
 
 drive.waitFor(function() return pressable("RichManButton") end, 10)
 drive.tap("RichManButton")
@@ -105,6 +118,9 @@ local entry = drive.post("/ActivityV2Service/findActivityList").items[1]
 local tickets = json.decode(entry.data).claim
 local popup = Native.engine.SceneObject.Find("UIRichManView"):GetComponentOfType("UIRichManView")
 assert(popup.TicketCount == tickets, ("the popup shows the server's %d tickets"):format(tickets))
+if entry.endTime > Native.LurvikTools.Instance():GetTimeStamp(false) then
+  readsInEnglish(popup._endTime, "the hunt's time left")
+end
 assert(tickets == 1 or entry.endTime < Native.LurvikTools.Instance():GetTimeStamp(false), "a won battle, a ticket")
 drive.screenshot("rich_man.png")
 closes("UIRichManView")

@@ -29,6 +29,56 @@ local function text(path)
   return Native.engine.SceneObject.Find(path):GetComponentOfType("UiText"):Text()
 end
 
+--- A text that a player can read: on screen, not blank.
+local function readable(label, what)
+  assert(label and label:Owner():ActiveInHierarchy(), what .. " is not shown")
+  assert(label:Text():find("%S"), what .. " is blank")
+  return label:Text()
+end
+
+--- The reward cells of a stage: each shows its picture (a hero's card, a perk or a
+--- good) and its count.
+local function expectStageRewards(cell, stage)
+  local prizes = cell._stageGiftPrizeItemViewParent
+  assert(prizes:ChildCount() > 0, "stage " .. stage .. " lists no rewards")
+  for i = 0, prizes:ChildCount() - 1 do
+    local prize = prizes:GetChild(i):Owner():GetComponentOfType("StageGiftPrizeItemView")
+    local looks = {
+      { prize._uiCardview, prize._uicardPersonImg, prize._uiCardCountText },
+      { prize._uiPrizeview, prize._uiPrizeImg, prize._uiPrizeCountText },
+      { prize._uiPropView, prize._uiPropImg, prize._uiPropCountText },
+    }
+    local shown = 0
+    for _, look in ipairs(looks) do
+      if look[1]:ActiveInHierarchy() then
+        shown = shown + 1
+        assert(look[2].sprite ~= nil, ("stage %d reward %d has no picture"):format(stage, i + 1))
+        readable(look[3], ("stage %d reward %d's count"):format(stage, i + 1))
+      end
+    end
+    assert(shown == 1, ("stage %d reward %d shows %d looks"):format(stage, i + 1, shown))
+  end
+end
+
+--- Every stage still on offer shows its title, buys left, price and rewards.
+local function expectStageCells()
+  local stages = Native.engine.SceneObject.Find("StageGiftView/Window/Body/Stages"):GetTransform()
+  local shown = 0
+  for i = 0, stages:ChildCount() - 1 do
+    local object = stages:GetChild(i):Owner()
+    if object:ActiveSelf() then
+      shown = shown + 1
+      local cell = object:GetComponentOfType("UIStageGiftItemview")
+      local open = cell._uIUnLockTitle:ActiveSelf()
+      readable(open and cell._uItitleText or cell._uItitlelockText, "stage " .. shown .. "'s title")
+      assert(readable(cell._limitText, "stage " .. shown .. "'s buys left"):find("^%(%d+/%d+%)$"))
+      readable(open and cell._uIUnLockPricelText or cell._uILockPriceText, "stage " .. shown .. "'s price")
+      expectStageRewards(cell, shown)
+    end
+  end
+  assert(shown > 0, "the stage gift shows no stage")
+end
+
 drive.home()
 drive.tap("ShopButton")
 drive.waitFor(function() return #shopPage().cells > 0 end, 10)
@@ -98,6 +148,7 @@ drive.tap("StageGiftButton")
 drive.waitFor(function() return pressable("StageBuy1") end, 10)
 drive.wait(0.6)
 drive.screenshot("stage_gift.png")
+expectStageCells()
 drive.back()
 drive.waitFor(function() return pressable("StageGiftButton") end, 5)
 print("shop activities: the banner and the lottery matched the server")

@@ -24,6 +24,7 @@ function View.new(...) return setmetatable({ args = { ... }, awakes = 0, keep = 
 function View:DoAwake() self.awakes = self.awakes + 1 end
 function View:Ping(n) self.pinged = n end
 function View:ArgCount() return #self.args end
+function View:CloseAndAnswer() self.gameObject:DestroyNow() return true end
 return View
 )";
 
@@ -128,6 +129,15 @@ TEST_F(Binders, BinderParamsAreFieldsButGetInstanceGivesThemToNew) {
   EXPECT_EQ(made->CallMethodFor<int>("ArgCount"), 2);
   binder.paramValues.clear();
   EXPECT_EQ(binder.GetInstance()->CallMethodFor<int>("ArgCount"), 0);
+}
+
+TEST_F(Binders, AFunctionThatEndsItsOwnViewStillAnswers) {
+  // A back key that closes its popup: the view and its table go during the call.
+  auto view = Make("Popup");
+  view->Owner().SetActive(true);
+  ASSERT_TRUE(view->InitBinder());
+  EXPECT_TRUE(view->CallFunc<bool>("CloseAndAnswer"));
+  EXPECT_FALSE(view);
 }
 
 TEST_F(Binders, ScriptsCallBindersByName) {

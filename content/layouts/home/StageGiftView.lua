@@ -106,12 +106,18 @@ local stage = {
         color = palette.onColor, outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill") })
       return button
     end)(),
+    -- A later stage: dimmed, its lock beside the title and its price on a plate over the
+    -- buy button, which it covers whole.
     cover("LaterMask", "#1d1b4b99", {
       { name = "Art", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 340, 340 }),
         image = { preserveAspect = true, color = "#ffffff30", raycast = false } },
-      kit.label({ name = "Lock", text = "🔒", size = 90, rect = kit.rect({ 0.5, 0.5 }, { 0, 20 }, { 120, 120 }) }),
-      kit.label({ name = "Price", text = "", size = font.small, bold = true, color = palette.onColor,
-        rect = kit.rect({ 0.5, 0 }, { 0, spacing.m }, { 320, 60 }, { 0.5, 0 }) }),
+      kit.label({ name = "Lock", text = "🔒", size = 48, rect = kit.rect({ 0, 1 }, { 250, -spacing.m }, { 64, 60 },
+        { 0, 1 }) }),
+      { name = "Plate", rect = kit.rect({ 0.5, 0 }, { 0, spacing.m }, { 330, 100 }, { 0.5, 0 }),
+        image = { sprite = sprites.button, type = "sliced", color = "#5b5a7a", raycast = false } },
+      kit.label({ name = "Price", text = "", size = font.button, bold = true, color = palette.onColor,
+        outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, spacing.m }, { 320, 96 },
+          { 0.5, 0 }) }),
     }),
     kit.label({ name = "LockTitle", text = "", size = font.body, bold = true, color = palette.onColor, align = "left",
       outline = 3, outlineColor = palette.shadow, active = false,

@@ -106,35 +106,27 @@ local resetTime = kit.label({ name = "ResetTime", text = "", size = font.small, 
   rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 860, 60 }, { 0.5, 0 }) })
 resetTime.active = false
 
-return {
+return kit.dialog({
   name = "UIAdStageReward",
-  rect = kit.rect("fill"),
-  canvas = { sortingOrder = 330 },
-  image = { color = palette.dim },
-  components = kit.scripted("UIAdStageReward", "Game/Home/Offers/AdStageReward"),
+  script = "Game/Home/Offers/AdStageReward",
+  width = 960,
+  height = 1240,
   children = {
     {
-      name = "Window",
-      rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 960, 1240 }),
-      image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+      name = "Ribbon",
+      rect = kit.rect({ 0.5, 1 }, { 0, 40 }, { 760, 120 }, { 0.5, 1 }),
+      image = { sprite = sprites.button, type = "sliced", color = "#ff7a45" },
       children = {
-        {
-          name = "Ribbon",
-          rect = kit.rect({ 0.5, 1 }, { 0, 40 }, { 760, 120 }, { 0.5, 1 }),
-          image = { sprite = sprites.button, type = "sliced", color = "#ff7a45" },
-          children = {
-            kit.label({ name = "Title", text = "Watch & win", size = font.heading, bold = true,
-              color = palette.onColor, outline = 3, outlineColor = palette.shadow,
-              rect = kit.rect("fill", { 0, 4 }, { -40, 0 }) }),
-          },
-        },
-        kit.picture({ name = "Emblem", sprite = art("play", 90), rect = kit.rect({ 0.5, 1 }, { 0, -95 },
-          { 90, 90 }, { 0.5, 1 }) }),
-        { name = "Stages", rect = kit.rect("fill"), children = stages },
-        resetTime,
-        kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-          rect = kit.rect({ 1, 1 }, { 30, 30 }, { 110, 110 }, { 1, 1 }) }),
+        kit.label({ name = "Title", text = "Watch & win", size = font.heading, bold = true,
+          color = palette.onColor, outline = 3, outlineColor = palette.shadow,
+          rect = kit.rect("fill", { 0, 4 }, { -40, 0 }) }),
       },
     },
+    kit.picture({ name = "Emblem", sprite = art("play", 90), rect = kit.rect({ 0.5, 1 }, { 0, -95 },
+      { 90, 90 }, { 0.5, 1 }) }),
+    { name = "Stages", rect = kit.rect("fill"), children = stages },
+    resetTime,
+    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
+      rect = kit.rect({ 1, 1 }, { 30, 30 }, { 110, 110 }, { 1, 1 }) }),
   },
-}
+})

@@ -27,47 +27,41 @@ local function state(name, children)
   return { name = name, active = false, rect = kit.rect("fill"), children = children }
 end
 
-return {
+return kit.dialog({
   name = "UIBuyMonthCardView",
-  rect = kit.rect("fill"),
-  canvas = { sortingOrder = 330 },
-  image = { color = palette.dim },
-  components = kit.scripted("UIBuyMonthCardView", "Game/Home/Shop/MonthCard"),
+  script = "Game/Home/Shop/MonthCard",
+  width = 900,
+  height = 1000,
   children = {
-    {
-      name = "Window",
-      rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1000 }),
-      image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-      children = {
-        kit.label({ name = "Title", text = "Month card", size = font.heading, bold = true, color = palette.ink,
-          rect = kit.rect({ 0.5, 1 }, { 0, -spacing.l }, { 700, 80 }, { 0.5, 1 }) }),
-        kit.label({ name = "Doc", text = "", size = font.small, color = palette.inkSoft,
-          rect = kit.rect({ 0.5, 1 }, { 0, -140 }, { 780, 120 }, { 0.5, 1 }) }),
-        kit.label({ name = "Shine", text = "📅", size = 150, rect = kit.rect({ 0.5, 1 }, { 0, -280 }, { 220, 220 },
-          { 0.5, 1 }) }),
-        prizeLine(-520),
-        kit.label({ name = "TimeLeft", text = "", size = font.small, bold = true, color = palette.secondary,
-          rect = kit.rect({ 0.5, 0 }, { 0, 200 }, { 760, 50 }, { 0.5, 0 }) }),
-        { name = "FlyStart", rect = kit.rect({ 0.5, 0 }, { 0, 300 }, { 10, 10 }) },
-        state("Buy", {
-          kit.button({ name = "BuyButton", text = "800 coins", color = palette.primary,
-            rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 420, 130 }, { 0.5, 0 }) }),
-        }),
-        state("Claim", {
-          kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,
-            rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 420, 130 }, { 0.5, 0 }) }),
-        }),
-        state("Claimed", {
-          kit.label({ name = "Label", text = "", size = font.body, bold = true, color = palette.success,
-            rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 760, 80 }, { 0.5, 0 }) }),
-        }),
-        kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-          rect = kit.rect({ 1, 1 }, { 20, 20 }, { 110, 110 }, { 1, 1 }) }),
-      },
-    },
+    kit.label({ name = "Title", text = "Month card", size = font.heading, bold = true, color = palette.ink,
+      rect = kit.rect({ 0.5, 1 }, { 0, -spacing.l }, { 700, 80 }, { 0.5, 1 }) }),
+    kit.label({ name = "Doc", text = "", size = font.small, color = palette.inkSoft,
+      rect = kit.rect({ 0.5, 1 }, { 0, -140 }, { 780, 120 }, { 0.5, 1 }) }),
+    kit.label({ name = "Shine", text = "📅", size = 150, rect = kit.rect({ 0.5, 1 }, { 0, -280 }, { 220, 220 },
+      { 0.5, 1 }) }),
+    prizeLine(-520),
+    kit.label({ name = "TimeLeft", text = "", size = font.small, bold = true, color = palette.secondary,
+      rect = kit.rect({ 0.5, 0 }, { 0, 200 }, { 760, 50 }, { 0.5, 0 }) }),
+    { name = "FlyStart", rect = kit.rect({ 0.5, 0 }, { 0, 300 }, { 10, 10 }) },
+    state("Buy", {
+      kit.button({ name = "BuyButton", text = "800 coins", color = palette.primary,
+        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 420, 130 }, { 0.5, 0 }) }),
+    }),
+    state("Claim", {
+      kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,
+        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 420, 130 }, { 0.5, 0 }) }),
+    }),
+    state("Claimed", {
+      kit.label({ name = "Label", text = "", size = font.body, bold = true, color = palette.success,
+        rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 760, 80 }, { 0.5, 0 }) }),
+    }),
+    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
+      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 110, 110 }, { 1, 1 }) }),
+  },
+  extras = {
     { name = "CoinPiece", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 70, 70 }),
       image = { sprite = art("coin", 96), preserveAspect = true, raycast = false } },
     { name = "PrizePiece", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 120, 120 }),
       image = { sprite = art("icon_coin", 128), preserveAspect = true, raycast = false } },
   },
-}
+})

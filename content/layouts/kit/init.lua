@@ -184,6 +184,25 @@ function kit.popup(opts)
   }
 end
 
+--- A scripted dialog over a dimmed screen. Options: name, view and script (its
+--- `kit.scripted` component), order, width, height; `children` go in its plain
+--- "Window" panel, `extras` beside the window (hidden templates, flying pieces).
+function kit.dialog(opts)
+  local children = {
+    { name = "Window", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { opts.width, opts.height }),
+      image = { sprite = sprites.panel, type = "sliced", color = palette.surface }, children = opts.children },
+  }
+  for _, extra in ipairs(opts.extras or {}) do children[#children + 1] = extra end
+  return {
+    name = opts.name,
+    rect = kit.rect("fill"),
+    canvas = { sortingOrder = opts.order or 330 },
+    image = { color = palette.dim },
+    components = kit.scripted(opts.view or opts.name, opts.script),
+    children = children,
+  }
+end
+
 --- A picture: a sprite kept in its aspect.
 function kit.picture(opts)
   return {

@@ -1,18 +1,18 @@
 #include "home/shop/ui_lottery_ticket_view.h"
 
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
-#include "engine/core/json.h"
 #include "engine/script/json_record.h"
 #include "engine/script/patch.h"
 #include "home/home_parts.h"
 #include "home/main_page_controller.h"
 #include "net/http_service.h"
-#include "platform/event_tracking_manager.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "records/activity_request_records.h"
 #include "records/season_request_records.h"
 #include "ui/rewards/ver2_activity_manager.h"
@@ -34,28 +34,12 @@ void Play(const Ref<engine::ClipPlayer>& player, const char* clip) {
   if (player) player->Play(clip);
 }
 
-template <class T>
-void Take(const engine::Component& view, Ref<T>& field, std::string_view path) {
-  if (field) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>)
-    field = HomeParts::Object(view, path);
-  else if constexpr (std::is_same_v<T, engine::Transform>) {
-    if (auto object = HomeParts::Object(view, path)) field = object->GetTransform();
-  } else
-    field = HomeParts::Find<T>(view, path);
-}
-
 /// The pictures of a row of sample images (one a grade or an exchange), in order.
 void TakeFrames(const engine::Component& view, std::vector<Ref<engine::Sprite>>& frames,
                 std::string_view path) {
   if (!frames.empty()) return;
-  auto holder = HomeParts::Object(view, path);
-  if (!holder) return;
-  auto transform = holder->GetTransform();
-  for (int i = 0; i < transform->ChildCount(); ++i) {
-    auto image = transform->GetChild(i)->Owner().GetComponent<engine::UiImage>();
+  for (const auto& image : HomeParts::ChildImages(view, path))
     frames.push_back(image ? image->sprite : nullptr);
-  }
 }
 
 /// Frame `index` of `frames`, or none when the layout gave fewer.
@@ -67,20 +51,7 @@ void SetSprite(const Ref<engine::UiImage>& image, const Ref<engine::Sprite>& spr
   if (image && sprite) image->sprite = sprite;
 }
 
-void SetText(const Ref<engine::UiText>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 void Show(const Ref<engine::SceneObject>& object, bool shown) { HomeParts::SetActive(object, shown); }
-
-/// A copy of `original`'s object under `parent`, shown.
-template <class T>
-Ref<T> Copy(const Ref<T>& original, const Ref<engine::Transform>& parent) {
-  if (!original || !parent) return nullptr;
-  auto copy = engine::SceneObject::Instantiate(Ref<engine::SceneObject>(&original->Owner()), parent);
-  copy->SetActive(true);
-  return copy->template GetComponent<T>();
-}
 
 void OnClick(const Ref<engine::Button>& button, const engine::Component& owner,
              std::function<void()> action) {
@@ -90,11 +61,18 @@ void OnClick(const Ref<engine::Button>& button, const engine::Component& owner,
   button->onClick.Add(engine::HandlerKey::Of(&owner), std::move(action));
 }
 
+using HomeParts::Copy;
+using HomeParts::SetText;
+using HomeParts::Take;
+
 }  // namespace
 
 // ---- One prize row.
 
-void UILotteryTicketItemView::Awake() {
+void UILotteryTicketItemView::Awake() { TakeParts(); }
+
+void UILotteryTicketItemView::TakeParts() {
+  if (std::exchange(_partsTaken, true)) return;
   Take(*this, _uiItemBg, "");
   Take(*this, _uiRewardItem, "Reward");
   Take(*this, _uiLevelImg, "Level");
@@ -106,6 +84,7 @@ void UILotteryTicketItemView::Awake() {
 
 void UILotteryTicketItemView::Init(Ref<Datas::LotteryItemData> itemData) {
   PATCHABLE(Init, itemData);
+  TakeParts();
   if (!itemData) return;
   SetSprite(_uiItemBg, Frame(_frameBg, itemData->type));
   if (_uiRewardItem)
@@ -358,15 +337,9 @@ void UILotteryTicketView::LogScratch(std::int32_t rank, std::int32_t ticketsBefo
   // The chosen list's entry at the rank's position; a rank past the list names none.
   const auto& list = ChosenList();
   const bool named = rank >= 0 && rank < static_cast<std::int32_t>(list.size()) && list[rank];
-  const engine::Json info(engine::Json::Members{{"item_id", named ? list[rank]->id : 0},
-                                                {"item_cnt", named ? list[rank]->count : 0}});
-  auto properties = engine::Map<std::string, std::string>::New();
-  properties.Set("luck_way_id", std::to_string(_serverInfo ? _serverInfo->id() : 0));
-  properties.Set("luck_way_ticket_id", std::to_string(SelectRedeem + 1));
-  properties.Set("luck_way_reward_level", std::to_string(rank));
-  properties.Set("luck_way_ticket_num_before", std::to_string(ticketsBefore));
-  properties.Set("luck_way_reward_info", info.Dump());
-  Managers::EventTrackingManager::Instance()->LogEvent("luck_way_scratch", properties);
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogLotteryTicketEvent(
+      static_cast<std::int32_t>(_serverInfo ? _serverInfo->id() : 0), SelectRedeem + 1, rank, ticketsBefore,
+      named ? list[rank]->id : 0, named ? list[rank]->count : 0);
 }
 
 void UILotteryTicketView::RefreshEntry() {

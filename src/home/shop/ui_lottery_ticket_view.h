@@ -43,8 +43,15 @@ class UILotteryTicketItemView : public engine::Component {
   /// The glow made under a top-grade row.
   engine::Ref<engine::SceneObject> _topEffect;
 
+  /// Takes its parts; a row filled under the hidden prize panel, before it wakes, takes
+  /// them at its fill.
   void Awake() override;
   void Init(engine::Ref<Datas::LotteryItemData> itemData);
+
+ private:
+  void TakeParts();
+  /// Hidden, so not copied with the component: each copy takes its own parts.
+  ZIN_HIDDEN bool _partsTaken = false;
 };
 
 class UILotteryTicketView : public PopupWindow {

@@ -36,36 +36,18 @@ void PlaySound(const char* clip) {
 
 void Show(const Ref<engine::SceneObject>& part, bool shown) { HomeParts::SetActive(part, shown); }
 
-void SetText(const Ref<engine::UiText>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
 void SetInteractable(const Ref<engine::Button>& button, bool on) {
   if (button) button->interactable = on;
 }
 
 void BackKey(bool closesPopups) { Managers::MobileTaskManager::Instance().SetEnable(closesPopups); }
 
-template <class T>
-void Take(const engine::Component& view, Ref<T>& field, std::string_view path) {
-  if (field) return;
-  if constexpr (std::is_same_v<T, engine::SceneObject>)
-    field = HomeParts::Object(view, path);
-  else if constexpr (std::is_same_v<T, engine::Transform>) {
-    if (auto object = HomeParts::Object(view, path)) field = object->GetTransform();
-  } else
-    field = HomeParts::Find<T>(view, path);
-}
-
 /// The images of `path`'s children, in order.
 void TakeImages(const engine::Component& view, std::vector<Ref<engine::UiImage>>& images,
                 std::string_view path) {
   if (!images.empty()) return;
-  auto holder = HomeParts::Object(view, path);
-  if (!holder) return;
-  auto transform = holder->GetTransform();
-  for (int i = 0; i < transform->ChildCount(); ++i)
-    if (auto image = transform->GetChild(i)->Owner().GetComponent<engine::UiImage>()) images.push_back(image);
+  for (auto& image : HomeParts::ChildImages(view, path))
+    if (image) images.push_back(std::move(image));
 }
 
 /// Shows the first `count` images and hides the rest.
@@ -81,11 +63,18 @@ std::int32_t RewardCount(const GiftDataItem& stage) {
 
 Ref<GiftData> CurrentGift(std::int32_t type) { return Managers::GiftManager::Instance()->GetGiftData(type); }
 
+using HomeParts::Copy;
+using HomeParts::SetText;
+using HomeParts::Take;
+
 }  // namespace
 
 // ---- The plus signs and the keys.
 
-void UIstageGiftAddImageView::Awake() {
+void UIstageGiftAddImageView::Awake() { TakeParts(); }
+
+void UIstageGiftAddImageView::TakeParts() {
+  if (std::exchange(_partsTaken, true)) return;
   // Always its own signs: a copy of a cell would otherwise keep the template's.
   image.clear();
   TakeImages(*this, image, "");
@@ -94,6 +83,7 @@ void UIstageGiftAddImageView::Awake() {
 
 void UIstageGiftAddImageView::ShowAddImage(std::int32_t Count) {
   PATCHABLE(ShowAddImage, Count);
+  TakeParts();
   a = Count;
   if (Count < 2) return Owner().SetActive(false);
   if (AddImgGroup) AddImgGroup->spacing = Count < 4 ? 290.0f : 210.0f;
@@ -110,7 +100,10 @@ void UIstageGiftKeyView::showKey(std::int32_t Keynumber, std::int32_t UnlockNumb
 
 // ---- One stage.
 
-void UIStageGiftItemview::Awake() {
+void UIStageGiftItemview::Awake() { TakeParts(); }
+
+void UIStageGiftItemview::TakeParts() {
+  if (std::exchange(_partsTaken, true)) return;
   Take(*this, _stageGiftPrizeItemView, "Templates/Prize");
   Take(*this, _stageGiftPrizeItemViewParent, "Prizes");
   Take(*this, prizeGroup, "Prizes");
@@ -154,6 +147,7 @@ UIStageGiftItemview::StageState UIStageGiftItemview::StateNow() const {
 
 void UIStageGiftItemview::Showitem(Ref<GiftDataItem> giftList, std::int32_t iteamindex, std::int32_t tType) {
   PATCHABLE(Showitem, giftList, iteamindex, tType);
+  TakeParts();
   if (!giftList) return;
   ThisGiftList = _giftList = giftList;
   triggerType = tType;
@@ -179,37 +173,14 @@ void UIStageGiftItemview::Showitem(Ref<GiftDataItem> giftList, std::int32_t itea
   const std::int32_t rewards = RewardCount(*giftList);
   if (uIstageGiftAddImageView) uIstageGiftAddImageView->ShowAddImage(rewards);
   if (prizeGroup) prizeGroup->spacing = rewards > 3 ? 20.0f : 100.0f;
-  switch (StateNow()) {
-    case StageState::Open:
-      Show(_uIUnLockTitle, true);
-      Show(_stageLockObj, false);
-      Show(_maskObj, false);
-      break;
-    case StageState::Taken:
-      Show(_uIUnLockTitle, false);
-      Show(_stageLockObj, false);
-      Show(_maskObj, true);
-      Show(UnlockMask, false);
-      Show(_uIUnPricebutton, false);
-      Owner().SetActive(false);
-      break;
-    case StageState::Later:
-      Show(_uIUnLockTitle, false);
-      Show(_stageLockObj, true);
-      Show(_maskObj, false);
-      Show(UnlockMask, true);
-      break;
-  }
-  SetInteractable(_buyBtn, true);
+  const auto state = StateNow();
+  ApplyLook(LookOf(state, false));
+  if (state == StageState::Taken) Owner().SetActive(false);
   ShowLimit();
-  if (auto list = giftList->rewardList(); list && _stageGiftPrizeItemView && _stageGiftPrizeItemViewParent) {
-    for (int i = 0; i < list->Count(); ++i) {
-      auto copy = engine::SceneObject::Instantiate(_stageGiftPrizeItemView->GetSceneObject(),
-                                                   _stageGiftPrizeItemViewParent);
-      copy->SetActive(true);
-      if (auto cell = copy->GetComponent<StageGiftPrizeItemView>()) cell->ShowItem(list->Item(i));
-    }
-  }
+  if (auto list = giftList->rewardList())
+    for (int i = 0; i < list->Count(); ++i)
+      if (auto cell = Copy(_stageGiftPrizeItemView, _stageGiftPrizeItemViewParent))
+        cell->ShowItem(list->Item(i));
   if (_buyBtn) {
     engine::Weak<UIStageGiftItemview> weak(this);
     _buyBtn->onClick.Remove(engine::HandlerKey::Of(this));
@@ -237,32 +208,32 @@ void UIStageGiftItemview::FetchStage() {
 
 void UIStageGiftItemview::Resetitem() {
   PATCHABLE(Resetitem);
-  SetInteractable(_buyBtn, true);
   FetchStage();
-  switch (StateNow()) {
-    case StageState::Open:
-      Show(_uIUnLockTitle, true);
-      Show(_stageLockObj, false);
-      Show(_maskObj, false);
-      Show(UnlockMask, false);
-      break;
-    case StageState::Taken:
-      Show(_uIUnLockTitle, false);
-      Show(_stageLockObj, false);
-      Show(_maskObj, true);
-      Show(UnlockMask, false);
-      Show(_uIUnPricebutton, false);
-      SetInteractable(_buyBtn, false);
-      if (Owner().ActiveSelf()) FadeOut();
-      break;
-    case StageState::Later:
-      Show(_uIUnLockTitle, false);
-      Show(_stageLockObj, true);
-      Show(_maskObj, false);
-      Show(UnlockMask, true);
-      break;
-  }
+  const auto state = StateNow();
+  ApplyLook(LookOf(state, true));
+  if (state == StageState::Taken && Owner().ActiveSelf()) FadeOut();
   ShowLimit();
+}
+
+UIStageGiftItemview::Look UIStageGiftItemview::LookOf(StageState state, bool relaid) {
+  // The open stage's later-cover and price button are left as they are when the cell is
+  // first shown; a relaid taken stage no longer takes taps while it fades.
+  switch (state) {
+    case StageState::Open:
+      return {true, false, false, relaid ? std::optional(false) : std::nullopt, {}, true};
+    case StageState::Taken: return {false, false, true, false, false, !relaid};
+    case StageState::Later: return {false, true, false, true, {}, true};
+  }
+  return {};
+}
+
+void UIStageGiftItemview::ApplyLook(const Look& look) {
+  Show(_uIUnLockTitle, look.title);
+  Show(_stageLockObj, look.lock);
+  Show(_maskObj, look.takenMask);
+  if (look.laterMask) Show(UnlockMask, *look.laterMask);
+  if (look.priceButton) Show(_uIUnPricebutton, *look.priceButton);
+  SetInteractable(_buyBtn, look.buyable);
 }
 
 void UIStageGiftItemview::FadeOut() {
@@ -290,11 +261,7 @@ void UIStageGiftItemview::UpdateIteamData() {
   PATCHABLE(UpdateIteamData);
   FetchStage();
   if (_giftList && _giftList->buyTimes() == _giftList->limit()) {
-    Show(UnlockMask, false);
-    Show(_maskObj, true);
-    Show(_uIUnLockTitle, false);
-    Show(_uIUnPricebutton, false);
-    Show(_stageLockObj, false);
+    ApplyLook(LookOf(StageState::Taken, false));
     if (OnFinishIteam) OnFinishIteam(ThisGiftList, _IteamIndex);
   } else {
     Show(_maskObj, false);
@@ -350,11 +317,7 @@ void UIStageGiftview::ShowStageGift(bool isPositive) {
   }
   for (int i = 0; stages && i < stages->Count(); ++i) {
     auto stage = stages->Item(i);
-    if (!stage || !_uIStageGiftItemview || !_uIStageGiftItemviewParent) continue;
-    auto copy =
-        engine::SceneObject::Instantiate(_uIStageGiftItemview->GetSceneObject(), _uIStageGiftItemviewParent);
-    copy->SetActive(true);
-    auto cell = copy->GetComponent<UIStageGiftItemview>();
+    auto cell = stage ? Copy(_uIStageGiftItemview, _uIStageGiftItemviewParent) : nullptr;
     if (!cell) continue;
     cell->Showitem(stage, i + 1, kStageGiftType);
     engine::Weak<UIStageGiftview> weak(this);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class UIstageGiftAddImageView : public MonoBase {
 
   void Awake() override;
   void ShowAddImage(std::int32_t Count);
+
+ private:
+  void TakeParts();
+  /// Hidden, so not copied with the component: each copy takes its own signs.
+  ZIN_HIDDEN bool _partsTaken = false;
 };
 
 /// Rows of key icons, locked and unlocked; the scripts use them.
@@ -84,7 +90,8 @@ class UIStageGiftItemview : public MonoBase {
   /// The gift type the offer is looked up by again.
   std::int32_t triggerType = 0;
 
-  /// Takes the parts the layout names (see the .cpp).
+  /// Takes the parts the layout names (see the .cpp). The popup fills its cells before
+  /// it shows, so before they wake: a cell takes its parts at its fill too.
   void Awake() override;
   void OnDestroy() override;
   void Showitem(engine::Ref<LuaDatas::GiftDataItem> giftList, std::int32_t iteamindex, std::int32_t tType);
@@ -98,12 +105,23 @@ class UIStageGiftItemview : public MonoBase {
 
  private:
   enum class StageState { Open, Taken, Later };
+  /// What a stage shows in a state; an unset part is left as it is.
+  struct Look {
+    bool title = false, lock = false, takenMask = false;
+    std::optional<bool> laterMask, priceButton;
+    bool buyable = true;
+  };
+  static Look LookOf(StageState state, bool relaid);
+  void TakeParts();
+  void ApplyLook(const Look& look);
   StageState StateNow() const;
   /// The offer's stages taken, as the gift manager holds it now.
   std::int32_t ReceivedStages() const;
   void FetchStage();
   void ShowLimit();
   void FadeOut();
+  /// Hidden, so not copied with the component: each copy takes its own parts.
+  ZIN_HIDDEN bool _partsTaken = false;
 };
 
 class UIStageGiftview : public PopupWindow {

@@ -1,5 +1,7 @@
 #include "ui/rewards/prize_item_views.h"
 
+#include <utility>
+
 #include <string>
 
 #include "config/config_resource_loader.h"
@@ -76,7 +78,10 @@ void LoadIcon(const engine::Ref<engine::UiImage>& image, const engine::Ref<Datas
 
 }  // namespace
 
-void StageGiftPrizeItemView::Awake() {
+void StageGiftPrizeItemView::Awake() { TakeParts(); }
+
+void StageGiftPrizeItemView::TakeParts() {
+  if (std::exchange(_partsTaken, true)) return;
   using HomeParts::Find;
   using HomeParts::Object;
   if (!_uiCardview) _uiCardview = Object(*this, "Card");
@@ -97,6 +102,7 @@ void StageGiftPrizeItemView::Awake() {
 
 void StageGiftPrizeItemView::ShowItem(engine::Ref<LuaDatas::BaseCommodity> commodity) {
   PATCHABLE(ShowItem, commodity);
+  TakeParts();
   if (!commodity) return;
   if (_UIClickInfoView) _UIClickInfoView->Cleaninfo();
   if (_cardStar) _cardStar->Owner().SetActive(false);

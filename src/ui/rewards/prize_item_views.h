@@ -103,12 +103,16 @@ class StageGiftPrizeItemView : public MonoBase {
   engine::Ref<engine::UiText> _uiPropCountText;
   engine::Ref<engine::Button> ClickItem;
 
-  /// Takes the parts the layout names (see the .cpp).
+  /// Takes the parts the layout names (see the .cpp); a cell filled before it first
+  /// wakes (a copy under a popup not yet shown) takes them at its fill.
   void Awake() override;
   void ShowItem(engine::Ref<LuaDatas::BaseCommodity> commodity);
 
  private:
+  void TakeParts();
   void ShowCard(const engine::Ref<Datas::CardConfig>& card, std::int32_t count);
+  /// Hidden, so not copied with the component: each copy takes its own parts.
+  ZIN_HIDDEN bool _partsTaken = false;
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -7,14 +7,11 @@
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
-#include "engine/platform/random.h"
 #include "engine/script/json_record.h"
 #include "engine/script/patch.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphics/ui_image.h"
-#include "home/cards/ui_card_view.h"
 #include "net/http_service.h"
 #include "records/goods_request_records.h"
 #include "records/lua_datas/account_records.h"
@@ -22,7 +19,6 @@
 #include "records/lua_datas/goods_records.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/rewards/prize_flight.h"
-#include "ui/rewards/ui_prop_prize_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -39,12 +35,7 @@ using Tools::SignalBus;
 using Utilities::Match3Util;
 
 constexpr std::int64_t kDayMs = 86'400'000;
-// Flown icons are fitted into a box of this many canvas pixels.
-constexpr float kIconBox = 120.0f;
 constexpr glm::vec3 kFlyCardScale{0.9f, 0.9f, 1.0f};
-// Pieces scatter this far around their origin: one unit of the art's scale, which the
-// home canvas measures as 100 pixels.
-constexpr float kScatter = 100.0f;
 
 /// Raises a hub slot only when something hears it.
 template <class Slot, class... A>
@@ -313,9 +304,7 @@ void RewardDistribution::FlyPrize(IdType idType, Ref<Commodity> commodity) {
   if (Alive(_startTranfore)) {
     for (std::int32_t n = 0; n < pieces; ++n) {
       _startTranfore->Owner().SetActive(true);
-      const auto origin = _startTranfore->Position();
-      const glm::vec3 scatter{engine::Random::Range(origin.x - kScatter, origin.x + kScatter),
-                              engine::Random::Range(origin.y - kScatter, origin.y + kScatter), origin.z};
+      const auto scatter = PrizeFlight::ScatterAround(_startTranfore->Position());
       auto piece = MakePiece(idType, commodity->id);
       if (!piece) break;
       if (idType == IdType::coin)
@@ -341,47 +330,16 @@ Ref<engine::SceneObject> RewardDistribution::MakePiece(IdType idType, std::int32
   auto loader = ConfigResourceLoader::Instance();
   // Before the tables have loaded a piece flies without its picture.
   auto row = loader->IdConfigs ? loader->GetIdConfig(id) : nullptr;
-  if (idType == IdType::Card && pick == _flyCardTemplate) return DressCard(piece, id);
-  if (idType == IdType::Perks && pick == _flyPropTemplate) return DressPerk(piece, row);
-  return DressIcon(piece, idType, row);
-}
-
-Ref<engine::SceneObject> RewardDistribution::DressCard(const Ref<engine::SceneObject>& piece,
-                                                       std::int32_t id) {
-  piece->GetTransform()->SetLocalScale(kFlyCardScale);
-  auto card = piece->GetComponent<UICardView>();
-  auto loader = ConfigResourceLoader::Instance();
-  auto row = loader->CardConfigs ? loader->GetCardConfig(id) : nullptr;
-  if (card && row) {
-    card->MonoBase::Init();
-    card->Init(row, 0, true, nullptr, nullptr);
+  if (idType == IdType::Card && pick == _flyCardTemplate) {
+    PrizeFlight::DressCard(piece, id, kFlyCardScale);
+  } else if (idType == IdType::Perks && pick == _flyPropTemplate) {
+    piece->GetTransform()->SetLocalPosition(_startTranfore->LocalPosition());
+    PrizeFlight::DressPerk(piece, row, false);
+  } else {
+    // A kind that shows no icon flies an empty, hidden image; a spin star nothing at all.
+    PrizeFlight::DressIcon(piece, ShowsIcon(idType) ? row : nullptr);
+    if (idType == IdType::SpinStar) piece->SetActive(false);
   }
-  return piece;
-}
-
-Ref<engine::SceneObject> RewardDistribution::DressPerk(const Ref<engine::SceneObject>& piece,
-                                                       const Ref<Datas::IdConfig>& row) {
-  piece->GetTransform()->SetLocalPosition(_startTranfore->LocalPosition());
-  if (auto perk = piece->GetComponent<UIPropPrizeView>(); perk && row) perk->Init(row, 1, false);
-  return piece;
-}
-
-Ref<engine::SceneObject> RewardDistribution::DressIcon(const Ref<engine::SceneObject>& piece, IdType idType,
-                                                       const Ref<Datas::IdConfig>& row) {
-  auto image = piece->GetComponentInChildren<engine::UiImage>(true);
-  // An emptied image would draw a white block: it stays hidden until its icon arrives.
-  if (image) {
-    image->sprite = nullptr;
-    image->SetEnabled(false);
-  }
-  if (idType == IdType::SpinStar) piece->SetActive(false);
-  if (!image || !ShowsIcon(idType) || !row || !row->icon || row->icon->empty()) return piece;
-  ConfigResourceLoader::Instance()->LoadAssetAsync(
-      piece, Services::AssetType::ConfigImage, *row->icon, [image](Ref<engine::Sprite> sprite) {
-        if (!image || !sprite) return;
-        image->SetEnabled(true);
-        ::Pelorin::Tools::LurvikTools::Instance()->ApplyImgByConstantVal(sprite, image, kIconBox, kIconBox);
-      });
   return piece;
 }
 

@@ -105,12 +105,6 @@ class RewardDistribution : public MonoBase {
   /// (Re)schedules the grant's one end step a flight's length from now.
   void ScheduleFinish();
   engine::Ref<engine::SceneObject> MakePiece(Datas::IdType idType, std::int32_t id);
-  /// A card piece shows the hero's card; a perk piece its prize icon; others the good's icon.
-  engine::Ref<engine::SceneObject> DressCard(const engine::Ref<engine::SceneObject>& piece, std::int32_t id);
-  engine::Ref<engine::SceneObject> DressPerk(const engine::Ref<engine::SceneObject>& piece,
-                                             const engine::Ref<Datas::IdConfig>& row);
-  engine::Ref<engine::SceneObject> DressIcon(const engine::Ref<engine::SceneObject>& piece,
-                                             Datas::IdType idType, const engine::Ref<Datas::IdConfig>& row);
   void FlyCoin(const engine::Ref<engine::SceneObject>& piece, glm::vec3 scatter);
   void FlyGood(const engine::Ref<engine::SceneObject>& piece, glm::vec3 scatter);
 

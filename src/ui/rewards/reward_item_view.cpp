@@ -1,6 +1,7 @@
 #include "ui/rewards/reward_item_view.h"
 
 #include <string>
+#include <utility>
 
 #include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
@@ -41,7 +42,10 @@ bool HidesCount(std::int32_t rowType) { return rowType == 22 || rowType == 23 ||
 
 }  // namespace
 
-void RewardItemView::Awake() {
+void RewardItemView::Awake() { TakeParts(); }
+
+void RewardItemView::TakeParts() {
+  if (std::exchange(_partsTaken, true)) return;
   struct Slot {
     engine::Ref<engine::SceneObject>& field;
     std::string_view path;
@@ -77,6 +81,7 @@ void RewardItemView::SetData(engine::Ref<Pelorin::Match3::Datas::BaseCommodity> 
                              engine::Ref<engine::Transform> _parent, float scale, bool showTip,
                              bool showCount, bool showOtherBg, std::function<void()> onClick) {
   PATCHABLE(SetData, reward, _parent, scale, showTip, showCount, showOtherBg, onClick);
+  TakeParts();
   OwnerReward = reward;
   ClearItem();
   if (_parent) Owner().GetTransform()->SetParent(_parent, false);
@@ -143,13 +148,18 @@ void RewardItemView::ShowIcon(const engine::Ref<Pelorin::Match3::Datas::IdConfig
   ScaleXY(_itemBg, scale + 0.07f, scale + 0.07f);
   ScaleXY(_aniBgPanel, scale + 0.08f, scale + 0.08f);
   if (_particalPanel) _particalPanel->GetTransform()->SetLocalScale(glm::vec3(scale));
+  // Without its picture the image would draw a white block: it shows once the icon is in.
+  _icon->sprite = nullptr;
+  _icon->SetEnabled(false);
   if (!row || !row->icon || row->icon->empty()) return;
   engine::Weak<engine::UiImage> image(_icon);
   ConfigResourceLoader::Instance()->LoadAssetAsync(engine::Ref<engine::SceneObject>(&Owner()),
                                                    Pelorin::Match3::Services::AssetType::ConfigImage,
                                                    *row->icon, [image](engine::Ref<engine::Sprite> sprite) {
-                                                     if (auto target = image.Lock(); target && sprite)
-                                                       target->sprite = sprite;
+                                                     auto target = image.Lock();
+                                                     if (!target || !sprite) return;
+                                                     target->sprite = sprite;
+                                                     target->SetEnabled(true);
                                                    });
 }
 
@@ -192,6 +202,7 @@ void RewardItemView::SetClick(bool showTip, std::function<void()> onClick) {
 
 void RewardItemView::SetClaim(bool isShow) {
   PATCHABLE(SetClaim, isShow);
+  TakeParts();
   if (!_sAnim) return;
   _sAnim->Stop();
   _sAnim->Play(isShow ? "Idle" : "Default");

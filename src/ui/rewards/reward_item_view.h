@@ -30,7 +30,8 @@ class RewardItemView : public engine::Component {
   std::function<void()> OnClickSelf;
 
   /// Takes the parts the layout left unset (see the .cpp's table) and the count
-  /// label's layout position, from which every fill offsets it.
+  /// label's layout position, from which every fill offsets it. A cell filled before it
+  /// first wakes (a copy under a popup not yet shown) takes them at its first fill.
   void Awake() override;
   void OnDestroy() override;
 
@@ -62,6 +63,7 @@ class RewardItemView : public engine::Component {
   engine::Ref<engine::ClipPlayer> _sAnim;
 
  private:
+  void TakeParts();
   void ClearItem();
   void ShowCard(float scale);
   void ShowPerk(const engine::Ref<Pelorin::Match3::Datas::IdConfig>& row, float scale);
@@ -73,4 +75,6 @@ class RewardItemView : public engine::Component {
   engine::Ref<engine::SceneObject> _item;
   glm::vec2 _countHome{0.0f};
   std::function<void()> _onTap;
+  /// Hidden, so not copied with the component: each copy takes its own parts.
+  ZIN_HIDDEN bool _partsTaken = false;
 };

@@ -22,6 +22,7 @@
 #include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "platform/ads/pl_ad_manager.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "platform/analytics/statistics_types.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/rewards/ad_trade_manager.h"
@@ -55,11 +56,11 @@ void Raise(Slot& slot, A&&... values) {
 void Sound(const char* name) { Raise(SignalBus::OnPlayAudio, std::string(name)); }
 void BackKey(bool enable) { Managers::MobileTaskManager::Instance().SetEnable(enable); }
 
-void LogEvent(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> values) {
-  if (!SignalBus::OnLogEvents) return;
-  auto fields = engine::Map<std::string, std::string>::New();
+void LogEvent(const std::string& name,
+              std::initializer_list<std::pair<const char*, engine::ScriptValue>> values) {
+  auto fields = ::Pelorin::Tools::AnalyticsProps::New();
   for (const auto& [key, value] : values) fields.Set(key, value);
-  SignalBus::OnLogEvents(name, fields);
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent(name, fields);
 }
 
 void LogD1(Types::StatisticsEventType kind) { Raise(SignalBus::OnLogD1Player, kind); }
@@ -299,10 +300,8 @@ void UISpinView::OfferAdSpin() {
   SetShown(_btnWatchAd, true);
   SetShown(_normalSpinBtn, false);
   SetShown(_normalSpinIndex, false);
-  LogEvent("ad_view_event", {{"eventTargetId", kAdPlacement},
-                             {"eventAdId", engine::Guid::NewRandom().ToString()},
-                             {"ad_type", ""},
-                             {"ad_placement_name", kAdPlacement}});
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogAdEvent("ad_view_event", kAdPlacement, kAdPlacement,
+                                                                  engine::Guid::NewRandom().ToString(), "");
   SetShown(_watchTipPanel, true);
   Raise(SignalBus::OnShopWatchAd, true);
   // The first tick runs now, before the handle exists: a window already over ends here.
@@ -396,7 +395,7 @@ void UISpinView::WatchAdVideo() {
   PATCHABLE(WatchAdVideo);
   auto ads = ::Pelorin::Tools::PLADManager::Instance();
   if (!ads || !ads->IsRewardReady(kAdPlacement)) {
-    LogEvent("ad_fail_event", {{"eventtargetid", kAdPlacement}});
+    LogEvent("ad_fail_event", {{"eventtargetid", engine::ScriptValue(std::string(kAdPlacement))}});
     LurvikTools::Instance()->OpenTip("error.no.video.tittle", "error.no.video.doc", "error.no.video.btn",
                                      nullptr, "");
     return;
@@ -533,10 +532,10 @@ void UISpinView::EndRotGetPrize() {
       }
   const bool super = spinrtype == LuaDatas::CommodityType::Super_spin;
   const auto first = result->productList.empty() ? nullptr : result->productList.front();
-  LogEvent("spin", {{"spin_type", super ? "super_spin" : "normal_spin"},
-                    {"reward_item_id", std::to_string(first ? first->id : 0)},
-                    {"reward_item_count", std::to_string(first ? first->count : 0)},
-                    {"spin_after", std::to_string(super ? _superSpincount : _normalSpincount)}});
+  LogEvent("spin", {{"spin_type", engine::ScriptValue(std::string(super ? "super_spin" : "normal_spin"))},
+                    {"reward_item_id", engine::ScriptValue(first ? first->id : 0)},
+                    {"reward_item_count", engine::ScriptValue(first ? first->count : 0)},
+                    {"spin_after", engine::ScriptValue(super ? _superSpincount : _normalSpincount)}});
   // A prize that shows nothing still ends the turn: the mask goes and input comes back.
   if (!flies) OpenSpinView();
 }

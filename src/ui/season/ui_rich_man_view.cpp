@@ -16,7 +16,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "home/main_page_controller.h"
 #include "net/http_service.h"
-#include "platform/event_tracking_manager.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "ui/rewards/ver2_activity_manager.h"
 #include "ui/season/season_goods.h"
 
@@ -280,10 +280,10 @@ void UIRichManView::AddGetRewardFromServer(Ref<Datas::SPurchaseCommodityResult> 
   if (!result) return;
   for (const auto& product : result->productList)
     if (product) AddCell(Datas::BaseCommodity::Make(product->id, product->count));
-  auto properties = engine::Map<std::string, std::string>::New();
-  properties.Set("big_winner_id", std::to_string(kRichMan));
-  properties.Set("total_tickets_num", std::to_string(TicketCount));
-  Managers::EventTrackingManager::Instance()->LogEvent("big_winner", properties);
+  auto properties = ::Pelorin::Tools::AnalyticsProps::New();
+  properties.Set("big_winner_id", engine::ScriptValue(static_cast<std::int32_t>(kRichMan)));
+  properties.Set("total_tickets_num", engine::ScriptValue(TicketCount));
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("big_winner", properties);
   engine::Weak<UIRichManView> weak(this);
   Pelorin::Tools::LurvikTools::Instance()->LateExec(kGrantDelay, [weak, result] {
     if (auto self = weak.Lock()) self->SendReward(result);

@@ -11,7 +11,6 @@
 #include "platform/ads/pl_ad_manager.h"
 #include "platform/analytics/event_analytics_manager.h"
 #include "platform/analytics/statistics_types.h"
-#include "platform/event_tracking_manager.h"
 #include "script_host/views/mobile_task_manager.h"
 
 namespace Pelorin::Match3::Views {
@@ -113,9 +112,9 @@ void UISelectCardMovieLayer::OnClickWatchMovie(std::int32_t idx) {
   NewAdId();
   auto ads = Pelorin::Tools::PLADManager::Instance();
   if (!ads->IsRewardReady(kPlacement)) {
-    auto fields = engine::Map<std::string, std::string>::New();
-    fields.Set("eventtargetid", kLocation);
-    Managers::EventTrackingManager::Instance()->LogEvent("ad_fail_event", fields);
+    auto fields = ::Pelorin::Tools::AnalyticsProps::New();
+    fields.Set("eventtargetid", engine::ScriptValue(std::string(kLocation)));
+    Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("ad_fail_event", fields);
     Pelorin::Tools::LurvikTools::Instance()->OpenTip("error.no.video.tittle", "error.no.video.doc",
                                                      "error.no.video.btn", nullptr, "");
     return;

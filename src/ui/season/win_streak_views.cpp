@@ -240,13 +240,14 @@ void UIWinStreakView::CleanFile() {
 
 std::string UIWinStreakView::HoursMinutesSeconds(std::int64_t leftMs) {
   const std::int64_t seconds = std::max<std::int64_t>(leftMs, 0) / 1000;
-  return fmt::format("{0}:{1}:{2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return fmt::format("{0}:{1:02}:{2:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void UIWinStreakView::TimeDown() {
   PATCHABLE(TimeDown);
   if (!_uIWinStreakactive) return;
-  const std::string format = G::Localized("shop.item.prop.time");
+  // Its own text: the shop's time format reads seconds ("{0}s") for the battle clock.
+  const std::string format = G::Localized(kTimeLeftText);
   if (_winActiveTimeDown) _winActiveTimeDown->Kill();
   engine::Weak<UIWinStreakView> weak(this);
   _winActiveTimeDown = Pelorin::Tools::LurvikTools::Instance()->DOLoopExec(

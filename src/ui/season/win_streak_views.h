@@ -157,8 +157,10 @@ class UIWinStreakView : public PopupWindow {
   void ResetFailCount();
   /// Counts down to the activity's end once a second; at the end the popup closes.
   void TimeDown();
-  /// "{0}:{1}:{2}" of the whole hours, minutes and seconds in `leftMs` (no leading zeros).
+  /// "26:05:03": the whole hours, then two-digit minutes and seconds, of `leftMs`.
   static std::string HoursMinutesSeconds(std::int64_t leftMs);
+  /// The countdown's line, "{0}" being the time left.
+  ZIN_HIDDEN static constexpr const char* kTimeLeftText = "winstreak.time.left";
 
   /// From the popup queue: `Init`, then `Open` with the queued flag.
   ZIN_HIDDEN void StartFromQueue(Types::PopupWindowType type, bool isPositive,

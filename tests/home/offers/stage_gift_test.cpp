@@ -79,8 +79,9 @@ class StageGift : public engine::testing::SceneTest {
     }
     return SceneObject::CreateWith<RectTransform>(rest, parent);
   }
-  /// The popup with a stage cell template as the layout has it.
-  Ref<UIStageGiftview> Popup() {
+  /// The popup with a stage cell template as the layout has it; with `shown` false its
+  /// window is hidden, as the popup queue fills it before it opens.
+  Ref<UIStageGiftview> Popup(bool shown = true) {
     auto root = SceneObject::CreateWith<RectTransform>("StageGiftView");
     root->SetActive(false);
     for (const char* path : {"Window", "Window/Body", "Window/Body/Stages", "Templates"}) Add(root, path);
@@ -105,6 +106,7 @@ class StageGift : public engine::testing::SceneTest {
     cell->AddComponent<UIStageGiftItemview>();
     auto view = root->AddComponent<UIStageGiftview>();
     root->SetActive(true);
+    root->GetTransform()->Find("Window")->Owner().SetActive(shown);
     objects.push_back(root);
     return view;
   }
@@ -139,6 +141,28 @@ TEST_F(StageGift, EachStageShowsItsStateByTheStagesTaken) {
       EXPECT_EQ(Shown(cell->UnlockMask), c.locked[i]) << c.taken << " stage " << i + 1;
     }
   }
+}
+
+TEST_F(StageGift, CellsFilledBeforeThePopupShowsKeepTheirTextsAndRewards) {
+  // The queue fills the popup before it opens, so before its cells wake.
+  Offer({1, 3, 4}, 0);
+  auto popup = Popup(false);
+  popup->_stageGiftActivity = Data();
+  popup->ShowStageGift(true);
+  ASSERT_EQ(popup->PrizeList.size(), 3u);
+  const int rewards[] = {1, 3, 4};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& cell = popup->PrizeList[i];
+    ASSERT_TRUE(cell->_uItitleText) << i;
+    EXPECT_FALSE(cell->_uItitleText->Text().empty()) << "stage " << i + 1 << "'s title";
+    EXPECT_EQ(cell->_limitText->Text(), "(2/3)") << i;
+    EXPECT_EQ(cell->_stageGiftPrizeItemViewParent->ChildCount(), rewards[i]) << i;
+  }
+  int bought = 0;
+  popup->PrizeList[0]->OnBuyIstage = [&](Ref<LuaDatas::GiftDataItem>, std::int32_t) { ++bought; };
+  popup->Owner().GetTransform()->Find("Window")->Owner().SetActive(true);
+  popup->PrizeList[0]->_buyBtn->Press();
+  EXPECT_EQ(bought, 1) << "the buy button works too, once shown";
 }
 
 TEST_F(StageGift, PlusSignsAndSpacingFollowTheRewardCount) {

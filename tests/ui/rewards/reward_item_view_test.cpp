@@ -27,6 +27,10 @@ class RewardCell : public engine::testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    Build(true);
+  }
+  /// The cell; `awake` false keeps it hidden, as a copy under a popup not yet shown.
+  void Build(bool awake) {
     auto loader = ConfigResourceLoader::Instance();
     savedIds = loader->IdConfigs;
     loader->IdConfigs = ConfigList<IdConfig>::New();
@@ -37,6 +41,7 @@ class RewardCell : public engine::testing::SceneTest {
       loader->IdConfigs.Add(row);
     }
     root = SceneObject::CreateWith<engine::RectTransform>("Cell");
+    root->SetActive(awake);
     for (const char* part : {"Icon", "Item", "Bg", "Glow", "Sparkle", "CardTemplate", "PerkTemplate"})
       SceneObject::Create(part, root->GetTransform());
     auto count = SceneObject::CreateWith<engine::RectTransform>("Count", root->GetTransform());
@@ -78,6 +83,17 @@ TEST_F(RewardCell, TheCountLabelScalesAndRisesFromItsLayoutPlaceOnEveryFill) {
     EXPECT_FLOAT_EQ(Count()->LocalScale().x, c.labelScale) << c.scale;
     EXPECT_FLOAT_EQ(Count()->AnchoredPosition().y, -40.0f + c.rise) << "a refill does not climb";
   }
+}
+
+TEST_F(RewardCell, ACellFilledBeforeItWakesShowsItsCountAndWaitsForItsIcon) {
+  root->DestroyNow();
+  Build(false);
+  cell->SetData(Good(kCoin, 300), nullptr, 0.8f, true, true, false, nullptr);
+  root->SetActive(true);
+  ASSERT_TRUE(cell->_countTxt);
+  EXPECT_EQ(cell->_countTxt->Text(), "x300");
+  // The coin's row names no picture: the image draws nothing rather than a white block.
+  EXPECT_FALSE(cell->_icon->IsEnabled());
 }
 
 TEST_F(RewardCell, SkinsFireAndHiddenCountsReadAsTheirKindSays) {

@@ -25,6 +25,7 @@ function StageGift:Init(isPositive, data)
   view._httpServer = Native.HttpService.Instance()
   view:ShowStageGift(isPositive)
   StageGift.NameButtons(view)
+  StageGift.ShowPrices(view, offer)
   if view._uIStageGiftValueText then view._uIStageGiftValueText:SetText(StageGift.Summary(offer)) end
   self:Count(view, offer)
 end
@@ -37,6 +38,29 @@ function StageGift.NameButtons(view)
     local cell = stages:GetChild(i):Owner():GetComponentOfType("UIStageGiftItemview")
     if cell and cell._buyBtn then cell._buyBtn:Owner():SetName("StageBuy" .. (i + 1)) end
   end
+end
+
+--- A stage sold for coins shows its price on its button and under its lock (a free
+--- stage's buttons read "Free", which the compiled cell writes).
+function StageGift.ShowPrices(view, offer)
+  local stages = view._uIStageGiftItemviewParent
+  if not stages then return end
+  for i = 0, stages:ChildCount() - 1 do
+    local cell = stages:GetChild(i):Owner():GetComponentOfType("UIStageGiftItemview")
+    local stage = cell and offer.multiGift[cell._IteamIndex]
+    local price = stage and math.tointeger(stage.price)
+    if price and price > 0 then
+      local text = StageGift.PriceText(price)
+      if cell._uIUnLockPricelText then cell._uIUnLockPricelText:SetText(text) end
+      if cell._uILockPriceText then cell._uILockPriceText:SetText(text) end
+    end
+  end
+end
+
+--- A coin price as the buttons show it, in the player's language.
+function StageGift.PriceText(price)
+  local format = tools():GetLocalizedString("stage.gift.price", "")
+  return (format:gsub("{0}", tostring(price)))
 end
 
 --- What the stages hold in all: "3 stages, 1 free".
