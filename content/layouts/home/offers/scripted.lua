@@ -224,7 +224,7 @@ function scripted.grandTotal(name, title)
       ribbon(title, "stage"),
       kit.label({ name = "Ticket", text = "", size = font.heading, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
-      kit.label({ name = "Hint", text = "Every battle won earns points", size = font.small,
+      kit.label({ name = "Hint", text = "Every battle earns points: 3 a win, 1 a loss", size = font.small,
         color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 760, 50 }, { 0.5, 1 }) }),
       -- The milestones in columns of equal width, so that each sits over its place on the bar.
       { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -310 }, { 780, 330 }, { 0.5, 1 }),
