@@ -2,8 +2,8 @@
 // pipeline: a code gives its goods once per player, typed in any case and with spaces
 // around it, while an unknown code, a used one and anything that is no code give
 // nothing; the double offer's two packs and the select offer's pack are each sold
-// once, for their price; battles earn grand-total points, and each reached milestone
-// is claimed once.
+// once, for their price; battles earn grand-total points, each reached milestone is
+// claimed once, and a new week starts without either.
 #include "handlers_fixture.h"
 
 namespace zintaro::server {
@@ -123,6 +123,65 @@ TEST_F(RedeemHandlers, AnAdvertsRewardsAreThoseItsClaimGivesAndTodaysCardOnlyOnc
   EXPECT_TRUE(offered(2).second.at("items").as_array().empty()) << "today's card was taken";
   EXPECT_FALSE(offered(38).second.at("items").as_array().empty());
   EXPECT_EQ(offered(99).first, kNoSuchGoods);
+}
+
+/// The same pipeline on a clock the test moves.
+class GrandTotalWeeks : public ::testing::Test {
+ protected:
+  GrandTotalWeeks()
+      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
+        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
+    _scripts.Seed(7);
+    HttpRequestIn login{
+        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"w"})"};
+    token = std::string(boost::json::parse(_api.Handle(login).body).at("data").at("token").as_string());
+  }
+  boost::json::value Post(const std::string& path, const std::string& body) {
+    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
+    request.headers.emplace_back("Authorization", "Bearer " + token);
+    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
+    return boost::json::parse(_api.Handle(request).body);
+  }
+  boost::json::object Entry() {
+    const auto list = Post("/ActivityV2Service/findActivityList", "{}");
+    for (const auto& item : list.at("data").at("items").as_array())
+      if (item.at("aid").as_int64() == 18) return item.as_object();
+    ADD_FAILURE() << "no grand total";
+    return {};
+  }
+  void Battle() {
+    Post("/MatchService/applyMatch", R"({"cardId":101,"itemList":[201,202]})");
+    auto start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})");
+    const std::string room(start.at("data").at("roomNo").as_string());
+    Post("/BattleService/getMatchSettleInfo",
+         R"({"myScore":900,"oppositeScore":100,"concedeStatus":false,"roomNo":")" + room + "\"}");
+  }
+
+  zintaro::server::testing::TempDir _tables, _content;
+  Store _store{":memory:"};
+  HandlerScripts _scripts;
+  std::int64_t now = 1'767'225'600'000;
+  GameApi _api;
+  std::string token;
+  int _seq = 0;
+};
+
+TEST_F(GrandTotalWeeks, TheWeeksPointsAndClaimsStartAfreshWithTheNextWeek) {
+  Battle();
+  auto week = Entry();
+  ASSERT_EQ(boost::json::parse(week.at("data").as_string()).at("claim").as_int64(), 3);
+  ASSERT_EQ(Post("/ActivityV2Service/receiveReward", R"({"aid":18,"index":0})").at("code").as_int64(), 200);
+  const auto end = week.at("endTime").as_int64();
+  EXPECT_GT(end, now);
+
+  now = end - 1;
+  EXPECT_EQ(Entry().at("endTime").as_int64(), end) << "the last moment is still the same week";
+  now = end;
+  const auto next = Entry();
+  EXPECT_EQ(next.at("startTime").as_int64(), end);
+  const auto data = boost::json::parse(next.at("data").as_string());
+  EXPECT_EQ(data.at("claim").as_int64(), 0) << "a new week starts without points";
+  EXPECT_EQ(data.at("progressRewards").as_array().at(0).at("status").as_int64(), 0) << "nor claims";
 }
 
 }  // namespace
