@@ -1,7 +1,8 @@
--- The start record of a battle against the robot. The server keeps its room number
--- so that only that battle can be settled, and only once.
+-- The start record of a battle against the robot (the server keeps its room number so
+-- that only that battle can be settled, and only once), and the daily sign-in.
 local account = require("account")
 local rules = require("rules")
+local signin = require("signin")
 
 local MatchMoreService = {}
 
@@ -69,6 +70,16 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     robotLevel = battle.robotLevel,
     aiResult = 0,
   }
+end
+
+function MatchMoreService.getSignInfo(req)
+  return signin.info(req.account, req.now)
+end
+
+--- Signs a day in: `type` 1, today's `signDay`, or a missed day `missDay` made up for coins.
+function MatchMoreService.sign(req)
+  local body = req.body
+  return signin.sign(req.account, req.now, body.type, body.signDay, body.missDay)
 end
 
 return MatchMoreService

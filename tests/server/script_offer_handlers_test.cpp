@@ -3,7 +3,8 @@
 // around it, while an unknown code, a used one and anything that is no code give
 // nothing; the double offer's two packs and the select offer's pack are each sold
 // once, for their price; battles earn grand-total points, each reached milestone is
-// claimed once, and a new week starts without either.
+// claimed once, and a new week starts without either; each sign-in day is signed on its
+// day, a missed one made up for coins, and a new cycle follows the seventh day.
 #include "handlers_fixture.h"
 
 namespace zintaro::server {
@@ -126,9 +127,9 @@ TEST_F(RedeemHandlers, AnAdvertsRewardsAreThoseItsClaimGivesAndTodaysCardOnlyOnc
 }
 
 /// The same pipeline on a clock the test moves.
-class GrandTotalWeeks : public ::testing::Test {
+class ClockedHandlers : public ::testing::Test {
  protected:
-  GrandTotalWeeks()
+  ClockedHandlers()
       : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
         _api(_store, _scripts, _content.Path(), [this] { return now; }) {
     _scripts.Seed(7);
@@ -166,7 +167,7 @@ class GrandTotalWeeks : public ::testing::Test {
   int _seq = 0;
 };
 
-TEST_F(GrandTotalWeeks, TheWeeksPointsAndClaimsStartAfreshWithTheNextWeek) {
+TEST_F(ClockedHandlers, TheWeeksPointsAndClaimsStartAfreshWithTheNextWeek) {
   Battle();
   auto week = Entry();
   ASSERT_EQ(boost::json::parse(week.at("data").as_string()).at("claim").as_int64(), 3);
@@ -182,6 +183,40 @@ TEST_F(GrandTotalWeeks, TheWeeksPointsAndClaimsStartAfreshWithTheNextWeek) {
   const auto data = boost::json::parse(next.at("data").as_string());
   EXPECT_EQ(data.at("claim").as_int64(), 0) << "a new week starts without points";
   EXPECT_EQ(data.at("progressRewards").as_array().at(0).at("status").as_int64(), 0) << "nor claims";
+}
+
+TEST_F(ClockedHandlers, EachSignInDayIsSignedOnItsDayAndAMissedOneMadeUpForCoins) {
+  constexpr std::int64_t kDay = 86'400'000;
+  auto sign = [this](int signDay, int missDay) {
+    return Post("/MatchMoreService/sign", R"({"type":1,"signDay":)" + std::to_string(signDay) +
+                                              R"(,"missDay":)" + std::to_string(missDay) + "}")
+        .at("code")
+        .as_int64();
+  };
+  auto info = [this] { return Post("/MatchMoreService/getSignInfo", "{}").at("data"); };
+  auto coins = [this] {
+    return Post("/UserService/getUserBasicInfo", "{}").at("data").at("team").at("coin").as_int64();
+  };
+  EXPECT_EQ(info().at("currentDay").as_int64(), 1);
+  EXPECT_EQ(sign(2, -1), 4106) << "not yet the second day";
+  EXPECT_EQ(sign(1, -1), 200);
+  EXPECT_EQ(sign(1, -1), 4105) << "once a day";
+
+  now += 2 * kDay;  // the second day is missed
+  auto third = info();
+  EXPECT_EQ(third.at("currentDay").as_int64(), 3);
+  EXPECT_EQ(third.at("daySignList").as_array().at(1).at("status").as_int64(), 3);
+  const auto before = coins();
+  EXPECT_EQ(sign(3, 2), 200) << "the missed day made up";
+  EXPECT_EQ(coins(), before - 100);
+  EXPECT_EQ(sign(3, 4), 4106) << "a day still to come cannot be made up";
+  EXPECT_EQ(sign(3, -1), 200);
+  EXPECT_EQ(info().at("signCount").as_int64(), 3);
+
+  now += 5 * kDay;  // seven days on: a new cycle
+  auto next = info();
+  EXPECT_EQ(next.at("currentDay").as_int64(), 1);
+  EXPECT_EQ(next.at("signCount").as_int64(), 0);
 }
 
 }  // namespace
