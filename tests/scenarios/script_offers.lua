@@ -2,12 +2,12 @@
 -- redeem button opens the code popup: a code gives its coins once, and the same code
 -- again is refused with the reason under the field and takes nothing. A battle earns
 -- the week's grand-total points, whose button opens the milestones; a reached one is
--- claimed and its prize flies home. A battle-end
--- rule's tear-card offer waits on its gift button and sells the hero that won. The
--- double offer starts on a return home, sells its small pack, is opened again from its
--- home button and ends with its big pack. The device's select offer sells its hero's
--- cards. After each step the holdings the client shows equal the server's. A picture
--- of each screen.
+-- claimed and its prize flies home. A battle-end rule's tear-card offer waits on its
+-- gift button and sells the hero that won. The double offer starts on a return home,
+-- sells its small pack, is opened again from its home button and ends with its big
+-- pack. The device's select offer sells its hero's cards, and the card page's free
+-- hero is the advert's offer. After each step the holdings the client shows equal the
+-- server's. A picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 
@@ -153,4 +153,22 @@ drive.wait(1)
 server = drive.expectHoldingsAsServer("the select offer")
 assert(server.coin == coins - 300 and server.cards[103] >= 5, "five copies for 300 coins")
 
-print("script offers: the redeem code, tear-card, double and select offers matched the server")
+-- ---- The card page's free hero: the advert's offer comes from the server; a watched
+-- advert gives the picked hero.
+drive.tap("HeroButton")
+drive.waitFor(function() return pressable("FreeCardButton") end, 5)
+drive.tap("FreeCardButton")
+drive.waitFor(function() return pressable("Watch1") end, 10)
+local offered = Native.HttpService.Instance().SelectCardViewWatchAdCardList
+assert(offered and offered.items.Count == 3, "the day's three heroes")
+local picked = offered.items[0].id
+local held = drive.serverState().cards[picked] or 0
+drive.tap("Watch1")
+drive.waitFor(function() return pressable("SuccessBtn") end, 10)
+drive.tap("SuccessBtn")
+drive.waitFor(function() return (drive.serverState().cards[picked] or 0) == held + 1 and inputBack() end, 10)
+drive.wait(FLY)
+drive.screenshot("free_hero.png")
+drive.expectHoldingsAsServer("the free hero")
+
+print("script offers: the redeem code, grand total, tear-card, double, select offers and free hero matched the server")
