@@ -120,6 +120,11 @@ assert(LuaGiftManager.GameBackHomePageOpenWin(), "the return home starts the dou
 drive.waitFor(function() return drive.where("DoubleGiftView") ~= nil and pressable("SmallBuy") end, 10)
 drive.wait(0.5)
 drive.screenshot("double_offer.png")
+drive.tap("GiftCardTemplate") -- a good's item tells what it is
+drive.waitFor(function() return drive.where("ClickInfo") ~= nil end, 3)
+drive.screenshot("double_offer_tip.png")
+drive.tap("Close")
+drive.waitFor(function() return drive.where("ClickInfo") == nil end, 3)
 coins = drive.serverState().coin
 drive.tap("SmallBuy")
 drive.waitFor(function() return not pressable("SmallBuy") and inputBack() end, 10)

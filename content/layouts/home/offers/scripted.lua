@@ -97,6 +97,61 @@ function scripted.tear()
     { packs.cardCell() })
 end
 
+-- The gift screens' two goods items, filled by their scripts: a hero card item and a
+-- common item (a good's icon and count).
+local function giftCard()
+  return {
+    name = "GiftCardTemplate",
+    active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 180, 200 }),
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+    components = kit.scripted("UIGiftCardView", "Game/Home/Offers/GiftCardView"),
+    children = {
+      kit.picture({ name = "Back", sprite = art("GradeBack_0", { 248, 320 }),
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 124, 160 }) }),
+      kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 96, 118 }) }),
+      {
+        name = "Stars",
+        rect = kit.rect({ 0.5, 1 }, { 0, -16 }, { 84, 26 }, { 0.5, 1 }),
+        components = { { type = "UICardStarView" } },
+        children = {
+          kit.icon({ name = "Star1", sprite = sprites.star,
+            rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 26, 26 }, { 0, 0.5 }) }),
+          kit.icon({ name = "Star2", sprite = sprites.star, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 26, 26 }) }),
+          kit.icon({ name = "Star3", sprite = sprites.star,
+            rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 26, 26 }, { 1, 0.5 }) }),
+        },
+      },
+      kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 0 }, { 0, 2 }, { 170, 36 }, { 0.5, 0 }) }),
+    },
+  }
+end
+
+local function giftCommon()
+  return {
+    name = "GiftCommonTemplate",
+    active = false,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 180, 200 }),
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
+    components = kit.scripted("UIGiftCommon", "Game/Home/Offers/GiftCommon"),
+    children = {
+      { name = "Item", rect = kit.rect({ 0.5, 0.5 }, { 0, 16 }, { 120, 120 }),
+        children = {
+          { name = "PerksBg", active = false, rect = kit.rect("fill"),
+            image = { sprite = { address = "art/perks/LoadoutPaid.svg", size = { 120, 120 } }, preserveAspect = true,
+              raycast = false } },
+          kit.picture({ name = "Icon", sprite = art("icon_coin", 128), rect = kit.inset(10) }),
+        } },
+      kit.label({ name = "Text", text = "", size = font.small - 6, bold = true, color = palette.ink,
+        rect = kit.rect({ 0.5, 0 }, { 0, 4 }, { 170, 40 }, { 0.5, 0 }) }),
+    },
+  }
+end
+
 -- One of the double offer's two packs: its title, the saving, its goods and its price.
 local function packPanel(name, x, title, buy)
   return {
@@ -135,7 +190,7 @@ function scripted.double(name, title)
       closeButton(),
     },
   }
-  return popup(name, "UIDoubleGift", "Game/Home/Offers/DoubleGift", window, { packs.rewardCell(), fan() })
+  return popup(name, "UIDoubleGift", "Game/Home/Offers/DoubleGift", window, { giftCard(), giftCommon(), fan() })
 end
 
 --- The device's own select offer: a fan of one hero's cards, their count and the price.

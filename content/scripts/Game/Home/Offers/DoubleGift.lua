@@ -71,10 +71,25 @@ end
 
 function DoubleGift:ShowPack(where, pack)
   HomeUI.SetText(self, where.panel .. "/Safe/Text", LocalOffers.SavingText(pack))
-  LocalOffers.FillGoods(self, HomeUI.Find(self, where.panel .. "/Goods"), pack.goods)
+  self:FillGoods(HomeUI.Find(self, where.panel .. "/Goods"), pack.goods)
   LocalOffers.ShowPrice(self, where.panel .. "/" .. where.buy, pack.price)
   self:ShowBought(where, bought(pack))
   HomeUI.OnClick(self, where.panel .. "/" .. where.buy, function() self:Buy(where, pack) end)
+end
+
+--- One item a good: a hero card item for a hero, a common item for anything else. A
+--- tap shows the popup's item tip over the good.
+function DoubleGift:FillGoods(parent, goods)
+  local tip = HomeUI.Find(self, "ClickInfo"):GetComponentOfType("UIClickInfoView")
+  for _, good in ipairs(goods) do
+    local isCard = Native.Match3Util.GetIdType(good.id) == Native.IdType.Card
+    local template = HomeUI.Find(self, isCard and "GiftCardTemplate" or "GiftCommonTemplate")
+    local cell = Native.engine.SceneObject.Instantiate(template, parent:GetTransform(), false)
+    cell:SetActive(true)
+    local item = cell:GetComponentOfType(isCard and "UIGiftCardView" or "UIGiftCommon")
+    item._uiClickInfoView = tip
+    item:Init({ id = good.id, count = good.count }, "", function() end)
+  end
 end
 
 function DoubleGift:ShowBought(where, isBought)

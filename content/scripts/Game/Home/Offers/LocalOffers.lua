@@ -1,7 +1,7 @@
 -- The offers the device runs by itself, as their popups show them: each pack's goods
 -- id, price, the value its goods would cost alone, and its goods. The server keeps the
 -- same packs and charges for them; a popup only shows what it sells. Also the steps
--- the script-driven offer popups share: the countdown line, the goods cells, the price.
+-- the script-driven offer popups share: the countdown line, the price and the flight home.
 local HomeUI = require("Game/Home/HomeUI")
 
 local LocalOffers = {}
@@ -44,17 +44,6 @@ function LocalOffers.Countdown(view, path, endTime, onOver)
   end
   local timer = tools():DOLoopExec(1, view.gameObject, step, false)
   return timer
-end
-
---- One reward cell a good, copied from the popup's "RewardTemplate" under `parent`.
-function LocalOffers.FillGoods(view, parent, goods)
-  local template = HomeUI.Find(view, "RewardTemplate")
-  for _, good in ipairs(goods) do
-    local cell = Native.engine.SceneObject.Instantiate(template, parent:GetTransform(), false)
-    cell:SetActive(true)
-    cell:GetComponentOfType("RewardItemView"):SetData({ id = good.id, count = good.count }, nil, 0.65, true, true,
-      false, nil)
-  end
 end
 
 --- Flies a grant home through the home page's reward distributor; `onDone` runs when
