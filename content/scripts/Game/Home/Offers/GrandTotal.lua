@@ -110,6 +110,11 @@ function GrandTotal:Show(entry, data)
 end
 
 function GrandTotal:ShowMilestones(view, milestones)
+  if #self.cells == #milestones and #milestones > 0 then
+    -- Shown again after a claim: the same milestones take their new states, prizes kept.
+    for i, milestone in ipairs(milestones) do self.cells[i]:SetData(milestone, i - 1, true, true) end
+    return
+  end
   for _, cell in ipairs(self.cells) do cell:Owner():DestroyNow() end
   self.cells = {}
   local sizes = {}
