@@ -251,8 +251,8 @@ local function milestone()
             rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 150, 44 }, { 0.5, 0 }) }),
           kit.button({ name = "Claim", text = "Claim", size = font.small - 6, color = palette.success,
             rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 140, 60 }, { 0.5, 0 }) }),
-          kit.label({ name = "Done", active = false, text = "✔", size = 44, color = palette.success,
-            rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 60, 60 }) }),
+          kit.picture({ name = "Done", active = false, sprite = art("check", 60), color = palette.success,
+            rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 56, 56 }) }),
         } },
     },
   }
