@@ -13,6 +13,7 @@
 #include "board/grid_records.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 class Transform;
@@ -237,6 +238,18 @@ class Match3Util {
   static std::int32_t GetModeItemMultiple(const engine::Ref<Views::ItemView>& item);
   /// Score multiplier of the running play modes for a cell's column; 1 for no cell.
   static std::int32_t GetModeCellMultiple(const engine::Ref<Views::CellView>& cell);
+
+  // ---- Item replacement (match3_util_items.cpp). Each does nothing when the item has
+  // already left its cell or already has the kind or colour asked for.
+  /// Swaps the item for one of `type` in its colour, which shows up 0.1 s later.
+  static void ChangeItemType(const engine::Ref<Views::ItemView>& item, Types::ItemType type);
+  /// Swaps the item for one of its kind in `color`, which shows up 0.1 s later.
+  static void ChangeItemColor(const engine::Ref<Views::ItemView>& item, Types::ColorType color);
+  /// The item plays "Disappear"; 0.85 s later the new kind takes its place with "Showup".
+  static engine::Routine IEChangeItemType(engine::Ref<Views::ItemView> item, Types::ItemType type);
+  /// The item plays "Disappear"; 0.58 s later it is reset and the new colour takes its
+  /// place with "Showup".
+  static engine::Routine IEChangeItemColor(engine::Ref<Views::ItemView> item, Types::ColorType color);
 
  private:
   static inline std::vector<CellList> _preLightnings;  // oldest first

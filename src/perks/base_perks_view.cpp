@@ -98,10 +98,15 @@ void BasePerksView::SetPerksId(std::int32_t value) {
 glm::vec3 BasePerksView::GetScale() { return _scale; }
 void BasePerksView::SetScale(glm::vec3 value) { _scale = value; }
 engine::Ref<engine::Sprite> BasePerksView::GetBlueIcon() { return _blueIcon; }
+void BasePerksView::SetBlueIcon(engine::Ref<engine::Sprite> value) { _blueIcon = std::move(value); }
 engine::Ref<engine::Sprite> BasePerksView::GetRedIcon() { return _redIcon; }
+void BasePerksView::SetRedIcon(engine::Ref<engine::Sprite> value) { _redIcon = std::move(value); }
 engine::Ref<engine::UiImage> BasePerksView::GetIconImg() { return _iconImg; }
+void BasePerksView::SetIconImg(engine::Ref<engine::UiImage> value) { _iconImg = std::move(value); }
 engine::Ref<engine::Button> BasePerksView::GetBtn() { return _btn; }
+void BasePerksView::SetBtn(engine::Ref<engine::Button> value) { _btn = std::move(value); }
 engine::Ref<engine::Animator> BasePerksView::GetAnim() { return _anim; }
+void BasePerksView::SetAnim(engine::Ref<engine::Animator> value) { _anim = std::move(value); }
 
 PerksBtnClickType BasePerksView::GetClickState() {
   if (IsLuaValid()) return static_cast<PerksBtnClickType>(GetLuaValue<std::int32_t>("ClickState", -1));
@@ -550,27 +555,6 @@ std::int32_t BasePerksView::TakeDealt(engine::List<std::int32_t>& list) {
   list.RemoveAt(0);
   list.Add(value);
   return value;
-}
-
-void BasePerksView::ChangeItemColor(const engine::Ref<ItemView>& item, Types::ColorType color) {
-  /// Seconds between the item's "Disappear" and its replacement.
-  constexpr float kReplaceDelay = 0.58f;
-  const auto cell = item ? item->Cell.Lock() : nullptr;
-  if (!cell || !_itemPresenter || !_lurvikTools) return;
-  const auto type = item->ItemType;
-  item->PlayAnim("Disappear");
-  engine::Weak<ItemView> weakItem(item);
-  engine::Weak<Presenters::ItemPresenter> weakItems(_itemPresenter);
-  _lurvikTools->DOLateExec(kReplaceDelay, [weakItem, weakItems, cell, type, color] {
-    auto old = weakItem.Lock();
-    auto items = weakItems.Lock();
-    // The item may have exploded meanwhile: its cell then holds another item or none.
-    if (!old || !items || old->Cell.Lock() != cell || cell->MatchItem != old) return;
-    old->RemoveItem();
-    cell->MatchItem = nullptr;
-    if (auto made = items->CreateItem(cell, type, color, Types::CoverType::None, Types::Direction::None))
-      made->PlayAnim("Showup");
-  });
 }
 
 engine::Ref<engine::SceneObject> BasePerksView::SpawnEffect(

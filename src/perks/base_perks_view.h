@@ -27,6 +27,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
+#include "perks/i_perks_view.h"
 #include "perks/perks_btn_click_type.h"
 #include "script_host/lua_script_instance_behaviour.h"
 
@@ -60,7 +61,7 @@ namespace Pelorin::Match3::Views {
 class CellView;
 class ItemView;
 
-class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
+class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, public IPerksView {
  public:
   using PerksEvent = engine::Event<void(engine::Ref<BasePerksView>)>;
   using CellRef = engine::Ref<CellView>;
@@ -104,27 +105,32 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   void Awake() override;
 
   // ---- Properties, read from the script when one is attached.
-  std::int32_t GetPerksId();
-  void SetPerksId(std::int32_t value);
-  glm::vec3 GetScale();
-  void SetScale(glm::vec3 value);
-  engine::Ref<engine::Sprite> GetBlueIcon();
-  engine::Ref<engine::Sprite> GetRedIcon();
-  engine::Ref<engine::UiImage> GetIconImg();
-  engine::Ref<engine::Button> GetBtn();
-  engine::Ref<engine::Animator> GetAnim();
+  std::int32_t GetPerksId() override;
+  void SetPerksId(std::int32_t value) override;
+  glm::vec3 GetScale() override;
+  void SetScale(glm::vec3 value) override;
+  engine::Ref<engine::Sprite> GetBlueIcon() override;
+  void SetBlueIcon(engine::Ref<engine::Sprite> value) override;
+  engine::Ref<engine::Sprite> GetRedIcon() override;
+  void SetRedIcon(engine::Ref<engine::Sprite> value) override;
+  engine::Ref<engine::UiImage> GetIconImg() override;
+  void SetIconImg(engine::Ref<engine::UiImage> value) override;
+  engine::Ref<engine::Button> GetBtn() override;
+  void SetBtn(engine::Ref<engine::Button> value) override;
+  engine::Ref<engine::Animator> GetAnim() override;
+  void SetAnim(engine::Ref<engine::Animator> value) override;
   Types::PerksBtnClickType GetClickState();
   void SetClickState(Types::PerksBtnClickType value);
   bool GetIsExecuting();
   void SetIsExecuting(bool value);
-  bool GetIsCancelAvailable();
-  void SetIsCancelAvailable(bool value);
+  bool GetIsCancelAvailable() override;
+  void SetIsCancelAvailable(bool value) override;
   /// The battle's one perk in use, shared by all four views through the presenter.
   engine::Ref<BasePerksView> GetCurPerks();
   void SetCurPerksImp(engine::Ref<BasePerksView> value);
 
   // ---- Operations.
-  virtual void Init(bool isSelf);
+  void Init(bool isSelf) override;
   /// A perk that needs a target cell takes the board's presses (own turn) or the
   /// relayed clicks (the opponent's or the robot's) until the click comes.
   virtual void StartCheckingClick();
@@ -137,10 +143,10 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   /// Tells the battle flow that the perk waits for the opponent's queued operations.
   virtual void StartHandleOperationData();
   virtual void StopHandleOperationData();
-  virtual void ExecutePerks();
+  void ExecutePerks() override;
   virtual void CancelPerks();
   /// Moves the button root under `parent`, keeping its place on screen.
-  virtual void SetParent(TransformRef parent);
+  void SetParent(TransformRef parent) override;
   /// Asked before the robot uses the perk: true when it can, with `AIExecCells` filled.
   virtual bool CheckAIInput();
   virtual void FinishPerks();
@@ -215,9 +221,6 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour {
   /// views of both players and never run out, alike on both clients, with no new
   /// draws. 0 for an empty list.
   static std::int32_t TakeDealt(engine::List<std::int32_t>& list);
-  /// The item plays "Disappear" and is replaced 0.58 s later on its cell by an item of
-  /// the same type in `color`, which plays "Showup".
-  void ChangeItemColor(const engine::Ref<ItemView>& item, Types::ColorType color);
   /// A copy of an effect template of the view under the view, at `pos`, shown.
   engine::Ref<engine::SceneObject> SpawnEffect(const engine::Ref<engine::Component>& effectTemplate,
                                                glm::vec3 pos);

@@ -11,10 +11,12 @@
 #include "board_view/border_builder.h"
 #include "config/battle_resource_loader.h"
 #include "config/config_fixture.h"
+#include "core/match3_util.h"
 #include "core/random_tool.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/render_pass.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
 
 namespace Pelorin::Match3::Testing {
@@ -197,6 +199,46 @@ TEST_F(BoardPictureTest, AFullBoardIsDrawnWithItsFrame) {
   EXPECT_NE(at(CellPosition(3, 3)), background) << "an item";
   EXPECT_EQ(at(CellPosition(0, 0)), background) << "a hole shows what is behind the board";
   engine::Display::Close();
+}
+
+TEST_F(BoardPictureTest, ItemsChangeTheirKindOrColourOnTheirCell) {
+  using Utilities::Match3Util;
+  driver->ColorNum = 6;
+  const auto level = Level({});
+  BuildCells(level);
+  items->CreateItems(grid->ExistingCells, level);
+  Fill();
+  const auto cell = grid->GetCell(3, 3);
+  const auto old = cell->MatchItem;
+  const auto colour = old->ColorType;
+  Match3Util::ChangeItemType(old, ItemType::NormalColor);
+  EXPECT_EQ(cell->MatchItem, old) << "the kind it has already: nothing happens";
+  Match3Util::ChangeItemType(old, ItemType::Bomb);
+  ASSERT_NE(cell->MatchItem, old);
+  EXPECT_EQ(cell->MatchItem->ItemType, ItemType::Bomb);
+  EXPECT_EQ(cell->MatchItem->ColorType, colour);
+  EXPECT_FALSE(old->Cell.Lock()) << "the old item has left the board";
+
+  // The animated form keeps the item in place until its "Disappear" has played.
+  const auto bomb = cell->MatchItem;
+  const auto other = colour == ColorType::Color1 ? ColorType::Color2 : ColorType::Color1;
+  engine::RoutineScheduler::Main().Start(Match3Util::IEChangeItemColor(bomb, other));
+  Seconds(0.5);
+  EXPECT_EQ(cell->MatchItem, bomb);
+  Seconds(0.2);
+  ASSERT_NE(cell->MatchItem, bomb);
+  EXPECT_EQ(cell->MatchItem->ItemType, ItemType::Bomb);
+  EXPECT_EQ(cell->MatchItem->ColorType, other);
+
+  // An item that leaves its cell during the pause is replaced by nothing.
+  const auto gone = grid->GetCell(2, 2);
+  const auto leaving = gone->MatchItem;
+  engine::RoutineScheduler::Main().Start(Match3Util::IEChangeItemType(leaving, ItemType::HRocket));
+  Seconds(0.3);
+  leaving->RemoveItem();
+  gone->MatchItem = nullptr;
+  Seconds(1.0);
+  EXPECT_FALSE(gone->MatchItem);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Explosions outside the battle's state machine, for hero skills that destroy a set
 // of cells: the specials among them chain as after a match, butterflies go first,
-// then every cell reached explodes together. Also the item replacements that change
-// an item's kind or colour on the board.
+// then every cell reached explodes together.
 #pragma once
 
 #include <functional>

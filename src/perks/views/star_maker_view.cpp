@@ -7,6 +7,7 @@
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
 #include "core/lurvik_tools.h"
+#include "core/match3_util.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/sort.h"
@@ -19,6 +20,7 @@
 namespace Pelorin::Match3::Views {
 
 using Pelorin::Match3::Tools::SignalBus;
+using Pelorin::Match3::Utilities::Match3Util;
 
 namespace {
 /// Seconds a mark shows its "Hide" before it goes and the item changes; the wait after
@@ -109,7 +111,8 @@ engine::Routine StarMakerView::IEContinueStarMaker() {
               if (!view) return;
               // The item changes once its mark has gone.
               view->_lurvikTools->DOLateExec(kMarkHideSeconds, [weak, item, target] {
-                if (auto v = weak.Lock()) v->ChangeItemColor(item, target);
+                if (weak.Lock())
+                  engine::RoutineScheduler::Main().Start(Match3Util::IEChangeItemColor(item, target));
               });
               if (isLast)
                 view->_lurvikTools->DOLateExec(kFinishSeconds, [weak] {
