@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
 #include "board/cell_color_comparer.h"
 #include "engine/core/log.h"
 #include "engine/core/sort.h"
@@ -67,6 +69,32 @@ void DetectUtil::InitFromGridBean(ColorType colorType) {
   CopyFromGrid(true, colorType);
 }
 
+void DetectUtil::DropFromGrid() {
+  PATCHABLE_STATIC(DetectUtil, DropFromGrid);
+  if (!_battleGrid || !_grid) throw std::logic_error("the rules service is not set up");
+  const auto controller = Controllers::Match3Controller::Instance();
+  const auto level = controller ? controller->LevelPresenter : nullptr;
+  if (!level) throw std::logic_error("no battle driver to refill from");
+  const int height = _grid->Height;
+  for (int x = 0; x < _grid->Width; ++x) {
+    // Holes count as plain positions: the stack and the refill fill the whole column.
+    int landing = height - 1;
+    auto put = [&](ColorType color, Types::ItemType type) {
+      if (auto copy = _grid->GetCell(x, landing--)) {
+        copy->MatchItem->ColorType = color;
+        copy->MatchItem->ItemType = type;
+      }
+    };
+    for (int y = height - 1; y >= 0; --y)
+      if (const auto real = _battleGrid->GetCell(x, y); real && real->MatchItem)
+        put(real->MatchItem->ColorType, real->MatchItem->ItemType);
+    if (x >= level->PreCreatedColors.Count()) continue;
+    const auto& refill = level->PreCreatedColors[x];
+    for (int i = 0; landing >= 0 && refill && i < refill.Count(); ++i)
+      put(refill[i], Types::ItemType::NormalColor);
+  }
+}
+
 ColorType DetectUtil::GetCellColor(const Ref<CellView>& cell) {
   PATCHABLE_STATIC(DetectUtil, GetCellColor, cell);
   if (!cell || cell->CellType == Types::CellType::None || !cell->MatchItem) return ColorType::None;
@@ -104,7 +132,7 @@ Ref<CellColor> DetectUtil::GetCellColorFromList(const Ref<CellView>& cell) {
 
 DetectUtil::Entries DetectUtil::GetSameColorCell(const Ref<CellColor>& baseCellColor, Entries cellColors) {
   PATCHABLE_STATIC(DetectUtil, GetSameColorCell, baseCellColor, cellColors);
-  for (const auto& neighbour : baseCellColor->Cell->Neighbours) {
+  for (const auto& neighbour : baseCellColor->Cell->GetNeighbours()) {
     auto entry = GetCellColorFromList(neighbour);
     // A neighbour outside the copy's existing cells has no entry: the copy is inconsistent.
     if (!entry) throw std::runtime_error(fmt::format("cell {},{} has no entry", neighbour->X, neighbour->Y));

@@ -36,6 +36,11 @@ class DetectUtil {
   static void InitFromGrid();
   /// The same, with every `Color12` item copied as `colorType` (`Color1` or `Color2` only).
   static void InitFromGridBean(Types::ColorType colorType);
+  /// Settles the copy as if every real item had fallen straight down its column and the
+  /// column had been refilled from the battle driver's pre-created colours.
+  static void DropFromGrid();
+  /// The copy the checks run on, for scripts that settle it and read it back.
+  static const engine::Ref<Presenters::SimpleGrid>& GetCopyGrid() { return _grid; }
 
   /// Refreshes the copy and returns the matches on it; absent on any failure.
   static Combos CheckMatch();
