@@ -276,7 +276,7 @@ void DetectUtil::FindMatchedNeighbours(const Ref<CellView>& cell, Cells result) 
   PATCHABLE_STATIC(DetectUtil, FindMatchedNeighbours, cell, result);
   if (!cell || !cell->MatchItem) return;
   const ColorType color = cell->MatchItem->ColorType;
-  for (const auto& neighbour : cell->Neighbours) {
+  for (const auto& neighbour : cell->GetNeighbours()) {
     if (!neighbour->MatchItem || result.Contains(neighbour)) continue;
     if (CheckSameColor(neighbour->MatchItem->ColorType, color) == ColorType::None) continue;
     result.Add(neighbour);

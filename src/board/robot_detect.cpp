@@ -86,7 +86,7 @@ Ref<Combo> RobotDetect::RandomSwap() const {
   auto combo = engine::MakeRef<Combo>();
   if (cells.IsEmpty()) return combo;
   combo->MovedCell = cells[engine::Random::Range(0, cells.Count())];
-  const auto& neighbours = combo->MovedCell->Neighbours;
+  const auto& neighbours = combo->MovedCell->GetNeighbours();
   if (!neighbours.IsEmpty()) combo->NativeCell = neighbours[engine::Random::Range(0, neighbours.Count())];
   return combo;
 }

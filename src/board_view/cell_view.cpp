@@ -148,8 +148,8 @@ engine::Ref<CellView> CellView::Right() const { return At(1, 0); }
 
 engine::Ref<CellView> CellView::Above() const {
   PATCHABLE(Above);
-  if (!Aboves || Aboves.Count() < 2) return nullptr;
-  return Aboves[engine::Random::Range(0, 2)];
+  if (!_aboves || _aboves.Count() < 2) return nullptr;
+  return _aboves[engine::Random::Range(0, 2)];
 }
 
 void CellView::Add2List(const engine::Ref<CellView>& cell, CellList& list) {
@@ -169,21 +169,21 @@ void CellView::Add2Slots(const engine::Ref<CellView>& cell, CellList& slots) {
 
 void CellView::SetNeighbours() {
   PATCHABLE(SetNeighbours);
-  Neighbours = CellList::New();
-  for (const auto& o : kNeighbourOffsets) Add2List(At(o.dx, o.dy), Neighbours);
+  _neighbours = CellList::New();
+  for (const auto& o : kNeighbourOffsets) Add2List(At(o.dx, o.dy), _neighbours);
 }
 
 void CellView::SetArounds() {
   PATCHABLE(SetArounds);
-  Arounds = CellList::New();
-  for (const auto& o : kAroundOffsets) Add2List(At(o.dx, o.dy), Arounds);
+  _arounds = CellList::New();
+  for (const auto& o : kAroundOffsets) Add2List(At(o.dx, o.dy), _arounds);
 }
 
 void CellView::SetCross() {
   PATCHABLE(SetCross);
-  Cross = CellList::New();
-  for (const auto& cell : Neighbours) Cross.Add(cell);
-  Cross.Add(Self());
+  _cross = CellList::New();
+  for (const auto& cell : _neighbours) _cross.Add(cell);
+  _cross.Add(Self());
 }
 
 // A cell whose direction is not one of the four straight ones would be its own next
@@ -216,20 +216,20 @@ void CellView::SetAboves() {
   PATCHABLE(SetAboves);
   const DiagonalRow* row = DiagonalsOf(Direction);
   if (!row) {
-    Aboves = CellList({nullptr, nullptr});
+    _aboves = CellList({nullptr, nullptr});
     return;
   }
-  FillDiagonals(*this, row->aboves, Aboves);
+  FillDiagonals(*this, row->aboves, _aboves);
 }
 
 void CellView::SetBelows() {
   PATCHABLE(SetBelows);
   const DiagonalRow* row = DiagonalsOf(Direction);
   if (!row) {
-    Belows = CellList({nullptr, nullptr});
+    _belows = CellList({nullptr, nullptr});
     return;
   }
-  FillDiagonals(*this, row->belows, Belows);
+  FillDiagonals(*this, row->belows, _belows);
 }
 
 void CellView::BuildNeighbours() {
@@ -239,7 +239,7 @@ void CellView::BuildNeighbours() {
 }
 
 void CellView::ClearNeighbours() {
-  for (CellList* list : {&Neighbours, &Cross, &Arounds, &Aboves, &Belows})
+  for (CellList* list : {&_neighbours, &_cross, &_arounds, &_aboves, &_belows})
     if (*list) list->Clear();
   Prev = nullptr;
   Next = nullptr;
@@ -247,7 +247,7 @@ void CellView::ClearNeighbours() {
 
 bool CellView::IsNeighbour(const engine::Ref<CellView>& cell, Types::Direction& direction) const {
   PATCHABLE(IsNeighbour, cell, direction);
-  if (!cell || !Neighbours || !Neighbours.Contains(cell)) return false;
+  if (!cell || !_neighbours || !_neighbours.Contains(cell)) return false;
   if (cell->X > X)
     direction = Direction::Right;
   else if (cell->X < X)
@@ -334,7 +334,7 @@ engine::Ref<CellView> CellView::FindStart() const {
 engine::Ref<CellView> CellView::FindNextBelowEmpty() const {
   PATCHABLE(FindNextBelowEmpty);
   auto slot = [](const engine::Ref<CellView>& cell, int i) -> engine::Ref<CellView> {
-    return cell->Belows && cell->Belows.Count() > i ? cell->Belows[i] : nullptr;
+    return cell->GetBelows() && cell->GetBelows().Count() > i ? cell->GetBelows()[i] : nullptr;
   };
   auto cell = Self();
   for (int budget = StepBudget() + 1; budget-- > 0;) {

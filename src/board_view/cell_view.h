@@ -54,16 +54,6 @@ class CellView : public engine::Object {
   bool IsMoving = false;
   bool IsPausing = false;
 
-  /// Below, right, above, left.
-  CellList Neighbours = CellList::New();
-  /// `Neighbours` followed by the cell itself.
-  CellList Cross = CellList::New();
-  /// The eight around it, starting below and turning through right, above and left.
-  CellList Arounds = CellList::New();
-  /// Two slots each, either of which may be empty: the diagonal cells that pour into this
-  /// one, and the diagonal cells this one may pour into.
-  CellList Aboves = CellList::New();
-  CellList Belows = CellList::New();
   engine::Ref<CellView> Prev;  ///< the cell whose items drop into this one
   engine::Ref<CellView> Next;  ///< the cell this one's items drop into
 
@@ -94,6 +84,18 @@ class CellView : public engine::Object {
   engine::Ref<CellView> Right() const;
   /// One of the two upstream diagonals, picked with the engine's unsynchronised random.
   engine::Ref<CellView> Above() const;
+
+  /// The links the board builds once (`BuildNeighbours`), read-only to everyone else.
+  /// Below, right, above, left.
+  const CellList& GetNeighbours() const { return _neighbours; }
+  /// `Neighbours` followed by the cell itself.
+  const CellList& GetCross() const { return _cross; }
+  /// The eight around it, starting below and turning through right, above and left.
+  const CellList& GetArounds() const { return _arounds; }
+  /// Two slots each, either of which may be empty: the diagonal cells that pour into this
+  /// one, and the diagonal cells this one may pour into.
+  const CellList& GetAboves() const { return _aboves; }
+  const CellList& GetBelows() const { return _belows; }
 
   void SetNeighbours();
   void SetArounds();
@@ -135,6 +137,12 @@ class CellView : public engine::Object {
   void ClearNeighbours();
 
  private:
+  CellList _neighbours = CellList::New();
+  CellList _arounds = CellList::New();
+  CellList _cross = CellList::New();
+  CellList _aboves = CellList::New();
+  CellList _belows = CellList::New();
+
   engine::Ref<CellView> At(int dx, int dy) const;
   engine::Ref<CellView> Self() const;
   int StepBudget() const;

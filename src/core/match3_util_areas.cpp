@@ -55,8 +55,8 @@ void AppendOffsets(CellList& out, const CellRef& cell, std::initializer_list<Off
 
 CellList Arounds(const CellRef& cell) {
   auto list = CellList::New();
-  if (cell->Arounds)
-    for (const auto& c : cell->Arounds) list.Add(c);
+  if (cell->GetArounds())
+    for (const auto& c : cell->GetArounds()) list.Add(c);
   return list;
 }
 

@@ -19,8 +19,8 @@ engine::Ref<Views::CellView> Match3Util::GetNextCell(const engine::Ref<Views::Ce
 
 engine::Ref<Views::CellView> Match3Util::GetPrevCell(const engine::Ref<Views::CellView>& cell) {
   PATCHABLE_STATIC(Match3Util, GetPrevCell, cell);
-  if (!cell || !cell->Neighbours) return nullptr;
-  for (const auto& neighbour : cell->Neighbours)
+  if (!cell || !cell->GetNeighbours()) return nullptr;
+  for (const auto& neighbour : cell->GetNeighbours())
     if (GetNextCell(neighbour) == cell) return neighbour;
   return nullptr;
 }

@@ -251,7 +251,7 @@ engine::Ref<Datas::WayPoints> Match3Util::FindWaypoints(const RouteList& routes,
   }
   // The diagonal chain below the straight run is walked and left unused, as the
   // board has always done.
-  GetEmptyCellRecursive(routes, current->Belows);
+  GetEmptyCellRecursive(routes, current->GetBelows());
   return points;
 }
 
@@ -261,7 +261,7 @@ CellRef Match3Util::GetEmptyBelowCell(const engine::Ref<Datas::CellRoute>& route
     const auto& next = cell->Next;
     if (!next || next->IsEmpty()) continue;
     for (int slot = 0; slot < 2; ++slot) {
-      if (IsOpenSlide(cell->Belows[slot])) {
+      if (IsOpenSlide(cell->GetBelows()[slot])) {
         index = slot;
         return cell;
       }
@@ -283,7 +283,7 @@ CellRef Match3Util::GetEmptyCellRecursive(const RouteList& routes, const CellLis
         break;
       }
     if (!taken) return nullptr;
-    slots = taken->Belows;
+    slots = taken->GetBelows();
   }
   return nullptr;
 }

@@ -78,8 +78,8 @@ void FireworksView::StrikeCrossCell(CellRef cellView) {
   PATCHABLE(StrikeCrossCell, cellView);
   Raise(SignalBus::OnPlayAudio, std::string("Skill_Cowgirl_2"));
   auto finish = [] { Raise(SignalBus::OnFinish); };
-  if (!cellView || !cellView->MatchItem || !cellView->Cross) return finish();
-  ExplodeCells(cellView->Cross, finish);
+  if (!cellView || !cellView->MatchItem || !cellView->GetCross()) return finish();
+  ExplodeCells(cellView->GetCross(), finish);
 }
 
 engine::Routine FireworksView::IEExecuteCard() {

@@ -129,8 +129,8 @@ std::int32_t WitchView::ConnectedCount(const CellRef& cell) {
   while (!open.empty()) {
     auto at = open.front();
     open.pop_front();
-    if (!at->Neighbours) continue;
-    for (const auto& next : at->Neighbours)
+    if (!at->GetNeighbours()) continue;
+    for (const auto& next : at->GetNeighbours())
       if (next && seen.insert({next->X, next->Y}).second) open.push_back(next);
   }
   return static_cast<std::int32_t>(seen.size());
@@ -139,13 +139,13 @@ std::int32_t WitchView::ConnectedCount(const CellRef& cell) {
 WitchView::WaterCells WitchView::Add2Cells(WaterCells waterCells, CellRef cell) {
   PATCHABLE(Add2Cells, waterCells, cell);
   _availableDirCells.Clear();
-  if (!cell || !cell->Neighbours) return waterCells;
+  if (!cell || !cell->GetNeighbours()) return waterCells;
   auto spilled = [&](const CellRef& candidate) {
     return std::any_of(waterCells.begin(), waterCells.end(), [&](const engine::Ref<WaterCell>& step) {
       return step->OriginalCell == candidate || step->TargetCell == candidate;
     });
   };
-  for (const auto& next : cell->Neighbours)
+  for (const auto& next : cell->GetNeighbours())
     if (next && !spilled(next)) _availableDirCells.Add(next);
   if (_availableDirCells.IsEmpty()) return waterCells;  // no draw: the growth draws again
   auto step = engine::MakeRef<WaterCell>();

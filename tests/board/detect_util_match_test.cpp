@@ -253,12 +253,12 @@ TEST(SimpleGrid, CopiesTheLayoutWithItsOwnCellsAndEmptyItems) {
   EXPECT_EQ(copy->GetCell(0, 0)->MatchItem->ColorType, ColorType::None);
   EXPECT_EQ(copy->GetCell(1, 0)->CellType, Types::CellType::None);
   // (0,1) has (1,1) right and (0,0) above; the hole at (1,0) is no neighbour of (1,1).
-  const auto& n = copy->GetCell(0, 1)->Neighbours;
+  const auto& n = copy->GetCell(0, 1)->GetNeighbours();
   ASSERT_EQ(n.Count(), 2);
   EXPECT_EQ(n[0].Get(), copy->GetCell(1, 1).Get());
   EXPECT_EQ(n[1].Get(), copy->GetCell(0, 0).Get());
-  EXPECT_EQ(copy->GetCell(1, 1)->Neighbours.Count(), 1);
-  EXPECT_EQ(copy->GetCell(0, 0)->Arounds.Count(), 2);
+  EXPECT_EQ(copy->GetCell(1, 1)->GetNeighbours().Count(), 1);
+  EXPECT_EQ(copy->GetCell(0, 0)->GetArounds().Count(), 2);
   EXPECT_EQ(copy->GetCell(0, 0)->Up().Get(), nullptr);
 }
 

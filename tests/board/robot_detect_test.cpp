@@ -277,7 +277,7 @@ TEST_F(RobotDetectTest, DetectSwapChoosesAndReportsTheMove) {
   ASSERT_TRUE(random) << "a failed detection moves at random";
   EXPECT_FALSE(native);
   EXPECT_EQ(count, -1);
-  EXPECT_TRUE(random->MovedCell->Neighbours.Contains(random->NativeCell));
+  EXPECT_TRUE(random->MovedCell->GetNeighbours().Contains(random->NativeCell));
 }
 
 TEST_F(RobotDetectTest, VerticalCellsClimbOneColumn) {

@@ -44,17 +44,18 @@ TEST(GridPresenter, IndexerDirectionsRowsAndColumns) {
 TEST(CellView, NeighbourListsAndDiagonals) {
   auto grid = MakeBoard({"abc", "def", "abc"});
   auto corner = grid->GetCell(0, 0);
-  EXPECT_EQ(corner->Neighbours.Count(), 2);
-  EXPECT_EQ(corner->Arounds.Count(), 3);
-  EXPECT_EQ(Where(corner->Cross), (std::vector<std::string>{"(0,1)", "(1,0)", "(0,0)"})) << "the cell last";
+  EXPECT_EQ(corner->GetNeighbours().Count(), 2);
+  EXPECT_EQ(corner->GetArounds().Count(), 3);
+  EXPECT_EQ(Where(corner->GetCross()), (std::vector<std::string>{"(0,1)", "(1,0)", "(0,0)"}))
+      << "the cell last";
 
   auto middle = grid->GetCell(1, 1);
-  EXPECT_EQ(Where(middle->Aboves), (std::vector<std::string>{"(0,0)", "(2,0)"})) << "left one first";
+  EXPECT_EQ(Where(middle->GetAboves()), (std::vector<std::string>{"(0,0)", "(2,0)"})) << "left one first";
   EXPECT_EQ(Where(middle->Next), "(1,2)");
   EXPECT_EQ(Where(middle->Prev), "(1,0)");
   grid->GetCell(0, 0)->Direction = Direction::Left;  // flows away from the middle cell
   middle->SetAboves();
-  EXPECT_EQ(Where(middle->Aboves), (std::vector<std::string>{"(2,0)", "null"}))
+  EXPECT_EQ(Where(middle->GetAboves()), (std::vector<std::string>{"(2,0)", "null"}))
       << "the right one moves to slot 0";
 
   Direction d = Direction::None;
@@ -104,7 +105,7 @@ TEST(SimpleGrid, CopiesTheLayoutWithEmptyItems) {
   copy->Init(one);
   ASSERT_EQ(copy->TotalCells.Count(), 1);
   auto cell = copy->GetCell(0, 0);
-  EXPECT_EQ(cell->Neighbours.Count(), 0);
+  EXPECT_EQ(cell->GetNeighbours().Count(), 0);
   EXPECT_EQ(cell->MatchItem->ItemType, Types::ItemType::None);
   EXPECT_NE(cell, one->GetCell(0, 0));
 

@@ -82,7 +82,7 @@ Ref<ItemView> SpawnMode::CreateModeItem(const Ref<CellView>& startCell, ColorTyp
   return ItemPresenter->CreateStartColorItem(startCell, _itemType, colorType);
 }
 
-void SpawnMode::TakeOver(const Ref<ItemView>& created, const Ref<ItemView>& replaced) {}
+void SpawnMode::TakeOver(const Ref<ItemView>& newItem, const Ref<ItemView>& replaced) {}
 
 void SpawnMode::OnPreItemDrop(CellList startCells) {
   PATCHABLE(OnPreItemDrop, startCells);
@@ -96,13 +96,13 @@ void SpawnMode::OnPreItemDrop(CellList startCells) {
   }
   const int count = std::min(target, static_cast<int>(candidates.size()));
   for (const auto& pick : Pick(candidates, count)) {
-    const auto created = CreateModeItem(pick.cell, pick.item->ColorType);
-    if (!created) continue;  // no art for it: the queued item stays as it was
-    pick.cell->PrecreateItems[pick.index] = created;
-    if (pick.cell->MatchItem.Get() == pick.item.Get()) pick.cell->MatchItem = created;
-    TakeOver(created, pick.item);
+    const auto newItem = CreateModeItem(pick.cell, pick.item->ColorType);
+    if (!newItem) continue;  // no art for it: the queued item stays as it was
+    pick.cell->PrecreateItems[pick.index] = newItem;
+    if (pick.cell->MatchItem.Get() == pick.item.Get()) pick.cell->MatchItem = newItem;
+    TakeOver(newItem, pick.item);
     pick.item->RemoveItem();
-    created->PlayAnim("Idle");
+    newItem->PlayAnim("Idle");
   }
 }
 
@@ -127,8 +127,8 @@ bool ModeButterflyEffect::Qualifies(const Ref<ItemView>& item) const {
 
 SpawnMode::ScoreSlot& ModeMusicalNote::HookSlot() const { return SignalBus::OnModeMusicalNote; }
 
-void ModeMusicalNote::TakeOver(const Ref<ItemView>& created, const Ref<ItemView>& replaced) {
-  created->SetOneTurn(replaced);
+void ModeMusicalNote::TakeOver(const Ref<ItemView>& newItem, const Ref<ItemView>& replaced) {
+  newItem->SetOneTurn(replaced);
 }
 
 // ---- ModeColorDiamonds

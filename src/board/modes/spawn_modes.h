@@ -52,7 +52,7 @@ class SpawnMode : public BaseModeElement {
   /// The new item, queued above `startCell`; none when there is no art for it.
   virtual engine::Ref<Views::ItemView> CreateModeItem(const engine::Ref<Views::CellView>& startCell,
                                                       Types::ColorType colorType);
-  virtual void TakeOver(const engine::Ref<Views::ItemView>& created,
+  virtual void TakeOver(const engine::Ref<Views::ItemView>& newItem,
                         const engine::Ref<Views::ItemView>& replaced);
 
  private:
@@ -92,7 +92,7 @@ class ModeMusicalNote : public SpawnMode {
  protected:
   ScoreSlot& HookSlot() const override;
   /// A note remembers the item it replaced, for one turn.
-  void TakeOver(const engine::Ref<Views::ItemView>& created,
+  void TakeOver(const engine::Ref<Views::ItemView>& newItem,
                 const engine::Ref<Views::ItemView>& replaced) override;
 };
 

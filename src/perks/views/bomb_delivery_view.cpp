@@ -58,7 +58,7 @@ BombDeliveryView::CellRef BombDeliveryView::FindTarget() {
   auto centre = _gridPresenter->GetCell(_gridPresenter->Height / 2, _gridPresenter->Width / 2);
   if (centre && centre->Exists) {
     if (IsEligible(centre->MatchItem)) return centre;
-    for (const auto& around : centre->Arounds)
+    for (const auto& around : centre->GetArounds())
       if (around && around->CellType != Types::CellType::None && IsEligible(around->MatchItem)) return around;
   }
   for (const auto& cell : _gridPresenter->ExistingCells)
