@@ -7,6 +7,8 @@
 
 #include "core/input_manager.h"
 #include "core/signal_bus.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/script/patch.h"
 
 namespace Pelorin::Match3::Controllers {
@@ -73,6 +75,23 @@ engine::Ref<Match3Controller> Match3Controller::Instance() { return SceneSinglet
 void Match3Controller::Start() {
   PATCHABLE(Start);
   InitFSMSignals();
+}
+
+void Match3Controller::OnEnable() {
+  engine::Weak<Match3Controller> self(this);
+  engine::SpriteAtlas::SetRequestHandler([self](const std::string& tag, AtlasCallback callback) {
+    if (auto controller = self.Lock()) controller->RequestAtlas(tag, std::move(callback));
+  });
+}
+
+void Match3Controller::OnDisable() { engine::SpriteAtlas::SetRequestHandler(nullptr); }
+
+void Match3Controller::RequestAtlas(const std::string& tag, AtlasCallback callback) {
+  PATCHABLE(RequestAtlas, tag, callback);
+  if (!callback) return;
+  auto handle = engine::Assets::Load<engine::SpriteAtlas>(tag);
+  callback(handle->ResultAs<engine::SpriteAtlas>());
+  handle->ReleaseHandle();
 }
 
 void Match3Controller::Update() {

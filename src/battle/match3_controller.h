@@ -4,6 +4,7 @@
 // flow events into the state machine's named events.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/level_presenter.h"
@@ -13,6 +14,7 @@
 #include "core/camera_shaker.h"
 #include "core/singleton.h"
 #include "engine/ai/behaviour_graph.h"
+#include "engine/render/sprite_atlas.h"
 #include "perks/perks_presenter.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
@@ -47,6 +49,13 @@ class Match3Controller : public Pelorin::Tools::SceneSingleton<Match3Controller>
   static engine::Ref<Match3Controller> Instance();
 
   void Start() override;
+  /// While enabled the controller answers the engine's late-bound atlas requests.
+  void OnEnable() override;
+  void OnDisable() override;
+  using AtlasCallback = std::function<void(engine::Ref<engine::SpriteAtlas>)>;
+  /// Loads the atlas addressed `tag` from the packed content and hands it to
+  /// `callback` (null when it does not load); nothing without a callback.
+  void RequestAtlas(const std::string& tag, AtlasCallback callback);
   /// One step of the battle's state graph while it runs.
   void Update() override;
   void OnDestroy() override;

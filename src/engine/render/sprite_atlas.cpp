@@ -102,11 +102,24 @@ void SpriteAtlas::Register(const Ref<SpriteAtlas>& atlas) {
   if (atlas) Registry()[atlas->Name()] = atlas;
 }
 
+namespace {
+SpriteAtlas::RequestHandler& Requests() {
+  static SpriteAtlas::RequestHandler handler;
+  return handler;
+}
+}  // namespace
+
 Ref<SpriteAtlas> SpriteAtlas::Find(std::string_view name) {
   auto& r = Registry();
-  auto it = r.find(name);
-  return it == r.end() ? nullptr : it->second;
+  if (auto it = r.find(name); it != r.end()) return it->second;
+  if (!Requests()) return nullptr;
+  Ref<SpriteAtlas> handed;
+  Requests()(std::string(name), [&handed](Ref<SpriteAtlas> atlas) { handed = std::move(atlas); });
+  if (handed) Register(handed);
+  return handed;
 }
+
+void SpriteAtlas::SetRequestHandler(RequestHandler handler) { Requests() = std::move(handler); }
 
 void SpriteAtlas::ClearRegistry() { Registry().clear(); }
 

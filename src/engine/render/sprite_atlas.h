@@ -2,12 +2,14 @@
 // Like the platform's atlases, it hands out copies named "<name>(Clone)".
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/script_marks.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -36,9 +38,13 @@ class SpriteAtlas : public Object {
   /// The packed texture (empty for an atlas made from sprites).
   const Ref<Texture>& GetTexture() const noexcept { return _texture; }
 
-  /// Atlases by name, for layouts and scripts that name one.
+  /// Atlases by name, for layouts and scripts that name one. A name not registered is
+  /// asked of the request handler, when one is set; what it hands back is registered.
   static void Register(const Ref<SpriteAtlas>& atlas);
   static Ref<SpriteAtlas> Find(std::string_view name);
+  /// Answers late-bound atlas requests: the atlas's name and the callback to hand it to.
+  using RequestHandler = std::function<void(const std::string& tag, std::function<void(Ref<SpriteAtlas>)>)>;
+  ZIN_HIDDEN static void SetRequestHandler(RequestHandler handler);
   static void ClearRegistry();
 
  protected:

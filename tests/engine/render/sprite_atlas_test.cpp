@@ -39,6 +39,24 @@ TEST(SpriteAtlas, RepeatedNamesAreRefusedAndAtlasesAreFoundByName) {
   EXPECT_FALSE(SpriteAtlas::Find("icons"));
 }
 
+TEST(SpriteAtlas, AnUnregisteredNameIsAskedOfTheRequestHandlerOnce) {
+  std::vector<std::string> asked;
+  SpriteAtlas::SetRequestHandler(
+      [&asked](const std::string& tag, std::function<void(Ref<SpriteAtlas>)> give) {
+        asked.push_back(tag);
+        if (tag == "late") give(SpriteAtlas::Pack("late", {{"star", Image(4, 4)}}));
+      });
+  auto late = SpriteAtlas::Find("late");
+  ASSERT_TRUE(late);
+  EXPECT_TRUE(late->Has("star"));
+  EXPECT_EQ(SpriteAtlas::Find("late"), late) << "a handed atlas is registered, not asked for again";
+  EXPECT_FALSE(SpriteAtlas::Find("nowhere")) << "a handler that hands nothing back finds nothing";
+  EXPECT_EQ(asked, (std::vector<std::string>{"late", "nowhere"}));
+  SpriteAtlas::SetRequestHandler(nullptr);
+  late->Destroy();
+  EXPECT_FALSE(SpriteAtlas::Find("late"));
+}
+
 TEST(SortingLayer, IdsStayWhileTheOrderChanges) {
   SortingLayer::Define({"Board", "Default", "Effects"});
   const int board = SortingLayer::NameToId("Board"), effects = SortingLayer::NameToId("Effects");
