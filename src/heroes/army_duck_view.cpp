@@ -6,6 +6,7 @@
 
 #include "battle/level_presenter.h"
 #include "board_view/cells/cell_presenter.h"
+#include "board_view/effects/fx_presenter.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_presenter.h"
 #include "core/lurvik_tools.h"
@@ -125,12 +126,14 @@ engine::Routine ArmyDuckView::StartStickRune() {
       auto view = self.Lock();
       if (!view) return;
       PlaySoundLater(view->_lurvikTools, kRuneSoundDelay, "Skill_Zombie_2");
-      if (!view->_fuwen) {
-        Pelorin::Tools::PLDebug::LogError("create rune failed: none");
+      auto rune = view->_fuwen ? engine::SceneObject::Instantiate(view->_fuwen, view->Owner().GetTransform())
+                               : nullptr;
+      if (!rune) {
+        Pelorin::Tools::PLDebug::LogError(
+            fmt::format("create rune failed: {0}", view->_fuwen ? view->_fuwen->Name() : "null"));
         view->_runes.push_back(nullptr);
         return;
       }
-      auto rune = engine::SceneObject::Instantiate(view->_fuwen, view->Owner().GetTransform());
       view->_runes.push_back(rune);
       view->TrackObject(rune);
       if (cell->MatchItem && cell->MatchItem->transform)
@@ -295,7 +298,10 @@ void ArmyDuckView::BlinkRow(const Walk& walk) {
       blink->SetActive(true);
       view->TrackObject(blink);
       view->_blinks.push_back(blink);
-      if (cell->MatchItem) cell->MatchItem->FXCommonLight = blink;
+      if (!cell->MatchItem) return;
+      cell->MatchItem->FXCommonLight = blink;
+      if (auto fx = view->_levelPresenter ? view->_levelPresenter->FXPresenter : nullptr)
+        fx->InstantiateFXCommonLightExternal(cell);
     }));
   }
 }

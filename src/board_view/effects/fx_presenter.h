@@ -81,6 +81,9 @@ class FXPresenter : public Views::MonoBase {
   /// As `ShowLight` from the clip "Create"; `onComplete` runs just before the return.
   Clip ShowCobraLight(Types::FXType fxType, glm::vec3 pos, float duration, std::int32_t orderInLayer,
                       Action onComplete);
+  /// A highlight of the cell's colour under its item's External holder, playing
+  /// "Default" once; nothing for an empty cell or an exploding or removed item.
+  void InstantiateFXCommonLightExternal(const CellRef& cellView);
   /// A highlight that the caller keeps (as a rule in the item's `FXCommonLight`).
   Clip CreateCommonLight(Types::FXType fxType, glm::vec3 pos, std::int32_t orderInLayer);
   /// Sets the sorting order of every active sprite and particle renderer on and under `fx`.

@@ -64,6 +64,12 @@ void FXPresenter::AttachHighlight(const ItemRef& item, FXType fxType) {
   item->CreateExternal(engine::List<Ref<engine::Transform>>{fx->GetTransform()});
 }
 
+void FXPresenter::InstantiateFXCommonLightExternal(const CellRef& cellView) {
+  PATCHABLE(InstantiateFXCommonLightExternal, cellView);
+  if (cellView && Shown(cellView->MatchItem))
+    AttachHighlight(cellView->MatchItem, GetFXCommonLightType(cellView));
+}
+
 // ---- Rainbow
 
 void FXPresenter::ShowRainbow(CellRef specialCell, Cells cells) {

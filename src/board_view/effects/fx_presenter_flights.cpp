@@ -2,6 +2,7 @@
 // covers change for the mover, and the flyers that carry it to the mover's panel.
 // Scatter points, pauses and curve sides draw from the engine's own random numbers:
 // the flights may differ between the two clients, the state they change may not.
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/battle_records.h"
@@ -282,9 +283,10 @@ void FXPresenter::FlyEnergy(glm::vec3 from, const Ref<PlayerData>& playerData, g
   const glm::vec3 drop = start - glm::vec3(0.0f, c.Energy2YDownOffset, 0.0f);
   auto flyer = Spawn(fxCollectType, from);
   if (!flyer) {
-    engine::Log(engine::LogLevel::Error,
-                std::string(positionForm ? "ShowEnergy2" : "ShowEnergy1") +
-                    ", load fx failed: " + Services::BattleResourceLoader::FXName(fxCollectType));
+    const auto name = Services::BattleResourceLoader::FXName(fxCollectType);
+    engine::Log(engine::LogLevel::Error, positionForm
+                                             ? fmt::format("ShowEnergy2, load fx failed: {0}", name)
+                                             : fmt::format("ShowEnergy1, load fx failed: {0}", name));
     return;
   }
   // Flyers from a position fly over the hero skills that send them.
