@@ -31,7 +31,16 @@ namespace Pelorin::Match3::Types {
 enum class PlayType : std::int32_t { None = 0, NetPlayer = 1, LocalAI = 2, Tutorial = 3 };
 
 /// The battle link's state as the screens ask it.
-enum class WebSocketState : std::int32_t { None = 0, Connecting = 1, Open = 2, Closing = 3, Closed = 5 };
+/// The battle link's state, as the link reports it.
+enum class WebSocketState : std::int32_t {
+  None = 0,
+  Connecting = 1,
+  Open = 2,
+  CloseSent = 3,
+  CloseReceived = 4,
+  Closed = 5,
+  Aborted = 6
+};
 
 }  // namespace Pelorin::Match3::Types
 

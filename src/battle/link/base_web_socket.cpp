@@ -59,8 +59,8 @@ void BaseWebSocket::Connect(const std::string& url, const std::string& tId, cons
   Gid = gId;
   _contentPrefix = FillPositional(_contentPrefixFormat, {tId, uId, "{0}"});
   _joinPrefix = FillPositional(_joinPrefixFormat, {tId, uId});
-  _wsuri = fmt::format("{}?gid={}&tid={}&uid={}", url, gId, tId, uId);
-  PLDebug::Log(fmt::format("BattleWS:{}", _wsuri));
+  _wsuri = fmt::format("{0}?gid={1}&tid={2}&uid={3}", url, gId, tId, uId);
+  PLDebug::Log(fmt::format("BattleWS:{0}", _wsuri));
 }
 
 std::string BaseWebSocket::FillContent(const std::string& payload) const {

@@ -170,7 +170,7 @@ void ChatWebSocket::OnWebSocketClosed(std::uint16_t code, const std::string& mes
   else
     PLDebug::LogError(std::string("WebSocket Object is null"));
   if (OnClose) OnClose();
-  PLDebug::LogError(fmt::format("WebSocket OnClosed!  Code:{}  Msg:{}", code, message));
+  PLDebug::LogError(fmt::format("WebSocket OnClosed!  Code:{0}  Msg:{1}", code, message));
 }
 
 void ChatWebSocket::OnError(const std::string& reason) {
@@ -178,7 +178,7 @@ void ChatWebSocket::OnError(const std::string& reason) {
   _isOpend = false;
   if (_webSocket) {
     PLDebug::LogError(reason.empty() ? std::string("WebSocket OnError!  Unknown Error!")
-                                     : fmt::format("WebSocket OnError!  Reason:{}", reason));
+                                     : fmt::format("WebSocket OnError!  Reason:{0}", reason));
     _webSocket->Close(1000);
     DropClient();
   } else {

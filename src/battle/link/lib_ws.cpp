@@ -22,7 +22,7 @@ BaseWebSocket::WebSocketState LibWS::WSState() {
   switch (_webSocket->GetState()) {
     case WebSocketClient::State::Connecting: return WebSocketState::Connecting;
     case WebSocketClient::State::Open: return WebSocketState::Open;
-    case WebSocketClient::State::Closing: return WebSocketState::Closing;
+    case WebSocketClient::State::Closing: return WebSocketState::CloseSent;
     case WebSocketClient::State::Closed: return WebSocketState::Closed;
   }
   return WebSocketState::None;

@@ -197,7 +197,7 @@ bool WSManager::SendMessage(const std::vector<std::uint8_t>& bytes) {
     return false;
   }
   if (_ws->GetState() != WebSocketClient::State::Open) {
-    PLDebug::LogWarning(fmt::format("Websocket Send Failed WSState ->{}", State()));
+    PLDebug::LogWarning(fmt::format("Websocket Send Failed WSState ->{0}", State()));
     return false;
   }
   return _ws->SendBinary(bytes);

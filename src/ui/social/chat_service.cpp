@@ -192,7 +192,7 @@ void ChatService::CheckReconnect() {
 std::string ChatService::LinkAddress() const {
   const auto login = HttpService::Instance()->LoginResult;
   const auto team = login ? login->team() : nullptr;
-  return fmt::format("{}?gid={}&tid={}&uid={}", Url, Gid, team ? team->tid() : 0, Uid);
+  return fmt::format("{0}?gid={1}&tid={2}&uid={3}", Url, Gid, team ? team->tid() : 0, Uid);
 }
 
 void ChatService::OnDestroy() {
