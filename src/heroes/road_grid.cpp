@@ -121,6 +121,7 @@ void TileManager::RequestPath(engine::PathIndex start, engine::PathIndex target,
   // The tiles change only between requests, so the search sees one fixed grid.
   CopyTilesToGrid();
   auto result = _grid->FindPath(start, target, engine::DiagonalMode::None);
+  currentPath = result;
   if (!threading) return done(result);
   // A threaded search answers on the main thread in a later frame; the answer belongs
   // to this grid and goes with it.

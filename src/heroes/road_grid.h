@@ -15,6 +15,7 @@
 #include "engine/core/event.h"
 #include "engine/core/list.h"
 #include "engine/render/color.h"
+#include "engine/render/world_text.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +29,9 @@ enum class PathState : std::int32_t { None = 0, Start = 1, Success = 2, Failed =
 class Tile : public engine::Component {
  public:
   bool touchingPathFlag = false;  ///< not used by the game
+  /// The tile's labels, for whoever edits a grid; the game leaves them as the layout has them.
+  ZIN_SERIALIZED engine::Ref<engine::WorldText> Text;
+  ZIN_SERIALIZED engine::Ref<engine::WorldText> PointText;
   /// Raised with the tile and the mouse button (0 primary, 1 secondary) when it is clicked.
   ZIN_HIDDEN engine::Event<void(engine::Ref<Tile>, std::int32_t)> onTileSelected;
   ZIN_HIDDEN engine::Event<void(engine::Ref<Tile>)> onTileHover;
@@ -79,6 +83,8 @@ class TileManager : public engine::Component {
   ZIN_SERIALIZED std::int32_t maxPathLength = -1;
   /// Column-major: the tile (x, y) is entry x * gridY + y; empty before Init.
   Tiles tiles = Tiles::New();
+  /// The answer of the last search, kept for inspection; the road reads its own copy.
+  ZIN_HIDDEN engine::PathResult currentPath;
 
   /// Creates the tiles 0.6 units apart around the manager and builds the search grid.
   void Init();

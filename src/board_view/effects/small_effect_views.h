@@ -50,12 +50,12 @@ class FXColorView : public engine::Component {
   void ChangeScaleX(float scaleFactor);
 };
 
-/// A colour mark and a colour line of a hero effect, one record per colour.
+/// The templates of a hero effect's mark and line in one item colour, one record per colour.
 class ColorSnowFX : public engine::Object {
  public:
   Types::ColorType ColorType = Types::ColorType::None;
-  engine::Ref<engine::Transform> ColorMark;
-  engine::Ref<FXColorView> ColorLine;
+  engine::Ref<engine::Transform> MarkTsfmTemplate;
+  engine::Ref<FXColorView> LineColorTemplate;
 };
 
 /// A score marker of an effect.
