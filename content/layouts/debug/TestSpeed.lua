@@ -1,6 +1,7 @@
 -- The drop-motion test scene: two balls, drawn as board pieces, that follow polylines
 -- with the falling items' accelerating motion, and the buttons that start, redirect and
--- stop them. The balls move in world units over the whole screen.
+-- stop them. The balls move in board units about the panel's centre (a piece's size is
+-- about one), over a floor of stripes that scrolls on its own.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -30,6 +31,10 @@ return {
     kit.label({ name = "Hint", size = font.small, color = palette.onColor,
       text = "The speed grows by 30 units a second, up to 100",
       rect = kit.rect({ 0.5, 1 }, { 0, -240 }, { 1000, 60 }, { 0.5, 1 }) }),
+    { name = "Floor", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1400, 1400 }),
+      image = { sprite = { address = "art/ui/stripes.svg", size = { 256, 256 } }, type = "tiled", color = "#ffffff",
+        raycast = false },
+      components = { { type = "TileMovement", xSpeed = 0.4, ySpeed = 0 } } },
     ball("Ball0", "NormalColor_Color1"),
     ball("Ball1", "NormalColor_Color3"),
     { name = "Buttons", rect = kit.rect({ 0.5, 0 }, { 0, 200 }, { 1000, 130 }, { 0.5, 0 }), children = buttons },

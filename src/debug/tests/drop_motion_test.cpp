@@ -27,10 +27,22 @@ void TestSpeed::Awake() {
 
 void TestSpeed::Start() {
   PATCHABLE(Start);
-  if (_ball0) _ball0->SetPosition({-3, 0, 0});
-  if (_ball1) _ball1->SetPosition({-3, -1, 0});
+  MeasureStage();
+  if (_ball0) _ball0->SetPosition(ToWorld({-3, 0, 0}));
+  if (_ball1) _ball1->SetPosition(ToWorld({-3, -1, 0}));
   _moving = engine::StartRoutine(*this, IEAcceleratedMove());
 }
+
+void TestSpeed::MeasureStage() {
+  // The panel is a screen canvas whose world unit is a pixel (times the canvas's
+  // scale): one board unit spans as many pixels as a board cell's unit does.
+  constexpr float kPixelsPerUnit = 100.0f;
+  const auto stage = GetTransform();
+  _origin = stage->Position();
+  _unit = kPixelsPerUnit * stage->LossyScale().x;
+}
+
+glm::vec3 TestSpeed::ToWorld(glm::vec3 point) const { return _origin + point * _unit; }
 
 std::function<void()> TestSpeed::LogWhenDone(const engine::Ref<engine::Transform>& object,
                                              const char* what) const {
@@ -61,15 +73,16 @@ void TestSpeed::Add2DropMovers(engine::Ref<engine::Transform> object, std::funct
                                std::vector<glm::vec3> targetPoss) {
   PATCHABLE(Add2DropMovers, object, onComplete, targetPoss);
   if (!object) return;
-  DropMovers.Add(engine::MakeRef<DropMover>(std::move(object), _gravityG, _startSpeed, _maxSpeed,
-                                            std::move(onComplete), std::move(targetPoss)));
+  DropMovers.Add(engine::MakeRef<DropMover>(std::move(object), _gravityG * _unit, _startSpeed * _unit,
+                                            _maxSpeed * _unit, std::move(onComplete), Placed(targetPoss)));
 }
 
 void TestSpeed::ChangeDropMovers(engine::Ref<engine::Transform> object, std::function<void()> onComplete,
                                  std::vector<glm::vec3> targetPoss) {
   PATCHABLE(ChangeDropMovers, object, onComplete, targetPoss);
   if (auto mover = FirstMoverOf(object)) {
-    mover->RefreshMover(_gravityG, mover->CurSpeed, _maxSpeed, std::move(onComplete), std::move(targetPoss));
+    mover->RefreshMover(_gravityG * _unit, mover->CurSpeed, _maxSpeed * _unit, std::move(onComplete),
+                        Placed(targetPoss));
     return;
   }
   Add2DropMovers(std::move(object), std::move(onComplete), std::move(targetPoss));
@@ -78,6 +91,13 @@ void TestSpeed::ChangeDropMovers(engine::Ref<engine::Transform> object, std::fun
 void TestSpeed::RemoveFromDropMovers(engine::Ref<engine::Transform> object) {
   PATCHABLE(RemoveFromDropMovers, object);
   if (auto mover = FirstMoverOf(object)) DropMovers.Remove(mover);
+}
+
+std::vector<glm::vec3> TestSpeed::Placed(const std::vector<glm::vec3>& points) const {
+  std::vector<glm::vec3> out;
+  out.reserve(points.size());
+  for (const auto& point : points) out.push_back(ToWorld(point));
+  return out;
 }
 
 engine::Ref<DropMover> TestSpeed::FirstMoverOf(const engine::Ref<engine::Transform>& object) const {
@@ -95,7 +115,7 @@ engine::Routine TestSpeed::IEAcceleratedMove() {
     // A copy: a completion may add or redirect movers.
     for (const auto& mover : std::vector<engine::Ref<DropMover>>(DropMovers.begin(), DropMovers.end())) {
       mover->CurSpeed =
-          std::min(mover->StartSpeed + mover->Acceleration * (now - mover->StartTime), _maxSpeed);
+          std::min(mover->StartSpeed + mover->Acceleration * (now - mover->StartTime), _maxSpeed * _unit);
       mover->PathMoving += mover->CurSpeed * engine::Time::DeltaTime();
       mover->ApplyPath();
       if (mover->PathLength <= mover->PathMoving) {

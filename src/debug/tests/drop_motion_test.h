@@ -21,6 +21,8 @@ class DropMover : public Pelorin::Match3::Managers::DropMover {
   using Pelorin::Match3::Managers::DropMover::DropMover;
 };
 
+/// The scene's points, speeds and acceleration are in board units, about the panel's
+/// centre; the panel maps them onto its canvas, so the balls move as far as items do.
 class TestSpeed : public engine::Component {
  public:
   engine::Ref<engine::Transform> _ball0;
@@ -50,7 +52,13 @@ class TestSpeed : public engine::Component {
   engine::Routine IEAcceleratedMove();
 
  private:
+  /// Reads where the panel's centre is and how many world units a board unit spans.
+  void MeasureStage();
+  glm::vec3 ToWorld(glm::vec3 point) const;
+  std::vector<glm::vec3> Placed(const std::vector<glm::vec3>& points) const;
   engine::Ref<DropMover> FirstMoverOf(const engine::Ref<engine::Transform>& object) const;
   std::function<void()> LogWhenDone(const engine::Ref<engine::Transform>& object, const char* what) const;
   engine::RoutineHandle _moving;
+  glm::vec3 _origin{0.0f};
+  float _unit = 1.0f;  ///< world units a board unit spans
 };

@@ -35,11 +35,14 @@ precision highp float;
 uniform sampler2D u_texture;
 uniform float u_alphaCutoff;
 uniform vec4 _Color;
+// Every shader also shifts its texture coordinates by the material's "_MainTex_Offset"
+// (x, y; none unless set), which scrolls a texture that repeats.
+uniform vec4 _MainTex_Offset;
 in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_local;
 out vec4 o_color;
-vec4 Base() { return texture(u_texture, v_uv) * v_color * _Color; }
+vec4 Base() { return texture(u_texture, v_uv + _MainTex_Offset.xy) * v_color * _Color; }
 void Emit(vec4 c) {
   if (c.a <= u_alphaCutoff) discard;
   o_color = c;
