@@ -6,6 +6,7 @@ local ExpressionView = {}
 ExpressionView.__index = ExpressionView
 
 local IMAGE = 1 -- the expression table's kind of a picture expression
+local DEFAULT_EXPRESSION = 900 -- the still placeholder, which the battle's chooser leaves out too
 local BODY = "Window/Body/"
 
 function ExpressionView.new()
@@ -21,7 +22,7 @@ function ExpressionView:Fill()
   if not rows or not template or not grid then return end
   for i = 0, rows.Count - 1 do
     local row = rows[i]
-    if row.type == IMAGE then
+    if row.type == IMAGE and row.id ~= DEFAULT_EXPRESSION then
       local copy = Native.engine.SceneObject.Instantiate(template, grid:GetTransform(), false)
       copy:SetName("Expression" .. row.id)
       copy:SetActive(true)
