@@ -62,8 +62,10 @@ def banner(top, bottom, glow, burst):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for old in OUT.glob("*.svg"):
-        old.unlink()
+    # Only the pictures written here: the folder also holds the offers' pictures.
+    for pattern in ("matchover*.svg", "card_*.svg", "skin_*.svg"):
+        for old in OUT.glob(pattern):
+            old.unlink()
     for name, row in BANNERS.items():
         (OUT / f"{name}.svg").write_text(banner(*row))
     built = {}
