@@ -1,0 +1,25 @@
+-- Fifty robot battles from the home page and back. After the second and the last it
+-- prints the objects in memory, once the home page is up again: what a battle leaves
+-- behind grows the count between the two. Last, the process's peak resident memory.
+-- luacheck: globals drive (the figures are taken through the driver)
+local BATTLES = 50
+drive.expectMissingBattleArt()
+drive.home()
+local counts = {}
+for seed = 1, BATTLES do
+  drive.battle({ seed = seed })
+  if seed == 2 or seed == BATTLES then
+    -- Objects destroyed at the end of the last frame are gone one frame later.
+    drive.wait(1)
+    collectgarbage("collect")
+    counts[seed] = Native.engine.Object.LiveCount()
+  end
+end
+print(("live_objects_after_2 %d"):format(counts[2]))
+print(("live_objects_after_%d %d"):format(BATTLES, counts[BATTLES]))
+
+-- The kernel keeps the high-water mark of the process's resident memory.
+local status = io.open("/proc/self/status")
+local peak = status and status:read("a"):match("VmHWM:%s*(%d+)")
+if status then status:close() end
+print(("peak_rss_kb %s"):format(peak or "unknown"))
