@@ -23,7 +23,7 @@ return {
   name = "TestSpeed",
   rect = kit.rect("fill"),
   canvas = { sortingOrder = 5050 },
-  image = { color = palette.glass, raycast = true },
+  image = { color = "#160f3df0", raycast = true },  -- nearly opaque: the balls read against it
   components = { { type = "TestSpeed" } },
   children = {
     kit.label({ name = "Title", text = "Drop motion", size = font.title, bold = true, color = palette.gold,

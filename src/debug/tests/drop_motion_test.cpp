@@ -8,6 +8,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
 
 using Pelorin::Tools::PLDebug;
@@ -34,12 +35,13 @@ void TestSpeed::Start() {
 }
 
 void TestSpeed::MeasureStage() {
-  // The panel is a screen canvas whose world unit is a pixel (times the canvas's
-  // scale): one board unit spans as many pixels as a board cell's unit does.
+  // On a screen canvas a world unit is a canvas pixel (times the canvas's scale): a
+  // board unit spans as many pixels as on the board. In a world scene units are units.
   constexpr float kPixelsPerUnit = 100.0f;
   const auto stage = GetTransform();
   _origin = stage->Position();
-  _unit = kPixelsPerUnit * stage->LossyScale().x;
+  _unit = GetSceneObject()->GetComponentInParent<engine::Canvas>() ? kPixelsPerUnit * stage->LossyScale().x
+                                                                   : 1.0f;
 }
 
 glm::vec3 TestSpeed::ToWorld(glm::vec3 point) const { return _origin + point * _unit; }

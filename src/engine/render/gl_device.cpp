@@ -123,10 +123,16 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
   return s;
 }
 
+/// A material property a program reads: where it is and whether it is one float or four.
+struct Uniform {
+  GLint location = -1;
+  GLenum type = GL_FLOAT;
+};
+
 struct Program {
   GLuint id = 0;
   GLint viewProjection = -1, texture = -1, alphaCutoff = -1, color = -1;
-  std::map<std::string, GLint, std::less<>> uniforms;  // material properties it reads
+  std::map<std::string, Uniform, std::less<>> uniforms;  // material properties it reads
 };
 
 struct GpuTexture {
@@ -282,7 +288,7 @@ bool GlDevice::BuildPrograms(std::string& error) {
       GLint size;
       GLenum type;
       glGetActiveUniform(p.id, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
-      if (name[0] == '_') p.uniforms[name] = glGetUniformLocation(p.id, name);
+      if (name[0] == '_') p.uniforms[name] = {glGetUniformLocation(p.id, name), type};
     }
     _programs.emplace(src.name, std::move(p));
   }
@@ -393,13 +399,20 @@ void GlDevice::Draw(const DrawBatch& batch) {
   glUniform1f(p.alphaCutoff, batch.stencil.colorWrite ? -1.0f : batch.stencil.alphaCutoff);
   const glm::vec4 tint = m.GetVector("_Color", glm::vec4(1.0f));
   glUniform4f(p.color, tint.x, tint.y, tint.z, tint.w);
-  // Properties the material never set read as 0, as a fresh uniform does.
-  for (const auto& [name, location] : p.uniforms) {
+  // Properties the material never set read as 0, as on a fresh program: a program keeps
+  // its uniforms between draws, so another material's value must not carry over.
+  for (const auto& [name, uniform] : p.uniforms) {
     if (name == "_Color") continue;
-    if (auto f = m.Floats().find(name); f != m.Floats().end())
-      glUniform1f(location, f->second);
-    else if (auto v = m.Vectors().find(name); v != m.Vectors().end())
-      glUniform4f(location, v->second.x, v->second.y, v->second.z, v->second.w);
+    const auto f = m.Floats().find(name);
+    const auto v = m.Vectors().find(name);
+    if (f != m.Floats().end())
+      glUniform1f(uniform.location, f->second);
+    else if (v != m.Vectors().end())
+      glUniform4f(uniform.location, v->second.x, v->second.y, v->second.z, v->second.w);
+    else if (uniform.type == GL_FLOAT_VEC4)
+      glUniform4f(uniform.location, 0.0f, 0.0f, 0.0f, 0.0f);
+    else
+      glUniform1f(uniform.location, 0.0f);
   }
   glActiveTexture(GL_TEXTURE0);
   Bind(*batch.texture);
