@@ -139,7 +139,11 @@ TEST_F(ExpressionsTest, ATextItemShowsItsPhraseUnlessItsEntryHasALocalisedOne) {
   entry->id = 901;
   entry->localizeKey = "";  // an entry whose localised text is empty
   loader->IdConfigs.Add(entry);
-  for (const std::int32_t id : {901, 902}) {
+  auto untranslated = engine::MakeRef<Datas::IdConfig>();
+  untranslated->id = 903;
+  untranslated->localizeKey = "expression.no.such.key";  // no table has it: the key comes back
+  loader->IdConfigs.Add(untranslated);
+  for (const std::int32_t id : {901, 902, 903}) {
     auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Item");
     auto text = Child(root, "Text")->AddComponent<engine::UiText>();
     root->AddComponent<engine::Button>();

@@ -62,7 +62,8 @@ void UIExpressionTextItem::Init(engine::Ref<Datas::ExpressionConfig> config) {
   if (auto row = Services::ConfigResourceLoader::Instance()->GetIdConfig(config->id);
       row && row->localizeKey) {
     auto localised = ::Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(*row->localizeKey);
-    if (!localised.empty()) text = std::move(localised);
+    // A key without a translation comes back as itself: the phrase is shown instead.
+    if (!localised.empty() && localised != *row->localizeKey) text = std::move(localised);
   }
   if (_chioseExpressionText) _chioseExpressionText->SetText(text);
   ReportTaps(_chioseThisBtn, config->id);
