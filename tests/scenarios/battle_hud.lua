@@ -84,6 +84,20 @@ assert(shown ~= nil and shown:ActiveInHierarchy(), "the chosen expression shows 
 drive.wait(2)
 assert(not shown:ActiveInHierarchy(), "an expression's bubble closes after two seconds")
 
+-- The match-over banner shows any two heroes' card pictures, also of heroes this battle
+-- did not load.
+local banner = hud._matchOver
+banner:Init() -- as the battle flow does when it ends, with its headline
+Native.UIParts.SetText(banner:GetSceneObject(), "Banner/Headline", "VICTORY")
+banner:ShowMatchOverTip(118, 0, 131, 0, true)
+drive.waitFor(function()
+  local own, rival = banner._selfCardIcon_1.sprite, banner._optCardIcon_1.sprite
+  return own ~= nil and own:Name():find("card_118") ~= nil and rival ~= nil and rival:Name():find("card_131") ~= nil
+end, 5)
+drive.wait(1)
+drive.screenshot("battle_hud_match_over.png")
+banner:Close()
+
 BattleInfo.OpInfo:SetScore(90)
 BattleInfo.UserInfo.IsWin = true
 local home = 0

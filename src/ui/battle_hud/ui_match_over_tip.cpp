@@ -163,22 +163,36 @@ void UIMatchOverTip::InitCardView(std::int32_t userCardId, std::int32_t userSkin
                                   std::int32_t otherSkinId) {
   PATCHABLE(InitCardView, userCardId, userSkinId, otherCardId, otherSkinId);
   auto config = Services::ConfigResourceLoader::Instance();
-  auto battle = Services::BattleResourceLoader::Instance();
-  auto picture = [&](std::int32_t cardId, std::int32_t skinId) -> engine::Ref<engine::Sprite> {
-    std::string name;
+  auto pictureName = [&](std::int32_t cardId, std::int32_t skinId) -> std::string {
     if (skinId > 0) {
-      if (auto skin = config->GetSkinConfig(skinId); skin && skin->skin_icon) name = *skin->skin_icon;
+      if (auto skin = config->GetSkinConfig(skinId); skin && skin->skin_icon) return *skin->skin_icon;
     } else if (auto card = config->GetCardConfig(cardId); card && card->icon) {
-      name = *card->icon;
+      return *card->icon;
     }
-    return name.empty() ? nullptr : battle->GetCardSprite(name);
+    return {};
   };
-  const auto self = picture(userCardId, userSkinId);
-  const auto other = picture(otherCardId, otherSkinId);
-  SetPicture(_selfCardIcon_1, self);
-  SetPicture(_selfCardIcon_2, self);
-  SetPicture(_optCardIcon_1, other);
-  SetPicture(_optCardIcon_2, other);
+  ShowCardPicture(pictureName(userCardId, userSkinId), _selfCardIcon_1, _selfCardIcon_2);
+  ShowCardPicture(pictureName(otherCardId, otherSkinId), _optCardIcon_1, _optCardIcon_2);
+}
+
+void UIMatchOverTip::ShowCardPicture(const std::string& name, const engine::Ref<engine::UiImage>& front,
+                                     const engine::Ref<engine::UiImage>& back) {
+  if (name.empty()) return;
+  // The battle's own heroes are loaded with the battle; any other hero's picture is
+  // fetched now, so the card never keeps the last one shown.
+  if (auto sprite = Services::BattleResourceLoader::Instance()->GetCardSprite(name)) {
+    SetPicture(front, sprite);
+    SetPicture(back, sprite);
+    return;
+  }
+  if (!front) return;
+  engine::Weak<engine::UiImage> weakFront(front), weakBack(back);
+  Services::ConfigResourceLoader::Instance()->LoadAssetAsync(
+      engine::Ref<engine::SceneObject>(&front->Owner()), Services::AssetType::CardImage, name,
+      [weakFront, weakBack](engine::Ref<engine::Sprite> sprite) {
+        SetPicture(weakFront.Lock(), sprite);
+        SetPicture(weakBack.Lock(), sprite);
+      });
 }
 
 void UIMatchOverTip::ShowMatchOverTip(std::int32_t SCardID, std::int32_t SSkinId, std::int32_t OpetCardID,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/anim/clip_player.h"
 #include "engine/core/list.h"
@@ -66,6 +67,9 @@ class UIMatchOverTip : public MonoBase {
   /// Links the parts a layout left empty by their usual names.
   void FindParts();
   void LoadBanner(bool isWin);
+  /// Shows the card picture `name` on both faces of one card.
+  void ShowCardPicture(const std::string& name, const engine::Ref<engine::UiImage>& front,
+                       const engine::Ref<engine::UiImage>& back);
   void SetGradeBacks(std::int32_t selfGrade, std::int32_t optGrade);
   float OverAni() const;
   void OnContinueClick();
