@@ -109,6 +109,8 @@ engine::Routine JojoView::IEShowBones() {
   PATCHABLE_ROUTINE(IEShowBones);
   co_await engine::WaitSeconds(kRingDelay);
   if (!_circleManager) co_return;
+  // The portrait stands over the board's edge where the ring circles: it gives way.
+  HidePortrait();
   auto ring = _circleManager->GetTransform();
   ring->SetLocalScale({0.0f, 0.0f, 1.0f});
   _circleManager->Owner().SetActive(true);

@@ -6,14 +6,15 @@
 -- is given up and its result shows.
 local SEED = 20261230
 -- Pairs of heroes, one battle each: the player's, then the robot's.
-local PAIRS = { { 101, 103 }, { 124, 125 }, { 126, 127 }, { 129, 101 }, { 130, 131 } }
+local PAIRS = { { 101, 103 }, { 124, 125 }, { 126, 127 }, { 128, 103 }, { 129, 101 }, { 130, 131 } }
 -- ZIN_USER_HERO and ZIN_ROBOT_HERO show one pair of any heroes instead.
 local function heroFrom(name) return tonumber(os and os.getenv and os.getenv(name) or nil) end
 if heroFrom("ZIN_USER_HERO") or heroFrom("ZIN_ROBOT_HERO") then
   PAIRS = { { heroFrom("ZIN_USER_HERO") or 101, heroFrom("ZIN_ROBOT_HERO") or 103 } }
 end
--- Seconds into a skill when its picture shows it at work (3.2 for the others).
-local SHOT_AT = { [124] = 3.9, [125] = 3.6, [130] = 2.1, [131] = 3.5 }
+-- Seconds into a skill when its picture shows it at work (3.2 for the others); LazerBeam's
+-- two beams are both up 4.15 to 4.75 s in, after its target is picked at 2 s.
+local SHOT_AT = { [124] = 3.9, [125] = 3.6, [129] = 4.4, [130] = 2.1, [131] = 3.5 }
 
 drive.home()
 drive.expectMissingBattleArt()

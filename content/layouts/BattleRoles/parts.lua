@@ -383,12 +383,19 @@ parts.JojoView = {
 
 parts.LazerBeamView = {
   nodes = function()
+    -- A slash across the whole board: a wide cyan glow round a white-hot core, which
+    -- flashes wide as it cuts and then holds until the beam goes.
+    local function layer(name, width, colour, order)
+      return { name = name, sprite = { sprite = { address = "art/fx/beam.svg", size = { width, 1150 } },
+        color = colour, additive = true, order = order } }
+    end
     local function beam(name, turn)
       return { name = name, active = false, euler = { 0, 0, turn },
-        sprite = { sprite = { address = "art/fx/beam.svg", size = { 150, 1150 } }, color = "#8affff",
-          additive = true, order = ORDER_EFFECT + 10 },
         clips = { default = "Default", play = true,
-          clip("Default", 0.3, { scale("", { { 0, 0.2 }, { 0.15, 1.2 }, { 0.3, 1 } }) }) } }
+          clip("Default", 0.3, { curve("", "scale.x", { { 0, 0.2 }, { 0.12, 1.6 }, { 0.3, 1 } }),
+            curve("", "scale.y", { { 0, 0.6 }, { 0.12, 1 } }) }) },
+        children = { layer("Glow", 360, "#4ff6ff", ORDER_EFFECT + 10), layer("Core", 120, "#ffffff", ORDER_EFFECT + 11),
+          layer("Heart", 60, "#ffffff", ORDER_EFFECT + 12) } }
     end
     return { beam("Horizontal", 90), beam("Vertical", 0) }
   end,
