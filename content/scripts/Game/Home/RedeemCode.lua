@@ -32,6 +32,9 @@ function RedeemCode:Init(isPositive)
   view._btnOk = HomeUI.Find(self, BODY .. "RedeemOkButton"):GetComponentOfType("Button")
   view._btnCancle = HomeUI.Find(self, BODY .. "CancelButton"):GetComponentOfType("Button")
   view._inputView = HomeUI.Find(self, BODY .. "CodeInput"):GetComponentOfType("InputField")
+  -- The field shows what is typed in its text label, its hint while it is empty.
+  view._inputView.textComponent = HomeUI.Find(self, BODY .. "CodeInput/Text"):GetComponentOfType("UiText")
+  view._inputView.placeholder = HomeUI.Find(self, BODY .. "CodeInput/Placeholder"):GetComponentOfType("UiText")
   view.IsPost = false
   HomeUI.OnClick(self, BODY .. "RedeemOkButton", function() self:Redeem() end)
   HomeUI.OnClick(self, BODY .. "CancelButton", function() self:Close() end)
