@@ -303,7 +303,7 @@ shop.monthCardRow = {
     kit.label({ name = "Title", text = "Month card", size = font.body, bold = true, color = palette.ink,
       align = "left", rect = kit.rect({ 0, 1 }, { 230, -spacing.l }, { 400, 60 }, { 0, 1 }) }),
     kit.label({ name = "Note", text = "100 coins and a protection card every day", size = font.small,
-      color = palette.inkSoft, align = "left", rect = kit.rect({ 0, 1 }, { 230, -110 }, { 400, 90 }, { 0, 1 }) }),
+      color = palette.inkSoft, align = "left", rect = kit.rect({ 0, 1 }, { 230, -92 }, { 430, 130 }, { 0, 1 }) }),
     kit.button({ name = "MonthCardButton", text = "Open", color = palette.secondary,
       rect = kit.rect({ 1, 0.5 }, { -spacing.l, 0 }, { 260, 110 }, { 1, 0.5 }) }),
   },

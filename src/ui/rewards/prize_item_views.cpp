@@ -22,6 +22,7 @@ void UIFireFlyView::Awake() {
 
 void UIFireFlyView::Init(engine::Ref<Datas::IdConfig> IdConfig) {
   PATCHABLE(Init, IdConfig);
+  Awake();  // a piece filled before it wakes takes its icon now; taking it twice does nothing
   if (!IdConfig || !IdConfig->icon || IdConfig->icon->empty()) return;
   engine::Weak<engine::UiImage> image(_fireImg);
   Services::ConfigResourceLoader::Instance()->LoadAssetAsync(

@@ -17,15 +17,21 @@ engine::Ref<T> PartAt(const engine::Component& owner, std::string_view path) {
 }  // namespace
 
 void UIPropPrizeView::Awake() {
+  TakeParts();
+  MonoBase::Awake();
+}
+
+void UIPropPrizeView::TakeParts() {
   if (!_roleImg) _roleImg = PartAt<engine::UiImage>(*this, "Icon");
   if (!_clickButton) _clickButton = PartAt<engine::Button>(*this, "TipButton");
   if (!_UIClickInfoView) _UIClickInfoView = PartAt<UIClickInfoView>(*this, "ClickInfo");
-  MonoBase::Awake();
 }
 
 void UIPropPrizeView::Init(engine::Ref<Datas::IdConfig> idConfig, std::int32_t count,
                            bool isCardBtnAvailable) {
   PATCHABLE(Init, idConfig, count, isCardBtnAvailable);
+  // A view filled before it wakes (under a popup not yet shown) takes its parts now.
+  TakeParts();
   if (idConfig && idConfig->icon && !idConfig->icon->empty()) {
     engine::Weak<engine::UiImage> image(_roleImg);
     Services::ConfigResourceLoader::Instance()->LoadAssetAsync(

@@ -28,6 +28,7 @@ class UIPropPrizeView : public MonoBase {
   void Init(engine::Ref<Datas::IdConfig> idConfig, std::int32_t count, bool isCardBtnAvailable);
 
  private:
+  void TakeParts();
   engine::Ref<engine::UiImage> _roleImg;
   engine::Ref<UIClickInfoView> _UIClickInfoView;
 };
