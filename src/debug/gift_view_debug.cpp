@@ -18,6 +18,7 @@
 #include "net/http_service.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/rewards/prize_flight.h"
+#include "ui/rewards/reward_distribution.h"
 #include "ui/rewards/ver2_activity_manager.h"
 
 namespace Pelorin::Test {
@@ -66,16 +67,6 @@ bool IsFire(IdType kind) { return kind == IdType::Firecount || kind == IdType::F
 Match3::Types::SpinType SpinOf(IdType kind) {
   return static_cast<Match3::Types::SpinType>(
       kind == IdType::SuperSpin ? Match3::Datas::SpinType::SuperSpin : Match3::Datas::SpinType::NormalSpin);
-}
-
-void AddFire(std::int32_t id, std::int32_t count) {
-  auto login = HttpService::Instance()->LoginResult;
-  if (!login) return;
-  switch (Match3Util::GetFireCountType(id)) {
-    case Match3::Datas::FireCountType::FiveFire: login->fireCount(login->fireCount() + count * 5); break;
-    case Match3::Datas::FireCountType::TenFire: login->fireCount(login->fireCount() + count * 10); break;
-    default: break;
-  }
 }
 
 }  // namespace
@@ -154,7 +145,7 @@ bool GiftViewDebug::FlyByKind(const Ref<Commodity>& entry, bool raiseEvents,
     case IdType::Firetime:
       FlyPrize(IdType::Firecount, entry);
       // The entry keeps the count the server granted: three five-game fires are 15 games.
-      if (raiseEvents) AddFire(entry->id, entry->count);
+      if (raiseEvents) Match3::Views::RewardDistribution::AddFireGames(entry->id, entry->count);
       return true;
     case IdType::Card: FlyPrize(kind, entry); return true;
     default: return false;

@@ -230,7 +230,7 @@ void RewardDistribution::GrantEntry(const Datas::SPurchaseCommodityResult& resul
     case IdType::Firecount:
     case IdType::Firetime:
       FlyPrize(IdType::Firecount, entry);
-      AddFire(entry->id, granted);
+      AddFireGames(entry->id, granted);
       Raise(SignalBus::OnPlayBtnFireState, true);
       Raise(SignalBus::OnCheckOnfire);
       break;
@@ -249,14 +249,16 @@ void RewardDistribution::GrantEntry(const Datas::SPurchaseCommodityResult& resul
   }
 }
 
-void RewardDistribution::AddFire(std::int32_t id, std::int32_t count) {
-  auto login = HttpService::Instance()->LoginResult;
-  if (!login) return;
-  switch (Match3Util::GetFireCountType(id)) {
-    case FireCountType::FiveFire: login->fireCount(login->fireCount() + count * 5); break;
-    case FireCountType::TenFire: login->fireCount(login->fireCount() + count * 10); break;
-    default: break;
-  }
+void RewardDistribution::AddFireGames(std::int32_t id, std::int32_t granted) {
+  const auto type = Match3Util::GetFireCountType(id);
+  const std::int32_t games = granted * (type == FireCountType::FiveFire  ? 5
+                                        : type == FireCountType::TenFire ? 10
+                                                                         : 0);
+  if (games == 0) return;
+  auto http = HttpService::Instance();
+  if (auto login = http->LoginResult) login->fireCount(login->fireCount() + games);
+  // The shop and the home page read the init info's count: it follows too.
+  if (auto info = http->InitInfo) info->fireCount(info->fireCount() + games);
 }
 
 void RewardDistribution::ApplyHoldings(const Datas::UserCommodity& holdings) {

@@ -87,6 +87,9 @@ class RewardDistribution : public MonoBase {
                                     engine::List<engine::Ref<Datas::Commodity>> result);
   ZIN_HIDDEN void OnBoxOpenFail(Types::CommodityType type, int errCode, std::string errInfo);
 
+  /// Adds the fire games of `granted` fire goods `id` (five or ten games each) to the
+  /// session's two stores of them, the login result's and the init info's.
+  ZIN_HIDDEN static void AddFireGames(std::int32_t id, std::int32_t granted);
   /// The last second of the UTC day that holds `nowMs`, in milliseconds since 1970.
   static std::int64_t EndOfUtcDayMs(std::int64_t nowMs);
   /// Most pieces one entry flies; the full count is applied whatever flies.
@@ -101,7 +104,6 @@ class RewardDistribution : public MonoBase {
   void GrantEntry(const Datas::SPurchaseCommodityResult& result, const engine::Ref<Datas::Commodity>& entry);
   /// The second walk: the player's resulting holdings of the changed goods.
   void ApplyHoldings(const Datas::UserCommodity& holdings);
-  void AddFire(std::int32_t id, std::int32_t count);
   /// (Re)schedules the grant's one end step a flight's length from now.
   void ScheduleFinish();
   engine::Ref<engine::SceneObject> MakePiece(Datas::IdType idType, std::int32_t id);

@@ -6,6 +6,7 @@
 #include "engine/script/patch.h"
 #include "net/http_service.h"
 #include "records/goods_request_records.h"
+#include "ui/rewards/reward_distribution.h"
 
 namespace Pelorin::Match3::Managers {
 
@@ -25,16 +26,6 @@ void Raise(Slot& slot, A&&... values) {
 Types::SpinType SpinOf(IdType kind) {
   return static_cast<Types::SpinType>(kind == IdType::SuperSpin ? Datas::SpinType::SuperSpin
                                                                 : Datas::SpinType::NormalSpin);
-}
-
-void AddFireGames(std::int32_t id, std::int32_t granted) {
-  auto login = HttpService::Instance()->LoginResult;
-  if (!login) return;
-  switch (Match3Util::GetFireCountType(id)) {
-    case Datas::FireCountType::FiveFire: login->fireCount(login->fireCount() + granted * 5); break;
-    case Datas::FireCountType::TenFire: login->fireCount(login->fireCount() + granted * 10); break;
-    default: break;
-  }
 }
 
 /// A good's flight kind and what it does to the account, by the good's own kind.
@@ -70,7 +61,7 @@ void Apply(const Datas::SPurchaseCommodityResult& result, const Datas::Commodity
       Raise(SignalBus::OnSpinFromServer, true, granted, SpinOf(kind), nullptr, nullptr);
       break;
     case IdType::Firecount:
-    case IdType::Firetime: AddFireGames(item.id, granted); break;
+    case IdType::Firetime: Views::RewardDistribution::AddFireGames(item.id, granted); break;
     default: break;
   }
 }

@@ -26,6 +26,7 @@
 #include "platform/analytics/statistics_types.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/rewards/ad_trade_manager.h"
+#include "ui/rewards/reward_distribution.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -543,7 +544,6 @@ void UISpinView::EndRotGetPrize() {
 void UISpinView::PresentEntry(const Ref<Datas::Commodity>& entry, bool& flies) {
   if (!entry) return;
   auto loader = Services::ConfigResourceLoader::Instance();
-  auto login = HttpService::Instance()->LoginResult;
   switch (Match3Util::GetIdType(entry->id)) {
     case IdType::coin:
       flies = true;
@@ -554,16 +554,7 @@ void UISpinView::PresentEntry(const Ref<Datas::Commodity>& entry, bool& flies) {
       FlyCard(loader->GetCardConfig(entry->id), entry->count);
       break;
     case IdType::Firecount:
-      if (login) {
-        const auto type = Match3Util::GetFireCountType(entry->id);
-        const std::int32_t games = type == Datas::FireCountType::TenFire ? 10 : 5;
-        if (type != Datas::FireCountType::None) {
-          login->fireCount(login->fireCount() + entry->count * games);
-          // The shop and the home page read the init info's store: it follows too.
-          if (auto info = HttpService::Instance()->InitInfo)
-            info->fireCount(info->fireCount() + entry->count * games);
-        }
-      }
+      RewardDistribution::AddFireGames(entry->id, entry->count);
       flies = true;
       FlyFire(loader->GetIdConfig(entry->id));
       break;

@@ -70,7 +70,8 @@ class Rewards : public engine::testing::SceneTest {
     engine::InstallMotionSystems();
     LuaDatas::DataAutoRegister::Init(lua);
     lua->Run(
-        "login = { team = { coin = 0 }, fireCount = 0 } info = { stickers = { { id = 1002, count = 1 } } }");
+        "login = { team = { coin = 0 }, fireCount = 0 } "
+        "info = { fireCount = 0, stickers = { { id = 1002, count = 1 } } }");
     auto http = Services::HttpService::Instance();
     http->LoginResult =
         engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
@@ -173,6 +174,8 @@ TEST_F(Rewards, FireAddsFiveOrTenForEveryGrantedItem) {
   EXPECT_EQ(FireCount(), 15);
   Send(Grant({Entry(kTenFire, 1)}));
   EXPECT_EQ(FireCount(), 25);
+  EXPECT_EQ(Services::HttpService::Instance()->InitInfo->fireCount(), 25)
+      << "the shop and the home page read the init info's count";
 }
 
 TEST_F(Rewards, SpinsAreAddedThenSetToTheTotal) {
