@@ -386,7 +386,7 @@ parts.LazerBeamView = {
     -- A slash across the whole board: a wide cyan glow round a white-hot core, which
     -- flashes wide as it cuts and then holds until the beam goes.
     local function layer(name, width, colour, order)
-      return { name = name, sprite = { sprite = { address = "art/fx/beam.svg", size = { width, 1150 } },
+      return { name = name, sprite = { sprite = { address = "art/fx/slash.svg", size = { width, 1250 } },
         color = colour, additive = true, order = order } }
     end
     local function beam(name, turn)
