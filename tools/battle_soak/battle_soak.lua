@@ -32,6 +32,7 @@ local function setUp()
     perks = pickSome(CHOICES.perks, 2),
     modes = pickSome(CHOICES.modes, math.random(0, 2)),
     element = math.random(0, 1) == 1 and pick(CHOICES.elements) or nil,
+    dismissPopups = true, -- a long run meets the home page's popups after its battles
   }
 end
 

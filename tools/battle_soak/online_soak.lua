@@ -209,7 +209,7 @@ local function findNetworkBattle(lastRoom)
     drive.waitFor(started, 60)
     if net():IsNetwork() then return true end
     say("the search found nobody: the robot battle is played out")
-    drive.finishBattle({})
+    drive.finishBattle({ dismissPopups = true })
   end
   return false
 end
@@ -230,6 +230,7 @@ for battle = 1, BATTLES do
   local turn = 0
   local ok, result = pcall(drive.finishBattle, {
     act = act,
+    dismissPopups = true,
     onTurnEnd = function()
       turn = turn + 1
       say(("turn room=%s turn=%d seed=%d round=%d side=%d %s"):format(room, turn, info.InitInfo.random,

@@ -352,7 +352,11 @@ drive.battleState = battleState
 --- After the battle: the result screen's button leads home again.
 local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile may miss
 
-local function backHome()
+-- Popups the home page may open after a battle (a streak that locked, an offer): a run
+-- of many battles closes each with the back key, as a player would, up to this many.
+local MAX_POPUPS_DISMISSED = 5
+
+local function backHome(dismissPopups)
   drive.waitFor(function() return pressable("Ok") end, 30)
   drive.wait(RESULT_OPENING_SECONDS)
   drive.tap("Ok")
@@ -360,6 +364,13 @@ local function backHome()
     local controller = homeController()
     return battleController() == nil and controller ~= nil and controller:IsInitFinish()
   end, 30)
+  if dismissPopups then
+    for _ = 1, MAX_POPUPS_DISMISSED do
+      local clear = pcall(drive.waitFor, function() return pressable("PlayButton") end, 3)
+      if clear then return end
+      drive.back()
+    end
+  end
   drive.waitFor(function() return pressable("PlayButton") end, 10)
 end
 
@@ -368,7 +379,8 @@ end
 --- (the own perk ids, 201 and 202 by default), `robotPerks` (the robot's, the server's deal
 --- by default), `modes` (play mode ids, or {id, ratio, max, min} records), `element`
 --- (a special element's id or record), `userLeads` (by default: an odd seed), `stay` (stay
---- on the result screen), `seconds` (game seconds the battle may take, 600 by default).
+--- on the result screen), `seconds` (game seconds the battle may take, 600 by default),
+--- `dismissPopups` (close what opens over the home page afterwards with the back key).
 --- The player's side is moved by the robot's own move finder through the board's input.
 --- Returns {myScore, opponentScore, digest}: one seed and one set of options give one digest.
 function drive.battle(options)
@@ -417,7 +429,7 @@ function drive.finishBattle(options)
   local info = Native.BattleInfo
   local result = { myScore = info.UserInfo.Score, opponentScore = info.OpInfo.Score, digest = digest.text() }
   if not options.stay then
-    backHome()
+    backHome(options.dismissPopups)
     drive.cellToScreen = nil
   end
   return result

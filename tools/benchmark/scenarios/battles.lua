@@ -7,7 +7,7 @@ drive.expectMissingBattleArt()
 drive.home()
 local counts = {}
 for seed = 1, BATTLES do
-  drive.battle({ seed = seed })
+  drive.battle({ seed = seed, dismissPopups = true })
   if seed == 2 or seed == BATTLES then
     -- Objects destroyed at the end of the last frame are gone one frame later.
     drive.wait(1)
