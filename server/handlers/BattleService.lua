@@ -76,7 +76,11 @@ function BattleService.getMatchSettleInfo(req)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
   grandtotal.afterBattle(doc, req.now, win)
-  contests.afterBattle(doc, req.now, win, star)
+  if battle.tournament then
+    contests.afterRound(doc, req.now, win, star, battle.tournament)
+  else
+    contests.afterBattle(doc, req.now, win, star)
+  end
   lottery.afterBattle(doc, req.now, win)
 
   return {
@@ -91,7 +95,7 @@ function BattleService.getMatchSettleInfo(req)
     reawrdRate = 1,
     settleType = 0,
     modeType = 0,
-    modelType = 0,
+    modelType = battle.tournament and contests.ROUND_BATTLE or 0,
     cardId = battle.cardId,
     isHighScore = isHighScore,
     userFire = 0,

@@ -1,6 +1,6 @@
 -- The running activities of the match side: the list the home page reads, one of them
--- by its kind, the win streak's claim and unlock, the tournament's entry and likes, and
--- the card-select deal, and redeem codes.
+-- by its kind, the win streak's claim and unlock, the tournament's entry, place prize and
+-- likes, the card-select deal, and redeem codes.
 local streak = require("streak")
 local climb = require("climb")
 local contests = require("contests")
@@ -50,6 +50,11 @@ end
 --- Joins the running tournament for its ticket; the answer is the tournament's record.
 function MatchActivityService.joinAdvanceRank(req)
   return contests.join(req.account, req.uid, req.now)
+end
+
+--- The prize of the place the player's tournament bracket ended at (`rank`).
+function MatchActivityService.receiveTournamentReward(req)
+  return contests.claimPlace(req.account, req.now, req.body.rank)
 end
 
 function MatchActivityService.likeAdvanceRank(req)

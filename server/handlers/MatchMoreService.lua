@@ -3,6 +3,7 @@
 local account = require("account")
 local rules = require("rules")
 local signin = require("signin")
+local contests = require("contests")
 
 local MatchMoreService = {}
 
@@ -31,10 +32,18 @@ function MatchMoreService.getMatchBattleInitInfo(req)
   if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
   if type(perks) ~= "table" or not checkPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
 
+  -- A tournament round is fought against the bracket's opponent, under its name.
+  local opponent, round
+  if body.modelType == contests.ROUND_BATTLE then
+    local next, refusal, message = contests.startRound(doc, req.now)
+    if not next then return nil, refusal, message end
+    opponent, round = next.opponent, next.round
+  end
+
   account.startRest(doc, body.cardId, req.now)
   doc.battleSeq = (doc.battleSeq or 0) + 1
   local roomNo = string.format("robot-%s-%d", req.uid, doc.battleSeq)
-  doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now }
+  doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now, tournament = round }
   local battle, robotUid = rules.battle, "robot"
   local modes, modeIds = rules.dealModes()
   return {
@@ -57,10 +66,10 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     selfMonthlyCardLevel = 0,
     maxCup = doc.maxCup,
     uid = robotUid,
-    nickName = pick(rules.robotNames),
+    nickName = opponent and opponent.nickName or pick(rules.robotNames),
     icon = "",
     countryCode = pick(rules.robotCountries),
-    cup = math.max(0, doc.cup + random(-20, 20)),
+    cup = opponent and opponent.cup or math.max(0, doc.cup + random(-20, 20)),
     cardId = pick(rules.heroIds()),
     skinId = 0,
     charge = battle.charge,

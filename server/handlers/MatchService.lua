@@ -3,12 +3,14 @@ local account = require("account")
 local shop = require("shop")
 local spin = require("spin")
 local daily = require("daily")
+local contests = require("contests")
 
 local MatchService = {}
 
 local NOT_OWNED = 4102
 -- The battle kind of a friend battle, which the battle rooms pair with the agreed friend.
 local FRIEND_BATTLE = 3
+local TOURNAMENT_ROUND = contests.ROUND_BATTLE
 
 function MatchService.getMatchInitInfo(req)
   return shop.initInfo(req.account, req.now)
@@ -37,6 +39,13 @@ function MatchService.applyMatch(req)
   local perks = body.itemList or json.array()
   if not account.ownsHero(doc, body.cardId) then return nil, NOT_OWNED, "hero not owned" end
   if not ownsPerks(doc, perks) then return nil, NOT_OWNED, "perk not owned" end
+  -- A tournament round is fought against its bracket's opponent: the player joins no
+  -- battle room, and the answer names no link (the robot's start record follows).
+  if body.modelType == TOURNAMENT_ROUND then
+    local round, refusal, message = contests.startRound(doc, req.now)
+    if not round then return nil, refusal, message end
+    return { url = "" }
+  end
   account.startRest(doc, body.cardId, req.now)
   local battle = rules.battle
   return {

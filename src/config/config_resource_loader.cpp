@@ -12,7 +12,9 @@
 #include "engine/core/split.h"
 #include "engine/routine/wait.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
 #include "script_host/lua_env_manager.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -218,6 +220,24 @@ engine::Ref<Datas::ModeConfig> ConfigResourceLoader::GetModeConfig(std::int32_t 
 engine::Ref<Datas::PapaLadderConfig> ConfigResourceLoader::GetPapaLadderConfig(std::int32_t Id) {
   PATCHABLE(GetPapaLadderConfig, Id);
   return FindFirst(PapaLadderConfigs, [&](const Datas::PapaLadderConfig& r) { return r.Id == Id; });
+}
+
+engine::Ref<Datas::PapaLadderConfig> ConfigResourceLoader::ChiosePapaLadderCoifig() {
+  PATCHABLE(ChiosePapaLadderCoifig);
+  auto event = Managers::ActivityManager::Instance()->GetActivityInfoResult(
+      static_cast<std::int32_t>(LuaDatas::ActivityType::PapaLadder));
+  auto user = Services::HttpService::Instance()->UserPapaData;
+  if (!event || !user) return nullptr;
+  auto info = event->activityInfo();
+  auto steps = info ? info->rewards1() : nullptr;
+  auto themes = info ? info->themeIds() : nullptr;
+  // An event without steps or themes has no look to choose: the caller shows none.
+  if (!steps || steps->Count() == 0 || !themes) return nullptr;
+  auto last = steps->Item(steps->Count() - 1);
+  if (!last) return nullptr;
+  const int theme = user->receive() < last->id() ? 0 : 1;
+  if (themes->Count() <= theme) return nullptr;
+  return GetPapaLadderConfig(themes->Item(theme));
 }
 
 ConfigList<Datas::HighLadderConfig> ConfigResourceLoader::GetHighLadderConfigs() {

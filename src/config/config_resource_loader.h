@@ -203,6 +203,10 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   engine::Ref<Datas::ExpressionConfig> GetExpressionConfig(std::int32_t ExpressionConfigId);
   engine::Ref<Datas::ModeConfig> GetModeConfig(std::int32_t id);
   engine::Ref<Datas::PapaLadderConfig> GetPapaLadderConfig(std::int32_t Id);
+  /// The look of the running ladder event: its first theme while the player has not
+  /// claimed the first ladder's last step, its second after; null without the event,
+  /// the player's state, a step or the theme it needs.
+  engine::Ref<Datas::PapaLadderConfig> ChiosePapaLadderCoifig();
   /// The season road's rows (logged on every read).
   ConfigList<Datas::HighLadderConfig> GetHighLadderConfigs();
 

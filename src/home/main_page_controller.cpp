@@ -84,6 +84,8 @@ void MainPageController::FindParts() {
   HomePagePresenter = HomeParts::Find<P::UIHomePagePresenter>(*this, std::string(kPages) + "HomePage");
   TournamentPagePresenter =
       HomeParts::Find<P::UITournamentPagePresenter>(*this, std::string(kPages) + "TournamentPage");
+  TournamentMatchHallPresenter =
+      HomeParts::Find<V::UITournamentMatchHallPresenter>(*this, std::string(kPages) + "TournamentPage/Hall");
   uIBooksPagePresenter = HomeParts::Find<P::UIBooksPagePresenter>(*this, std::string(kPages) + "BooksPage");
   HomeUserView = HomeParts::Find<V::UIHomeUserView>(*this, "Canvas/MainUI/Top/UserBar");
   uIHomeBottomView = HomeParts::Find<V::UIHomeBottomView>(*this, "Canvas/BottomUI/TabBar");
@@ -171,6 +173,8 @@ engine::Routine MainPageController::Init() {
   if (self->HomePagePresenter) self->HomePagePresenter->Init();
   if (self->uIHomeBottomView) self->uIHomeBottomView->Init();
   if (CurrentBattleType() == BattleType::TournamentMode) {
+    // Back from a tournament battle: the hall shows its outcome on its own tab.
+    if (self->TournamentMatchHallPresenter) self->TournamentMatchHallPresenter->Open(nullptr);
     co_await engine::NextFrame();
     if (self->uIHomeBottomView) self->uIHomeBottomView->MoveController(3, true);
   }

@@ -24,6 +24,7 @@
 #include "script_host/popups/popup_window_manager.h"
 #include "script_host/views/mono_base.h"
 #include "ui/profile/ui_change_nick_name.h"
+#include "ui/rank/time_rank_views.h"
 #include "ui/rewards/reward_distribution.h"
 #include "ui/social/ui_friend_match_view.h"
 #include "ui/team/team_records.h"
@@ -39,6 +40,8 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   engine::Ref<Pelorin::Match3::Presenters::UIBooksPagePresenter> uIBooksPagePresenter;
   engine::Ref<Pelorin::Match3::Presenters::UITeamPagePresenter> TeamPagePresenter;
   engine::Ref<Pelorin::Match3::Presenters::UITournamentPagePresenter> TournamentPagePresenter;
+  /// The tournament tab's hall, opened on its own after a tournament battle.
+  engine::Ref<Pelorin::Match3::Views::UITournamentMatchHallPresenter> TournamentMatchHallPresenter;
   engine::Ref<Pelorin::Match3::Presenters::UICardSelectPresenter> CardSelectPresenter;
   engine::Ref<Pelorin::Match3::Views::UIHomeUserView> HomeUserView;
   engine::Ref<Pelorin::Match3::Views::UILoadingView> UILoadingView;

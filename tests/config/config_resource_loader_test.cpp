@@ -12,7 +12,11 @@
 #include "config/config_fixture.h"
 #include "core/frame_fixture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_state.h"
+#include "net/http_service.h"
+#include "records/lua_datas/data_auto_register.h"
 #include "script_host/lua_env_manager.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -177,6 +181,13 @@ TEST_F(ConfigLoaderTest, InTheOtherOrderTheBookKeepsTheCollidingKey) {
   EXPECT_EQ(loader->GetBookPrize(1).Items(), (std::vector<std::int32_t>{1}));
 }
 
+/// A script table as its record.
+template <class T>
+engine::Ref<T> Table(engine::LuaState& lua, const std::string& table) {
+  lua.Run("data = " + table, "lookup_data");
+  return engine::ReadTableValue<engine::Ref<T>>(*lua.Globals(), std::string_view("data"));
+}
+
 class ConfigLookupTest : public ::testing::Test {
  protected:
   void TearDown() override { ConfigResourceLoader::ResetSingleton(); }
@@ -206,6 +217,47 @@ TEST_F(ConfigLookupTest, LookupsTakeTheFirstMatchAndSkinsGoBySkinId) {
   EXPECT_EQ(loader->GetSkinConfig(900)->id, 5);
   EXPECT_FALSE(loader->GetSkinConfig(0));
   EXPECT_FALSE(loader->GetSkinConfig(-5));
+}
+
+TEST_F(ConfigLookupTest, TheLadderEventsLookIsItsSecondThemeOnceTheFirstLaddersLastStepIsClaimed) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  LuaDatas::DataAutoRegister::Init(lua);
+  loader->PapaLadderConfigs = ConfigList<Datas::PapaLadderConfig>::New();
+  for (int id : {3, 4}) {
+    auto row = engine::MakeRef<Datas::PapaLadderConfig>();
+    row->Id = id;
+    loader->PapaLadderConfigs.Add(row);
+  }
+  auto http = HttpService::Instance();
+  auto event = [&](const std::string& themes) {
+    Managers::ActivityManager::Instance()->UpdateActivityInfo(Table<LuaDatas::RewardActivityResult>(
+        *lua,
+        "{activityId = 16, activityInfo = {themeIds = " + themes + ", rewards1 = {{id = 1}, {id = 5}}}}"));
+  };
+  auto claimed = [&](int receive) {
+    http->UserPapaData = Table<LuaDatas::SPapaUserData>(*lua, "{receive = " + std::to_string(receive) + "}");
+  };
+  claimed(4);
+  EXPECT_FALSE(loader->ChiosePapaLadderCoifig()) << "no ladder event runs";
+  event("{3, 4}");
+  http->UserPapaData = nullptr;
+  EXPECT_FALSE(loader->ChiosePapaLadderCoifig()) << "no state of the player's";
+  const struct {
+    int receive, theme;
+  } cases[] = {{0, 3}, {4, 3}, {5, 4}, {6, 4}};
+  for (const auto& c : cases) {
+    claimed(c.receive);
+    auto look = loader->ChiosePapaLadderCoifig();
+    ASSERT_TRUE(look) << c.receive;
+    EXPECT_EQ(look->Id, c.theme) << c.receive;
+  }
+  event("{3}");
+  EXPECT_FALSE(loader->ChiosePapaLadderCoifig()) << "no second theme to turn to";
+  event("{9, 4}");
+  claimed(0);
+  EXPECT_FALSE(loader->ChiosePapaLadderCoifig()) << "a theme without its row";
+  http->UserPapaData = nullptr;
+  Managers::ActivityManager::ResetSingleton();
 }
 
 TEST_F(ConfigLookupTest, InterPacingKeepsWhatWasReadBeforeAnError) {

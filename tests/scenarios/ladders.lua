@@ -1,8 +1,9 @@
 -- The tournament hall by taps: the tab's lock gives way once tournaments open; the hall
 -- shows the running tournament of the server's day with its prizes and an empty
--- ranking; Join takes the ticket's coins, a battle is fought, and back home the
--- ranking holds the player with the battle's stars. The weekly rank opens from the hall
--- and says from which cups it counts.
+-- ranking; Join takes the ticket's coins and draws the player into a bracket; Play
+-- fights the round's opponent (the board takes swipes), and back home the hall shows
+-- the next round or the place; a place's prizes are collected as the server grants
+-- them. The weekly rank opens from the hall and says from which cups it counts.
 local TournamentHall = require("Game/Rank/TournamentHall")
 local HomeData = require("Game/Home/HomeData")
 
@@ -48,18 +49,79 @@ assert(textAt(RANKING .. "RankRowCopy/Points") == "0", "the player is ranked wit
 assert(drive.serverState().coin == coins - 100, "the server took the same")
 drive.screenshot("ladders_ranked.png")
 
--- A battle (the hall's Play starts the same search as the home page's): the server
--- counts its stars for the tournament.
-drive.tap("HomeButton")
-drive.wait(0.6)
-drive.battle({ seed = 3 })
-drive.tap("TournamentButton")
-drive.waitFor(function() return (textAt(CARD .. "Standing") or ""):find("battles played: 1") ~= nil end, 10)
+-- The round's battle, from the hall's Play by taps: the search hears that the robot
+-- plays the bracket's opponent, and the board takes the player's swipes.
+local opponent = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 })
+  .activityInfo.bracket.opponent.nickName
+assert((textAt(CARD .. "Standing") or ""):find(opponent, 1, true), "the card names the round's opponent")
+assert((textAt(CARD .. "Standing") or ""):find("Quarter-finals", 1, true), "eight players start in the quarter-finals")
+drive.tap("TournamentPlayButton")
+local function battleState() return drive.battleState() end
+drive.waitFor(function() return battleState() == "CheckInputState" end, 60)
+local net = Native.NetService.Instance()
+drive.cellToScreen = function(x, y) -- luacheck: ignore 122
+  local p = drive.battleController().LevelPresenter:GetGrid(x, y):Position()
+  return 540 + p.x * 100, 960 - p.y * 100
+end
+assert(drive.text("Name") ~= nil, "the battle's panels are up")
+local swiped = false
+local deadline = drive.seconds() + 90
+while not swiped and drive.seconds() < deadline do
+  local input = drive.battleController().LevelPresenter._inputManager
+  if battleState() == "CheckInputState" and net:IsSelfTurn() and input:IsInputAvailable() then
+    local swap = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()[0]
+    local before = Native.BattleInfo.UserInfo.Step
+    drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+    drive.waitFor(function() return Native.BattleInfo.UserInfo.Step ~= before end, 5)
+    assert(Native.BattleInfo.UserInfo.Step ~= before, "the round's board takes a swipe")
+    swiped = true
+  else
+    drive.wait(0.2)
+  end
+end
+assert(swiped, "the player had a turn to swipe in")
+drive.screenshot("ladders_round_battle.png")
+local result = drive.finishBattle({ stay = true })
+local won = result.myScore > result.opponentScore
+
+-- Back home, the Tournament tab shows how the round went.
+drive.waitFor(function() return drive.where("Ok") ~= nil end, 30)
 drive.wait(1)
-local own = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 }).activityInfo.selfRank
-assert(own.totalValue == 1, "the server counted the battle")
-assert(textAt(RANKING .. "RankRowCopy/Points") == tostring(own.value), "the row shows the server's stars")
-drive.screenshot("ladders_after_battle.png")
+drive.tap("Ok")
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return drive.battleController() == nil and home ~= nil and home:IsInitFinish()
+end, 30)
+drive.waitFor(function() return shown(CARD .. "Standing") and (textAt(CARD .. "Standing") or ""):find(
+  won and "Semi-finals" or "You finished", 1, true) ~= nil end, 15)
+local bracket = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 }).activityInfo.bracket
+assert(won == (bracket.players == 4), "a won round halves the bracket, a lost one ends it")
+drive.wait(1)
+drive.screenshot("ladders_after_round.png")
+
+-- Still in: the next round is lost on the server, which puts the player out.
+if won then
+  local start = drive.post("/MatchMoreService/getMatchBattleInitInfo",
+    { cardId = Native.NetService.Instance().UserCardId, itemList = {}, modelType = 5 })
+  drive.post("/BattleService/getMatchSettleInfo",
+    { roomNo = start.roomNo, myScore = 10, oppositeScore = 900, concedeStatus = false })
+  drive.tap("HomeButton")
+  drive.wait(0.6)
+  drive.tap("TournamentButton")
+end
+local place = won and 3 or 5
+drive.waitFor(function() return shown(CARD .. "TournamentCollectButton") end, 10)
+assert((textAt(CARD .. "Standing") or ""):find(place == 3 and "3rd" or "5th", 1, true), "the card names the place")
+drive.screenshot("ladders_place.png")
+
+-- Collect: the place's prizes fly home, as the server granted them.
+local coinsBefore = drive.serverState().coin
+drive.tap("TournamentCollectButton")
+drive.waitFor(function() return drive.serverState().coin == coinsBefore + (place == 3 and 300 or 100) end, 5)
+drive.waitFor(function() return not shown(CARD .. "TournamentCollectButton") end, 5)
+drive.wait(2)
+drive.expectHoldingsAsServer("after the tournament place's prize")
+assert(not shown(CARD .. "TournamentPlayButton"), "no round is left to play")
 
 -- The weekly rank: a new player is below its cups.
 drive.tap("TimeRankButton")

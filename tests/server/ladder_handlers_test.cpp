@@ -1,7 +1,7 @@
 // The ladder and contest handlers over the real scripts, the game's tables and a store
 // in memory, on a settable clock: the cup road's steps in the login, the ladder event's
-// points, claims and ranking, the tournament's windows, entry, points and likes, and the
-// time rank. Every refusal leaves the account as it was.
+// points, claims and ranking, the tournament's windows, entry, bracket rounds, place
+// prizes and likes, and the time rank. Every refusal leaves the account as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,11 +10,7 @@
 
 #include <boost/json.hpp>
 
-#include "build_paths.h"
-#include "game_api.h"
-#include "handler_scripts.h"
-#include "server_test_support.h"
-#include "store.h"
+#include "players_fixture.h"
 
 namespace zintaro::server {
 namespace {
@@ -25,54 +21,24 @@ constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour;
 constexpr std::int64_t kWeekStart = 1'767'225'600'000;  // a week of the activities starts here, UTC
 constexpr std::int64_t kTooFewCoins = 4103, kNoSuchGoods = 4104, kClaimed = 4105, kNotReached = 4106,
                        kBadScore = 4121, kNotRunning = 4122, kJoined = 4123, kTooFewCups = 4124,
-                       kBadLike = 4125, kNoActivity = 4127;
+                       kBadLike = 4125, kNoRound = 4126, kNoActivity = 4127;
+constexpr const char* kRoundBattle = R"({"cardId":101,"itemList":[],"modelType":5})";
 constexpr std::int64_t kTournament = 15, kTimeRank = 7, kLadderEvent = 16;
 
-class LadderHandlers : public ::testing::Test {
+class LadderHandlers : public zintaro::server::testing::PlayersTest {
  protected:
   explicit LadderHandlers(const std::filesystem::path& tables = zintaro::testing::ServerTablesDir())
-      : _scripts(zintaro::testing::ServerHandlersDir(), tables),
-        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
+      : PlayersTest(tables, [this] { return now; }) {
     _scripts.Seed(7);
   }
 
-  struct Player {
-    std::string token, uid;
-  };
-  std::pair<std::int64_t, json::value> Post(const Player& who, const std::string& path,
-                                            const std::string& body = "{}") {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    if (!who.token.empty()) request.headers.emplace_back("Authorization", "Bearer " + who.token);
-    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
-    auto envelope = json::parse(_api.Handle(request).body);
-    return {envelope.at("code").as_int64(), envelope.at("data")};
-  }
-  std::int64_t Code(const Player& who, const std::string& path, const std::string& body = "{}") {
-    return Post(who, path, body).first;
-  }
   json::object Data(const Player& who, const std::string& path, const std::string& body = "{}") {
     auto [code, data] = Post(who, path, body);
     EXPECT_EQ(code, 200) << path << " " << data;
     return data.is_object() ? data.as_object() : json::object{};
   }
   Player Login(const std::string& device, std::int64_t cups = 600, std::int64_t coins = 1000) {
-    auto [code, data] = Post({}, "/UserService/login", R"({"deviceId":")" + device + R"("})");
-    EXPECT_EQ(code, 200);
-    Player player{std::string(data.at("token").as_string()), std::string(data.at("uid").as_string())};
-    Edit(player, [&](json::object& doc) {
-      doc["cup"] = cups;
-      doc["maxCup"] = cups;
-      doc["coin"] = coins;
-    });
-    return player;
-  }
-  template <class F>
-  void Edit(const Player& player, F change) {
-    auto account = *_store.FindAccount(player.uid);
-    auto doc = json::parse(account.doc).as_object();
-    change(doc);
-    account.doc = json::serialize(doc);
-    _store.SaveAccount(account);
+    return PlayersTest::Login(device, cups, coins);
   }
   std::int64_t Coins(const Player& player) {
     return json::parse(_store.FindAccount(player.uid)->doc).at("coin").as_int64();
@@ -88,17 +54,28 @@ class LadderHandlers : public ::testing::Test {
                    "{" + scores + R"(,"concedeStatus":false,"roomNo":")" + room + "\"}"),
               200);
   }
+  /// Settles one battle of the player's next tournament round.
+  void RoundBattle(const Player& player, bool win) {
+    auto start = Data(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle);
+    const std::string scores =
+        win ? R"("myScore":900,"oppositeScore":100)" : R"("myScore":100,"oppositeScore":900)";
+    auto settled = Data(player, "/BattleService/getMatchSettleInfo",
+                        "{" + scores + R"(,"concedeStatus":false,"roomNo":")" +
+                            std::string(start.at("roomNo").as_string()) + "\"}");
+    EXPECT_EQ(settled.at("modelType").as_int64(), 5) << "settled as a tournament round";
+  }
   json::object Activity(const Player& player, std::int64_t kind) {
     return Data(player, "/MatchActivityService/getAssignActivityInfo",
                 R"({"activityId":)" + std::to_string(kind) + "}");
   }
 
-  zintaro::server::testing::TempDir _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
+  json::object Bracket(const Player& player) {
+    auto info = Activity(player, kTournament).at("activityInfo").as_object();
+    EXPECT_TRUE(info.contains("bracket"));
+    return info.contains("bracket") ? info.at("bracket").as_object() : json::object{};
+  }
+
   std::int64_t now = kWeekStart + 2 * kDay + 1 * kHour;  // inside the day's first tournament
-  GameApi _api;
-  int _seq = 0;
 };
 
 TEST_F(LadderHandlers, TheLoginListsTheCupRoadStepsWithTheirStates) {
@@ -170,8 +147,8 @@ TEST_F(LadderHandlers, TheLadderRankingOrdersThisWeeksPointsAndShowsTheCallerEve
       << "last week's points are gone";
 }
 
-TEST_F(LadderHandlers, ATournamentTakesItsTicketOnceAndCountsTheBattlesOfItsWindow) {
-  auto player = Login("entrant", 600, 150), rival = Login("rival", 600, 1000);
+TEST_F(LadderHandlers, ATournamentTakesItsTicketOnceAWindowAndDrawsTheEntrantsIntoABracket) {
+  auto rival = Login("rival", 600, 1000), player = Login("entrant", 600, 250);
   auto hall = Activity(player, kTournament).at("activityInfo").as_object();
   const auto& list = hall.at("tournamentList").as_array();
   ASSERT_EQ(list.size(), 4u) << "the day's four windows";
@@ -179,27 +156,107 @@ TEST_F(LadderHandlers, ATournamentTakesItsTicketOnceAndCountsTheBattlesOfItsWind
   EXPECT_EQ(list.at(0).at("ticket").as_int64(), 100);
   EXPECT_FALSE(list.at(0).at("rewardList").as_array().empty());
   EXPECT_TRUE(hall.at("rankList").as_array().empty());
+  EXPECT_FALSE(hall.contains("bracket")) << "no bracket before joining";
+  EXPECT_EQ(Code(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle), kNotRunning);
 
-  Battle(player, true);  // before joining: counts for nothing
-  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
-  EXPECT_EQ(Coins(player), 150 + 100 - 100) << "the win's coins, less the ticket";
-  EXPECT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), kJoined);
   ASSERT_EQ(Code(rival, "/MatchActivityService/joinAdvanceRank"), 200);
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  EXPECT_EQ(Coins(player), 250 - 100);
+  EXPECT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), kJoined);
+  EXPECT_EQ(Coins(player), 150) << "a refused entry takes nothing";
 
+  auto bracket = Bracket(player);
+  EXPECT_EQ(bracket.at("players").as_int64(), 8);
+  const auto& seats = bracket.at("seats").as_array();
+  ASSERT_EQ(seats.size(), 8u);
+  EXPECT_EQ(seats.at(0).at("uid").as_string(), player.uid);
+  int rivals = 0, robots = 0;
+  for (const auto& seat : seats) {
+    if (seat.at("uid").as_string() == rival.uid) ++rivals;
+    if (seat.as_object().contains("robot")) ++robots;
+  }
+  EXPECT_EQ(rivals, 1) << "the window's earlier entrant has a seat";
+  EXPECT_EQ(robots, 6);
+
+  // An ordinary battle counts for nothing in the tournament; a round's battle is fought
+  // against the bracket's opponent, under its name.
   Battle(player, true);
-  Battle(rival, false);
-  auto rank = Activity(rival, kTournament).at("activityInfo").as_object();
-  ASSERT_EQ(rank.at("rankList").as_array().size(), 2u);
-  EXPECT_EQ(rank.at("rankList").at(0).at("uid").as_string(), player.uid);
-  EXPECT_EQ(rank.at("rankList").at(0).at("value").as_int64(), 3);
-  EXPECT_EQ(rank.at("selfRank").at("rankNum").as_int64(), 2);
-  EXPECT_EQ(rank.at("selfRank").at("totalValue").as_int64(), 1);
+  EXPECT_EQ(Bracket(player).at("players").as_int64(), 8);
+  auto start = Data(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle);
+  EXPECT_EQ(start.at("nickName"), bracket.at("opponent").at("nickName"));
 
   now += 6 * kHour;  // the next window: a new entry is needed
   EXPECT_TRUE(Activity(player, kTournament).at("activityInfo").at("rankList").as_array().empty());
   ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
-  EXPECT_EQ(Coins(player), 250 - 100) << "the next window's ticket";
   EXPECT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), kJoined);
+}
+
+TEST_F(LadderHandlers, EachWonRoundHalvesTheBracketAndTheFinalsWinnerClaimsTheFirstPlacesPrize) {
+  auto player = Login("champion", 600, 1000);
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  for (const std::int64_t left : {4, 2}) {
+    RoundBattle(player, true);
+    auto bracket = Bracket(player);
+    EXPECT_EQ(bracket.at("players").as_int64(), left);
+    EXPECT_TRUE(bracket.contains("opponent"));
+  }
+  RoundBattle(player, true);
+  auto bracket = Bracket(player);
+  EXPECT_EQ(bracket.at("place").as_int64(), 1);
+  EXPECT_EQ(bracket.at("rewardList"), json::parse(R"([{"id":1,"count":800},{"id":5,"count":1}])"));
+  auto own = Activity(player, kTournament).at("activityInfo").at("selfRank");
+  EXPECT_EQ(own.at("value").as_int64(), 9) << "three wins of three stars";
+  EXPECT_EQ(own.at("totalValue").as_int64(), 3);
+  EXPECT_EQ(Code(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle), kNoRound)
+      << "no fourth round";
+
+  const auto coins = Coins(player);
+  EXPECT_EQ(Code(player, "/MatchActivityService/receiveTournamentReward", R"({"rank":2})"), kNoRound);
+  auto claim = Data(player, "/MatchActivityService/receiveTournamentReward", R"({"rank":1})");
+  EXPECT_EQ(claim.at("userProduct").at("coin").as_int64(), coins + 800);
+  EXPECT_EQ(Coins(player), coins + 800);
+  EXPECT_EQ(Code(player, "/MatchActivityService/receiveTournamentReward", R"({"rank":1})"), kClaimed);
+  EXPECT_EQ(Coins(player), coins + 800);
+}
+
+TEST_F(LadderHandlers, ALostRoundPutsThePlayerOutAtThatRoundsPlace) {
+  const struct {
+    int wins;
+    std::int64_t place, coins;
+  } cases[] = {{0, 5, 100}, {1, 3, 300}, {2, 2, 500}};
+  for (const auto& c : cases) {
+    auto player = Login("out-" + std::to_string(c.wins), 600, 1000);
+    ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+    for (int i = 0; i < c.wins; ++i) RoundBattle(player, true);
+    RoundBattle(player, false);
+    auto bracket = Bracket(player);
+    EXPECT_EQ(bracket.at("place").as_int64(), c.place) << c.wins << " wins";
+    EXPECT_FALSE(bracket.contains("opponent"));
+    EXPECT_EQ(Code(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle), kNoRound);
+    const auto coins = Coins(player);
+    ASSERT_EQ(Code(player, "/MatchActivityService/receiveTournamentReward",
+                   R"({"rank":)" + std::to_string(c.place) + "}"),
+              200);
+    EXPECT_EQ(Coins(player), coins + c.coins) << c.wins << " wins";
+  }
+}
+
+TEST_F(LadderHandlers, TheWindowsEndPutsAPlayerStillInOutAndKeepsItsPrizeUntilItIsTaken) {
+  auto player = Login("late", 600, 1000);
+  ASSERT_EQ(Code(player, "/MatchActivityService/joinAdvanceRank"), 200);
+  RoundBattle(player, true);  // in the semi-finals when the window closes
+  now += 6 * kHour;
+  auto bracket = Bracket(player);
+  EXPECT_EQ(bracket.at("place").as_int64(), 3) << "the round it did not fight counts as lost";
+  EXPECT_FALSE(bracket.at("claimed").as_bool());
+  EXPECT_EQ(Code(player, "/MatchMoreService/getMatchBattleInitInfo", kRoundBattle), kNotRunning);
+
+  // Joining the next window grants the prize that was never taken, then the ticket.
+  const auto coins = Coins(player);
+  auto joined = Data(player, "/MatchActivityService/joinAdvanceRank");
+  EXPECT_EQ(joined.at("productModel").at("productList").at(0).at("count").as_int64(), 300);
+  EXPECT_EQ(Coins(player), coins + 300 - 100);
+  EXPECT_EQ(Bracket(player).at("players").as_int64(), 8) << "a new bracket";
 }
 
 TEST_F(LadderHandlers, TheTournamentRefusesTooFewCoinsAndUnknownActivitiesAreNotRunning) {

@@ -6,11 +6,7 @@
 
 #include <boost/json.hpp>
 
-#include "build_paths.h"
-#include "game_api.h"
-#include "handler_scripts.h"
-#include "server_test_support.h"
-#include "store.h"
+#include "players_fixture.h"
 
 namespace zintaro::server {
 namespace {
@@ -20,47 +16,20 @@ namespace json = boost::json;
 constexpr std::int64_t kNoSuchTeam = 4303, kClosed = 4304, kTooFewCups = 4306, kNotFounder = 4308,
                        kBadTeam = 4309, kInATeam = 4302, kAlreadyHelped = 4312, kNoRequest = 4311;
 
-class TeamHandlers : public ::testing::Test {
+class TeamHandlers : public testing::PlayersTest {
  protected:
-  TeamHandlers()
-      : _scripts(zintaro::testing::ServerHandlersDir(), zintaro::testing::ServerTablesDir()),
-        _api(_store, _scripts, _content.Path(), [this] { return ++_now; }) {}
+  TeamHandlers() : PlayersTest(zintaro::testing::ServerTablesDir(), [this] { return ++_now; }) {}
 
-  struct Player {
-    std::string token, uid;
-  };
   std::pair<std::int64_t, json::value> Post(const std::string& path, const std::string& body,
                                             const Player& who) {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    if (!who.token.empty()) request.headers.emplace_back("Authorization", "Bearer " + who.token);
-    auto envelope = json::parse(_api.Handle(request).body);
-    return {envelope.at("code").as_int64(), envelope.at("data")};
+    return PlayersTest::Post(who, path, body);
   }
   std::int64_t Code(const std::string& path, const std::string& body, const Player& who) {
-    return Post(path, body, who).first;
+    return PlayersTest::Code(who, path, body);
   }
   /// A player past the teams' unlock, with `coins`.
   Player Login(const std::string& device, std::int64_t cups = 700, std::int64_t coins = 1000) {
-    auto [code, data] = Post("/UserService/login", R"({"deviceId":")" + device + R"("})", {});
-    EXPECT_EQ(code, 200);
-    Player player{std::string(data.at("token").as_string()), std::string(data.at("uid").as_string())};
-    Edit(player, [&](json::object& doc) {
-      doc["cup"] = cups;
-      doc["maxCup"] = cups;
-      doc["coin"] = coins;
-    });
-    return player;
-  }
-  template <class F>
-  void Edit(const Player& player, F change) {
-    auto account = *_store.FindAccount(player.uid);
-    auto doc = json::parse(account.doc).as_object();
-    change(doc);
-    account.doc = json::serialize(doc);
-    _store.SaveAccount(account);
-  }
-  json::object Doc(const Player& player) {
-    return json::parse(_store.FindAccount(player.uid)->doc).as_object();
+    return PlayersTest::Login(device, cups, coins);
   }
   static std::string Quoted(const std::string& text) { return json::serialize(json::value(text)); }
   /// Founds a team: its id.
@@ -82,10 +51,6 @@ class TeamHandlers : public ::testing::Test {
   }
 
   std::int64_t _now = 1'700'000'000'000;
-  testing::TempDir _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
-  GameApi _api;
 };
 
 TEST_F(TeamHandlers, AFoundedTeamIsFoundJoinedAndReadByOthersAsTyped) {

@@ -38,7 +38,8 @@ def main():
             folder.mkdir(parents=True, exist_ok=True)
             pointsize = 130 if len(text) <= 10 else 100
             battle_atlas_art.headline(folder / f"{key}.png", text, top, bottom, FONTS[language], pointsize)
-            entries[key][language] = f"art/battle_hud/outcome/{language}/{key}.png"
+            # The packer addresses the art folder by the path below it.
+            entries[key][language] = f"battle_hud/outcome/{language}/{key}.png"
     table = {"table": "BattleSpriteTable", "kind": "sprites", "entries": entries}
     TABLE.write_text(json.dumps(table, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

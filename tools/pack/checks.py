@@ -76,6 +76,17 @@ def text_keys(tables):
     return keys
 
 
+def check_sprite_tables(tables, addresses, problems):
+    """Every picture a localised sprite table names, in every language, is packed."""
+    for t in tables:
+        if not isinstance(t, dict) or t.get("kind") != "sprites":
+            continue
+        for key, languages in (t.get("entries") or {}).items():
+            for language, address in (languages or {}).items():
+                if address not in addresses:
+                    problems.add(f"{t.get('table', '?')} {key} {language}", f"no asset \"{address}\"")
+
+
 def check_tree(address, tree, types, addresses, keys, problems):
     """Walks one dumped layout tree and records what does not resolve."""
 
@@ -133,6 +144,7 @@ def run(entries, types_files=(), layout_dump=None, text_tables=()):
         types = TypeTable(*descriptions)
     keys = text_keys(text_tables) if text_tables else None
     addresses = {a for a, _, _ in entries}
+    check_sprite_tables(text_tables, addresses, problems)
     if layout_dump:
         for address, kind, path in entries:
             if kind != "layout" or path is None:

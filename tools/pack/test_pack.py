@@ -158,6 +158,16 @@ class ChecksTest(unittest.TestCase):
                 self.assertIn(expected, found[0])
                 self.assertIn("Prefabs/Tip.lua Tip/Body", found[0])
 
+    def test_a_sprite_table_names_only_packed_pictures(self):
+        table = {"table": "BattleSpriteTable", "kind": "sprites",
+                 "entries": {"Game_YouWin": {"en": "hud/en/win.png", "zh-CN": "art/hud/zh-CN/win.png"}}}
+        strings = {"table": "googleStringTable", "entries": {"tip.ok": {"en": "art/not/a/picture.png"}}}
+        found = checks.Problems()
+        checks.check_sprite_tables([table, strings], {"hud/en/win.png", "hud/zh-CN/win.png"}, found)
+        self.assertEqual(len(found.items), 1, found.items)
+        self.assertIn("BattleSpriteTable Game_YouWin zh-CN", found.items[0])
+        self.assertIn("no asset \"art/hud/zh-CN/win.png\"", found.items[0])
+
     def test_the_pack_fails_through_the_layout_dumper(self):
         with tempfile.TemporaryDirectory() as tmp:
             content = Path(tmp) / "content"

@@ -1,6 +1,6 @@
--- The cup road: every step with the cups it needs and its prizes, and for each step
--- its state (claim, claimed, or still to reach). The script copies the row template
--- once a step into the list.
+-- The cup road: the seasons of the cup ladder first, then every step with the cups it
+-- needs and its prizes, and for each step its state (claim, claimed, or still to
+-- reach). The script copies the templates into the list.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
@@ -44,6 +44,54 @@ local prize = {
   },
 }
 
+-- A season of the cup ladder: its title and the cups it opens at, its prize, a bar of
+-- the player's way there, and a gift button that shows what the season brings. It
+-- opens (the lit look) once the player's best cups reach it.
+local SEASON_BAR = 520
+local season = {
+  name = "SeasonItem",
+  rect = kit.rect({ 0, 1 }, { 0, 0 }, { 0, 220 }, { 0.5, 1 }),
+  element = { preferredHeight = 220 },
+  components = kit.scripted("UILengerItemBaseView", "Game/Home/SeasonLadderItem"),
+  children = {
+    { name = "Closed", rect = kit.rect("fill"),
+      image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt, raycast = false } },
+    { name = "Open", active = false, rect = kit.rect("fill"),
+      image = { sprite = sprites.row, type = "sliced", color = "#ffe9a8", raycast = false } },
+    kit.label({ name = "Title", text = "", size = font.body, bold = true, align = "left",
+      rect = kit.rect({ 0, 1 }, { spacing.m, -14 }, { 560, 60 }, { 0, 1 }) }),
+    kit.label({ name = "Cups", text = "", size = font.small, align = "left", color = palette.inkSoft,
+      rect = kit.rect({ 0, 1 }, { spacing.m, -74 }, { 560, 44 }, { 0, 1 }) }),
+    {
+      name = "Slider",
+      rect = kit.rect({ 0, 0 }, { spacing.m, 40 }, { SEASON_BAR, 30 }, { 0, 0 }),
+      image = { sprite = sprites.button, type = "sliced", color = "#0b0a26", raycast = false },
+      children = {
+        { name = "Fill", rect = { anchorMin = { 0, 0 }, anchorMax = { 0, 1 }, pivot = { 0, 0.5 }, pos = { 0, 0 },
+          size = { 1, 0 } },
+          image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false } },
+        kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.onColor,
+          rect = kit.rect("fill") }),
+      },
+    },
+    {
+      name = "Prizes",
+      rect = kit.rect({ 1, 0.5 }, { -200, 0 }, { 200, 110 }, { 1, 0.5 }),
+      layout = { kind = "horizontal", spacing = 16, align = "middle-right", expandWidth = false, expandHeight = false },
+    },
+    kit.button({ name = "SeasonGiftButton", text = "🎁", color = palette.gem, size = 44,
+      rect = kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 110, 96 }, { 1, 0.5 }) }),
+    {
+      name = "PrizeView",
+      active = false,
+      rect = kit.rect({ 1, 0 }, { -spacing.m, -8 }, { 560, 110 }, { 1, 1 }),
+      image = { sprite = sprites.panel, type = "sliced", color = palette.night },
+      children = { kit.label({ name = "Info", text = "", size = font.small, color = palette.onColor,
+        wrap = true, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.s, -spacing.s }) }) },
+    },
+  },
+}
+
 local dialog = kit.popup({
   name = "HighLadderView",
   title = "Cup Road",
@@ -56,7 +104,7 @@ local dialog = kit.popup({
     kit.list({ name = "Steps", rect = kit.rect("fill", { 0, -40 }, { -2 * spacing.l, -300 }), items = {} }),
     kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
       rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
-    { name = "Templates", active = false, rect = kit.rect("fill"), children = { row, prize } },
+    { name = "Templates", active = false, rect = kit.rect("fill"), children = { season, row, prize } },
   },
 })
 dialog.components = kit.scripted("UIHighLadderViewNew", "Game/Home/HighLadder")

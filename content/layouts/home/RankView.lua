@@ -5,24 +5,6 @@ local parts = require("layouts.rank.rank_parts")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local function tab(name, text, x)
-  return {
-    name = name,
-    rect = kit.rect({ x, 1 }, { 0, 0 }, { 290, 104 }, { x, 1 }),
-    image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt },
-    toggle = { isOn = false },
-    -- The lit look lies over the plain one, with its own white caption.
-    children = {
-      kit.label({ name = "Caption", text = text, size = font.small, bold = true, color = palette.ink,
-        rect = kit.rect("fill", { 0, 2 }) }),
-      { name = "Selected", active = false, rect = kit.rect("fill"),
-        image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary, raycast = false },
-        children = { kit.label({ name = "Caption", text = text, size = font.small, bold = true,
-          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
-    },
-  }
-end
-
 local window = kit.panel({
   name = "Window",
   rect = kit.rect({ 0.5, 0.5 }, { 0, -20 }, { 1000, 1720 }),
@@ -33,9 +15,9 @@ local window = kit.panel({
       name = "Tabs",
       rect = kit.rect({ 0.5, 1 }, { 0, -140 }, { 900, 104 }, { 0.5, 1 }),
       children = {
-        tab("GlobalTab", "World", 0),
-        tab("CountryTab", "Region", 0.5),
-        tab("TeamTab", "Teams", 1),
+        parts.tab("GlobalTab", "World", 0),
+        parts.tab("CountryTab", "Region", 0.5),
+        parts.tab("TeamTab", "Teams", 1),
       },
     },
     {

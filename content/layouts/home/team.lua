@@ -289,20 +289,7 @@ local chatPage = {
 
 -- The bar over the team screens: the team's chat, the list of teams and the search.
 local function toggleTab(name, text, x)
-  return {
-    name = name,
-    rect = kit.rect({ x, 0.5 }, { 0, 0 }, { 300, 96 }, { x, 0.5 }),
-    image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt },
-    toggle = { isOn = false },
-    children = {
-      kit.label({ name = "Caption", text = text, size = font.small, bold = true, color = palette.ink,
-        rect = kit.rect("fill", { 0, 2 }) }),
-      { name = "Selected", active = false, rect = kit.rect("fill"),
-        image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary, raycast = false },
-        children = { kit.label({ name = "Caption", text = text, size = font.small, bold = true,
-          color = palette.onColor, rect = kit.rect("fill", { 0, 2 }) }) } },
-    },
-  }
+  return kit.tab({ name = name, text = text, rect = kit.rect({ x, 0.5 }, { 0, 0 }, { 300, 96 }, { x, 0.5 }) })
 end
 
 local topToggle = {

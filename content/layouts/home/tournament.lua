@@ -1,9 +1,10 @@
 -- The Tournament tab: the tournament hall. Its card names the running tournament, its
--- time left, ticket and the player's standing, with Join or Play; under it the prizes
--- of the first places and the tournament's ranking, each other row with a like; the
--- lock shows until tournaments open. Two buttons open the weekly time rank and the
--- ladder event.
+-- time left, ticket and the player's round and opponent, with Join, Play or Collect (a
+-- finished bracket's prizes); under it the prizes of the places and the tournament's
+-- ranking, each other row with a like; the lock shows until tournaments open. Two
+-- buttons open the weekly time rank and the ladder event.
 local kit = require("layouts.kit")
+local parts = require("layouts.rank.rank_parts")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 local art = theme.homeArt
@@ -45,6 +46,8 @@ local card = kit.panel({
     kit.button({ name = "TournamentJoinButton", text = "Join", color = palette.success,
       rect = kit.rect({ 1, 0 }, { -spacing.m, 30 }, { 340, 120 }, { 1, 0 }) }),
     kit.button({ name = "TournamentPlayButton", text = "Play", color = palette.primary, active = false,
+      rect = kit.rect({ 1, 0 }, { -spacing.m, 30 }, { 340, 120 }, { 1, 0 }) }),
+    kit.button({ name = "TournamentCollectButton", text = "Collect", color = palette.gold, active = false,
       rect = kit.rect({ 1, 0 }, { -spacing.m, 30 }, { 340, 120 }, { 1, 0 }) }),
   },
 })
@@ -125,9 +128,62 @@ local links = {
   rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { WIDTH, 120 }, { 0.5, 0 }),
   children = {
     kit.button({ name = "TimeRankButton", text = "Weekly rank", color = palette.secondary,
-      rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 490, 116 }, { 0, 0.5 }) }),
+      rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 330, 116 }, { 0, 0.5 }) }),
+    kit.button({ name = "RankingsButton", text = "Rankings", color = palette.success,
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 330, 116 }, { 0.5, 0.5 }) }),
     kit.button({ name = "PapaLadderButton", text = "Ladder", color = palette.gold,
-      rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 490, 116 }, { 1, 0.5 }) }),
+      rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 330, 116 }, { 1, 0.5 }) }),
+  },
+}
+
+--- A tab of the rankings page: its caption turns white while it is chosen and pale
+--- blue otherwise, over a gold bar (`Selected`) that only the chosen tab shows.
+local function rankTab(name, caption, x)
+  return {
+    name = name,
+    rect = kit.rect({ x, 1 }, { 0, 0 }, { 320, 104 }, { x, 1 }),
+    image = { sprite = theme.sprites.button, type = "sliced", color = palette.secondary },
+    toggle = { isOn = false },
+    children = {
+      kit.label({ name = "Caption", text = caption, size = font.small, bold = true, color = "#d0edf6",
+        rect = kit.rect("fill", { 0, 6 }) }),
+      { name = "Selected", active = false, rect = kit.band("bottom", 10, 8),
+        image = { sprite = theme.sprites.pill, type = "sliced", color = palette.gold, raycast = false } },
+    },
+  }
+end
+
+-- The rankings of the tab, over the hall while they are shown: all players, the
+-- player's region and the teams.
+local rankings = {
+  name = "RankPage",
+  rect = kit.rect("fill", { 0, -60 }, { -60, -620 }),
+  components = kit.scripted("UIRankPagePresenter", "Game/Rank/RankPage"),
+  children = {
+    {
+      name = "Tabs",
+      rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 980, 104 }, { 0.5, 1 }),
+      children = {
+        rankTab("GlobalTab", "World", 0),
+        rankTab("CountryTab", "Region", 0.5),
+        rankTab("TeamTab", "Teams", 1),
+      },
+    },
+    kit.panel({
+      name = "Board",
+      rect = kit.rect("fill", { 0, 10 }, { 0, -260 }),
+      children = { {
+        name = "Pages",
+        rect = kit.inset(spacing.s),
+        children = {
+          parts.page("GlobalPage", "UIRankGlobalPage", "Game/Rank/RankGlobalPage", "No players yet"),
+          parts.page("CountryPage", "UIRankCountryPage", "Game/Rank/RankCountryPage", "No players here yet"),
+          parts.page("TeamPage", "UIRankTeamPage", "Game/Rank/RankTeamPage", "No teams yet: found the first!"),
+        },
+      } },
+    }),
+    kit.button({ name = "RankBackButton", text = "Tournament", color = palette.primary,
+      rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 420, 116 }, { 0.5, 0 }) }),
   },
 }
 
@@ -147,7 +203,7 @@ function tournament.page(rect)
     background = false,
     title = "Tournament",
     components = kit.scripted("UITournamentPagePresenter", "Game/Home/TournamentPage"),
-    children = { lock, hall },
+    children = { lock, hall, rankings },
   })
 end
 

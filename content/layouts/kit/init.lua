@@ -277,6 +277,27 @@ function kit.iconButton(opts)
   }
 end
 
+--- A tab of a bar of tabs: a toggle at `rect` whose lit look (`Selected`) lies over
+--- the plain one, with its own white caption. Options: name, text, rect.
+function kit.tab(opts)
+  local function caption(color)
+    return kit.label({ name = "Caption", text = opts.text, size = font.small, bold = true, color = color,
+      rect = kit.rect("fill", { 0, 2 }) })
+  end
+  return {
+    name = opts.name,
+    rect = opts.rect,
+    image = { sprite = sprites.button, type = "sliced", color = palette.surfaceAlt },
+    toggle = { isOn = false },
+    children = {
+      caption(palette.ink),
+      { name = "Selected", active = false, rect = kit.rect("fill"),
+        image = { sprite = sprites.button, type = "sliced", color = palette.secondary, raycast = false },
+        children = { caption(palette.onColor) } },
+    },
+  }
+end
+
 --- A full-screen page: the theme's background with a title banner at the top.
 --- Options: name, title, children, components, active, background (false for none).
 function kit.page(opts)

@@ -113,6 +113,11 @@ function parts.row(name)
   }
 end
 
+--- A tab of the leaderboards at horizontal anchor `x`.
+function parts.tab(name, text, x)
+  return kit.tab({ name = name, text = text, rect = kit.rect({ x, 1 }, { 0, 0 }, { 290, 104 }, { x, 1 }) })
+end
+
 --- A leaderboard page: `viewType` is its compiled page, `script` its script, `empty`
 --- what it says while its board has no rows.
 function parts.page(name, viewType, script, empty)

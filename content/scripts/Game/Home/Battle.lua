@@ -14,8 +14,9 @@ end
 
 --- Starts matchmaking with the chosen hero; false when it cannot. A friend battle
 --- (the card selection's friend match) has its own search screen, which pairs the
---- player only with the friend who agreed to it.
-function Battle.Start(friend)
+--- player only with the friend who agreed to it; a tournament round (`kind`
+--- `BattleType.TournamentMode`) is fought against its bracket's opponent.
+function Battle.Start(friend, kind)
   local home = Native.MainPageController.Instance()
   local http = Native.HttpService.Instance()
   if not home or not http.CanMatch then return false end
@@ -37,7 +38,8 @@ function Battle.Start(friend)
   if not screen then return false end
   -- Searching, the player is busy: friends' challenges are answered as such.
   http.CanMatch = false
-  screen:StartMatching(friend and Native.BattleType.FriendBattleMode or Native.BattleType.NormalMode)
+  local BattleType = Native.BattleType
+  screen:StartMatching(kind or (friend and BattleType.FriendBattleMode or BattleType.NormalMode))
   HomeData.StartRest(hero)
   return true
 end

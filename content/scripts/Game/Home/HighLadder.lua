@@ -37,15 +37,39 @@ function HighLadder:Copy(template, parent)
   return { gameObject = copy }
 end
 
+--- One prize ({id, count}) under `parent`: its picture and count.
+function HighLadder:AddPrize(parent, prize)
+  local item = self:Copy("Prize", parent)
+  HomeUI.SetSprite(item, "Icon", prizeSprite(prize.id))
+  HomeUI.SetText(item, "Count", "x" .. prize.count)
+end
+
+--- The seasons of the cup ladder: the table's rows of the season kind, each an item.
+local SEASON_KIND = 2
+function HighLadder:AddSeasons()
+  local rows = Native.ConfigResourceLoader.Instance().highLadderConfigs
+  self.seasons = {}
+  for i = 0, (rows and rows.Count or 0) - 1 do
+    if rows[i].n_type == SEASON_KIND then
+      local item = self:Copy("SeasonItem", HomeUI.Find(self, LIST))
+      local script = item.gameObject:GetComponentOfType("UILengerItemBaseView"):ScriptTable()
+      self.seasons[#self.seasons + 1] = { row = rows[i], script = script }
+    end
+  end
+end
+
+function HighLadder:ShowSeasons()
+  local best = CupRoad.BestCups()
+  for _, season in ipairs(self.seasons or {}) do
+    season.script:Show(season.row, best, function(parent, prize) self:AddPrize(parent, prize) end)
+  end
+end
+
 function HighLadder:AddRow(step)
   local row = self:Copy("Row", HomeUI.Find(self, LIST))
   HomeUI.SetText(row, "Cups", step.cro)
   local prizes = HomeUI.Find(row, "Prizes")
-  for _, prize in ipairs(step.prize) do
-    local item = self:Copy("Prize", prizes)
-    HomeUI.SetSprite(item, "Icon", prizeSprite(prize.id))
-    HomeUI.SetText(item, "Count", "x" .. prize.count)
-  end
+  for _, prize in ipairs(step.prize) do self:AddPrize(prizes, prize) end
   -- Each step's button is named by its cups, so that taps find the one meant.
   row.claim = "Claim" .. step.cro
   HomeUI.Find(row, "ClaimButton"):SetName(row.claim)
@@ -63,6 +87,7 @@ end
 
 function HighLadder:Refresh()
   HomeUI.SetText(self, BODY .. "Best", "Best: " .. CupRoad.BestCups() .. " cups")
+  self:ShowSeasons()
   for _, step in ipairs(CupRoad.Steps()) do self:ShowState(step) end
 end
 
@@ -87,6 +112,7 @@ function HighLadder:Init(isPositive)
   view._canShowHomeRolePopTip = isPositive
   if not self.wired then
     self.wired = true
+    self:AddSeasons()
     for _, step in ipairs(CupRoad.Steps()) do self:AddRow(step) end
     HomeUI.OnClick(self, BODY .. "CloseButton", function()
       view:Close()

@@ -10,6 +10,7 @@ local Battle = require("Game/Home/Battle")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 local SeasonButtons = require("Game/Season/SeasonButtons")
+local RankButtons = require("Game/Rank/RankButtons")
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 
 local HomePage = {}
@@ -26,6 +27,7 @@ function HomePage:Init()
   local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
   if cups then cups:Init() end
   SeasonButtons.Init(self)
+  RankButtons.Init(self)
   self:InitOfferButtons()
   if not self.wired then self:Wire() end
   self:CheckGifts()

@@ -40,4 +40,14 @@ function HomeUI.Text(key)
   return Native.LurvikTools.Instance():GetLocalizedString(key, "")
 end
 
+--- Ends the popup of a popup window's script once: its `countdown` stops, the window
+--- closes as every popup does, and its object goes.
+function HomeUI.ClosePopup(script)
+  if script.closed then return end
+  script.closed = true
+  if script.countdown then script.countdown:Kill(false) end
+  Native.base(Native.PopupWindow, "Close", script:View())
+  script.gameObject:Destroy()
+end
+
 return HomeUI

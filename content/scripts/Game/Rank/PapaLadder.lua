@@ -159,11 +159,7 @@ function PapaLadder:MobileBackDismiss()
 end
 
 function PapaLadder:Close()
-  if self.closed then return end
-  self.closed = true
-  if self.countdown then self.countdown:Kill(false) end
-  Native.base(Native.PopupWindow, "Close", self:View())
-  self.gameObject:Destroy()
+  HomeUI.ClosePopup(self)
 end
 
 return PapaLadder

@@ -1,7 +1,10 @@
--- The weekly time rank: every battle of a player past its cups adds its stars; the
--- panel shows the time left, the ranking with each place's prizes, and Play. Below the
--- rank's cups the server runs no rank for the player and the panel says from when it
--- counts. The back key and the cross close it.
+-- The contest panel. As the weekly time rank: every battle of a player past its cups
+-- adds its stars; the panel shows the time left, the ranking with each place's prizes,
+-- and Play. Below the rank's cups the server runs no rank for the player and the panel
+-- says from when it counts. As the tournament's ranking (the panel of the layout
+-- "AdvanceRankPanelView"): the running tournament's time left and its entrants by
+-- rounds won, and Play leads to the tournament hall, where the rounds are fought. The
+-- back key and the cross close it.
 local HomeUI = require("Game/Home/HomeUI")
 local Battle = require("Game/Home/Battle")
 local Server = require("Game/Season/Server")
@@ -25,17 +28,35 @@ function TimeRankPanel:View()
   return self.gameObject:GetComponentOfType("UITimeRankPanelView")
 end
 
+-- The two contests the panel shows: the activity it reads, its texts, and where Play leads.
+local CONTESTS = {
+  timeRank = { activity = "TimeLimitedRank", title = "win.timerank.title", note = "win.timerank.doc",
+    placePrizes = true, play = function() Battle.Start() end },
+  tournament = { activity = "Tournament", title = "win.tournaments.rank.title",
+    note = Native.Defines.LocalLizedKey.TournamentJoining, placePrizes = false,
+    play = function()
+      local home = Native.MainPageController.Instance()
+      if home and home.uIHomeBottomView then home.uIHomeBottomView:MoveController(3, true) end
+    end },
+}
+
+--- The contest this panel shows, by the layout it was made from.
+function TimeRankPanel:Contest()
+  local advanced = self.gameObject:Name() == Native.Defines.NameVal.AdvanceRankPanelView
+  return advanced and CONTESTS.tournament or CONTESTS.timeRank
+end
+
 function TimeRankPanel:Init()
   if self.wired then return end
   self.wired = true
-  local view = self:View()
+  local view, contest = self:View(), self:Contest()
   view._timeText = HomeUI.Find(self, BODY .. "TimeText"):GetComponentOfType("UiText")
-  HomeUI.SetText(self, BODY .. "Title", HomeUI.Text("win.timerank.title"))
+  HomeUI.SetText(self, BODY .. "Title", HomeUI.Text(contest.title))
   HomeUI.SetText(self, BODY .. "TimeRankPlayButton/Face/Caption", HomeUI.Text("win.tournaments.play.btn"))
   HomeUI.OnClick(self, BODY .. "CloseButton", function() view:Close() end)
   HomeUI.OnClick(self, BODY .. "TimeRankPlayButton", function()
     view:Close()
-    Battle.Start()
+    contest.play()
   end)
 end
 
@@ -44,7 +65,7 @@ function TimeRankPanel:Open(isPositive)
   if self.asked then return end
   self.asked = true
   local param = Native.SOneActivityInfoParam()
-  param.activityId = Native.ActivityType.TimeLimitedRank
+  param.activityId = Native.ActivityType[self:Contest().activity]
   Native.HttpService.Instance():RequestOneActivityInfo(param, function(record)
     if self.gameObject:IsAlive() and not self.closed then self:Show(record) end
   end, function(code)
@@ -61,8 +82,10 @@ end
 function TimeRankPanel:Show(record)
   local info = record and record.activityInfo
   if not info then return self:ShowClosed() end
-  HomeUI.SetText(self, BODY .. "Note", HomeUI.Text("win.timerank.doc"))
-  local prizes = Server.Elements(info.rewardRankList)
+  local contest = self:Contest()
+  HomeUI.SetText(self, BODY .. "Note", HomeUI.Text(contest.note))
+  -- A tournament's places are its brackets' own, not the ranking's: its rows name none.
+  local prizes = contest.placePrizes and Server.Elements(info.rewardRankList) or {}
   local ranks = Server.Elements(info.rankList)
   RankRows.Fill(HomeUI.Find(self, CONTENT), "RankRow", #ranks, function(row, place)
     row:GetComponentOfType("UITimeRankItemView"):ShowPlayerInfo(ranks[place], place, prizes[place] or {})
@@ -79,11 +102,7 @@ function TimeRankPanel:MobileBackDismiss()
 end
 
 function TimeRankPanel:Close()
-  if self.closed then return end
-  self.closed = true
-  if self.countdown then self.countdown:Kill(false) end
-  Native.base(Native.PopupWindow, "Close", self:View())
-  self.gameObject:Destroy()
+  HomeUI.ClosePopup(self)
 end
 
 return TimeRankPanel

@@ -1,8 +1,9 @@
 -- The tournament hall: the running tournament of the server's day (its window, time
--- left and ticket), the player's standing, Join (for the ticket's coins) or Play (a
--- battle, whose stars the server adds while the player takes part), the prizes of the
--- first places and the ranking, where another entrant's row takes one like. The hall
--- asks the server again each time it opens and when the tournament it shows ends.
+-- left and ticket), Join (for the ticket's coins, which draws the player into a
+-- knock-out bracket), the player's round and opponent with Play (the round's battle),
+-- the place where the player went out with Collect (its prizes), the prizes of the
+-- places and the ranking, where another entrant's row takes one like. The hall asks
+-- the server again each time it opens and when the tournament it shows ends.
 local HomeUI = require("Game/Home/HomeUI")
 local HomeData = require("Game/Home/HomeData")
 local Battle = require("Game/Home/Battle")
@@ -20,6 +21,12 @@ TournamentHall.UNLOCK_CUPS = Native.Defines.Val.TournamentUnlockCup
 local ALREADY_JOINED, TOO_FEW_COINS = 4123, 4103
 local CARD, RANKING, PRIZES = "Card/Body/", "Ranking/Body/Viewport/Content", "Prizes/Body/List"
 local PRIZED_PLACES = 5 -- the prize cells of the layout
+local LocalLizedKey = Native.Defines.LocalLizedKey
+-- The last rounds' names, by the players still in; earlier rounds are "Round of N".
+local ROUND_NAMES = { [2] = LocalLizedKey.TournamentFinal, [4] = LocalLizedKey.TournamentSemiFinal,
+  [8] = LocalLizedKey.TournamentQuarterFinal }
+-- Set while a round's battle is fought: the home page shows the hall when it is back.
+TournamentHall.roundFought = false
 
 local function tools() return Native.LurvikTools.Instance() end
 local function key(k) return HomeUI.Text(k) end
@@ -34,6 +41,7 @@ function TournamentHall:Init()
   self.wired = true
   HomeUI.OnClick(self, CARD .. "TournamentJoinButton", function() self:Join() end)
   HomeUI.OnClick(self, CARD .. "TournamentPlayButton", function() TournamentHall.Play() end)
+  HomeUI.OnClick(self, CARD .. "TournamentCollectButton", function() self:Collect() end)
   HomeUI.OnClick(self, "Links/TimeRankButton", function()
     Native.SignalBus.OnPushWindow(Native.PopupWindowType.TimeRank, true, nil)
   end)
@@ -42,6 +50,7 @@ function TournamentHall:Init()
   end)
   HomeUI.SetText(self, CARD .. "TournamentJoinButton/Face/Caption", key("win.tournaments.join.btn"))
   HomeUI.SetText(self, CARD .. "TournamentPlayButton/Face/Caption", key("win.tournaments.play.btn"))
+  HomeUI.SetText(self, CARD .. "TournamentCollectButton/Face/Caption", key("win.tournaments.collect.btn"))
   HomeUI.SetText(self, "Links/TimeRankButton/Face/Caption", key("win.tournaments.timerank.btn"))
   HomeUI.SetText(self, "Links/PapaLadderButton/Face/Caption", key("win.tournaments.ladder.btn"))
 end
@@ -86,24 +95,52 @@ local function clock(ms)
   return os.date("!%H:%M", ms // 1000)
 end
 
+--- A round's name by the players still in it.
+function TournamentHall.RoundName(players)
+  local name = ROUND_NAMES[players]
+  if name then return key(name) end
+  return fill(LocalLizedKey.TournamentRoundFormat, players)
+end
+
+--- A finishing place as the prize cells name it ("1st"), or its number.
+function TournamentHall.PlaceName(place)
+  local text = key((LocalLizedKey.TournamentRewardPlaceFormat:gsub("{0}", tostring(place))))
+  return text:find("win.tournaments", 1, true) and tostring(place) or text
+end
+
+--- What the card says of the player: how to take part, its round and opponent, or
+--- where it went out with what it won.
+local function standing(bracket, own)
+  if bracket and bracket.place then
+    return fill("win.tournaments.finished", TournamentHall.PlaceName(bracket.place)) .. "  "
+      .. RankText.Goods(bracket.rewardList)
+  end
+  if bracket and own then
+    return fill("win.tournaments.opponent", TournamentHall.RoundName(bracket.players), bracket.opponent.nickName)
+      .. "\n" .. fill("win.tournaments.progress", bracket.wins or 0, own.value or 0)
+  end
+  return key(LocalLizedKey.AdvanceRankTips1) .. "\n" .. key(LocalLizedKey.TournamentJoining)
+end
+
 function TournamentHall:Show(record)
   self.record = record
   local info = record.activityInfo or {}
   local mode = running(info)
   self.mode = mode
-  local own = info.selfRank
+  local own, bracket = info.selfRank, info.bracket
+  self.bracket = bracket
   HomeUI.SetText(self, CARD .. "Name", key("win.tournaments.name"))
   HomeUI.SetText(self, CARD .. "Window", mode and ("%s – %s UTC"):format(clock(mode.startTime), clock(mode.endTime))
     or key("win.tournaments.none"))
   HomeUI.SetText(self, CARD .. "Ticket/Value", mode and mode.ticket or 0)
-  if own then
-    HomeUI.SetText(self, CARD .. "Standing", fill("win.tournaments.standing", own.rankNum, own.value, own.totalValue))
-  else
-    HomeUI.SetText(self, CARD .. "Standing", key(Native.Defines.LocalLizedKey.AdvanceRankTips1))
-  end
-  HomeUI.Show(self, CARD .. "TournamentJoinButton", mode ~= nil and own == nil)
-  HomeUI.Show(self, CARD .. "TournamentPlayButton", mode ~= nil and own ~= nil)
-  self:ShowPrizes(info.rewardRankList)
+  HomeUI.SetText(self, CARD .. "Standing", standing(bracket, own))
+  -- A prize waiting from a closed window is taken before the next entry.
+  local collect = bracket ~= nil and bracket.place ~= nil and not bracket.claimed
+  HomeUI.Show(self, CARD .. "TournamentCollectButton", collect)
+  HomeUI.Show(self, CARD .. "TournamentJoinButton", mode ~= nil and own == nil and not collect)
+  HomeUI.Show(self, CARD .. "TournamentPlayButton", mode ~= nil and own ~= nil and bracket ~= nil
+    and bracket.opponent ~= nil)
+  self:ShowPrizes(mode and mode.rewardList)
   self:ShowRanking(info.rankList, own)
   self:StartCountdown(mode)
 end
@@ -123,16 +160,16 @@ function TournamentHall:StartCountdown(mode)
   end, false)
 end
 
---- The prizes of the first places, one cell a place; cells past the prized places hide.
+--- The prizes of the places ({rank, rewardList}, best first), one cell a place; the
+--- cells past them hide.
 function TournamentHall:ShowPrizes(places)
   places = Server.Elements(places)
-  for place = 1, PRIZED_PLACES do
-    local path, goods = PRIZES .. "/Prize" .. place, places[place]
-    HomeUI.Show(self, path, goods ~= nil)
-    if goods then
-      local placeKey = Native.Defines.LocalLizedKey.TournamentRewardPlaceFormat:gsub("{0}", tostring(place))
-      HomeUI.SetText(self, path .. "/Place", key(placeKey))
-      HomeUI.SetText(self, path .. "/Goods", RankText.Goods(goods))
+  for cell = 1, PRIZED_PLACES do
+    local path, place = PRIZES .. "/Prize" .. cell, places[cell]
+    HomeUI.Show(self, path, place ~= nil)
+    if place then
+      HomeUI.SetText(self, path .. "/Place", TournamentHall.PlaceName(place.rank))
+      HomeUI.SetText(self, path .. "/Goods", RankText.Goods(place.rewardList))
     end
   end
 end
@@ -166,6 +203,8 @@ function TournamentHall:Join()
   Native.HttpService.Instance():RequestJoinAdvanceRank(function(record)
     if not self.gameObject:IsAlive() or not record then return end
     if record.coin then HomeData.SetCoins(record.coin) end
+    -- A last tournament's prize that was never taken comes with the entry.
+    if record.productModel then Server.Fly(record.productModel, 0) end
     if record.activityInfo then self:Show(record) else self:Refresh() end
   end, function(code)
     if code == TOO_FEW_COINS then
@@ -177,11 +216,29 @@ function TournamentHall:Join()
   end)
 end
 
---- A battle from the home page: the server counts it while the player takes part.
+--- The round's battle, from the home page: its result decides the round.
 function TournamentHall.Play()
   local home = Native.MainPageController.Instance()
   if home and home.uIHomeBottomView then home.uIHomeBottomView:MoveController(2, true) end
-  if not Battle.Start() then Native.PLDebug.LogWarning("TournamentHall: the battle did not start") end
+  if Battle.Start(false, Native.BattleType.TournamentMode) then
+    TournamentHall.roundFought = true
+  else
+    Native.PLDebug.LogWarning("TournamentHall: the battle did not start")
+  end
+end
+
+--- The place's prizes fly home; the hall reads the tournament again.
+function TournamentHall:Collect()
+  local bracket = self.bracket
+  if not bracket or not bracket.place then return end
+  HomeUI.Show(self, CARD .. "TournamentCollectButton", false)
+  local param = { type = -1, aid = Native.ActivityType.Tournament, multiple = 1, rank = bracket.place }
+  Server.Call("/MatchActivityService/receiveTournamentReward", param, function(answer)
+    Server.Fly(answer, 0)
+    if Server.Alive(self.gameObject) then self:Refresh() end
+  end, function()
+    if Server.Alive(self.gameObject) then self:Refresh() end
+  end)
 end
 
 function TournamentHall:Like(likeUid)

@@ -48,6 +48,8 @@ function UISearchPresenter:OnSignedUp(result)
   local presenter = self.presenter
   presenter:StartLocalAICountdown()
   if presenter._isCanceled then return end
+  -- A tournament round knows its opponent: the robot plays it at once, under its name.
+  if presenter._battleType == Native.BattleType.TournamentMode then return presenter:HandleSearchMatchAI() end
   local url = defines().HttpVal.BattleUri
   if (url == nil or url == "") and result then url = result.url end
   presenter:StartConnection(url or "")

@@ -111,11 +111,7 @@ function OnfireReward:MobileBackDismiss()
 end
 
 function OnfireReward:Close()
-  if self.closed then return end
-  self.closed = true
-  if self.countdown then self.countdown:Kill(false) end
-  Native.base(Native.PopupWindow, "Close", self:View())
-  self.gameObject:Destroy()
+  HomeUI.ClosePopup(self)
 end
 
 return OnfireReward
