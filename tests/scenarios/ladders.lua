@@ -123,6 +123,33 @@ drive.wait(2)
 drive.expectHoldingsAsServer("after the tournament place's prize")
 assert(not shown(CARD .. "TournamentPlayButton"), "no round is left to play")
 
+-- The rankings page in the hall's place: the world board, then the teams' tab.
+drive.tap("RankingsButton")
+drive.waitFor(function() return shown("RankPage") and not shown("Hall") end, 5)
+drive.wait(1)
+drive.screenshot("ladders_rankings.png")
+drive.tap("TeamTab")
+drive.wait(1)
+assert(shown("RankPage/Board/Body/Pages/TeamPage") and not shown("RankPage/Board/Body/Pages/GlobalPage"),
+  "one board at a time")
+drive.screenshot("ladders_rankings_teams.png")
+drive.tap("RankingsBackButton")
+drive.waitFor(function() return shown("Hall") and not shown("RankPage") end, 5)
+
+-- The tournament's ranking from its home page button, shown while a window runs.
+drive.tap("HomeButton")
+drive.waitFor(function() return drive.where("AdvanceRankBtn") ~= nil end, 10)
+drive.wait(0.5)
+drive.screenshot("ladders_home_buttons.png")
+drive.tap("AdvanceRankBtn")
+drive.waitFor(function() return drive.where("TimeRankPlayButton") ~= nil end, 5)
+drive.wait(1)
+drive.screenshot("ladders_advance_rank.png")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("TimeRankPlayButton") == nil end, 5)
+drive.tap("TournamentButton")
+drive.wait(1)
+
 -- The weekly rank: a new player is below its cups.
 drive.tap("TimeRankButton")
 drive.waitFor(function() return drive.where("TimeRankPlayButton") ~= nil end, 5)

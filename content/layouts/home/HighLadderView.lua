@@ -84,7 +84,8 @@ local season = {
     {
       name = "PrizeView",
       active = false,
-      rect = kit.rect({ 1, 0 }, { -spacing.m, -8 }, { 560, 110 }, { 1, 1 }),
+      -- Over the bar, inside the item: the list's next rows would cover it below.
+      rect = kit.rect({ 0, 0 }, { spacing.s, 10 }, { 600, 110 }, { 0, 0 }),
       image = { sprite = sprites.panel, type = "sliced", color = palette.night },
       children = { kit.label({ name = "Info", text = "", size = font.small, color = palette.onColor,
         wrap = true, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.s, -spacing.s }) }) },

@@ -44,6 +44,7 @@ local tournamentLayout = require("layouts.home.tournament")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
 local socialButtons = require("layouts.home.social_buttons")
+local contestButtons = require("layouts.home.contest_buttons")
 local giftColumn = require("layouts.home.gift_column")
 local freeCard = require("layouts.home.free_card_layer")
 
@@ -196,6 +197,8 @@ local homePage = kit.page({
     seasonButtons,
     -- The friends page.
     socialButtons,
+    -- The contests' buttons: the weekly time rank and the tournament's ranking.
+    contestButtons,
     -- The gift offers' buttons.
     giftColumn,
     -- The two perks going into the next battle, and the list to change them.

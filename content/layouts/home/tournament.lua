@@ -147,7 +147,8 @@ local function rankTab(name, caption, x)
     children = {
       kit.label({ name = "Caption", text = caption, size = font.small, bold = true, color = "#d0edf6",
         rect = kit.rect("fill", { 0, 6 }) }),
-      { name = "Selected", active = false, rect = kit.band("bottom", 10, 8),
+      -- The toggle shows and hides the bar's picture itself.
+      { name = "Selected", rect = kit.band("bottom", 10, 8),
         image = { sprite = theme.sprites.pill, type = "sliced", color = palette.gold, raycast = false } },
     },
   }
@@ -182,7 +183,7 @@ local rankings = {
         },
       } },
     }),
-    kit.button({ name = "RankBackButton", text = "Tournament", color = palette.primary,
+    kit.button({ name = "RankingsBackButton", text = "Tournament", color = palette.primary,
       rect = kit.rect({ 0.5, 0 }, { 0, 0 }, { 420, 116 }, { 0.5, 0 }) }),
   },
 }

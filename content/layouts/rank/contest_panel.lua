@@ -28,7 +28,7 @@ local row = {
     text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 110, 0 }, { 360, 80 }, { 0, 0.5 }),
       { align = "left", rich = false, wrap = false, overflow = "truncate" }),
     kit.icon({ name = "StarIcon", sprite = theme.sprites.star, rect = kit.rect({ 0, 0.5 }, { 500, 0 }, { 52, 52 }) }),
-    text("Points", "0", font.body, kit.rect({ 0, 0.5 }, { 540, 0 }, { 100, 80 }, { 0, 0.5 }),
+    text("Points", "0", font.body, kit.rect({ 0, 0.5 }, { 566, 0 }, { 100, 80 }, { 0, 0.5 }),
       { bold = true, align = "left" }),
     text("Prizes", "", font.small, kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 220, 80 }, { 1, 0.5 }),
       { align = "right", color = palette.inkSoft }),

@@ -9,7 +9,7 @@ void UITimeRankItemGiftContent::Init(LuaDatas::List<LuaDatas::PrizeItem> prizes)
 void UITimeRankModeTipView::Init(const std::vector<std::int32_t>& modeList) { PATCHABLE(Init, modeList); }
 
 void UITimeRankItemView::ShowPlayerInfo(engine::Ref<LuaDatas::ActivityRankItem> rank, std::int32_t index,
-                                        LuaDatas::List<LuaDatas::PrizeItem> prizes) {
+                                        engine::List<engine::Ref<LuaDatas::PrizeItem>> prizes) {
   PATCHABLE(ShowPlayerInfo, rank, index, prizes);
   if (auto view = LuaView()) view->CallAction("ShowPlayerInfo", rank, index, prizes);
 }

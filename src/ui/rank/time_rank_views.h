@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/list.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -56,9 +57,10 @@ class UITimeRankItemView : public RecyclingScrollerCell {
   engine::Ref<engine::SceneObject> _otherBg;
   engine::Ref<UITimeRankItemGiftContent> _giftContent;
 
-  /// Hands the row to the cell's script; nothing without one.
+  /// Hands the row to the cell's script; nothing without one. The prizes are a list of
+  /// their own (not a view of one script table) so that a script can hand any of them.
   void ShowPlayerInfo(engine::Ref<LuaDatas::ActivityRankItem> rank, std::int32_t index,
-                      LuaDatas::List<LuaDatas::PrizeItem> prizes);
+                      engine::List<engine::Ref<LuaDatas::PrizeItem>> prizes);
 };
 
 class UITimeRankScrollContent : public MonoBase {

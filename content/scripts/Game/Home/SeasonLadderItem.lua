@@ -50,7 +50,7 @@ function SeasonLadderItem:Show(row, best, addPrize)
   HomeUI.SetText(self, "PrizeView/Info", HomeUI.Text(row.info))
   local fraction = row.crown > 0 and math.min(best / row.crown, 1) or 1
   view._sliderHeight = view._sliderFullHeight * fraction
-  local fill = view._sliderVal:GetComponentOfType("RectTransform")
+  local fill = HomeUI.Find(self, "Slider/Fill"):GetComponentOfType("RectTransform")
   fill:SetSizeDelta({ x = math.max(view._sliderHeight, 1), y = fill:SizeDelta().y })
   view._sliderText:SetText(("%d / %d"):format(math.min(best, row.crown), row.crown))
   if self.prizesShown then return end

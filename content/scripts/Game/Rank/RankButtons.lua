@@ -7,7 +7,7 @@ local Server = require("Game/Season/Server")
 
 local RankButtons = {}
 
-local COLUMN = "SocialColumn/"
+local COLUMN = "ContestColumn/"
 
 local function bestCups()
   local login = Native.HttpService.Instance().LoginResult

@@ -13,8 +13,8 @@ end
 function RankPage:Init()
   if self.wired then return end
   self.wired = true
-  HomeUI.SetText(self, "RankBackButton/Face/Caption", HomeUI.Text("win.tournaments.name"))
-  HomeUI.OnClick(self, "RankBackButton", function()
+  HomeUI.SetText(self, "RankingsBackButton/Face/Caption", HomeUI.Text("win.tournaments.name"))
+  HomeUI.OnClick(self, "RankingsBackButton", function()
     if self.onBack then self.onBack() end
   end)
 end

@@ -90,7 +90,8 @@ function TimeRankPanel:Show(record)
   RankRows.Fill(HomeUI.Find(self, CONTENT), "RankRow", #ranks, function(row, place)
     row:GetComponentOfType("UITimeRankItemView"):ShowPlayerInfo(ranks[place], place, prizes[place] or {})
   end)
-  local endTime = record.endTime
+  -- A tournament's record spans the day's windows; the running one ends first.
+  local endTime = info.endTime or record.endTime
   self.countdown = tools():DOLoopExec(1, self.gameObject, function()
     HomeUI.SetText(self, BODY .. "TimeText", fill("win.tournaments.timeleft", Server.TimeLeft(endTime)))
   end, false)
