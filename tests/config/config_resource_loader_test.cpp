@@ -220,6 +220,14 @@ TEST_F(ConfigLookupTest, LookupsTakeTheFirstMatchAndSkinsGoBySkinId) {
 }
 
 TEST_F(ConfigLookupTest, TheLadderEventsLookIsItsSecondThemeOnceTheFirstLaddersLastStepIsClaimed) {
+  // The activities and the player's state are the test's alone, and go with its scripts.
+  struct Clean {
+    Clean() { Managers::ActivityManager::ResetSingleton(); }
+    ~Clean() {
+      HttpService::Instance()->UserPapaData = nullptr;
+      Managers::ActivityManager::ResetSingleton();
+    }
+  } clean;
   auto lua = engine::MakeRef<engine::LuaState>();
   LuaDatas::DataAutoRegister::Init(lua);
   loader->PapaLadderConfigs = ConfigList<Datas::PapaLadderConfig>::New();
@@ -256,8 +264,6 @@ TEST_F(ConfigLookupTest, TheLadderEventsLookIsItsSecondThemeOnceTheFirstLaddersL
   event("{9, 4}");
   claimed(0);
   EXPECT_FALSE(loader->ChiosePapaLadderCoifig()) << "a theme without its row";
-  http->UserPapaData = nullptr;
-  Managers::ActivityManager::ResetSingleton();
 }
 
 TEST_F(ConfigLookupTest, InterPacingKeepsWhatWasReadBeforeAnError) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "battle/config_state_manager.h"
@@ -44,5 +45,29 @@ void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds);
 /// Shows the chosen loading screen over the change and opens the battle scene on the
 /// seed the battle records installed.
 void EnterBattleScene();
+
+/// Takes the parts of a search screen that are still unset, by their names under it:
+/// the cancel button, the headline, both players' panels, the clocks and the roll.
+template <class Screen>
+void FindSearchParts(Screen& screen) {
+  auto find = [&screen]<class T>(engine::Ref<T>& part, const char* path) {
+    if (part) return;
+    if (auto child = screen.GetTransform()->Find(path)) part = child->Owner().template GetComponent<T>();
+  };
+  find(screen._cancelBtn, "Panel/CancelButton");
+  find(screen._tipText, "Panel/Title");
+  find(screen._userIconImg, "Panel/User/Body/Icon");
+  find(screen._userFlagImg, "Panel/User/Body/Flag");
+  find(screen._userScoreText, "Panel/User/Body/Cups/Value");
+  find(screen._userNameText, "Panel/User/Body/Name");
+  find(screen._otherNameText, "Panel/Other/Name");
+  find(screen._otherFlagImg, "Panel/Other/Flag");
+  find(screen._otherScoreText, "Panel/Other/Cups/Value");
+  find(screen._estimatedWaitText, "Panel/Clocks/Wait");
+  find(screen._elapsedTimeText, "Panel/Clocks/Elapsed");
+  using Roll = std::remove_reference_t<decltype(*screen._rollPollingPlayerView)>;
+  if (!screen._rollPollingPlayerView)
+    screen._rollPollingPlayerView = screen.Owner().template GetComponentInChildren<Roll>(true);
+}
 
 }  // namespace Pelorin::Match3::Views

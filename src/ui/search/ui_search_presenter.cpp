@@ -91,23 +91,7 @@ std::string UISearchPresenter::Localized(const std::string& key) {
 }
 
 void UISearchPresenter::FindParts() {
-  auto find = [this]<class T>(engine::Ref<T>& part, const char* path) {
-    if (part) return;
-    if (auto child = GetTransform()->Find(path)) part = child->Owner().template GetComponent<T>();
-  };
-  find(_cancelBtn, "Panel/CancelButton");
-  find(_tipText, "Panel/Title");
-  find(_userIconImg, "Panel/User/Body/Icon");
-  find(_userFlagImg, "Panel/User/Body/Flag");
-  find(_userScoreText, "Panel/User/Body/Cups/Value");
-  find(_userNameText, "Panel/User/Body/Name");
-  find(_otherNameText, "Panel/Other/Name");
-  find(_otherFlagImg, "Panel/Other/Flag");
-  find(_otherScoreText, "Panel/Other/Cups/Value");
-  find(_estimatedWaitText, "Panel/Clocks/Wait");
-  find(_elapsedTimeText, "Panel/Clocks/Elapsed");
-  if (!_rollPollingPlayerView)
-    _rollPollingPlayerView = Owner().GetComponentInChildren<UIRollPollingPlayerView>(true);
+  FindSearchParts(*this);
   if (_cancelBtn && !_cancelHooked) {
     _cancelBtn->onClick.Add(this, &UISearchPresenter::OnCancelClicked);
     _cancelHooked = true;
