@@ -38,7 +38,7 @@ function BattleService.settleMatch(req)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
   grandtotal.afterBattle(doc, req.now, win)
-  contests.afterBattle(doc, req.now, win, star)
+  contests.afterBattle(doc, req.uid, req.now, win, star)
   lottery.afterBattle(doc, req.now, win)
   return {
     rewardCup = cupChange,
@@ -77,9 +77,9 @@ function BattleService.getMatchSettleInfo(req)
   richman.afterBattle(doc, req.now, win)
   grandtotal.afterBattle(doc, req.now, win)
   if battle.tournament then
-    contests.afterRound(doc, req.now, win, star, battle.tournament)
+    contests.afterRound(doc, req.uid, req.now, win, star, battle.tournament)
   else
-    contests.afterBattle(doc, req.now, win, star)
+    contests.afterBattle(doc, req.uid, req.now, win, star)
   end
   lottery.afterBattle(doc, req.now, win)
 

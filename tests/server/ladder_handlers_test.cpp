@@ -308,6 +308,31 @@ TEST_F(LadderHandlers, TheTimeRankCountsEveryBattleOfThePlayersPastItsCups) {
   EXPECT_EQ(all.size(), 5u) << "win streak, ladder event, tournament, time rank and the card-select deal";
 }
 
+TEST_F(LadderHandlers, AWeekGoneGrantsTheTimeRanksPlacePrizesOnceAndRanksTiesByAge) {
+  auto first = Login("first", 1500), second = Login("second", 1500), third = Login("third", 1500);
+  Battle(first, true);
+  Battle(second, true);
+  Battle(second, true);
+  Battle(third, true);  // as many stars as the first, but a younger account
+  now += 7 * kDay;
+  const struct {
+    Player who;
+    std::int64_t place, coins;
+  } cases[] = {{second, 1, 1000}, {first, 2, 600}, {third, 3, 400}};
+  for (const auto& c : cases) {
+    const auto coins = Coins(c.who);
+    auto last = Activity(c.who, kTimeRank).at("activityInfo").at("lastRank");
+    EXPECT_EQ(last.at("place").as_int64(), c.place) << c.who.uid;
+    EXPECT_EQ(Coins(c.who), coins + c.coins) << c.who.uid;
+    EXPECT_EQ(last.at("productModel").at("userProduct").at("coin").as_int64(), coins + c.coins);
+    auto again = Activity(c.who, kTimeRank).at("activityInfo").at("lastRank").as_object();
+    EXPECT_FALSE(again.contains("productModel")) << "the grant flies home once";
+    EXPECT_EQ(Coins(c.who), coins + c.coins) << "and is granted once";
+  }
+  for (const auto& row : Activity(first, kTimeRank).at("activityInfo").at("rankList").as_array())
+    EXPECT_EQ(row.at("value").as_int64(), 0) << "the new week starts from nothing";
+}
+
 /// The game's tables but for one tournament that needs 500 cups, all day long.
 const std::filesystem::path& StrictTables() {
   static const zintaro::server::testing::TempDir dir;

@@ -315,8 +315,59 @@ function contests.tournamentRecord(doc, uid, now)
   }
 end
 
+-- ---- The time rank's weeks ----------------------------------------------------------
+
+--- The week of the player's time rank entry `held` is over: its place among that
+--- week's players (each account's entry of the week, still held or already closed into
+--- its last week's record) is fixed, ties to the older account, and the place's prizes
+--- are granted at once.
+local function closeWeek(doc, uid, held)
+  local round, better, passedSelf = held.round, 0, false
+  for _, player in ipairs(players()) do
+    if player.uid == uid then
+      passedSelf = true
+    else
+      local other = player.account.timeRank
+      if not other or other.round ~= round then other = player.account.timeRankLast end
+      if other and other.round == round
+        and (other.value > held.value or (other.value == held.value and not passedSelf)) then
+        better = better + 1
+      end
+    end
+  end
+  local place, prize = better + 1, json.array()
+  for _, row in ipairs(placePrizes(contests.TIME_RANK)) do
+    if row.rank == place then prize = goodsOf(row.item) end
+  end
+  doc.timeRankLast = { round = round, value = held.value, place = place, rewardList = prize,
+    granted = #prize > 0 and goods.grant(doc, prize) or nil }
+end
+
+--- Closes the player's time rank entry of a week gone, once.
+local function rollWeek(doc, uid, now)
+  local held = doc.timeRank
+  if not held or held.round == KINDS[contests.TIME_RANK].round(now) then return end
+  closeWeek(doc, uid, held)
+  doc.timeRank = nil
+end
+
+--- The player's last week: its place and prizes; the first time it is shown, also the
+--- goods answer of the grant (with the balance as it stands now), for the flight home.
+local function lastWeekView(doc)
+  local last = doc.timeRankLast
+  if not last then return nil end
+  local view = { round = last.round, place = last.place, value = last.value, rewardList = last.rewardList }
+  if last.granted then
+    view.productModel = last.granted
+    view.productModel.userProduct.coin = doc.coin
+    last.granted = nil
+  end
+  return view
+end
+
 --- The time rank of the week; nil for a player below its cups.
 function contests.timeRankRecord(doc, uid, now)
+  rollWeek(doc, uid, now)
   if (doc.maxCup or 0) < contests.TIME_RANK_CUPS then return nil end
   local index = weekly.index(now)
   local startTime = weekly.start(index)
@@ -326,7 +377,7 @@ function contests.timeRankRecord(doc, uid, now)
     activityInfo = { id = "R" .. index, title = "Time rank", startTime = startTime,
       endTime = startTime + weekly.LENGTH, rankList = rankList, entireRankList = rankList, selfRank = own,
       rankNum = own and own.rankNum or 0, modelList = json.array({ 0 }),
-      rewardRankList = prizeLists(contests.TIME_RANK) },
+      rewardRankList = prizeLists(contests.TIME_RANK), lastRank = lastWeekView(doc) },
   }
 end
 
@@ -372,8 +423,10 @@ local function count(held, win, stars)
   if win then held.value = held.value + (stars or 0) end
 end
 
---- A finished battle counts for the time rank: its stars, and the battle.
-function contests.afterBattle(doc, now, win, stars)
+--- A finished battle of player `uid` counts for the time rank: its stars, and the
+--- battle (a week gone is closed first).
+function contests.afterBattle(doc, uid, now, win, stars)
+  rollWeek(doc, uid, now)
   local held = entry(doc, contests.TIME_RANK, now, false)
   if held then
     doc.timeRank = held -- a time rank entry is kept from its first battle on
@@ -384,8 +437,8 @@ end
 --- A tournament round's battle of the bracket `round` is settled: it counts like any
 --- battle, and for the tournament it decides the round, also when the window closed
 --- while it was fought. A battle of an older bracket decides nothing.
-function contests.afterRound(doc, now, win, stars, round)
-  contests.afterBattle(doc, now, win, stars)
+function contests.afterRound(doc, uid, now, win, stars, round)
+  contests.afterBattle(doc, uid, now, win, stars)
   local held = doc.tournament
   if not held or held.round ~= round or not held.bracket or held.place then return end
   count(held, win, stars)

@@ -1,5 +1,5 @@
 -- Texts the contest screens share: a localised text with its "{0}", "{1}", ... filled,
--- and a short line of goods ("🪙800 🎰1").
+-- a short line of goods ("🪙800 🎰1") and a finishing place's name.
 local RankText = {}
 
 -- How a few goods read; any other good shows a gift and its count.
@@ -22,6 +22,13 @@ function RankText.Goods(goods)
   end
   for _, item in ipairs(list) do parts[#parts + 1] = ("%s%d"):format(GOODS[item.id] or "🎁", item.count or 0) end
   return table.concat(parts, " ")
+end
+
+--- A finishing place as the contests name it ("1st"), or its number past the named ones.
+function RankText.PlaceName(place)
+  local key = Native.Defines.LocalLizedKey.TournamentRewardPlaceFormat:gsub("{0}", tostring(place))
+  local text = Native.LurvikTools.Instance():GetLocalizedString(key, "")
+  return text:find("win.tournaments", 1, true) and tostring(place) or text
 end
 
 return RankText

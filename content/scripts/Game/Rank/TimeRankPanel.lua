@@ -84,6 +84,14 @@ function TimeRankPanel:Show(record)
   if not info then return self:ShowClosed() end
   local contest = self:Contest()
   HomeUI.SetText(self, BODY .. "Note", HomeUI.Text(contest.note))
+  -- The week before: where the player finished; prizes granted since fly home once.
+  local last = info.lastRank
+  if last then
+    local prizes = RankText.Goods(last.rewardList)
+    HomeUI.SetText(self, BODY .. "Note", prizes == "" and fill("win.timerank.lastplace", RankText.PlaceName(last.place))
+      or fill("win.timerank.last", RankText.PlaceName(last.place), prizes))
+    if last.productModel then Server.Fly(last.productModel, 0) end
+  end
   -- A tournament's places are its brackets' own, not the ranking's: its rows name none.
   local prizes = contest.placePrizes and Server.Elements(info.rewardRankList) or {}
   local ranks = Server.Elements(info.rankList)

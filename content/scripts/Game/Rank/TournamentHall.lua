@@ -102,17 +102,12 @@ function TournamentHall.RoundName(players)
   return fill(LocalLizedKey.TournamentRoundFormat, players)
 end
 
---- A finishing place as the prize cells name it ("1st"), or its number.
-function TournamentHall.PlaceName(place)
-  local text = key((LocalLizedKey.TournamentRewardPlaceFormat:gsub("{0}", tostring(place))))
-  return text:find("win.tournaments", 1, true) and tostring(place) or text
-end
 
 --- What the card says of the player: how to take part, its round and opponent, or
 --- where it went out with what it won.
 local function standing(bracket, own)
   if bracket and bracket.place then
-    return fill("win.tournaments.finished", TournamentHall.PlaceName(bracket.place)) .. "  "
+    return fill("win.tournaments.finished", RankText.PlaceName(bracket.place)) .. "  "
       .. RankText.Goods(bracket.rewardList)
   end
   if bracket and own then
@@ -168,7 +163,7 @@ function TournamentHall:ShowPrizes(places)
     local path, place = PRIZES .. "/Prize" .. cell, places[cell]
     HomeUI.Show(self, path, place ~= nil)
     if place then
-      HomeUI.SetText(self, path .. "/Place", TournamentHall.PlaceName(place.rank))
+      HomeUI.SetText(self, path .. "/Place", RankText.PlaceName(place.rank))
       HomeUI.SetText(self, path .. "/Goods", RankText.Goods(place.rewardList))
     end
   end
