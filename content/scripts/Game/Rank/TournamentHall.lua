@@ -102,7 +102,6 @@ function TournamentHall.RoundName(players)
   return fill(LocalLizedKey.TournamentRoundFormat, players)
 end
 
-
 --- What the card says of the player: how to take part, its round and opponent, or
 --- where it went out with what it won.
 local function standing(bracket, own)
