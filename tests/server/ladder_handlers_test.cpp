@@ -329,7 +329,8 @@ TEST_F(LadderHandlers, AWeekGoneGrantsTheTimeRanksPlacePrizesOnceAndRanksTiesByA
     EXPECT_FALSE(again.contains("productModel")) << "the grant flies home once";
     EXPECT_EQ(Coins(c.who), coins + c.coins) << "and is granted once";
   }
-  for (const auto& row : Activity(first, kTimeRank).at("activityInfo").at("rankList").as_array())
+  const auto week = Activity(first, kTimeRank);
+  for (const auto& row : week.at("activityInfo").at("rankList").as_array())
     EXPECT_EQ(row.at("value").as_int64(), 0) << "the new week starts from nothing";
 }
 
