@@ -140,7 +140,9 @@ void StageGiftPrizeItemView::ShowCard(const engine::Ref<Datas::CardConfig>& card
   if (_uiCardCountText) _uiCardCountText->SetText(std::to_string(count));
   if (!card) return;
   auto loader = ConfigResourceLoader::Instance();
-  if (_uicardbgImg) _uicardbgImg->sprite = loader->GetGradeImage(card->grade, card->star);
+  // A grade without a picture keeps the layout's frame rather than drawing a white block.
+  if (auto grade = _uicardbgImg ? loader->GetGradeImage(card->grade, card->star) : nullptr)
+    _uicardbgImg->sprite = grade;
   if (_uicardPersonImg && card->icon) {
     engine::Weak<engine::UiImage> weak(_uicardPersonImg);
     loader->LoadAssetAsync(engine::Ref<engine::SceneObject>(&_uicardPersonImg->Owner()), AssetType::CardImage,
