@@ -249,7 +249,8 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// Whether the home page's resources have been asked for in this page life.
   bool IsPageInit() const noexcept { return _isPageInit; }
   /// Asks once per page life for the home page's resources (marks them asked at once),
-  /// then calls `onComplete`; a later call calls back at once.
+  /// then calls `onComplete`; a later call calls back at once. The texts are read on the
+  /// first call, in the language the player chose before (`LocaleCode` says which).
   void LoadPageResource(std::function<void()> onComplete);
   /// Ends the page life: the page's layouts and clips are dropped and the next
   /// `LoadPageResource` asks again.

@@ -7,6 +7,7 @@
 #include "core/pl_debug.h"
 #include "core/ui_expression_spine.h"
 #include "engine/assets/assets.h"
+#include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "engine/text/localization.h"
 #include "engine/text/localization_loader.h"
@@ -21,6 +22,18 @@ constexpr const char* kHomeLayoutFolder = "home/";
 constexpr const char* kLayoutExtension = ".lua";
 // The first-run tutorial's last level: from it on the player is past the tutorial.
 constexpr std::int32_t kTutorialDoneLevel = 3;
+// The language the player chose on the language screen.
+constexpr const char* kLanguageKey = "PLLanguage";
+
+/// The texts are read in the language the player chose, so the choice holds from one
+/// start to the next; without one (or with one the tables lack) in the language they
+/// start in. Returns the language in use.
+std::string SelectChosenLanguage(engine::Localization& texts) {
+  const std::string chosen = engine::Preferences::GetString(kLanguageKey, "");
+  if (!chosen.empty() && texts.SelectLocale(chosen)) return chosen;
+  const auto* shown = texts.SelectedLocale();
+  return shown ? shown->code : std::string();
+}
 }  // namespace
 
 bool ConfigResourceLoader::IsTutorial() {
@@ -34,7 +47,10 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   // The flag is what the home page and the battle's way back wait on.
   _isPageInit = true;
   auto texts = engine::Localization::Shared();
-  if (!texts->IsReady() && engine::Assets::IsInitialised()) engine::LoadLocalizationContent(*texts);
+  if (!texts->IsReady() && engine::Assets::IsInitialised()) {
+    engine::LoadLocalizationContent(*texts);
+    if (texts->IsReady()) LocaleCode = SelectChosenLanguage(*texts);
+  }
   if (onComplete) onComplete();
 }
 

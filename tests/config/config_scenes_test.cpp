@@ -1,4 +1,5 @@
-// Scene changes through the configuration service and the start-up language choice.
+// Scene changes through the configuration service and the start-up language choice:
+// the home page reads its texts in the language chosen before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +113,37 @@ TEST_F(ConfigScenesTest, AChangeToAnotherLanguageIsLoggedAndStillCompletes) {
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(log.Has("Localization Init - Changed Failure "));
   texts->SelectedLocaleChanged.Clear();
+}
+
+TEST_F(ConfigScenesTest, ThePagesTextsAreReadInTheLanguageChosenBefore) {
+  const std::string locales = R"({"fallback":"en","locales":[{"code":"en"},{"code":"zh-CN"}]})";
+  const std::string ui = R"({"table":"ui","kind":"strings","entries":{"ok":{"en":"OK","zh-CN":"好"}}})";
+  struct Case {
+    const char* name;
+    const char* chosen;  // "" for none
+    const char* code;    // the language the page is read in
+  };
+  const Case cases[] = {
+      {"the choice of an earlier start", "zh-CN", "zh-CN"},
+      {"no choice: the tables' own", "", "en"},
+      {"a choice the tables lack", "ja", "en"},
+  };
+  for (const Case& c : cases) {
+    engine::testing::TempDir content;
+    zintaro::testing::OpenContent(
+        content, {{"Text/locales.json", "text", {}, locales}, {"Text/ui.json", "text", {}, ui}});
+    engine::Localization::Shared()->Clear();
+    engine::Preferences::DeleteAll();
+    if (*c.chosen) engine::Preferences::SetString("PLLanguage", c.chosen);
+    _loader->LoadPageResource(nullptr);
+    EXPECT_EQ(engine::Localization::Shared()->SelectedLocale()->code, c.code) << c.name;
+    EXPECT_EQ(_loader->LocaleCode, c.code) << c.name << ": the language screen starts from it";
+    _loader->ReleasePageResource();
+    zintaro::testing::CloseContent();
+  }
+  // The shared tables as the other tests found them.
+  engine::Localization::Shared()->Clear();
+  UseLocales("en");
 }
 
 }  // namespace
