@@ -26,7 +26,7 @@ stop("search", function()
   shot("loading", 0.3)
   Tour.waitFor(function() return state() == "CheckInputState" end, 30)
   shot("start", 1)
-end)
+end, true)
 
 stop("battle", function()
   if not battleOpen() then drive.openBattle({ seed = 3 }) end

@@ -13,15 +13,9 @@ local LANGUAGE = os.getenv("ZIN_TOUR_LANG") or "en"
 -- at error level is counted and reported at the end.
 drive.countErrors()
 
---- The interface in the tour's language from the first screen on, as if the player had
---- chosen it on the language screen before.
-local function chooseLanguage()
-  Native.engine.Preferences.SetString("PLLanguage", LANGUAGE)
-  Native.ConfigResourceLoader.Instance().LocaleCode = LANGUAGE
-  local texts = Native.engine.Localization.Shared()
-  if texts:IsReady() then texts:SelectLocale(LANGUAGE) end
-end
-chooseLanguage()
+-- The interface in the tour's language, as if the player had chosen it on the language
+-- screen in an earlier start: the home page reads its texts in the chosen language.
+Native.engine.Preferences.SetString("PLLanguage", LANGUAGE)
 
 function Tour.pressable(name) return drive.pressable(name) end
 
@@ -80,7 +74,7 @@ end
 local function closer()
   local found
   for _, name in ipairs(drive.buttons()) do
-    if name:find("Close") or name:find("Back") or name:find("Cancel") or name == "Ok" or name == "Cancel" then
+    if name:find("Close") or name:find("Back") or name:find("Cancel") or name:find("Collect") or name == "Ok" then
       found = name
     end
   end
@@ -91,23 +85,23 @@ end
 --- (or the back key, when it has none), a battle is played out, a result screen left.
 function Tour.toHome()
   for try = 1, 40 do
-    if drive.pressable("StayButton") then drive.tap("StayButton") end
     if homeReady() then return end
-    -- Every third try is the back key, for a close button that does not close (never on
-    -- the quit dialog, where the back key would quit).
-    local close = (try % 3 ~= 0 or drive.where("StayButton")) and closer()
-    if Native.Match3Controller.Instance() ~= nil and not drive.pressable("Ok") then
+    local close = closer()
+    if drive.pressable("StayButton") then
+      drive.tap("StayButton")
+    elseif Native.Match3Controller.Instance() ~= nil and not drive.pressable("Ok") then
       drive.finishBattle({ seconds = 300, stay = true })
-    elseif close then
+    elseif close and try % 3 ~= 0 then
       drive.tap(close)
     elseif drive.pressable("HomeButton") and not drive.pressable("PlayButton") then
       drive.tap("HomeButton") -- another tab
-    elseif not drive.where("StayButton") then
+    elseif drive.inputBack() and not Tour.part("QuitView") then
+      -- Every third try, or with no close button: the back key. Never on the quit
+      -- dialog, nor while the page is still opening, where it would ask to quit.
       drive.back()
     end
     drive.wait(0.8)
   end
-  if drive.pressable("StayButton") then drive.tap("StayButton") end
   if homeReady() then return end
   -- Nothing closes what is open: the home page is loaded again, as a restart would.
   print("tour: no way home from here, the home page is loaded again; could press: "

@@ -66,10 +66,18 @@ stop("rankings", function()
   open("TeamTab")
   shot("rank_teams")
   open("GlobalTab")
-  open("Player", function() return drive.where("ChangeNameButton") ~= nil end)
-  shot("profile_card")
-  open("ChangeNameButton", function() return drive.where("OkButton") ~= nil end)
-  shot("profile_rename")
+  -- The first row: the player's own card, or the card of a player ranked higher.
+  open("Player", function() return Tour.part("PlayerInfoView") ~= nil end)
+  shot("profile_card", 1)
+  if drive.pressable("ChangeNameButton") then
+    open("ChangeNameButton", function() return drive.where("OkButton") ~= nil end)
+    shot("profile_rename")
+  end
+end)
+
+stop("player_bar", function()
+  open("Hero")
+  shot("player_bar_avatar")
 end)
 
 stop("spin", function()

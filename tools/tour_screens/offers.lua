@@ -13,46 +13,63 @@ local function now() return Native.LurvikTools.Instance():GetTimeStamp(false) en
 
 drive.home()
 
--- The coin pack's and the returning-user pack's offers, as the gift manager and the
--- activity cache hold them when their rules fire.
-local coinOffer = { triggerType = 10002, endTime = now() + 5 * HOUR,
-  gift = { id = 7001, limit = 3, buyTimes = 0, rewardList = { { id = 1, count = 600 } } } }
--- The tear-card offer a lost battle's rule makes: copies of the hero that won.
-local tearOffer = { triggerType = 10004, endTime = now() + 2 * HOUR,
-  gift = { id = 7401, limit = 1, buyTimes = 0, price = 300, rewardList = { { id = 104, count = 4 } } } }
-local offer = coinOffer
-Native.GiftManager.Instance().luaGiftManager = { GetGiftData = function() return offer end }
+-- The returning-user pack's offer, as the activity cache holds it when its rule fires.
+Native.ActivityManager.Instance():UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
+  activityInfo = { giftId = 7101, limit = 3, buyCount = 0,
+    rewardList = { { id = 1, count = 400 }, { id = 103, count = 2 } } } })
 -- The device's double and select offers, as their starts leave them: running.
 local localOffers = Native.UserGiftLocalManager.Instance()
 localOffers:SetDoubleGiftState(1)
 localOffers:SetDBEndTime(now())
 localOffers:SetLcSelectGiftState(1)
 localOffers:SetLcSelectEndTime(now())
-Native.ActivityManager.Instance():UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
-  activityInfo = { giftId = 7101, limit = 3, buyCount = 0,
-    rewardList = { { id = 1, count = 400 }, { id = 103, count = 2 } } } })
 
--- Popup kind, the root object it opens.
+-- The offer packs open on the offer the gift manager holds when their rule fires: for
+-- most, an offer as the server makes them (coins, spins and a hero's copies; a hero's
+-- copies alone for the hero deal).
+local function offerOf(goods)
+  return { triggerType = 10002, endTime = now() + 5 * HOUR,
+    gift = { id = 7001, limit = 3, buyTimes = 0, price = 200, rewardList = goods } }
+end
+local PACK = offerOf({ { id = 1, count = 600 }, { id = 4, count = 2 }, { id = 102, count = 2 } })
+local HERO_DEAL = offerOf({ { id = 105, count = 5 } })
+-- The tear-card offer a lost battle's rule makes: copies of the hero that won.
+local TEAR = { triggerType = 10004, endTime = now() + 2 * HOUR,
+  gift = { id = 7401, limit = 1, buyTimes = 0, price = 300, rewardList = { { id = 104, count = 4 } } } }
+
+local gifts = Native.GiftManager.Instance()
+local function withOffer(offer, push)
+  local own = gifts.luaGiftManager
+  gifts.luaGiftManager = { GetGiftData = function() return offer end }
+  local ok, why = pcall(push)
+  gifts.luaGiftManager = own
+  if not ok then error(why, 0) end
+end
+
+-- Popup kind, the root object it opens, and the gift manager's offer it shows (if any).
 local POPUPS = {
-  { "CoinGift", "CoinGiftView" }, { "BackGift", "BackGiftView" }, { "IceBreakGift", "IceBreakView" },
-  { "LoginGift", "LoginGiftView" }, { "OnfireGift", "OnfireGiftView" }, { "StageGift", "StageGiftView" },
-  { "CardSelectGift", "UISelectGiftView" }, { "SkinView", "SkinGiftView" }, { "LocalIce", "UILocalIceGift" },
-  { "PerksGiftView", "PerksGiftView" }, { "BigRView", "UIBigRGift" }, { "AdStageReward", "UIAdStageReward" },
+  { "CoinGift", "CoinGiftView", PACK }, { "BackGift", "BackGiftView" }, { "IceBreakGift", "IceBreakView", PACK },
+  { "LoginGift", "LoginGiftView", PACK }, { "OnfireGift", "OnfireGiftView", PACK },
+  { "StageGift", "StageGiftView", PACK }, { "CardSelectGift", "UISelectGiftView", HERO_DEAL },
+  { "SkinView", "SkinGiftView", PACK }, { "LocalIce", "UILocalIceGift", PACK }, { "PerksGiftView", "PerksGiftView" },
+  { "BigRView", "UIBigRGift", PACK }, { "AdStageReward", "UIAdStageReward" },
   { "LotteryTicket", "UILotteryTicketView" }, { "SeasonEnd", "Season" }, { "HighLadder", "HighLadderView" },
   { "WinStreak", "UIVictoryPresenter" }, { "RichMan", "UIRichManView" }, { "RewardView", "OnfireRewardView" },
   { "TimeRank", "TimeRankPanelView" }, { "PapaLadder", "UIPapaLadderView" }, { "FriendView", "FriendPagePresenter" },
-  { "TearView", "TearCardGiftView", tearOffer }, { "DoubleView", "DoubleGiftView" }, { "RankGiftView", "RankGiftView" },
+  { "TearView", "TearCardGiftView", TEAR }, { "DoubleView", "DoubleGiftView" }, { "RankGiftView", "RankGiftView" },
   { "LocalSelect", "UILocalSelectGiftView" }, { "GrandTotalDefualt", "UIGrandTotalView" },
   { "GrandTotal", "UIThankGrandTotalView" }, { "RedeemCode", "UIRedeemCode" },
 }
 
 for _, popup in ipairs(POPUPS) do
-  local kind, root = popup[1], popup[2]
+  local kind, root, offer = popup[1], popup[2], popup[3]
   stop(kind, function()
-    offer = popup[3] or coinOffer
-    Native.SignalBus.OnPushWindow(Kind[kind], true, nil)
-    Tour.waitFor(function() return Tour.find(root) ~= nil end, 8)
-    Tour.settle(0.8)
+    local function push()
+      Native.SignalBus.OnPushWindow(Kind[kind], true, nil)
+      Tour.waitFor(function() return Tour.find(root) ~= nil end, 8)
+      Tour.settle(0.8)
+    end
+    if offer then withOffer(offer, push) else push() end
     shot(kind)
   end)
 end

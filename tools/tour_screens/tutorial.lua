@@ -72,6 +72,7 @@ stop("lessons", function()
     end
   end
   assert(not tutorial.IsShowing, "the lessons end")
+  if drive.pressable("CollectButton") then drive.tap("CollectButton") end
   shot("home_after_lessons", 1)
 end)
 
