@@ -124,3 +124,16 @@ end
 assert(tickets == 1 or entry.endTime < Native.LurvikTools.Instance():GetTimeStamp(false), "a won battle, a ticket")
 drive.screenshot("rich_man.png")
 closes("UIRichManView")
+
+-- The on-fire video reward opens from its button: a watched advert's coins fly home, and
+-- the popup closes on the back key.
+drive.tap("FreeFireButton")
+drive.waitFor(function() return Native.engine.SceneObject.Find("OnfireRewardView") ~= nil and pressable("Watch") end, 5)
+drive.wait(0.8)
+drive.tap("Watch")
+drive.waitFor(function() return drive.where("SuccessBtn") ~= nil end, 5)
+coins = HomeData.Coins()
+drive.tap("SuccessBtn")
+landed()
+assert(HomeData.Coins() == drive.serverState().coin and HomeData.Coins() > coins, "the reward's coins")
+backKeyCloses("OnfireRewardView")

@@ -87,8 +87,10 @@ function OnfireReward:WatchAdVideo()
   backKey(false)
   ads:ShowReward(PLACEMENT, LOCATION, function()
     watched = true
+    -- The answer is a plain table, not the view's purchase record: it goes to this
+    -- script's own SendReward, which is all the view's would call.
     Server.Call("/BusinessService/receiveReward", { type = ONFIRE_AD, index = 0 }, function(answer)
-      self:View():SendReward(answer)
+      self:SendReward(answer)
     end, function() backKey(true) end)
   end, function()
     if not watched then backKey(true) end
