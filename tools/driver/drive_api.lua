@@ -102,6 +102,17 @@ function drive.expectError(text)
   host.expectError(text)
 end
 
+--- Allows any number of error lines containing `text`, which the game writes at error
+--- level on purpose for what a scenario provokes again and again (a refused purchase, a
+--- link that cannot reach a server that is away); `drive.allowedErrorCount()` counts them.
+function drive.allowErrors(text)
+  host.allowErrors(text)
+end
+
+function drive.allowedErrorCount()
+  return host.allowedErrorCount()
+end
+
 --- The centre of the first active object called `name`, in canvas pixels; nil when there is none.
 function drive.where(name)
   return host.where(name)

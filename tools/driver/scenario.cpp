@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <system_error>
@@ -171,6 +172,16 @@ int Scenario::ExpectError(lua_State* L) {
   return 0;
 }
 
+int Scenario::AllowErrors(lua_State* L) {
+  Self(L)._allowedErrors.emplace_back(luaL_checkstring(L, 1));
+  return 0;
+}
+
+int Scenario::AllowedErrorCount(lua_State* L) {
+  lua_pushinteger(L, Self(L)._allowedErrorCount);
+  return 1;
+}
+
 int Scenario::CountErrors(lua_State* L) {
   Self(L)._countErrors = lua_toboolean(L, 1) != 0;
   return 0;
@@ -187,19 +198,12 @@ void Scenario::Start() {
   lua_setfield(L, LUA_REGISTRYINDEX, kSelfKey);
 
   // The API module gets the driver's primitives and returns the `drive` table.
-  static const luaL_Reg host[] = {{"pointer", HostPointer},
-                                  {"backKey", HostBackKey},
-                                  {"buttons", HostButtons},
-                                  {"locate", HostLocate},
-                                  {"screenshot", HostScreenshot},
-                                  {"seconds", HostSeconds},
-                                  {"expectError", ExpectError},
-                                  {"logged", Logged},
-                                  {"where", HostWhere},
-                                  {"text", HostText},
-                                  {"countErrors", CountErrors},
-                                  {"errorCount", ErrorCount},
-                                  {nullptr, nullptr}};
+  static const luaL_Reg host[] = {
+      {"pointer", HostPointer},     {"backKey", HostBackKey},       {"buttons", HostButtons},
+      {"locate", HostLocate},       {"screenshot", HostScreenshot}, {"seconds", HostSeconds},
+      {"expectError", ExpectError}, {"allowErrors", AllowErrors},   {"allowedErrorCount", AllowedErrorCount},
+      {"logged", Logged},           {"where", HostWhere},           {"text", HostText},
+      {"countErrors", CountErrors}, {"errorCount", ErrorCount},     {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");
     luaL_newlib(L, host);
@@ -253,6 +257,11 @@ void Scenario::OnLogLine(LogLevel level, std::string_view text) {
   if (_lines.size() < kMaxLines) _lines.emplace_back(text);
   if (level != LogLevel::Error) return;
   std::string line(text);
+  if (std::ranges::any_of(_allowedErrors,
+                          [&](const auto& allowed) { return line.find(allowed) != line.npos; })) {
+    ++_allowedErrorCount;
+    return;
+  }
   for (auto it = _expectedErrors.begin(); it != _expectedErrors.end(); ++it) {
     if (line.find(*it) != std::string::npos) {
       _expectedErrors.erase(it);

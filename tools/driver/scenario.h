@@ -50,6 +50,8 @@ class Scenario : public engine::Object {
  private:
   void Resume(int argCount);
   static int ExpectError(lua_State* L);
+  static int AllowErrors(lua_State* L);
+  static int AllowedErrorCount(lua_State* L);
   static int Logged(lua_State* L);
   static int CountErrors(lua_State* L);
   static int ErrorCount(lua_State* L);
@@ -65,7 +67,9 @@ class Scenario : public engine::Object {
   std::string _failure;
   std::vector<std::string> _lines;
   std::vector<std::string> _expectedErrors;  // plain substrings, each allowing one line
-  bool _countErrors = false;                 // unannounced errors are counted, not fatal
+  std::vector<std::string> _allowedErrors;   // plain substrings, allowing any number of lines
+  std::int64_t _allowedErrorCount = 0;
+  bool _countErrors = false;  // unannounced errors are counted, not fatal
   std::int64_t _errorCount = 0;
 };
 

@@ -1,0 +1,39 @@
+-- luacheck: globals drive
+-- One life of a client that tools/rough kills at a random moment: it starts on the data
+-- folder of the lives before it, must reach the home page (or the battle it was in)
+-- with its progress, and then plays on at random (purchases, battles, settings) until
+-- it is killed. Its lines tell tools/rough what it found:
+--   rough uid UID            the account the start logged into
+--   rough home COINS CUPS    the home page is up and its holdings are the server's
+-- With ZIN_ROUGH_LAST set it stops after the check instead of playing on.
+local random = math.random
+math.randomseed(tonumber(os.getenv("ZIN_ROUGH_SEED") or "") or 1)
+
+local function battle() return Native.Match3Controller.Instance() end
+
+-- The start: the terms on a first start, a battle the last life left, the home page.
+drive.waitFor(function()
+  local home = Native.MainPageController.Instance()
+  return drive.pressable("AgreeButton") or battle() ~= nil or home ~= nil and home:IsInitFinish()
+end, 60)
+print("rough uid " .. tostring(Native.HttpService.Instance().Uid))
+if battle() ~= nil then drive.finishBattle({ seconds = 300 }) end
+drive.home()
+local server = drive.expectHoldingsAsServer("after the restart")
+print(("rough home %d %d"):format(server.coin, Native.HttpService.Instance().LoginResult.team.cup or 0))
+if os.getenv("ZIN_ROUGH_LAST") then return end
+
+-- Playing on until the kill: a robot battle now and then, and presses at random.
+local NEVER = { QuitButton = true }
+while true do
+  if random() < 0.15 and drive.pressable("PlayButton") then
+    drive.battle({ seed = random(1, 1000) })
+  else
+    local names = {}
+    for _, name in ipairs(drive.buttons()) do
+      if not NEVER[name] then names[#names + 1] = name end
+    end
+    if random() < 0.1 or #names == 0 then drive.back() else pcall(drive.tap, names[random(#names)]) end
+    drive.wait(0.2)
+  end
+end
