@@ -2,7 +2,8 @@
 -- bought with coins and its first prize; then a won robot battle climbs the week's win
 -- streak, whose prize is claimed, and earns a rich man ticket. After each grant the
 -- holdings the client shows equal the server's. A refused claim takes nothing and gives
--- input and the back key back. A picture of each screen.
+-- input and the back key back. A watched advert's on-fire reward flies its coins home.
+-- A picture of each screen.
 local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 

@@ -105,8 +105,8 @@ for i = 1, ACTIONS do
     print(("rough %d actions, %d error lines, %.0f s of game time"):format(i, drive.errorCount(), drive.seconds()))
   end
 end
-print(("rough done: %d actions (%d taps, %d missed, %d back keys, %d swipes, %d drags), %d battles,"
-  .. " longest with nothing to press %.1f s of game time, %d error lines (and %d provoked), %.0f s of game time"):format(ACTIONS,
-  counts.tap, counts.missed, counts.back, counts.swipe, counts.drag, counts.battles, longestNothing,
-  drive.errorCount(), drive.allowedErrorCount(), drive.seconds()))
+local summary = "rough done: %d actions (%d taps, %d missed, %d back keys, %d swipes, %d drags), %d battles,"
+  .. " longest with nothing to press %.1f s of game time, %d error lines (and %d provoked), %.0f s of game time"
+print(summary:format(ACTIONS, counts.tap, counts.missed, counts.back, counts.swipe, counts.drag, counts.battles,
+  longestNothing, drive.errorCount(), drive.allowedErrorCount(), drive.seconds()))
 assert(drive.errorCount() == 0, drive.errorCount() .. " error lines in the log")
