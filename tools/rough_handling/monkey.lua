@@ -20,9 +20,10 @@ local random = math.random
 math.randomseed(SEED)
 drive.countErrors()
 -- Lines the game writes at error level on purpose, however often a player provokes them:
--- a purchase the server refuses for too few coins, the chat link that cannot reach the
--- server while it is away, a player who chose no country and has no flag.
-local PROVOKED = { "RequestBuyProduct Error:", "WebSocket OnError!", "GetCountryFlagSprite" }
+-- a purchase the server refuses for too few coins, the rich man's claim refused for want
+-- of tickets (logged as its code), the chat link that cannot reach the server while it is
+-- away, a player who chose no country and has no flag.
+local PROVOKED = { "RequestBuyProduct Error:", "4113", "WebSocket OnError!", "GetCountryFlagSprite" }
 for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end

@@ -8,6 +8,10 @@
 -- With ZIN_ROUGH_LAST set it stops after the check instead of playing on.
 local random = math.random
 math.randomseed(tonumber(os.getenv("ZIN_ROUGH_SEED") or "") or 1)
+-- The lines the game writes at error level on purpose for what random presses provoke:
+-- a purchase refused for too few coins, the rich man's claim refused for want of tickets
+-- (logged as its code), a player without a flag.
+for _, line in ipairs({ "RequestBuyProduct Error:", "4113", "GetCountryFlagSprite" }) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end
 
