@@ -363,8 +363,9 @@ drive.battleState = battleState
 --- After the battle: the result screen's button leads home again.
 local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile may miss
 
--- Popups the home page may open after a battle (a streak that locked, an offer): a run
--- of many battles closes each with the back key, as a player would, up to this many.
+-- Popups the home page may open after a battle (the cup road reached, a streak that
+-- locked, an offer): a run of many battles closes each by its close button, else with
+-- the back key, as a player would, up to this many.
 local MAX_POPUPS_DISMISSED = 5
 
 local function backHome(dismissPopups)
@@ -379,7 +380,7 @@ local function backHome(dismissPopups)
     for _ = 1, MAX_POPUPS_DISMISSED do
       local clear = pcall(drive.waitFor, function() return pressable("PlayButton") end, 3)
       if clear then return end
-      drive.back()
+      if pressable("CloseButton") then drive.tap("CloseButton") else drive.back() end
     end
   end
   drive.waitFor(function() return pressable("PlayButton") end, 10)
