@@ -1,2 +1,2 @@
 -- The DoubleGiftView offer popup (see offers/scripted.lua).
-return require("layouts.home.offers.scripted").double("DoubleGiftView", "Double deal")
+return require("layouts.home.offers.scripted").double("DoubleGiftView", "Double deal", "offer.double.title")

@@ -1,2 +1,2 @@
 -- The ranking gift, in the double offer's popup (see offers/scripted.lua).
-return require("layouts.home.offers.scripted").double("RankGiftView", "Ranking gift")
+return require("layouts.home.offers.scripted").double("RankGiftView", "Ranking gift", "offer.rank.title")

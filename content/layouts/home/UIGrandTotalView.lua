@@ -1,2 +1,2 @@
 -- The grand-total activity popup (see offers/scripted.lua).
-return require("layouts.home.offers.scripted").grandTotal("UIGrandTotalView", "Point rush")
+return require("layouts.home.offers.scripted").grandTotal("UIGrandTotalView", "Point rush", "offer.total.title")

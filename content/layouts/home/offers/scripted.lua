@@ -14,7 +14,9 @@ local scripted = {}
 
 local function offerArt(name, size) return { address = "ConfigImages/" .. name .. ".png", size = size } end
 
-local function ribbon(title, kind)
+-- The ribbon over a popup. `key`, for a layout that one script serves with another,
+-- names an empty marker by which the script finds the title's localised text.
+local function ribbon(title, kind, key)
   return {
     name = "Ribbon",
     rect = kit.rect({ 0.5, 1 }, { 0, 40 }, { 760, 120 }, { 0.5, 1 }),
@@ -22,6 +24,7 @@ local function ribbon(title, kind)
     children = {
       kit.label({ name = "Title", text = title, size = font.heading, bold = true, color = palette.onColor,
         outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }, { -40, 0 }) }),
+      key and { name = key, active = false, rect = kit.rect("fill") } or nil,
     },
   }
 end
@@ -177,13 +180,13 @@ local function packPanel(name, x, title, buy)
 end
 
 --- The double offer: a big and a small pack under one countdown. `title` names it.
-function scripted.double(name, title)
+function scripted.double(name, title, key)
   local window = {
     name = "Window",
     rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
     image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
     children = {
-      ribbon(title, "double"),
+      ribbon(title, "double", key),
       packPanel("BigPanel", -212, "Big pack", "BigBuy"),
       packPanel("SmallPanel", 212, "Small pack", "SmallBuy"),
       label("UpTime", 80, font.small, palette.danger),
@@ -260,7 +263,7 @@ end
 
 --- The grand-total activity: the points earned, the time left, the milestones along the
 --- bar and the claim buttons. `thanks` is the popup that thanks the player at the end.
-function scripted.grandTotal(name, title)
+function scripted.grandTotal(name, title, key)
   local bar = {
     name = "Progress",
     rect = kit.rect({ 0.5, 1 }, { 0, -480 }, { 780, 30 }, { 0.5, 1 }),
@@ -276,7 +279,7 @@ function scripted.grandTotal(name, title)
     rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
     image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
     children = {
-      ribbon(title, "stage"),
+      ribbon(title, "stage", key),
       kit.label({ name = "Ticket", text = "", size = font.heading, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
       kit.label({ name = "Hint", text = "Every battle earns points: 3 a win, 1 a loss", size = font.small,

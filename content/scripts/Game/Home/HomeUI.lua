@@ -50,4 +50,28 @@ function HomeUI.ClosePopup(script)
   script.gameObject:Destroy()
 end
 
+--- The localised format of `key` with the numbers in place of {0}, {1}...
+function HomeUI.Format(key, ...)
+  local values = { ... }
+  return (HomeUI.Text(key):gsub("{(%d)}", function(i) return tostring(values[tonumber(i) + 1]) end))
+end
+
+--- Shows each label at `texts`' path in the player's language: `texts` maps a path
+--- under the view to its localisation key. A key the tables lack keeps the layout's text.
+function HomeUI.Localize(view, texts)
+  for path, key in pairs(texts) do
+    local text = HomeUI.Text(key)
+    if text ~= "" then HomeUI.SetText(view, path, text) end
+  end
+end
+
+--- The first of `keys` that names a marker under the object at `path`: how one script
+--- serving two popups tells which layout it runs in.
+function HomeUI.MarkedKey(view, path, keys)
+  for _, key in ipairs(keys) do
+    if HomeUI.Find(view, path .. "/" .. key) then return key end
+  end
+  return keys[1]
+end
+
 return HomeUI

@@ -39,6 +39,12 @@ function RedeemCode:Init(isPositive)
   HomeUI.OnClick(self, BODY .. "RedeemOkButton", function() self:Redeem() end)
   HomeUI.OnClick(self, BODY .. "CancelButton", function() self:Close() end)
   HomeUI.SetText(self, BODY .. "Answer", "")
+  HomeUI.Localize(self, {
+    [BODY .. "Title"] = "redeem.title",
+    [BODY .. "CodeInput/Placeholder"] = "redeem.placeholder",
+    [BODY .. "CancelButton/Face/Caption"] = "redeem.cancel",
+    [BODY .. "RedeemOkButton/Face/Caption"] = "redeem.ok",
+  })
   view:Init(Native.PopupWindowType.RedeemCode, isPositive)
   view:AddPopupOpenedRecord()
   view:Open(isPositive)

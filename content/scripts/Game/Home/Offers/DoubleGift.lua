@@ -38,6 +38,13 @@ function DoubleGift:Init(isPositive)
   local view = self:View()
   if not DoubleGift.Running() then return self:Close() end
   self:TakeParts(view)
+  HomeUI.Localize(self, {
+    ["Window/Ribbon/Title"] = HomeUI.MarkedKey(self, "Window/Ribbon", { "offer.double.title", "offer.rank.title" }),
+    ["Window/BigPanel/Title"] = "offer.double.big",
+    ["Window/SmallPanel/Title"] = "offer.double.small",
+    ["Window/BigPanel/Bought/Text"] = "offer.bought",
+    ["Window/SmallPanel/Bought/Text"] = "offer.bought",
+  })
   -- Shown first: the goods' cells wake, and can be filled, only in a shown popup.
   view:AddPopupOpenedRecord()
   view:Open(isPositive)

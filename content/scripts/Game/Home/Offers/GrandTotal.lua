@@ -36,6 +36,13 @@ function GrandTotal:Init(isPositive)
   view._uiClaimBtn = HomeUI.Find(self, "Window/ClaimButton"):GetComponentOfType("Button")
   view._uiBtnUnClaim = HomeUI.Find(self, "Window/UnClaimButton"):GetComponentOfType("Button")
   view._sAnim = self.gameObject:GetComponentOfType("ClipPlayer")
+  HomeUI.Localize(self, {
+    ["Window/Ribbon/Title"] = HomeUI.MarkedKey(self, "Window/Ribbon", { "offer.total.title", "offer.total.thanks" }),
+    ["Window/Hint"] = "offer.total.hint",
+    ["Window/ClaimButton/Face/Caption"] = "offer.claim",
+    ["Window/UnClaimButton/Face/Caption"] = "offer.keep.playing",
+    ["PointTemplate/Collect/Claim/Face/Caption"] = "offer.claim",
+  })
   HomeUI.OnClick(self, "Window/CloseButton", function() self:Close() end)
   HomeUI.OnClick(self, "Window/UnClaimButton", function() self:Close() end)
   HomeUI.OnClick(self, "Window/ClaimButton", function() self:ClaimNext() end)
@@ -92,7 +99,7 @@ function GrandTotal:Show(entry, data)
   info.unlockCup = data.unlockCup or 0
   view._activityInfo = info
   local milestones = data.progressRewards or {}
-  view._ticket:SetText(("Points: %d"):format(info.claim))
+  view._ticket:SetText(HomeUI.Format("offer.total.points", info.claim))
   self:ShowMilestones(view, milestones)
   local fill = GrandTotal.Fill(info.claim, milestones)
   view._progress:SetValueWithoutNotify(fill)

@@ -26,7 +26,7 @@ function LocalOffers.Now() return tools():GetTimeStamp(false) end
 --- "Save 64%": what a pack saves against its goods bought alone.
 function LocalOffers.SavingText(pack)
   if not pack.worth or pack.worth <= pack.price then return "" end
-  return ("Save %d%%"):format(math.floor((pack.worth - pack.price) * 100 / pack.worth + 0.5))
+  return HomeUI.Format("offer.save", math.floor((pack.worth - pack.price) * 100 / pack.worth + 0.5))
 end
 
 --- The price on a buy button's caption.

@@ -33,6 +33,7 @@ function LocalSelectGift:Init(isPositive)
   local card = offer.goods[1]
   view._cardTemplate = HomeUI.Find(self, "CardFan"):GetComponentOfType("UIMultipleCardView")
   view._uiDiamondCardCount = HomeUI.Find(self, "Window/CardCount"):GetComponentOfType("UiText")
+  HomeUI.Localize(self, { ["Window/Ribbon/Title"] = "offer.select.title" })
   -- Shown first: the card fan wakes, and can be filled, only in a shown popup.
   view:AddPopupOpenedRecord()
   view:Open(isPositive)

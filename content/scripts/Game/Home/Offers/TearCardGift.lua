@@ -3,6 +3,7 @@
 -- countdown; the compiled popup wires its buttons, records the showing, sells the card
 -- and flies it home. An offer that is over closes the popup at once, and so does the
 -- end of its countdown.
+local HomeUI = require("Game/Home/HomeUI")
 local LocalOffers = require("Game/Home/Offers/LocalOffers")
 
 local TearCardGift = {}
@@ -32,6 +33,7 @@ function TearCardGift:Init(isPositive, offer)
   local card = offer and offer.gift and TearCardGift.CardOf(offer)
   if not card or (offer.endTime or 0) <= LocalOffers.Now() then return view:Close() end
   view._giftActivityData = offer
+  HomeUI.Localize(self, { ["Window/Ribbon/Title"] = "offer.tear.title", ["Window/Pitch"] = "offer.tear.pitch" })
   view.GoodsId = offer.gift.id
   view:InitCardView(card)
   view:InitGiftView()
