@@ -99,7 +99,8 @@ end
 
 --- The claimed reward flies home; its landing reads the offer again.
 function OnfireReward:SendReward(answer)
-  Server.Fly(answer, ONFIRE_AD, function() self:View():FinishFly() end)
+  -- The landing may come after the popup has closed: it ends here, not on the gone view.
+  Server.Fly(answer, ONFIRE_AD, function() self:FinishFly() end)
 end
 
 function OnfireReward:FinishFly()
