@@ -6,6 +6,7 @@ local richman = require("richman")
 local grandtotal = require("grandtotal")
 local contests = require("contests")
 local lottery = require("lottery")
+local stickers = require("stickers")
 
 local BattleService = {}
 
@@ -40,6 +41,7 @@ function BattleService.settleMatch(req)
   grandtotal.afterBattle(doc, req.now, win)
   contests.afterBattle(doc, req.uid, req.now, win, star)
   lottery.afterBattle(doc, req.now, win)
+  stickers.afterBattle(doc, win)
   return {
     rewardCup = cupChange,
     coins = coins,
@@ -82,6 +84,7 @@ function BattleService.getMatchSettleInfo(req)
     contests.afterBattle(doc, req.uid, req.now, win, star)
   end
   lottery.afterBattle(doc, req.now, win)
+  stickers.afterBattle(doc, win)
 
   return {
     win = win,

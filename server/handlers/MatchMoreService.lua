@@ -1,9 +1,11 @@
 -- The start record of a battle against the robot (the server keeps its room number so
--- that only that battle can be settled, and only once), and the daily sign-in.
+-- that only that battle can be settled, and only once), the daily sign-in and the
+-- sticker album's stickers and page prizes.
 local account = require("account")
 local rules = require("rules")
 local signin = require("signin")
 local contests = require("contests")
+local stickers = require("stickers")
 
 local MatchMoreService = {}
 
@@ -89,6 +91,16 @@ end
 function MatchMoreService.sign(req)
   local body = req.body
   return signin.sign(req.account, req.now, body.type, body.signDay, body.missDay)
+end
+
+--- Sticks one of the player's stickers into its book.
+function MatchMoreService.updateStickersStatus(req)
+  return stickers.stick(req.account, req.body.stickersId)
+end
+
+--- The prize of a full album page (`albumPage` 0: of the whole book).
+function MatchMoreService.receiveStickersReward(req)
+  return stickers.claim(req.account, req.body.albumId, req.body.albumPage)
 end
 
 return MatchMoreService

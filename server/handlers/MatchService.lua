@@ -4,6 +4,7 @@ local shop = require("shop")
 local spin = require("spin")
 local daily = require("daily")
 local contests = require("contests")
+local stickers = require("stickers")
 
 local MatchService = {}
 
@@ -212,6 +213,15 @@ end
 
 function MatchService.cancelMatch()
   return {}
+end
+
+-- Reward kinds a claim names; the sticker album's is its welcome gift.
+local STICKERS_REWARD = 23
+
+--- Claims a reward by its kind: here only the sticker album's welcome gift.
+function MatchService.receiveReward(req)
+  if req.body.type ~= STICKERS_REWARD then return nil, NO_SUCH_GOODS, "no such reward" end
+  return stickers.welcome(req.account)
 end
 
 --- The first run's settlement, played through or skipped: its cups and coins, once an

@@ -317,6 +317,8 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
 
  private:
   void BuildStickerPrizeDict();
+  /// Loads a sticker book's layout at "StickerBooks/<bookName>" and keeps it by its own name.
+  engine::Ref<engine::LayoutAsset> LoadStickerBook(const std::string& bookName);
   std::string ConfigFilePath(const std::string& name) const;
   engine::Routine LoadConfigResDefaultAtlas(int taskId);
   engine::Routine LoadConfigResDefualtGrades(int taskId);

@@ -11,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/script/patch.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -265,6 +266,12 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetBoxSpine() {
 engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetStickerBook(const std::string& bookName) {
   PATCHABLE(GetStickerBook, bookName);
   if (auto cached = LiveEntry(StickerBooksDict, bookName)) return cached;
+  return LoadStickerBook(bookName);
+}
+
+engine::Ref<engine::LayoutAsset> ConfigResourceLoader::LoadStickerBook(const std::string& bookName) {
+  PATCHABLE(LoadStickerBook, bookName);
+  engine::PackedLayoutAsset::RegisterLoader();
   const auto handle = engine::Assets::Load<engine::LayoutAsset>("StickerBooks/" + bookName + ".lua");
   auto layout = handle->Succeeded() ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
   if (!layout) {

@@ -13,10 +13,14 @@
 #include "home/home_parts.h"
 #include "home/home_side_columns.h"
 #include "home/login_team.h"
+#include "home/offers/ui_login_gift_items.h"
 #include "home/offers/ui_super_sale_views.h"
+#include "home/shop/ui_shop_product_base_view.h"
 #include "net/http_service.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/rewards/ver2_activity_manager.h"
+#include "ui/season/sticker_views.h"
+#include "ui/team/ui_team_views.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -369,6 +373,9 @@ engine::Ref<engine::LuaTable> UIHomePagePresenter::GetCupProgressView() {
 UIShopPagePresenter::~UIShopPagePresenter() = default;
 
 void UIShopPagePresenter::Awake() {
+  _uIShopregion = Views::HomeParts::Find<engine::ScrollRect>(*this, "ShopRegion");
+  if (auto items = Views::HomeParts::Object(*this, "ShopRegion/ShopItems"))
+    _itemParent = items->GetTransform();
   _superSaleView =
       Views::HomeParts::Find<Views::UIShopSuperSaleView>(*this, "ShopRegion/ShopItems/SuperSale");
 }
@@ -378,13 +385,37 @@ void UIShopPagePresenter::Init() {
   CallLua("Init");
 }
 
+void UISelectShopPage::Init() {
+  PATCHABLE(Init);
+  CallLua("Init");
+}
+
+void UITeamPagePresenter::Awake() {
+  _teamLockView = Views::HomeParts::Find<Views::UITeamLockView>(*this, "Lock");
+  _teamTopToggleView = Views::HomeParts::Find<Views::UITeamTopToggleView>(*this, "TopToggle");
+  _teamTeamPageView = Views::HomeParts::Find<Views::UITeamTeamPageView>(*this, "Teams");
+  _teamSearchPageView = Views::HomeParts::Find<Views::UITeamSearchPageView>(*this, "Teams/Search");
+  _teamChatPageView = Views::HomeParts::Find<Views::UITeamChatPageView>(*this, "Chat");
+}
+
 void UITeamPagePresenter::Init() {
   PATCHABLE(Init);
   CallLua("Init");
 }
 
+void UIBooksPagePresenter::Awake() {
+  _lockPanel = Views::HomeParts::Object(*this, "Locked");
+  _canUnlockPanel = Views::HomeParts::Object(*this, "Ready");
+  _unlockPanel = Views::HomeParts::Object(*this, "Shelf");
+  _lockBanner = Views::HomeParts::Find<engine::UiText>(*this, "Locked/Body/Banner/Label");
+  _unlockBtn = Views::HomeParts::Find<engine::Button>(*this, "Ready/Body/UnlockButton");
+  _bookParentTemplate = Views::HomeParts::Find<Views::UIStickersBookParentItem>(*this, "Shelf/Templates/Row");
+  if (auto list = Views::HomeParts::Object(*this, "Shelf/Books/Content")) _bookParent = list->GetTransform();
+}
+
 void UIBooksPagePresenter::Init() {
   PATCHABLE(Init);
+  _httpServer = Services::HttpService::Instance();
   CallLua("Init");
 }
 

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/clip_player.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "home/button_transform.h"
 #include "home/cup_road_views.h"
 #include "home/onfire_views.h"
@@ -33,6 +36,14 @@ class Ver2ActivityManager;
 
 namespace Pelorin::Match3::Views {
 class UIShopSuperSaleView;
+class UIShopProductBaseView;
+class UICoinItemView;
+class UIStickersBookParentItem;
+class UITeamLockView;
+class UITeamTopToggleView;
+class UITeamSearchPageView;
+class UITeamTeamPageView;
+class UITeamChatPageView;
 
 class HomePageActivityView;
 class HomePageGiftView;
@@ -141,6 +152,17 @@ class UILoadingView : public MonoBase {
   engine::Routine IEPrompt(std::string proText);
 };
 
+/// One page of the notification popup: its picture, title and text, and a small animation.
+class UINotificationItem : public engine::Component {
+ public:
+  engine::Ref<engine::RectTransform> _layoutPanel;
+  engine::Ref<engine::UiImage> _image;
+  engine::Ref<engine::RectTransform> _textPanel;
+  engine::Ref<engine::UiText> _titleText;
+  engine::Ref<engine::UiText> _contentText;
+  engine::Ref<engine::ClipPlayer> sAnim;
+};
+
 }  // namespace Pelorin::Match3::Views
 
 namespace Pelorin::Match3::Presenters {
@@ -174,9 +196,36 @@ class UIHomePagePresenter : public Views::MonoBase {
   engine::Ref<engine::LuaTable> GetCupProgressView();
 };
 
-/// The tab pages whose every step is the script's ("Init" and "GetIE").
+/// The shop tab: its offers' cells, the coin packs, the super sale's banner; the
+/// script ("Init", "GetIE") places and fills the cells.
 class UIShopPagePresenter : public Views::MonoBase {
  public:
+  engine::Ref<engine::UiText> _timeLeftText;
+  engine::Ref<engine::UiText> _socialCoinText;
+  engine::Ref<Views::UIShopProductBaseView> _singleTemplate;
+  engine::Ref<Views::UIShopProductBaseView> _blindBoxTemplate;
+  engine::Ref<Views::UIShopProductBaseView> _multipleTemplate;
+  engine::Ref<Views::UIShopProductBaseView> _newBlindBoxTemplate;
+  engine::Ref<engine::Transform> _singleParent;
+  engine::Ref<engine::Transform> _itemParent;
+  engine::Ref<engine::SceneObject> _titleObj;
+  engine::Ref<engine::ScrollRect> _uIShopregion;
+  engine::Ref<engine::UiImage> _maskImage;
+  engine::Ref<engine::Button> _socialBtn;
+  engine::Ref<engine::Button> _socialNoCoinBtn;
+  engine::Ref<engine::SceneObject> _coinObj;
+  engine::Ref<engine::SceneObject> _onfireGiftObj;
+  engine::Ref<engine::SceneObject> _perksGiftObj;
+  engine::Ref<engine::SceneObject> _topUIObj;
+  engine::Ref<engine::SceneObject> _seasonItemObj;
+  /// The cells placed on the page, in placing order.
+  engine::List<engine::Ref<Views::UIShopProductBaseView>> uIShopProductBaseViews =
+      engine::List<engine::Ref<Views::UIShopProductBaseView>>::New();
+  std::vector<engine::Ref<Views::UICoinItemView>> _coinItems;
+  engine::Ref<engine::Tween> _timeTween;
+  engine::Ref<engine::SceneObject> _spinAdItem;
+  engine::Ref<engine::SceneObject> _skinsItem;
+  engine::Ref<engine::SceneObject> _monthCardItem;
   /// The super sale's banner at the top of the offers.
   engine::Ref<Views::UIShopSuperSaleView> _superSaleView;
 
@@ -185,13 +234,55 @@ class UIShopPagePresenter : public Views::MonoBase {
   void Awake() override;
   void Init() override;
 };
+
+/// The shop inside the card-select page: the same cells over two parents, with a back button.
+class UISelectShopPage : public Views::MonoBase {
+ public:
+  engine::Ref<engine::UiText> _timeLeftText;
+  engine::Ref<engine::CanvasGroup> _canvasGroup;
+  engine::Ref<engine::Transform> _singleParent;
+  engine::Ref<engine::Transform> _itemParent;
+  engine::Ref<engine::SceneObject> _titleObj;
+  engine::Ref<engine::ScrollRect> _uIShopregion;
+  engine::Ref<engine::SceneObject> _coinObj;
+  engine::Ref<engine::Button> _backBtn;
+  std::vector<engine::Ref<Views::UICoinItemView>> _coinItems;
+  engine::Ref<engine::Tween> _timeTween;
+
+  void Init() override;
+};
+
+/// The team tab: the lock, the bar over the team screens and the three screens.
 class UITeamPagePresenter : public Views::MonoBase {
  public:
+  engine::Ref<Views::UITeamLockView> _teamLockView;
+  engine::Ref<Views::UITeamTopToggleView> _teamTopToggleView;
+  engine::Ref<Views::UITeamSearchPageView> _teamSearchPageView;
+  engine::Ref<Views::UITeamTeamPageView> _teamTeamPageView;
+  engine::Ref<Views::UITeamChatPageView> _teamChatPageView;
+
+  void Awake() override;
   void Init() override;
 };
 class UITournamentPagePresenter : public Views::MonoBase {};
+
+/// The album tab: the locked, ready-to-open and open looks, and the shelf of books,
+/// whose rows the script makes from `_bookParentTemplate`.
 class UIBooksPagePresenter : public Views::MonoBase {
  public:
+  engine::Ref<engine::SceneObject> _lockPanel;
+  engine::Ref<engine::SceneObject> _unlockPanel;
+  engine::Ref<engine::SceneObject> _canUnlockPanel;
+  engine::Ref<engine::UiText> _lockBanner;
+  engine::Ref<engine::Button> _unlockBtn;
+  engine::Ref<Views::UIStickersBookParentItem> _bookParentTemplate;
+  engine::List<engine::Ref<Views::UIStickersBookParentItem>> UIStickersBookParentItems =
+      engine::List<engine::Ref<Views::UIStickersBookParentItem>>::New();
+  engine::Ref<engine::Transform> _bookParent;
+  engine::Ref<Services::HttpService> _httpServer;
+
+  void Awake() override;
+  /// Keeps the server service, then the script's "Init".
   void Init() override;
 };
 

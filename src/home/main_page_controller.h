@@ -149,6 +149,9 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   ZIN_HIDDEN void OpenBoxView(engine::Ref<Pelorin::Match3::Datas::SPurchaseCommodityResult> result,
                               Pelorin::Match3::Types::CommodityType type);
 
+  /// The open sticker book ("UIOpenBookView") on book `bookid`, drawn from the shelf's `bookItem`.
+  void OpenBookView(std::int32_t bookid, engine::Ref<Pelorin::Match3::Views::UIStickersBookItem> bookItem);
+
   /// Whether the start-up routine has run its last step.
   bool IsInitFinish() const noexcept { return _isInitFinish; }
 

@@ -21,6 +21,7 @@
 #include "ui/rank/ui_rank_view.h"
 #include "ui/rewards/gift_manager.h"
 #include "ui/season/onfire_reward_views.h"
+#include "ui/season/sticker_views.h"
 #include "ui/social/ui_friend_page_view.h"
 #include "ui/team/ui_join_or_leave_team_view.h"
 #include "ui/team/ui_team_help_views.h"
@@ -56,6 +57,7 @@ void MainPageController::AttachOpeners() {
   SignalBus::OnSpinOpen.Add(this, &MainPageController::OpenSpin);
   SignalBus::OnOpenDailInfo.Add(this, &MainPageController::OpenDailyInfoView);
   SignalBus::OnOpenBox.Add(this, &MainPageController::OpenBoxView);
+  SignalBus::OnBookViewOpen.Add(this, &MainPageController::OpenBookView);
   SignalBus::OnCloseHighLadder.Add(this, &MainPageController::CloseHighLadder);
   SignalBus::OnWideScreen.Add(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Add(this, &MainPageController::OpenWindow);
@@ -82,6 +84,7 @@ void MainPageController::DetachOpeners() {
   SignalBus::OnSpinOpen.Remove(this, &MainPageController::OpenSpin);
   SignalBus::OnOpenDailInfo.Remove(this, &MainPageController::OpenDailyInfoView);
   SignalBus::OnOpenBox.Remove(this, &MainPageController::OpenBoxView);
+  SignalBus::OnBookViewOpen.Remove(this, &MainPageController::OpenBookView);
   SignalBus::OnCloseHighLadder.Remove(this, &MainPageController::CloseHighLadder);
   SignalBus::OnWideScreen.Remove(this, &MainPageController::SetWideScreen);
   SignalBus::OpenWindow.Remove(this, &MainPageController::OpenWindow);
@@ -124,6 +127,13 @@ void MainPageController::OpenBoxView(Ref<Pelorin::Match3::Datas::SPurchaseCommod
   if (!view) return;
   view->CallLua("Init");
   view->CallLua("OpenBox", result, static_cast<std::int32_t>(type), true);
+}
+
+void MainPageController::OpenBookView(std::int32_t bookid,
+                                      Ref<Pelorin::Match3::Views::UIStickersBookItem> bookItem) {
+  auto view = CreateWindowOf<Pelorin::Match3::Views::UIOpenBookView>(
+      Pelorin::Match3::Datas::Defines::NameVal::OpenBookView, MainPageTsfm);
+  if (view) view->Init(bookid, bookItem);
 }
 
 void MainPageController::OpenRankView() {

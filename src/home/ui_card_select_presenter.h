@@ -18,6 +18,7 @@
 #include "home/cards/ui_add_diamonds_card_view.h"
 #include "home/cards/ui_card_display_view.h"
 #include "home/cards/ui_card_script_views.h"
+#include "home/home_views.h"
 #include "home/skins/ui_select_card_skin_view.h"
 #include "records/lua_datas/ladder_records.h"
 #include "script_host/views/mono_base.h"
@@ -45,6 +46,8 @@ class UICardSelectPresenter : public Views::MonoBase {
   engine::Ref<Views::UIAddDiamondsCardView> _diamondscardConfirmView;
   engine::Ref<Views::UISelectCardSkinView> _uiSelectSkinView;
   engine::Ref<Views::UINewCardUnlockView> _uINewCardUnlockView;
+  /// The shop inside the page, for a player who runs short of a card's price.
+  engine::Ref<UISelectShopPage> uISelectShopPage;
   // State the script keeps here for the compiled side.
   std::vector<engine::Ref<Views::UICardDisplayView>> _cardDisplayViews;
   engine::Ref<Views::UICardDisplayView> _curCardDisplayView;

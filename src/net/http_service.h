@@ -259,6 +259,19 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyFreeProduct(
       const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,
       CodeFailure onFail);
+  /// Claims the prize of a full page of a sticker book (`albumPage` 0: of the whole book).
+  engine::Ref<::Pelorin::Tools::IPostTask> ReceiveStickersReward(
+      const engine::Ref<Datas::SReceiveStickersRewardParam>& param, PurchaseSuccess onSuccess,
+      CodeFailure onFail);
+  using CommonResultSuccess = std::function<void(engine::Ref<Datas::SCommonResult>)>;
+  /// Marks a sticker as stuck into its book; the answer is the bare envelope.
+  engine::Ref<::Pelorin::Tools::IPostTask> UpdataStickersState(
+      const engine::Ref<Datas::SUpdateStickersStatusParam>& param, CommonResultSuccess onSuccess,
+      CodeFailure onFail);
+  /// Claims a reward of the sticker book by its kind (the album's welcome stickers).
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestStickersPrize(const engine::Ref<Datas::SRewardParam>& param,
+                                                                PurchaseSuccess onSuccess,
+                                                                CodeFailure onFail);
   /// The hub's `OnRefreshPerksFromServer`: the perk's stock entry takes the new count,
   /// or is appended when the player had none.
   void ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity);
@@ -514,6 +527,9 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   std::int64_t SystemTime = 0;
   /// Sticker books that got their first sticker in this session.
   std::vector<std::int32_t> _unlockNewbook;
+  /// The sticker books as the book scripts last drew them, shared by the shelf and the open book.
+  engine::List<engine::Ref<Datas::BookConfig>> _bookInfo =
+      engine::List<engine::Ref<Datas::BookConfig>>::New();
   /// The names of the play-time tracking's two preference keys.
   std::string _inGameDuration = "UserInGameDuration";
   std::string _adjustLogIdx = "_adjustLogIdx";

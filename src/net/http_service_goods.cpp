@@ -130,6 +130,34 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStageReward(
       PostRetryType::TipRetry);
 }
 
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStickersReward(
+    const engine::Ref<Datas::SReceiveStickersRewardParam>& param, PurchaseSuccess onSuccess,
+    CodeFailure onFail) {
+  PATCHABLE(ReceiveStickersReward, param, onSuccess, onFail);
+  return PostRecord<Datas::SPurchaseCommodityResult>(
+      "ReceiveStickersReward", Datas::Defines::HttpVal::S_MatchMoreService,
+      Datas::Defines::HttpVal::M_receiveStickersReward, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::UpdataStickersState(
+    const engine::Ref<Datas::SUpdateStickersStatusParam>& param, CommonResultSuccess onSuccess,
+    CodeFailure onFail) {
+  PATCHABLE(UpdataStickersState, param, onSuccess, onFail);
+  return PostRecord<Datas::SCommonResult>("UpdataStickersState", Datas::Defines::HttpVal::S_MatchMoreService,
+                                          Datas::Defines::HttpVal::M_updateStickersStatus, param,
+                                          std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+}
+
+engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestStickersPrize(
+    const engine::Ref<Datas::SRewardParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestStickersPrize, param, onSuccess, onFail);
+  return PostRecord<Datas::SPurchaseCommodityResult>(
+      "RequestStickersPrize", Datas::Defines::HttpVal::S_MatchService,
+      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
+      PostRetryType::TipRetry);
+}
+
 void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity) {
   PATCHABLE(ApplyPropCommodity, commodity);
   if (!commodity) return;

@@ -79,6 +79,7 @@ void HttpService::InitData() {
   BattleBuyMonthCard = engine::MakeRef<Datas::SPurchaseCommodityResult>();
   UnlockNewCards.clear();
   _unlockNewbook.clear();
+  _bookInfo = engine::List<engine::Ref<Datas::BookConfig>>::New();
   ActiveState = engine::MakeRef<Datas::ActiveState>();
   friendMatchData = engine::MakeRef<Datas::FriendMatchData>();
   BattleExpendMonthCardPop = BattleUseProtectCard = Isfire = IsShowSign = FriendReMatch = FriendLeave = false;

@@ -101,7 +101,7 @@ TEST_F(ConfigLoaderTest, StartUpCopiesEveryShippedTableIntoRows) {
   EXPECT_FALSE(loader->NameConfigs.empty());
   EXPECT_EQ(loader->FlagNameConfigs.front(), "US");
   EXPECT_EQ(loader->GetBookPrize(11).Count(), 3) << "book 1, page 1";
-  EXPECT_EQ(loader->GetBookPrize(1).Count(), 5) << "all of book 1";
+  EXPECT_EQ(loader->GetBookPrize(1).Count(), 12) << "all of book 1";
   // Every hero's skins and catalogue entries agree with the hero table.
   for (const auto& s : loader->SkinConfigs) {
     EXPECT_TRUE(loader->GetCardConfig(s->card_id)) << s->skin_id;

@@ -97,6 +97,56 @@ TEST_F(RequestPathTest, TheGameStateComesFromTheLocalServerInThePlayersLanguage)
   EXPECT_TRUE(loggedFirst);
 }
 
+TEST_F(RequestPathTest, TheAlbumsRequestsReachTheLocalServerAndReadItsGrants) {
+  zintaro::Tools::LocalServer server;
+  ASSERT_TRUE(server.Start()) << server.Failure();
+  Datas::Defines::HttpVal::Uri = server.Url();
+  std::string login;
+  _http->HttpUtil()->Post(
+      server.Url() + "/UserService/login", R"({"deviceId":"album-test"})", std::nullopt,
+      [&](const std::string& data) { login = data; }, [](std::int32_t, const std::string&) {},
+      PostRetryType::NoExtraRetry);
+  ASSERT_TRUE(Pump([&] { return !login.empty(); }));
+  _http->SetHeaders(engine::Json::Parse(login)->StringOr("token", ""), "1.0.0", "1.0.0");
+  std::int32_t refused = 0;
+  auto refuse = [&](std::int32_t code, const std::string&) { refused = code; };
+
+  // The welcome gift: the first page's stickers, as new totals.
+  auto welcome = engine::MakeRef<Datas::SRewardParam>();
+  welcome->type = LuaDatas::CommodityType::Stickers;
+  engine::Ref<Datas::SPurchaseCommodityResult> granted;
+  _http->RequestStickersPrize(welcome, [&](auto result) { granted = result; }, refuse);
+  ASSERT_TRUE(Pump([&] { return granted || refused; }));
+  ASSERT_TRUE(granted) << refused;
+  ASSERT_EQ(granted->userProduct->userProductList.size(), 3u);
+  EXPECT_EQ(granted->userProduct->userProductList[0]->id, 1001);
+
+  // Each sticker stuck in answers the bare envelope; then the full page's prize.
+  for (int id : {1001, 1002, 1003}) {
+    auto stick = engine::MakeRef<Datas::SUpdateStickersStatusParam>();
+    stick->stickersId = id;
+    engine::Ref<Datas::SCommonResult> answer;
+    _http->UpdataStickersState(stick, [&](auto result) { answer = result; }, refuse);
+    ASSERT_TRUE(Pump([&] { return answer || refused; }));
+    ASSERT_TRUE(answer) << refused;
+    EXPECT_EQ(answer->code, 200);
+  }
+  auto page = engine::MakeRef<Datas::SReceiveStickersRewardParam>();
+  page->albumId = page->albumPage = 1;
+  granted = nullptr;
+  _http->ReceiveStickersReward(page, [&](auto result) { granted = result; }, refuse);
+  ASSERT_TRUE(Pump([&] { return granted || refused; }));
+  ASSERT_TRUE(granted) << refused;
+  EXPECT_EQ(granted->productList.at(0)->id, 1);
+  EXPECT_GT(granted->userProduct->coin, 0);
+
+  // A second claim is refused, logged before the caller hears of it.
+  _http->ReceiveStickersReward(page, [](auto) {}, refuse);
+  ASSERT_TRUE(Pump([&] { return refused != 0; }));
+  EXPECT_EQ(refused, 4105);
+  EXPECT_TRUE(Logged("ReceiveStickersReward Error:4105"));
+}
+
 TEST_F(RequestPathTest, TheGameStateRequestSendsTheLanguageAndLogsAnUnreadableAnswer) {
   ScriptedHttpServer server({Act::Answer(200, R"({"code":200,"data":"no record here"})")});
   Datas::Defines::HttpVal::Uri = server.Url("");

@@ -5,7 +5,7 @@
 -- anywhere goes on), the first free prize and the premium track. A tap beside the
 -- highlight does nothing; the back key and the home page's popups wait for a lesson;
 -- the home page shown again starts no lesson. Pictures of each step: the hole and the
--- hand on their target.
+-- hand on their target. Past the album's cups, the album's lesson.
 for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
   drive.expectError(missing)
 end
@@ -102,3 +102,28 @@ drive.waitFor(function() return drive.where("SeasonPassView") == nil end, 5)
 showHomeAgain()
 drive.wait(3)
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once the pass's is done")
+
+-- Past the album's cups, until a sticker is stuck in, the album's lesson: the Album tab,
+-- the album's opening, its first stickers (a touch anywhere goes on), the first book
+-- and the first sticker stuck in.
+team.max_cup = 400
+showHomeAgain()
+drive.waitFor(function() return tutorial.IsShowing end, 15)
+assert(tutorial.IsTutorialing, "the lesson holds the home page")
+drive.followHand("lesson_album_tab.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerTabBtn) end, 10)
+drive.followHand("lesson_album_unlock.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerUnlockBtn) end, 10)
+drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
+drive.wait(1.5)
+drive.screenshot("lesson_album_collect.png")
+drive.tap("ClickBtn")
+drive.followHand("lesson_album_book.png")
+drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerFirstBook) end, 10)
+drive.followHand("lesson_album_drag.png")
+drive.waitFor(function() return tutorial:GetProgress(Track.Sticker) == 5 end, 10)
+assert(not tutorial.IsShowing and not tutorial.IsTutorialing and backKey._popupTaskEnable,
+  "the album's lesson is over and the home page free")
+assert(tutorial:IsStickerStartDone(), "a sticker is stuck in: the album's lesson is not due again")
+drive.wait(0.5)
+drive.screenshot("lesson_album_done.png")

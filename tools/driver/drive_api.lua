@@ -589,10 +589,12 @@ end
 --- spins by wheel and fire.
 function drive.serverState()
   local info, sync = drive.post("/UserService/getUserBasicInfo"), drive.post("/UserService/loginSync")
-  local state = { coin = info.team.coin, cards = {}, perks = {}, spins = {}, fire = sync.initInfo.fireCount }
+  local state = { coin = info.team.coin, cards = {}, perks = {}, spins = {}, stickers = {},
+    fire = sync.initInfo.fireCount }
   for _, card in ipairs(sync.initInfo.card) do state.cards[card.id] = card.count end
   for _, item in ipairs(sync.initInfo.item) do state.perks[item.id] = item.count end
   for _, spin in ipairs(sync.initInfo.spins) do state.spins[spin.id] = spin.count end
+  for _, sticker in ipairs(sync.initInfo.stickers or {}) do state.stickers[sticker.id] = sticker end
   return state
 end
 
@@ -615,6 +617,12 @@ function drive.expectHoldingsAsServer(moment)
       count))
   end
   assert(http.InitInfo.fireCount == server.fire, moment .. ": fire")
+  local Books = require("Game/Home/Album/Books")
+  for id, sticker in pairs(server.stickers) do
+    local held = Books.Held(id)
+    assert(held and held.count == sticker.count and (held.status or 0) == sticker.status,
+      ("%s: sticker %d"):format(moment, id))
+  end
   return server
 end
 

@@ -18,29 +18,10 @@ local function pageRect(i)
   return kit.rect({ (i + 0.5) / 5, 0.5 }, { 0, 0 }, SCREEN, { 0.5, 0.5 })
 end
 
--- A simple tab page: its title and a card that says what the tab holds.
-local function tabPage(i, name, viewType, script, title, note, icon)
-  return kit.page({
-    name = name,
-    rect = pageRect(i),
-    background = false,
-    title = title,
-    components = kit.scripted(viewType, script),
-    children = {
-      kit.panel({ name = "Card", rect = kit.rect({ 0.5, 0.5 }, { 0, 40 }, { 900, 720 }), color = palette.surface,
-        children = {
-          kit.icon({ name = "Icon", sprite = art(icon, 256),
-            rect = kit.rect({ 0.5, 1 }, { 0, -60 }, { 240, 240 }, { 0.5, 1 }) }),
-          kit.label({ name = "Note", text = note, size = font.body, color = palette.inkSoft,
-            rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 780, 300 }, { 0.5, 0 }) }),
-        } }),
-    },
-  })
-end
-
 local perkLoadout = require("layouts.home.perks")
 local teamLayout = require("layouts.home.team")
 local tournamentLayout = require("layouts.home.tournament")
+local booksLayout = require("layouts.home.books")
 local cupProgress = require("layouts.home.cup_progress")
 local seasonButtons = require("layouts.home.season_buttons")
 local socialButtons = require("layouts.home.social_buttons")
@@ -606,8 +587,7 @@ return {
                 teamLayout.page(pageRect(1)),
                 homePage,
                 tournamentLayout.page(pageRect(3)),
-                tabPage(4, "BooksPage", "UIBooksPagePresenter", "Game/Home/BooksPage", "Album",
-                  "Collect stickers from battles and fill your album.", "tab_album"),
+                booksLayout.page(pageRect(4)),
               },
             },
           },

@@ -172,7 +172,7 @@ function account.initInfo(doc)
   for _, perk in ipairs(doc.perks) do
     items[#items + 1] = { id = perk.id, type = 2, count = perk.count }
   end
-  return {
+  local info = {
     cup = doc.cup,
     maxCup = doc.maxCup,
     fireCount = doc.fireCount,
@@ -197,6 +197,9 @@ function account.initInfo(doc)
     stickerLevel = 0,
     stickerUnlock = false,
   }
+  -- Required here: the album grants through the goods rules, which need this module.
+  require("stickers").initInfo(doc, info)
+  return info
 end
 
 return account

@@ -44,6 +44,7 @@ local function kindOf(id)
   if id == 5 then return "superSpin" end
   if id >= 101 and id <= 199 then return "card" end
   if id > 200 and id < 300 then return "perk" end
+  if id >= 1001 and id <= 9998 then return "sticker" end
   return "other"
 end
 goods.kindOf = kindOf
@@ -58,6 +59,19 @@ local function addSpins(doc, kind, count)
   local key = tostring(kind)
   doc.spins[key] = (doc.spins[key] or 0) + count
   return doc.spins[key]
+end
+
+--- Adds `count` of sticker `id` (a new one is not stuck yet); the player's new total.
+function goods.addSticker(doc, id, count)
+  doc.stickers = doc.stickers or json.array()
+  for _, held in ipairs(doc.stickers) do
+    if held.id == id then
+      held.count = held.count + count
+      return { id = id, count = held.count }
+    end
+  end
+  doc.stickers[#doc.stickers + 1] = { id = id, count = count, status = 0 }
+  return { id = id, count = count }
 end
 
 -- How each kind of good is added, and the total the answer reports for it (nil: none).
@@ -83,6 +97,7 @@ local ADD = {
     account.addPerk(doc, prize.id, prize.count)
     return { id = prize.id, count = account.perkCount(doc, prize.id) }
   end,
+  sticker = function(doc, prize) return goods.addSticker(doc, prize.id, prize.count) end,
   other = function(doc, prize)
     doc.goods = doc.goods or {}
     local key = tostring(prize.id)
@@ -91,7 +106,7 @@ local ADD = {
 }
 
 --- Grants prizes {id, count}: coins to the balance, fire to the on-fire games, spins to
---- their wheel, cards and perks to their stock, anything else to the account's other
+--- their wheel, cards, perks and stickers to their stock, anything else to the account's other
 --- goods. The answer names what was granted, the new coin total (-1 when no coins
 --- came) and the new totals of the other goods that the client keeps.
 function goods.grant(doc, prizes)

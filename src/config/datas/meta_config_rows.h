@@ -9,6 +9,7 @@
 #include "config/datas/config_rows.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
+#include "records/purchase_records.h"
 
 namespace Pelorin::Match3::Datas {
 
@@ -106,6 +107,54 @@ class StickersAwardConfig : public engine::Object {
   ConfigText pageawd;
   ConfigText awards;
   std::int32_t complete = 0;
+};
+
+/// One sticker book as the shelf and the open book show it, made by the book scripts
+/// from the tables and the player's stickers: `prog` stickers stuck in (`ProgStricks`),
+/// `Unprog` held but not yet stuck (`UnProgStricks`), `count` slots in all.
+class BookConfig : public engine::Object {
+ public:
+  std::int32_t id = 0;
+  ConfigText Icon;
+  ConfigText coverIcon;
+  std::int32_t prog = 0;
+  engine::List<engine::Ref<StickersCommodity>> ProgStricks =
+      engine::List<engine::Ref<StickersCommodity>>::New();
+  std::int32_t Unprog = 0;
+  engine::List<engine::Ref<StickersCommodity>> UnProgStricks =
+      engine::List<engine::Ref<StickersCommodity>>::New();
+  std::int32_t count = 0;
+  ConfigText monthslocalizeKey;
+  std::int32_t unlockLv = 0;  ///< the book that must be full before this one opens (0: none)
+  std::int32_t themeId = 0;
+  std::int32_t serial = 0;
+  std::int32_t seasonNum = 0;
+};
+
+/// A book's prizes with their texts read into goods: one entry of `pageawd` a page.
+class BookprizeConfig : public engine::Object {
+ public:
+  std::int32_t belong = 0;
+  std::int32_t pages = 0;
+  engine::List<engine::Ref<BaseCommodity>> pageawd = engine::List<engine::Ref<BaseCommodity>>::New();
+  engine::List<engine::Ref<BaseCommodity>> awards = engine::List<engine::Ref<BaseCommodity>>::New();
+  std::int32_t complete = 0;
+};
+
+/// One league of the cup table, with its pictures and text colours.
+class CupConfig : public engine::Object {
+ public:
+  ConfigText name;
+  std::int32_t end = 0;
+  std::int32_t id = 0;
+  ConfigText rwd;
+  std::int32_t start = 0;
+  ConfigText text;
+  std::int32_t crown = 0;
+  ConfigText cbg;
+  ConfigText ccp;
+  ConfigText cnb;
+  ConfigText ctxt;
 };
 
 /// One rule of a gift-offer popup (table "gift_config"). `trigger_content` is

@@ -27,7 +27,7 @@ bool DynamicRects::Overlaps(engine::Rect rect) const {
 
 std::string DynamicRects::ToString() const {
   PATCHABLE(ToString);
-  return fmt::format("index:{},x:{},y:{},w:{},h:{}", Index, mRect.x, mRect.y, mRect.width, mRect.height);
+  return fmt::format("index:{0},x:{1},y:{2},w:{3},h:{4}", Index, mRect.x, mRect.y, mRect.width, mRect.height);
 }
 
 }  // namespace Pelorin::Match3::Views

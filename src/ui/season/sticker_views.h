@@ -35,6 +35,7 @@
 #include "records/lua_datas/season_records.h"
 #include "script_host/views/mono_base.h"
 #include "ui/battle_hud/expressions/ui_expression_items.h"
+#include "ui/season/sticker_book_parts.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -180,7 +181,8 @@ class UIStickersBookItem : public engine::Object {
 
 class UIStickersBookParentItem : public MonoBase {
  public:
-  std::vector<engine::Ref<UIStickersBookItem>> uIStickersBooks;
+  engine::List<engine::Ref<UIStickersBookItem>> uIStickersBooks =
+      engine::List<engine::Ref<UIStickersBookItem>>::New();
 };
 
 /// The prize of a book page and its collection.
@@ -235,7 +237,7 @@ class UIOpenBookView : public MonoBase {
  public:
   engine::Ref<engine::Button> _backButton;
   engine::Ref<engine::Transform> _bookParent;
-  engine::Ref<MonoBase> uIBookBottomView;
+  engine::Ref<UIBookBottomView> uIBookBottomView;
   engine::Ref<engine::SceneObject> _maskView;
   engine::Ref<MonoBase> _uIBookDrugArea;
   std::vector<engine::Ref<engine::SceneObject>> _fadeObjs;

@@ -1,6 +1,7 @@
 -- Goods as the home screens show and keep them: a good's picture by its id, and the
 -- player's new totals from a grant, handed to the records that hold each kind.
 local HomeData = require("Game/Home/HomeData")
+local Books = require("Game/Home/Album/Books")
 
 local Goods = {}
 
@@ -43,6 +44,7 @@ local APPLY = {
   [Native.IdType.SuperSpin] = function(item)
     Native.HttpService.Instance():ApplySpinFromServer(false, item.count, Native.SpinType.SuperSpin, nil, nil)
   end,
+  [Native.IdType.Stickers] = function(item) Books.ApplyTotal(item) end,
 }
 
 --- Takes the totals of a grant (`userProduct`): the coins, then each good it names.

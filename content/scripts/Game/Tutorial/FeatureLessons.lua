@@ -5,7 +5,9 @@
 -- - the cup road's first reward (at 60 best cups): the cup bar, the claim of the
 --   60-cup step in the cup road, then the guide's word on the home page;
 -- - the season pass (from its unlock cups): its button, the star bar, the first free
---   prize and the premium track.
+--   prize and the premium track;
+-- - the sticker album (past its cups, until a sticker is stuck in): the Album tab, the
+--   album's opening, its first stickers, the first book and the first sticker stuck in.
 -- They read the account through the scripts' model, which this module fills: the cup
 -- road's steps as the ladder list, and the season pass from the server.
 local HomeUI = require("Game/Home/HomeUI")
@@ -21,6 +23,7 @@ local Direction = Native.Pelorin.Match3.Types.Direction
 local SEASON_INFO = "/SeasonPassService/getSeasonInfo"
 local LADDER_STEP_CUPS = 60
 local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
+local ALBUM_TAB = "BookButton"
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
 local CANVAS_WIDTH = 1080
 local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
@@ -138,9 +141,34 @@ end
 
 -- ---- The steps, as the manager raises them.
 
+-- The album lesson's steps: where the highlight's layer is, whether the hand taps,
+-- the guide's words and on which side of the control they stand.
+local ALBUM_STEPS = {
+  [Step.StickerTabBtn] = { tap = true, key = "guide.album.tab", above = true },
+  [Step.StickerUnlockBtn] = { tap = true, key = "guide.album.unlock", above = true },
+  [Step.StickerCollectBtn] = { tap = false, key = "guide.album.collect" },
+  [Step.StickerFirstBook] = { tap = true, key = "guide.album.book" },
+  [Step.StickerDragMove1] = { tap = true, key = "guide.album.drag", above = true, book = true },
+}
+
+local function albumStep(step, rect)
+  local shape = ALBUM_STEPS[step]
+  highlight(rect, shape.book and rectOf(lesson.book.gameObject) or mainCanvas(), shape.tap)
+  if shape.above then sayAbove(rect, shape.key) else sayBelow(rect, shape.key) end
+  if step == Step.StickerCollectBtn then
+    tutorial():SetTouchAny(function()
+      done(Step.StickerCollectBtn)
+      lesson.stage = "book"
+      advance(Step.StickerFirstBook, lesson.cover)
+      if not tutorial().IsShowing then finish() end
+    end)
+  end
+end
+
 local function onTutorialStart(step, rect)
   if not lesson or not rect then return end
   local manager = tutorial()
+  if ALBUM_STEPS[step] then return albumStep(step, rect) end
   if step == Step.LadderRewardStart or step == Step.SeasonPassBtn then
     highlight(rect, mainCanvas(), true)
     sayBelow(rect, step == Step.LadderRewardStart and "guide.ladder.start" or "guide.season.button")
@@ -215,6 +243,11 @@ function FeatureLessons.Start(homePage)
     lesson = { track = Track.SeasonPass, home = homePage }
     holdHome(true)
     manager:ShowNextTutorial(Track.SeasonPass, Step.SeasonPassBtn, rectOf(HomeUI.Find(homePage, SEASON_COLUMN)))
+  elseif not manager:IsStickerStartDone() and manager:GetProgress(Track.Sticker) == 0 then
+    lesson = { track = Track.Sticker, home = homePage }
+    holdHome(true)
+    local tab = Native.engine.SceneObject.Find(ALBUM_TAB)
+    manager:ShowNextTutorial(Track.Sticker, Step.StickerTabBtn, rectOf(tab))
   elseif manager.IsTutorialing and CupRoad.BestCups() < Native.Defines.Val.PerksViewUnlockCup then
     -- Below the perk loadout's cups no perk lesson can be the one holding the page.
     holdHome(false)
@@ -281,6 +314,51 @@ function FeatureLessons.CupRoadClosed(popup)
   lesson.popup = nil
   tutorial():ShowNextTutorial(Track.Ladder, Step.LadderRewardDoneRoleTip, rectOf(lesson.home.gameObject))
   if not tutorial().IsShowing then finish() end
+end
+
+--- The Album tab was chosen: the album to open (`cover` nil), or, opened already, its
+--- first book, whose cover is `cover`.
+function FeatureLessons.AlbumShown(page, cover)
+  if not lesson or lesson.track ~= Track.Sticker or lesson.stage ~= nil then return end
+  lesson.page, lesson.cover = page, cover
+  done(Step.StickerTabBtn)
+  local unlock = HomeUI.Find(page, "Ready/Body/UnlockButton")
+  if not cover and unlock and unlock:ActiveInHierarchy() then
+    lesson.stage = "unlock"
+    advance(Step.StickerUnlockBtn, rectOf(unlock))
+  elseif cover then
+    lesson.stage = "book"
+    advance(Step.StickerFirstBook, cover)
+  end
+  if not tutorial().IsShowing then finish() end
+end
+
+--- The album was opened: its first stickers wait in the first book (`badge` shows how many).
+function FeatureLessons.AlbumOpened(page, cover, badge)
+  if not lesson or lesson.track ~= Track.Sticker or lesson.stage ~= "unlock" then return end
+  lesson.page, lesson.cover, lesson.stage = page, cover, "collect"
+  -- The welcome gift's request gave the back key back; the lesson still holds it.
+  holdHome(true)
+  done(Step.StickerUnlockBtn)
+  advance(Step.StickerCollectBtn, badge or cover)
+  if not tutorial().IsShowing then finish() end
+end
+
+--- A book opened: the hand shows its first new sticker.
+function FeatureLessons.BookShown(book, sticker)
+  if not lesson or lesson.track ~= Track.Sticker or lesson.book or not lesson.stage then return end
+  lesson.book, lesson.stage = book, "drag"
+  holdHome(true)
+  done(Step.StickerFirstBook)
+  advance(Step.StickerDragMove1, sticker)
+  if not tutorial().IsShowing then finish() end
+end
+
+--- A sticker was stuck into the book: the album's lesson is over.
+function FeatureLessons.StickerStuck()
+  if not lesson or lesson.track ~= Track.Sticker or lesson.stage ~= "drag" then return end
+  done(Step.StickerDragMove1)
+  finish()
 end
 
 return FeatureLessons
