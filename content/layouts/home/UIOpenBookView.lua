@@ -35,7 +35,7 @@ local pager = {
 -- A new sticker in the tray, which the player drags onto the book.
 local dragItem = {
   name = "DragItem",
-  rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 170, 170 }),
+  rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 170, 170 }, { 0.5, 0.5 }),
   element = { preferredWidth = 170, preferredHeight = 170 },
   image = { color = "#ffffff01" },
   button = { normalColor = "#ffffff", highlightedColor = "#f4f4f4", pressedColor = "#d0d0d0" },

@@ -53,7 +53,7 @@ local function book(i)
   return {
     name = "Book" .. i,
     active = false,
-    rect = kit.rect({ 0, 0.5 }, { 0, 0 }, BOOK),
+    rect = kit.rect({ 0, 0.5 }, { 0, 0 }, BOOK, { 0.5, 0.5 }),
     element = { preferredWidth = BOOK[1], preferredHeight = BOOK[2] },
     clips = { { name = "Default", length = 0.6, wrap = "once", curves = {
       { path = "Cover", property = "scale.x", keys = { { 0, 1 }, { 0.2, 1.06 }, { 0.6, 1 } } },
@@ -62,7 +62,8 @@ local function book(i)
     children = {
       {
         name = "Cover",
-        rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 340, 425 }, { 0.5, 1 }),
+        -- Pivoted at its middle: the lesson's hand taps a control at its pivot.
+        rect = kit.rect({ 0.5, 1 }, { 0, -212 }, { 340, 425 }, { 0.5, 0.5 }),
         image = { sprite = art("book_1", { 320, 400 }), preserveAspect = true },
         button = { normalColor = "#ffffff", highlightedColor = "#f4f4f4", pressedColor = "#d0d0d0" },
         children = {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/datas/meta_config_rows.h"
+#include "engine/core/list.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/sequence.h"
@@ -55,10 +56,12 @@ class UIBookBottomView : public MonoBase {
   engine::Ref<Datas::BookConfig> _bookConfig;
   engine::Ref<engine::UiImage> _addImage;
   engine::Ref<UIStickerPrizeItem> _prizeItemTemplate;
-  std::vector<engine::Ref<UIStickerPrizeItem>> _prizeItems;
+  engine::List<engine::Ref<UIStickerPrizeItem>> _prizeItems =
+      engine::List<engine::Ref<UIStickerPrizeItem>>::New();
   engine::Ref<engine::Transform> _prizeItemParent;
   engine::Ref<UIStickersDragItem> _dragItemTemplate;
-  std::vector<engine::Ref<UIStickersDragItem>> uIStickersDrags;
+  engine::List<engine::Ref<UIStickersDragItem>> uIStickersDrags =
+      engine::List<engine::Ref<UIStickersDragItem>>::New();
   engine::Ref<engine::Transform> _dragItemParent;
   engine::RoutineHandle _routineHandle;
   std::int32_t _composeCount = 0;

@@ -38,7 +38,7 @@ end
 function BookBottom:FillTray(waiting, page)
   local tray = HomeUI.Find(self, "Tray")
   local t = tray:GetTransform()
-  for i = t:ChildCount() - 1, 0, -1 do t:GetChild(i):Owner():Destroy() end
+  for i = t:ChildCount() - 1, 0, -1 do t:GetChild(i):Owner():DestroyNow() end
   local template = HomeUI.Find(self, "Templates/DragItem")
   local bottom = view(self)
   bottom.uIStickersDrags:Clear()

@@ -179,7 +179,7 @@ end
 --- Whether world point `at` lies on the book.
 function OpenBook:OnBook(at)
   local book = HomeUI.Find(self, BOOK)
-  local rect = book and book:GetComponentOfType("RectTransform")
+  local rect = book and book:GetTransform()
   return rect ~= nil and rect:ContainsWorldPoint(at)
 end
 

@@ -19,7 +19,7 @@ function PageProgress:Show(val, max)
   local first = self.max == 0
   self.target, self.max = math.min(val, max), max
   local progress = bar(self)
-  progress._progressRtsfm = progress._progressRtsfm or HomeUI.Find(self, "Bar/Fill"):GetComponentOfType("RectTransform")
+  progress._progressRtsfm = progress._progressRtsfm or HomeUI.Find(self, "Bar/Fill"):GetTransform()
   progress._progressText = progress._progressText or HomeUI.Find(self, "Bar/Label"):GetComponentOfType("UiText")
   progress._isFinishProgess = self.target >= max and max > 0
   if first then self.shown = self.target end
