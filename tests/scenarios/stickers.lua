@@ -13,6 +13,13 @@ local function shown(name)
   return object ~= nil and object:ActiveInHierarchy()
 end
 
+--- Whether the part at `path` of the open book shows.
+local function bookShows(path)
+  local view = Native.engine.SceneObject.Find("UIOpenBookView")
+  local part = view and Native.HomeUITools.Find(view, "BookParent/Book_1/" .. path)
+  return part ~= nil and part:ActiveInHierarchy()
+end
+
 local function openShelf()
   drive.tap("ShopButton")
   drive.wait(0.5)
@@ -45,7 +52,7 @@ drive.tap("Cover")
 drive.waitFor(function() return shown("UIOpenBookView") and pressable("Sticker1001") end, 10)
 drive.wait(0.6)
 drive.screenshot("book_open.png")
-assert(not shown("ClaimButton"), "a page not full offers no claim")
+assert(not bookShows("PagePrize/PageClaimButton"), "a page not full offers no claim")
 
 -- One sticker dragged onto the book, the others tapped.
 local x1, y1 = drive.where("Sticker1001")
@@ -60,25 +67,25 @@ end
 expectHoldingsAsServer("with the first page stuck in")
 
 -- The full page's prize.
-drive.waitFor(function() return pressable("ClaimButton") end, 10)
+drive.waitFor(function() return pressable("PageClaimButton") end, 10)
 drive.wait(0.6)
 drive.screenshot("book_page_full.png")
 local coins = require("Game/Home/HomeData").Coins()
-drive.tap("ClaimButton")
+drive.tap("PageClaimButton")
 drive.waitFor(function() return Books.Claimed(1, 1) end, 10)
 drive.wait(2) -- the prize flies home
 assert(require("Game/Home/HomeData").Coins() == coins + Books.Prize(1, 1).count, "the page's coins")
-assert(shown("Claimed") and not shown("ClaimButton"), "claimed once")
+assert(bookShows("PagePrize/PageClaimed") and not bookShows("PagePrize/PageClaimButton"), "claimed once")
 expectHoldingsAsServer("after the page's prize")
 drive.screenshot("book_page_claimed.png")
 
 -- The pages turn by the arrows.
 drive.tap("NextButton")
-drive.waitFor(function() return shown("Page2") and not shown("Page1") end, 5)
+drive.waitFor(function() return bookShows("Pages/Page2") and not bookShows("Pages/Page1") end, 5)
 drive.wait(0.4)
 drive.screenshot("book_page2.png")
 drive.tap("PrevButton")
-drive.waitFor(function() return shown("Page1") end, 5)
+drive.waitFor(function() return bookShows("Pages/Page1") end, 5)
 
 -- Closed, the shelf shows the book's progress.
 drive.tap("CloseBookButton")

@@ -62,10 +62,10 @@ local progress = {
     {
       name = "Bar",
       rect = kit.rect({ 0, 0.5 }, { 100, 0 }, { BAR_WIDTH, 44 }, { 0, 0.5 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.surfaceAlt, raycast = false },
+      image = { sprite = sprites.row, type = "sliced", color = "#dfe4fb", raycast = false },
       children = {
         { name = "Fill", rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 0, 44 }, { 0, 0.5 }),
-          image = { sprite = sprites.pill, type = "sliced", color = palette.success, raycast = false } },
+          image = { sprite = sprites.row, type = "sliced", color = palette.success, raycast = false } },
         kit.label({ name = "Label", text = "0/12", size = font.small, bold = true, color = palette.ink }),
       },
     },

@@ -31,12 +31,6 @@ end
 function BooksPage:Init()
   if self.ready then return end
   self.ready = true
-  HomeUI.SetText(self, "Title", HomeUI.Text("album.title"))
-  HomeUI.SetText(self, "Locked/Body/Note", (HomeUI.Text("album.locked"):gsub("{0}", tostring(Books.UNLOCK_CUPS))))
-  HomeUI.SetText(self, "Locked/Body/Banner/Label", tostring(Books.UNLOCK_CUPS))
-  HomeUI.SetText(self, "Ready/Body/Title", HomeUI.Text("album.ready.title"))
-  HomeUI.SetText(self, "Ready/Body/Note", HomeUI.Text("album.ready.note"))
-  HomeUI.SetText(self, "Ready/Body/UnlockButton/Face/Caption", HomeUI.Text("album.ready.button"))
   HomeUI.OnClick(self, "Ready/Body/UnlockButton", function() self:OpenAlbum() end)
   self.onTab = function(page)
     if page ~= TAB then return end
@@ -66,6 +60,13 @@ end
 --- The look the album's state calls for: locked, ready to open or the shelf.
 function BooksPage:Show()
   if not self.gameObject:IsAlive() then return end
+  -- Written each time: the player may have changed the language since.
+  HomeUI.SetText(self, "Title", HomeUI.Text("album.title"))
+  HomeUI.SetText(self, "Locked/Body/Note", (HomeUI.Text("album.locked"):gsub("{0}", tostring(Books.UNLOCK_CUPS))))
+  HomeUI.SetText(self, "Locked/Body/Banner/Label", tostring(Books.UNLOCK_CUPS))
+  HomeUI.SetText(self, "Ready/Body/Title", HomeUI.Text("album.ready.title"))
+  HomeUI.SetText(self, "Ready/Body/Note", HomeUI.Text("album.ready.note"))
+  HomeUI.SetText(self, "Ready/Body/UnlockButton/Face/Caption", HomeUI.Text("album.ready.button"))
   local reached = Books.BestCups() >= Books.UNLOCK_CUPS
   local open = reached and Books.AlbumOpen()
   HomeUI.Show(self, "Locked", not reached)

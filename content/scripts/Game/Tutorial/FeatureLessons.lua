@@ -29,6 +29,7 @@ local CANVAS_WIDTH = 1080
 local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
 local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
 local POPUP_OPEN_SECONDS = 0.1
+local PAGE_SLIDE_SECONDS = 0.8
 
 -- The lesson running now: { track =, home = the home page's view, popup = the popup's view }.
 local lesson = nil
@@ -320,17 +321,21 @@ end
 --- first book, whose cover is `cover`.
 function FeatureLessons.AlbumShown(page, cover)
   if not lesson or lesson.track ~= Track.Sticker or lesson.stage ~= nil then return end
-  lesson.page, lesson.cover = page, cover
+  lesson.page, lesson.cover, lesson.stage = page, cover, "tab"
   done(Step.StickerTabBtn)
-  local unlock = HomeUI.Find(page, "Ready/Body/UnlockButton")
-  if not cover and unlock and unlock:ActiveInHierarchy() then
-    lesson.stage = "unlock"
-    advance(Step.StickerUnlockBtn, rectOf(unlock))
-  elseif cover then
-    lesson.stage = "book"
-    advance(Step.StickerFirstBook, cover)
-  end
-  if not tutorial().IsShowing then finish() end
+  -- The pages slide to the tab first: the next step waits for them to stand still.
+  Native.LurvikTools.Instance():DOLateExec(PAGE_SLIDE_SECONDS, function()
+    if not lesson or lesson.stage ~= "tab" or not Server.Alive(page.gameObject) then return end
+    local unlock = HomeUI.Find(page, "Ready/Body/UnlockButton")
+    if not cover and unlock and unlock:ActiveInHierarchy() then
+      lesson.stage = "unlock"
+      advance(Step.StickerUnlockBtn, rectOf(unlock))
+    elseif cover then
+      lesson.stage = "book"
+      advance(Step.StickerFirstBook, cover)
+    end
+    if not tutorial().IsShowing then finish() end
+  end)
 end
 
 --- The album was opened: its first stickers wait in the first book (`badge` shows how many).

@@ -59,6 +59,8 @@ function BookBottom:FillTray(waiting, page)
     copy:SetActive(true)
     bottom.uIStickersDrags:Add(item)
   end
+  -- The row places its new stickers now, not when it next finds itself changed.
+  Native.engine.LayoutRebuilder.ForceRebuildLayoutImmediate(t)
 end
 
 --- The book's own prize: shown once every page is full; claimed once.

@@ -51,7 +51,7 @@ function OpenBook:Init(bookId, _)
   HomeUI.OnClick(self, "Header/CloseBookButton", function() self:Close() end)
   HomeUI.OnClick(self, "Pager/PrevButton", function() self:Turn(-1) end)
   HomeUI.OnClick(self, "Pager/NextButton", function() self:Turn(1) end)
-  HomeUI.OnClick(self, BOOK .. "/Book_" .. bookId .. "/PagePrize/ClaimButton", function() self:ClaimPage() end)
+  HomeUI.OnClick(self, BOOK .. "/Book_" .. bookId .. "/PagePrize/PageClaimButton", function() self:ClaimPage() end)
   self:NameSlots()
   local swipe = area(self)
   swipe.CleanMask = true
@@ -159,10 +159,10 @@ function OpenBook:FillPrize()
     HomeUI.SetText(cell, "Count", "x" .. prize.count)
   end
   local claimed, full = Books.Claimed(self.bookId, page), Books.IsFull(self.bookId, page)
-  HomeUI.Show(cell, "ClaimButton", full and not claimed)
-  HomeUI.SetText(cell, "ClaimButton/Face/Caption", HomeUI.Text("album.page.claim"))
-  HomeUI.Show(cell, "Claimed", claimed)
-  HomeUI.SetText(cell, "Claimed", HomeUI.Text("album.page.claimed"))
+  HomeUI.Show(cell, "PageClaimButton", full and not claimed)
+  HomeUI.SetText(cell, "PageClaimButton/Face/Caption", HomeUI.Text("album.page.claim"))
+  HomeUI.Show(cell, "PageClaimed", claimed)
+  HomeUI.SetText(cell, "PageClaimed", HomeUI.Text("album.page.claimed"))
   HomeUI.Show(cell, "Todo", not full)
   HomeUI.SetText(cell, "Todo", HomeUI.Text("album.page.todo"))
 end
@@ -202,6 +202,8 @@ end
 function OpenBook:Close()
   if OpenBook.current == self then OpenBook.current = nil end
   sound("AL_Normal_Click")
+  -- The view's own close drops its back-key record, so the next book opened gets one.
+  view(self):Close()
   self.gameObject:DestroyLater()
   -- The shelf shows what was stuck in.
   if Native.SignalBus.OnUpdataStickers then Native.SignalBus.OnUpdataStickers() end

@@ -7,6 +7,7 @@ local PageProgress = {}
 PageProgress.__index = PageProgress
 
 local SECONDS = 0.5
+local MIN_FILL = 32 -- pixels
 
 function PageProgress.new()
   return setmetatable({ shown = 0, target = 0, max = 0 }, PageProgress)
@@ -36,8 +37,10 @@ function PageProgress:Draw()
   local progress = bar(self)
   local rect = progress._progressRtsfm
   if not rect then return end
-  local size = rect:SizeDelta()
-  rect:SetSizeDelta({ x = self:Width(self.shown), y = size.y })
+  local size, width = rect:SizeDelta(), self:Width(self.shown)
+  rect:SetSizeDelta({ x = width, y = size.y })
+  -- A sliced bar narrower than its rounded ends would draw them anyway.
+  rect:Owner():SetActive(width >= MIN_FILL)
   progress._progress = self.max > 0 and self.shown / self.max or 0
   if progress._progressText then
     progress._progressText:SetText(("%d/%d"):format(math.floor(self.shown + 0.5), self.max))
