@@ -10,8 +10,10 @@ local random = math.random
 math.randomseed(tonumber(os.getenv("ZIN_ROUGH_SEED") or "") or 1)
 -- The lines the game writes at error level on purpose for what random presses provoke:
 -- a purchase refused for too few coins, the rich man's claim refused for want of tickets
--- (logged as its code), a player without a flag.
-for _, line in ipairs({ "RequestBuyProduct Error:", "4113", "GetCountryFlagSprite" }) do drive.allowErrors(line) end
+-- (logged as its code), an advert's spin or an activity's reward the server refuses as
+-- not due, a player without a flag.
+local PROVOKED = { "RequestBuyProduct Error:", "4113", "Error:4105", "GetCountryFlagSprite" }
+for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end
 
