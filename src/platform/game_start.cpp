@@ -15,9 +15,7 @@
 #include "engine/render/display_loop.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
-#include "home/main_page_controller.h"
 #include "home/main_page_scene.h"
 #include "platform/analytics/crash_report_manager.h"
 #include "platform/android_bridge.h"
@@ -81,10 +79,9 @@ bool GameStart::Open(DisplayMode mode) {
   Pelorin::Match3::Tools::GameLayers::Register();  // before any layout places objects on them
   InstallMotionSystems();
   UiRenderer::Install();
-  // The home page answers the back key itself (its quit dialog); elsewhere it quits.
-  EventSystem::BackPressed.Add([] {
-    if (!MainPageController::Instance()) Application::Quit();
-  });
+  // The back key never quits by itself: the home page answers it (its popups, then its quit
+  // dialog), and elsewhere (a battle, a result, a loading screen) a stray press is ignored
+  // rather than ending the game unasked. The window's close button still quits.
   StartCrashReports();
   if (!OpenFirstScene()) return false;
   // Testers' builds switch the debug tools on in the debug settings; a release's leave them off.

@@ -31,6 +31,11 @@ end
 drive.waitFor(function() return state() == "CheckInputState" end, 40)
 drive.wait(2)
 drive.screenshot("play_battle.png")
+-- A stray back key in a battle leaves the battle where it is: only the home page's quit
+-- dialog ends the game.
+drive.back()
+drive.wait(0.5)
+assert(controller() ~= nil, "the back key in a battle keeps the battle")
 local net = Native.NetService.Instance()
 -- The board sits under the camera at 100 canvas pixels a scene unit, its centre on the
 -- canvas's centre (1080 x 1920, y down).
