@@ -25,6 +25,20 @@ drive.openBattle({ seed = SEED, modes = battle.modes, element = battle.element, 
 drive.wait(1)
 drive.screenshot(battle.picture .. "_start.png")
 
+-- The "?" beside the board names the battle's modes, then its element, and closes again.
+local function localized(key) return Native.LurvikTools.Instance():GetLocalizedString(key, "") end
+drive.tap("Info")
+drive.wait(0.3)
+for row, key in ipairs({ "mode.426", "mode.417", "mode.425", "element.507" }) do
+  local shown = drive.text("Name" .. row)
+  assert(shown == localized(key .. ".name"), ("row %d names %s, not %s"):format(row, key, tostring(shown)))
+  assert(drive.text("Desc" .. row) == localized(key .. ".desc"), ("row %d explains %s"):format(row, key))
+end
+drive.screenshot(battle.picture .. "_rules.png")
+drive.tap("Close")
+drive.wait(0.3)
+assert(drive.where("Name1") == nil and drive.pressable("Info"), "the rules window closes")
+
 local ItemType = Native.Pelorin.Match3.Types.ItemType
 local CoverType = Native.Pelorin.Match3.Types.CoverType
 local driver = controller().LevelPresenter

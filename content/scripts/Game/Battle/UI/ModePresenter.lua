@@ -5,6 +5,8 @@ ModePresenter.__index = ModePresenter
 
 local Parts = Native.UIParts
 local ROWS = 4
+-- The window's parts sit in the body of its panel.
+local WINDOW = "InfoView/Window/Body/"
 
 function ModePresenter.new()
   return setmetatable({}, ModePresenter)
@@ -35,17 +37,17 @@ end
 function ModePresenter:Fill()
   local root = self.gameObject
   local keys = ruleKeys()
-  Parts.SetText(root, "InfoView/Window/Title", text("mode.panel.title"))
+  Parts.SetText(root, WINDOW .. "Title", text("mode.panel.title"))
   for i = 1, ROWS do
     local key = keys[i]
-    Parts.SetActive(root, "InfoView/Window/Name" .. i, key ~= nil or i == 1)
-    Parts.SetActive(root, "InfoView/Window/Desc" .. i, key ~= nil or i == 1)
+    Parts.SetActive(root, WINDOW .. "Name" .. i, key ~= nil or i == 1)
+    Parts.SetActive(root, WINDOW .. "Desc" .. i, key ~= nil or i == 1)
     if key then
-      Parts.SetText(root, "InfoView/Window/Name" .. i, text(key .. ".name"))
-      Parts.SetText(root, "InfoView/Window/Desc" .. i, text(key .. ".desc"))
+      Parts.SetText(root, WINDOW .. "Name" .. i, text(key .. ".name"))
+      Parts.SetText(root, WINDOW .. "Desc" .. i, text(key .. ".desc"))
     elseif i == 1 then
-      Parts.SetText(root, "InfoView/Window/Name1", "")
-      Parts.SetText(root, "InfoView/Window/Desc1", text("mode.panel.none"))
+      Parts.SetText(root, WINDOW .. "Name1", "")
+      Parts.SetText(root, WINDOW .. "Desc1", text("mode.panel.none"))
     end
   end
 end
@@ -58,7 +60,7 @@ end
 function ModePresenter:Init()
   local root = self.gameObject
   Parts.OnClick(root, "Info", function() self:Show(true) end)
-  Parts.OnClick(root, "InfoView/Window/Close", function() self:Show(false) end)
+  Parts.OnClick(root, WINDOW .. "Close", function() self:Show(false) end)
   self:Show(false)
 end
 
