@@ -389,11 +389,9 @@ void BattleRooms::Over(Room& room, const Seat* winner, const Seat* conceded, std
       std::printf("battle: %s not settled: %s\n", seat->player.uid.c_str(), error.what());
     }
     SendTo(*seat, OverFrame(request, result, room.friendBattle ? kFriendBattle : kNormalBattle));
-    // A player away at the end would never hear it: its ticket waits for its way back.
-    if (seat->link && seat->joined)
-      _tickets.erase(seat->ticket);
-    else
-      seat->keptUntil = _clock() + kDropLimitSeconds * 1000;
+    // A player away at the end would never hear it, nor would one whose link goes before
+    // the last frames reach it: every ticket waits a while for a way back.
+    seat->keptUntil = _clock() + kDropLimitSeconds * 1000;
   }
   std::erase_if(_playing, [&](const auto& each) { return each.get() == &room; });
 }

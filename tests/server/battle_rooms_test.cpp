@@ -242,7 +242,7 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   for (const auto& s : settled) EXPECT_EQ(s.win, s.uid == mover);
 }
 
-TEST_F(BattleRoomsTest, APlayerAwayAtTheEndComesBackToHearIt) {
+TEST_F(BattleRoomsTest, APlayerAwayAtTheEndOrLeavingAsItEndsComesBackToHearIt) {
   StartBattle();
   rooms.Closed(2);
   rooms.Receive(1, ClientFrame(3019, 0, "a"));  // the battle ends while b is away
@@ -251,12 +251,22 @@ TEST_F(BattleRoomsTest, APlayerAwayAtTheEndComesBackToHearIt) {
   rooms.Receive(8, ClientFrame(3000, 2, "b"));
   ASSERT_FALSE(Protocols(8).empty());
   EXPECT_EQ(Protocols(8).back(), 3601);
-  EXPECT_FALSE(rooms.Open(9, tickets[1])) << "a heard the end: its ticket is spent";
+  // The end went out to a, but its link may go before it arrives: a comes back to what
+  // it had not seen, and to nothing more when it had seen it all.
+  const std::int32_t overSeq = sent[1].back().seq;
+  ASSERT_TRUE(rooms.Open(9, tickets[1])) << "a's ticket waits too";
+  rooms.Receive(9, ClientFrame(3000, overSeq - 1, "a"));
+  EXPECT_EQ(Protocols(9), (std::vector<std::int16_t>{3601}));
+  ASSERT_TRUE(rooms.Open(11, tickets[1]));
+  rooms.Receive(11, ClientFrame(3000, overSeq, "a"));
+  EXPECT_TRUE(Protocols(11).empty());
 
   rooms.Closed(8);
+  rooms.Closed(11);
   now += BattleRooms::kDropLimitSeconds * 1000;
   rooms.Tick();
-  EXPECT_FALSE(rooms.Open(10, tickets[2])) << "and b's once the way back has closed";
+  EXPECT_FALSE(rooms.Open(10, tickets[2])) << "no ticket opens once the way back has closed";
+  EXPECT_FALSE(rooms.Open(12, tickets[1]));
 }
 
 TEST_F(BattleRoomsTest, NobodyWaitsForEver) {
