@@ -12,7 +12,7 @@
 #include "core/pl_debug.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
-#include "platform/event_tracking_manager.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "records/battle_request_records.h"
 #include "ui/battle_hud/ui_result_view.h"
 #include "ui/rewards/activity_manager.h"
@@ -202,12 +202,12 @@ void UIResultView::ShowResultView(bool win) {
 
 void UIResultView::PostPapaLadderScore(bool win, std::int32_t pointsBefore, std::int32_t climbId) {
   const std::int32_t score = GetPapaLadderScore();
-  auto record = engine::Map<std::string, std::string>::New();
-  record.Set("climb_ladder_id", std::to_string(climbId));
-  record.Set("score_change_type", "1");
-  record.Set("score_change_cnt", std::to_string(score));
-  record.Set("score_after", std::to_string(pointsBefore + score));
-  Managers::EventTrackingManager::Instance()->LogEvent("climb_ladder_score", record);
+  auto record = ::Pelorin::Tools::AnalyticsProps::New();
+  record.Set("climb_ladder_id", engine::ScriptValue(climbId));
+  record.Set("score_change_type", engine::ScriptValue(std::int32_t{1}));
+  record.Set("score_change_cnt", engine::ScriptValue(score));
+  record.Set("score_after", engine::ScriptValue(pointsBefore + score));
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("climb_ladder_score", record);
 
   auto param = engine::MakeRef<Datas::SPapaLadderScoreParam>();
   param->score = score;

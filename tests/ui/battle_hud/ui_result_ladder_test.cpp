@@ -1,7 +1,9 @@
 // The ladder points a battle earns: each task kind's count, and when the result
 // stage posts them, what a post that succeeds or fails leaves behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "battle/battle_records.h"
@@ -12,9 +14,10 @@
 #include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "engine/core/time.h"
+#include "engine/platform/event_tracker.h"
+#include "engine/platform/record_log.h"
 #include "engine/script/lua_state.h"
 #include "net/http_service.h"
-#include "platform/event_tracking_manager.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/battle_hud/ui_result_view.h"
 #include "ui/rewards/activity_manager.h"
@@ -28,6 +31,10 @@ class UIResultLadderTest : public Testing::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
+    reports = std::filesystem::temp_directory_path() / ("ladder_reports_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(reports);
+    engine::RecordLog::UseFolder(reports);
+    engine::EventTracker::Reset();
     // The ladder closes 5 s before its end: a clock that ticks between set-up and check would move
     // the boundary cases.
     engine::Time::SetWallClockMs(1800000000000);
@@ -72,6 +79,9 @@ class UIResultLadderTest : public Testing::BattleTest {
     BattleInfo::Reset();
     BattleInfo::EndInfo = nullptr;
     engine::Time::UseSystemClock();
+    engine::EventTracker::Reset();
+    engine::RecordLog::UseFolder({});
+    std::filesystem::remove_all(reports);
     BattleTest::TearDown();
   }
 
@@ -104,6 +114,16 @@ class UIResultLadderTest : public Testing::BattleTest {
     return lua->Globals()->Get<std::string>("text");
   }
 
+  /// The properties of the last analytics event named `name`, as JSON text; "" when none was tracked.
+  static std::string Tracked(const std::string& name) {
+    std::string found;
+    for (const auto& record : engine::RecordLog::ReadAll(engine::EventTracker::kReportName))
+      if (record.StringOr("event", "") == name)
+        if (const auto* properties = record.Find("properties")) found = properties->Dump();
+    return found;
+  }
+
+  std::filesystem::path reports;
   engine::Ref<engine::LuaState> lua;
   engine::Ref<Services::HttpService> http;
   engine::Ref<Datas::BattleStoredData> stats;
@@ -196,10 +216,8 @@ TEST_F(UIResultLadderTest, TheStagePostsThePointsOnlyWhileTheEventTakesThem) {
     EXPECT_EQ(http->PapaLadderState, c.stateAfter) << c.endsInMs;
   }
   EXPECT_EQ(http->UserPapaData->integral(), 100) << "no post, no points";
-  ASSERT_FALSE(Managers::EventTrackingManager::Instance()->Tracked().empty());
-  EXPECT_EQ(
-      Managers::EventTrackingManager::Instance()->Tracked().back(),
-      R"(climb_ladder_score {"climb_ladder_id":7,"score_change_type":1,"score_change_cnt":35,"score_after":135})");
+  EXPECT_EQ(Tracked("climb_ladder_score"),
+            R"({"climb_ladder_id":7,"score_change_type":1,"score_change_cnt":35,"score_after":135})");
 }
 
 TEST_F(UIResultLadderTest, ASuccessfulPostAddsThePointsAndAFailedOneChangesNothing) {
