@@ -14,6 +14,7 @@
 #include "home/home_parts.h"
 #include "home/page_view.h"
 #include "home/red_point_manage.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace {
@@ -229,6 +230,7 @@ void UIHomeBottomView::MoveController(std::int32_t page, bool Move) {
   if (_lastBtnView) _lastBtnView->UnSelect();
   if (SignalBus::OnSelectTabPage) SignalBus::OnSelectTabPage(page);
   EnterPage(page);
+  LogTabClick(page);
   PlaySound(kClickSound);
   engine::RoutineScheduler::Main().Start(IELateMove(page, Move));
 }
@@ -255,8 +257,8 @@ void UIHomeBottomView::EnterPage(std::int32_t page) {
       try {
         if (SignalBus::OnCheckProtectCardType) SignalBus::OnCheckProtectCardType();
       } catch (const std::exception& e) {
-        Pelorin::Tools::PLDebug::LogWarning(std::string("SignalBus.OnCheckProtectCardType?.Invoke Error\n") +
-                                            e.what());
+        Pelorin::Tools::PLDebug::LogWarningFormat("SignalBus.OnCheckProtectCardType?.Invoke Error\n{0}",
+                                                  {e.what()});
       }
       break;
     case kBook:
@@ -280,6 +282,13 @@ engine::Routine UIHomeBottomView::IELateMove(std::int32_t page, bool move) {
       if (auto bar = weak.Lock(); bar && bar->OnBtnMoving) bar->OnBtnMoving(false);
     });
   }
+}
+
+void UIHomeBottomView::LogTabClick(std::int32_t page) {
+  auto props = Pelorin::Tools::AnalyticsProps::New();
+  props.Set("interface_first", engine::ScriptValue(std::string("mainpage")));
+  props.Set("interface_second", engine::ScriptValue("homeBottomView_" + std::to_string(page)));
+  Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("interface_click", props);
 }
 
 void UIHomeBottomView::LogShopVisit(std::int32_t page) {

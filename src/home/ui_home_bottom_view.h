@@ -139,6 +139,7 @@ class UIHomeBottomView : public MonoBase {
  private:
   engine::Routine IELateMove(std::int32_t page, bool move);
   void EnterPage(std::int32_t page);
+  void LogTabClick(std::int32_t page);
   void LogShopVisit(std::int32_t page);
   void SlideHighlight();
   void ShowArrows(std::int32_t page);

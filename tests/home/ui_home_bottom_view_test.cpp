@@ -2,12 +2,16 @@
 #include "home/page_view.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
+#include "engine/platform/event_tracker.h"
+#include "engine/platform/record_log.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/tween/motion_systems.h"
@@ -31,6 +35,10 @@ class BottomBar : public engine::testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::Application::Reset();
+    reports = std::filesystem::temp_directory_path() / ("tab_bar_reports_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(reports);
+    engine::RecordLog::UseFolder(reports);
+    engine::EventTracker::Reset();
     engine::InstallMotionSystems();
     auto root = Node("TabBar", nullptr);
     root->SetActive(false);
@@ -60,6 +68,9 @@ class BottomBar : public engine::testing::SceneTest {
     SignalBus::OnSelectHomePage.Clear();
     SignalBus::OnLogShop.Clear();
     engine::Application::Reset();
+    engine::EventTracker::Reset();
+    engine::RecordLog::UseFolder({});
+    std::filesystem::remove_all(reports);
     SceneTest::TearDown();
   }
   void Steps(int n) {
@@ -67,6 +78,16 @@ class BottomBar : public engine::testing::SceneTest {
   }
   bool Shown(const char* path) { return bar->GetTransform()->Find(path)->Owner().ActiveSelf(); }
 
+  /// The properties of every "interface_click" tracked so far, as JSON text.
+  static std::vector<std::string> TabClicks() {
+    std::vector<std::string> clicks;
+    for (const auto& record : engine::RecordLog::ReadAll(engine::EventTracker::kReportName))
+      if (record.StringOr("event", "") == "interface_click")
+        if (const auto* properties = record.Find("properties")) clicks.push_back(properties->Dump());
+    return clicks;
+  }
+
+  std::filesystem::path reports;
   Ref<UIHomeBottomView> bar;
   std::vector<std::string> events;
 };
@@ -79,6 +100,9 @@ TEST_F(BottomBar, InitMovesToTheHomePageOnce) {
   bar->MoveController(UIHomeBottomView::kHome, true);
   Steps(3);
   EXPECT_TRUE(events.empty()) << "the current page again does nothing";
+  EXPECT_EQ(
+      TabClicks(),
+      (std::vector<std::string>{R"({"interface_first":"mainpage","interface_second":"homeBottomView_2"})"}));
   EXPECT_FALSE(Shown("BlackMask"));
 }
 
