@@ -94,6 +94,13 @@ function TeamService.getTeamHelpCard(req)
   return { cardList = teams.helpOffer(req.account) }
 end
 
+--- What the team chat shows on entering the room: the team mates' open help requests.
+function TeamService.getTeamChatInfoV2(req)
+  local tid = req.account.tid or 0
+  if tid == 0 then return nil, teams.NOT_IN_A_TEAM, "in no team" end
+  return { type = teams.CHAT_CACHE, online = 0, Caches = teams.openHelps(req, tid) }
+end
+
 --- Asks the team for one hero card; a new request replaces the open one.
 function TeamService.sendHelpV2(req)
   local doc = req.account

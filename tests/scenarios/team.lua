@@ -1,8 +1,9 @@
 -- Teams by taps: the team tab's lock gives way once teams open; the player founds a
 -- team whose name holds markup, quotes and an emoji, lands in its chat, sends a line
 -- that comes back as typed, asks the team for a card (the picker sends the request,
--- the chat shows the help row), opens the team's card and leaves the team after the
--- confirmation, which brings back the team list (a team left empty is listed no more).
+-- the chat shows the help row, which the server keeps for a chat that enters later),
+-- opens the team's card and leaves the team after the confirmation, which brings back
+-- the team list (a team left empty is listed no more).
 local TeamScreens = require("Game/Team/TeamScreens")
 
 -- The card picker logs the offer and the ask at error level, as it always has.
@@ -87,6 +88,23 @@ drive.tap("Card1")
 drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
 drive.wait(0.3)
 drive.screenshot("team_help_row.png")
+
+-- The server keeps the open request: a chat that has not heard it in the room (here
+-- its rows are gone, as on a later start) shows it again, once.
+local chat = Native.HomeUITools.Find(page(), "Chat/ChatList"):GetComponentOfType("UITeamChatListView"):ScriptTable()
+Native.HomeUITools.Find(page(), content .. "/HelpRowCopy"):DestroyNow()
+chat.helpRows = {}
+chat:LoadOpenHelps()
+drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
+chat:LoadOpenHelps()
+drive.wait(0.5)
+local rows = 0
+local list = Native.HomeUITools.Find(page(), content):GetTransform()
+for i = 0, list:ChildCount() - 1 do
+  if list:GetChild(i):GetSceneObject():Name() == "HelpRowCopy" then rows = rows + 1 end
+end
+assert(rows == 1, "the kept request shows once, not again beside its row")
+assert(not shown(content .. "/HelpRowCopy/HelpButton"), "the player's own request has no Help button")
 
 -- The member list: the player alone, as the founder.
 drive.tap("MembersButton")

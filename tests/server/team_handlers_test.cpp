@@ -1,7 +1,8 @@
 // The team handlers over the real pipeline: a team founded by one player is found,
 // joined and read by another with its name as typed; closed, full-cup and locked
 // joins, edits by a non-founder and unreadable settings are refused and change
-// nothing; card help reaches the asker once per helper and at most five times.
+// nothing; card help reaches the asker once per helper and at most five times, and the
+// open requests wait for whoever enters the team chat later.
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -128,6 +129,7 @@ TEST_F(TeamHandlers, EachTeamMateHelpsARequestOnceAndTheAskerCollectsAtMostFive)
 
   const std::string toAnn = R"({"toId":)" + Quoted(ann.uid) + "}";
   EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[0]), kNoRequest) << "nothing asked yet";
+  EXPECT_TRUE(Post("/TeamService/getTeamChatInfoV2", "{}", mates[0]).second.at("Caches").as_array().empty());
   EXPECT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":7})", ann), 4313) << "not a card";
   ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":101})", ann), 200);
   EXPECT_EQ(Code("/TeamService/helpV2", toAnn, ann), kNoRequest) << "not one's own request";
@@ -136,6 +138,20 @@ TEST_F(TeamHandlers, EachTeamMateHelpsARequestOnceAndTheAskerCollectsAtMostFive)
   for (int i = 1; i < 5; ++i) EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[i]), 200);
   EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[5]), kNoRequest) << "five helps fill a request";
   EXPECT_EQ(Doc(mates[0]).at("coin").as_int64(), 1010) << "a helper earns coins";
+
+  // The chat entered later still shows the request, with who has answered it.
+  auto [code, chat] = Post("/TeamService/getTeamChatInfoV2", "{}", mates[5]);
+  ASSERT_EQ(code, 200) << chat;
+  const auto& lines = chat.at("Caches").as_array();
+  ASSERT_EQ(lines.size(), 1u);
+  const auto& help = lines.at(0).at("data");
+  EXPECT_EQ(lines.at(0).at("type").as_int64(), 10);
+  EXPECT_EQ(help.at("uid").as_string(), ann.uid);
+  EXPECT_EQ(help.at("cardId").as_int64(), 101);
+  ASSERT_EQ(help.at("users").as_array().size(), 5u);
+  EXPECT_EQ(help.at("users").at(0).as_string(), mates[0].uid);
+  EXPECT_TRUE(help.at("receiveState").as_bool()) << "five helps fill it";
+  EXPECT_EQ(Code("/TeamService/getTeamChatInfoV2", "{}", Login("loner")), 4307) << "in no team";
 
   auto items = Post("/TeamService/getTeamItemsV2", Tid(tid), ann).second;
   EXPECT_EQ(items.at("item").at(0).at("help").as_int64(), 5);

@@ -26,6 +26,9 @@ teams.LIMIT = 30
 teams.MAX_HELPS = 5
 teams.HELP_COINS = 10
 teams.OFFER_SIZE = 3
+-- The chat's message types of the room's cached lines and of a help request.
+teams.CHAT_CACHE = 3
+teams.CHAT_HELP = 10
 teams.MAX_DESC_BYTES = 200
 
 --- Every account as { uid, doc }, the caller's own as the request holds it.
@@ -68,14 +71,22 @@ local function profileOf(req, team)
   }
 end
 
---- How many team mates answered the open request of `asker`.
-local function helpsFor(req, askerUid, ask)
-  local count = 0
+--- The uids of the team mates who answered the open request of `askerUid`, in the
+--- order of the accounts.
+local function helpersOf(req, askerUid, ask)
+  local helpers = json.array()
   for _, entry in ipairs(accounts(req)) do
     local given = entry.doc.helped and entry.doc.helped[askerUid]
-    if entry.uid ~= askerUid and given == ask.id then count = count + 1 end
+    if entry.uid ~= askerUid and given == ask.id and #helpers < teams.MAX_HELPS then
+      helpers[#helpers + 1] = entry.uid
+    end
   end
-  return math.min(count, teams.MAX_HELPS)
+  return helpers
+end
+
+--- How many team mates answered the open request of `asker`.
+local function helpsFor(req, askerUid, ask)
+  return #helpersOf(req, askerUid, ask)
 end
 
 --- Gives the caller the cards its team mates sent since its last team call.
@@ -191,6 +202,32 @@ function teams.newTid(req)
   local founded = (req.account.teamsFounded or 0) + 1
   req.account.teamsFounded = founded
   return (tonumber(req.uid) or 0) * 1000 + founded
+end
+
+--- The open help requests of team `tid` as the chat shows them on entering the room:
+--- one help line a member who asked, oldest first, each with who has helped it.
+function teams.openHelps(req, tid)
+  local asks = {}
+  for _, entry in ipairs(membersOf(req, tid)) do
+    local ask = entry.doc.helpAsk
+    if ask then asks[#asks + 1] = { entry = entry, ask = ask } end
+  end
+  table.sort(asks, function(a, b)
+    if a.ask.id ~= b.ask.id then return a.ask.id < b.ask.id end
+    return a.entry.uid < b.entry.uid
+  end)
+  local lines = json.array()
+  for i, open in ipairs(asks) do
+    local doc, uid = open.entry.doc, open.entry.uid
+    local users = helpersOf(req, uid, open.ask)
+    local time = string.format("%d", open.ask.id)
+    lines[i] = {
+      type = teams.CHAT_HELP, uid = uid, sendTime = time, nick = doc.nickName or "", icon = doc.icon or "", msg = "",
+      data = { uid = uid, gid = 1, Service = "TeamService", Method = "sendHelpV2", time = time, users = users,
+        receiveState = #users >= teams.MAX_HELPS, cardId = open.ask.cardId, nickName = doc.nickName or "" },
+    }
+  end
+  return lines
 end
 
 teams.founderOf = founderOf

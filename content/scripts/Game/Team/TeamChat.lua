@@ -1,8 +1,10 @@
 -- The team chat: the team's header (emblem, name, stars, who is online), the lines
--- of the room as they come, the help requests with their counters, the text field
--- with Send, and Ask, which opens the card picker. Lines are shown as typed.
+-- of the room as they come, the help requests with their counters (those asked
+-- before the page heard the room come from the server), the text field with Send,
+-- and Ask, which opens the card picker. Lines are shown as typed.
 local json = require("rapidjson")
 local HomeUI = require("Game/Home/HomeUI")
+local Server = require("Game/Season/Server")
 local TeamScreens = require("Game/Team/TeamScreens")
 local TeamRows = require("Game/Team/TeamRows")
 
@@ -41,7 +43,9 @@ function TeamChat:Init()
     Native.add(Native.ChatSocketManager.Instance(), "OnChatProtocol", self.onProtocol)
     -- The room is joined over a live link: again each time the link (re)connects.
     self.onConnected = function()
-      if self.gameObject:IsAlive() and TeamScreens.OwnTid() ~= 0 then self:View():EnterChatRoom() end
+      if not self.gameObject:IsAlive() or TeamScreens.OwnTid() == 0 then return end
+      self:View():EnterChatRoom()
+      self:LoadOpenHelps()
     end
     Native.add(Native.ChatSocketManager.Instance(), "OnSocketConnected", self.onConnected)
   end
@@ -51,6 +55,21 @@ function TeamChat:Init()
     summary.teamName, summary.teamIcon = info.t_name or "", info.t_icon or ""
     summary.memberCount, summary.teamLimit, summary.totalStar = info.item_count, info.team_limit, info.totalStar
     self:View():ShowTeamInfo(summary)
+  end)
+  if TeamScreens.OwnTid() ~= 0 then self:LoadOpenHelps() end
+end
+
+--- The team mates' open help requests, which the server keeps: those the page has
+--- not heard in the room yet get their rows, with the helps they already have.
+function TeamChat:LoadOpenHelps()
+  Server.Quiet("/TeamService/getTeamChatInfoV2", function(answer)
+    if not self.gameObject:IsAlive() or type(answer.Caches) ~= "table" then return end
+    for _, line in ipairs(answer.Caches) do
+      -- A request heard live meanwhile is at least as new as the kept one.
+      if type(line) == "table" and line.type == Type.TeamHelp and not self.helpRows[line.uid or ""] then
+        self:AddHelp(line)
+      end
+    end
   end)
 end
 
@@ -108,16 +127,23 @@ function TeamChat:AddHelp(fields)
   row:GetComponentOfType("UITeamChatHelpItemView"):Init(help)
   -- One open request a player: a newer one replaces the row that answers.
   self.helpRows[help.uid] = { row = row, helpers = {} }
+  for _, helper in ipairs(type(data.users) == "table" and data.users or {}) do
+    self:OnHelped({ to = help.uid, uid = helper })
+  end
   trim(HomeUI.Find(self, CONTENT))
 end
 
---- A team mate answered a request: its row shows one more help, once per helper.
+--- A team mate answered a request: its row shows one more help, once per helper; a
+--- full request, or one the player answered, has no Help button.
 function TeamChat:OnHelped(fields)
   local entry = self.helpRows[fields.to or ""]
   if not entry or not entry.row:IsAlive() or entry.helpers[fields.uid or ""] then return end
   entry.helpers[fields.uid or ""] = true
   local count = Native.HomeUITools.Find(entry.row, "Count"):GetComponentOfType("UITeamHelpCountView")
-  if not count:BeHelp() then Native.HomeUITools.Show(entry.row, "HelpButton", false) end
+  local full = not count:BeHelp()
+  if full or fields.uid == Native.HttpService.Instance().Uid then
+    Native.HomeUITools.Show(entry.row, "HelpButton", false)
+  end
 end
 
 function TeamChat:OnMessage(payload)
