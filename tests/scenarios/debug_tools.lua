@@ -88,14 +88,19 @@ drive.screenshot("debug_load_test.png")
 drive.tap("Close")
 drive.waitFor(function() return find("TestEncryptionHttp") == nil end, 5)
 
--- The small tests: typed text reaches the log once the typing ends, and the box shakes.
+-- The small tests: typed text reaches the log once it is sent with Enter (an edit that
+-- ends otherwise logs nothing), and the box shakes.
 drive.expectError("typed for the test")
 drive.tap("SmallTests")
 drive.waitFor(function() return find("TestComponents") ~= nil end, 5)
 local field = find("InputTest"):GetComponentOfType("TestInputField")._inputField
 assert(field:IsFocused(), "the field takes the keyboard at once")
-field:SetText("typed for the test")
+field:SetText("left unsent")
 field:DeactivateInputField()
+assert(drive.logged("left unsent") == 0, "an edit that is not sent is not logged")
+field:ActivateInputField()
+field:SetText("typed for the test")
+field.onSubmit(field:Text()) -- as Enter sends it
 assert(drive.logged("typed for the test") > 0)
 local box = find("ShakeBox"):GetTransform()
 local before = box:Position()

@@ -84,9 +84,10 @@ void TestInputField::Awake() { Pelorin::Test::DebugParts::TakeField(*this, _inpu
 void TestInputField::Start() {
   PATCHABLE(Start);
   if (!_inputField) return;
-  // The touch keyboard of a phone and a desktop's Enter both end the edit here.
-  _inputField->onEndEdit.Clear();
-  _inputField->onEndEdit.Add(this, &TestInputField::LogText);
+  // A desktop sends the text with Enter; an edit that ends otherwise (the panel closing,
+  // a tap elsewhere) sent nothing and logs nothing.
+  _inputField->onSubmit.Clear();
+  _inputField->onSubmit.Add(this, &TestInputField::LogText);
   _inputField->ActivateInputField();
 }
 

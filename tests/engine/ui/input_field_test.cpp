@@ -17,6 +17,7 @@ class InputFieldTest : public UiTest {
     field = r->Owner().AddComponent<InputField>();
     field->textComponent = Make("Text", r)->Owner().AddComponent<UiText>();
     field->onEndEdit.Add([this](const std::string& s) { ended.push_back(s); });
+    field->onSubmit.Add([this](const std::string& s) { submitted.push_back(s); });
   }
   static void Type(const std::string& text) {
     InputEvent e;
@@ -32,6 +33,7 @@ class InputFieldTest : public UiTest {
   }
   Ref<InputField> field;
   std::vector<std::string> ended;
+  std::vector<std::string> submitted;
 };
 
 TEST_F(InputFieldTest, TypingNeedsFocusAndEnterEndsTheEdit) {
@@ -46,8 +48,17 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndEnterEndsTheEdit) {
   Press(Key::Enter);
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Zoë "}));
+  EXPECT_EQ(submitted, (std::vector<std::string>{"Zoë "}));
   Type("more");
   EXPECT_EQ(field->Text(), "Zoë ");
+}
+
+TEST_F(InputFieldTest, AnEditEndedOtherwiseThanByEnterIsNoSubmit) {
+  field->ActivateInputField();
+  Type("draft");
+  field->Owner().SetActive(false);
+  EXPECT_EQ(ended, (std::vector<std::string>{"draft"}));
+  EXPECT_TRUE(submitted.empty());
 }
 
 TEST_F(InputFieldTest, ContentRulesFilterWhatIsTyped) {

@@ -106,6 +106,8 @@ void InputField::OnKey(const InputEvent& e) {
       PopCodePoint(next);
       SetText(next);
     } else if (e.key == Key::Enter) {
+      Ref<InputField> keep(this);
+      onSubmit(_text);
       DeactivateInputField();
     }
   }

@@ -24,7 +24,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   int characterLimit = 0;
 
   Event<void(const std::string&)> onValueChanged;
+  /// Ends every edit: Enter, a tap elsewhere, the field going away.
   Event<void(const std::string&)> onEndEdit;
+  /// Enter only, raised before the edit ends: the player sent the text.
+  Event<void(const std::string&)> onSubmit;
 
   const std::string& Text() const noexcept { return _text; }
   void SetText(std::string text);
