@@ -13,10 +13,15 @@ local function now() return Native.LurvikTools.Instance():GetTimeStamp(false) en
 
 drive.home()
 
--- The returning-user pack's offer, as the activity cache holds it when its rule fires.
-Native.ActivityManager.Instance():UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
+-- The returning-user pack's offer and the on-fire deal's (which reads the ice-break
+-- activity), as the activity cache holds them when their rules fire.
+local activities = Native.ActivityManager.Instance()
+activities:UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
   activityInfo = { giftId = 7101, limit = 3, buyCount = 0,
     rewardList = { { id = 1, count = 400 }, { id = 103, count = 2 } } } })
+activities:UpdateActivityInfo({ activityId = 8, endTime = now() + 3 * HOUR,
+  activityInfo = { giftId = 7801, limit = 2, buyCount = 0,
+    rewardList = { { id = 3, count = 5 }, { id = 1, count = 300 } } } })
 -- The device's double and select offers, as their starts leave them: running.
 local localOffers = Native.UserGiftLocalManager.Instance()
 localOffers:SetDoubleGiftState(1)
@@ -33,6 +38,12 @@ local function offerOf(goods)
 end
 local PACK = offerOf({ { id = 1, count = 600 }, { id = 4, count = 2 }, { id = 102, count = 2 } })
 local HERO_DEAL = offerOf({ { id = 105, count = 5 } })
+-- The stage deal as the server makes it: three stages in order, the first free.
+local STAGES = drive.post("/GiftBagService/createGift", { giftId = 6 }).gift
+-- The season that ended for the player, as the server describes it: its cups and prizes.
+local SEASON_ENDED = { activityId = 2, activityInfo = { id = "S3", title = "Season 3", maxCrown = 460,
+  recoverCup = 400, joinCrown = 4, rewardList = { { level = 1, id = 1, count = 800, rewardBottom = 0 },
+    { level = 1, id = 4, count = 2, rewardBottom = 0 } } } }
 -- The tear-card offer a lost battle's rule makes: copies of the hero that won.
 local TEAR = { triggerType = 10004, endTime = now() + 2 * HOUR,
   gift = { id = 7401, limit = 1, buyTimes = 0, price = 300, rewardList = { { id = 104, count = 4 } } } }
@@ -50,10 +61,11 @@ end
 local POPUPS = {
   { "CoinGift", "CoinGiftView", PACK }, { "BackGift", "BackGiftView" }, { "IceBreakGift", "IceBreakView", PACK },
   { "LoginGift", "LoginGiftView", PACK }, { "OnfireGift", "OnfireGiftView", PACK },
-  { "StageGift", "StageGiftView", PACK }, { "CardSelectGift", "UISelectGiftView", HERO_DEAL },
+  { "StageGift", "StageGiftView", STAGES }, { "CardSelectGift", "UISelectGiftView", HERO_DEAL },
   { "SkinView", "SkinGiftView", PACK }, { "LocalIce", "UILocalIceGift", PACK }, { "PerksGiftView", "PerksGiftView" },
   { "BigRView", "UIBigRGift", PACK }, { "AdStageReward", "UIAdStageReward" },
-  { "LotteryTicket", "UILotteryTicketView" }, { "SeasonEnd", "Season" }, { "HighLadder", "HighLadderView" },
+  { "LotteryTicket", "UILotteryTicketView" }, { "SeasonEnd", "Season", nil, SEASON_ENDED },
+  { "HighLadder", "HighLadderView" },
   { "WinStreak", "UIVictoryPresenter" }, { "RichMan", "UIRichManView" }, { "RewardView", "OnfireRewardView" },
   { "TimeRank", "TimeRankPanelView" }, { "PapaLadder", "UIPapaLadderView" }, { "FriendView", "FriendPagePresenter" },
   { "TearView", "TearCardGiftView", TEAR }, { "DoubleView", "DoubleGiftView" }, { "RankGiftView", "RankGiftView" },
@@ -62,9 +74,11 @@ local POPUPS = {
 }
 
 for _, popup in ipairs(POPUPS) do
-  local kind, root, offer = popup[1], popup[2], popup[3]
+  local kind, root, offer, record = popup[1], popup[2], popup[3], popup[4]
   stop(kind, function()
     local function push()
+      -- A record a script found for its popup waits with that script, as the server's would.
+      if record then require("Game/Season/SeasonEnd").pending = record end
       Native.SignalBus.OnPushWindow(Kind[kind], true, nil)
       Tour.waitFor(function() return Tour.find(root) ~= nil end, 8)
       Tour.settle(0.8)

@@ -14,14 +14,15 @@ shot("login_gift")
 Tour.toHome()
 shot("columns")
 
---- A button of the gift column, dragged into view.
+--- A button of the gift column, scrolled into view (a drag flings too far to stop on one).
 local function reachGift(name)
   Tour.waitFor(name, 5)
-  for _, rise in ipairs({ -190, -190, -190, 190, 190, 190 }) do
+  local scroll = Native.HomeUITools.Find(Tour.find("GiftColumn"), "Scroll"):GetComponentOfType("ScrollRect")
+  for step = 10, 0, -1 do
     if drive.pressable(name) then return end
-    local x, y = drive.where("GiftColumn")
-    drive.drag(x, y, x, y + rise)
-    drive.wait(0.6)
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(step / 10)
+    drive.wait(0.3)
   end
   assert(drive.pressable(name), name .. " is out of reach")
 end

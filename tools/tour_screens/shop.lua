@@ -32,6 +32,12 @@ end
 
 drive.home()
 
+-- The tour's coins: a new player's 1000, a redeemed code's 500 and the day's free 300 buy
+-- the month card, a hero, the perks box and the blind box, and leave too few for the
+-- fan pack.
+local granted = drive.post("/MatchActivityService/redeemReward", { redeemCode = "WELCOME500" })
+Native.SignalBus.OnCoinFromServer(granted.userProduct.coin)
+
 stop("shop_page", function()
   toShop()
   shot("top")
@@ -40,6 +46,14 @@ stop("shop_page", function()
     scroll():SetVerticalNormalizedPosition(at)
     shot("scrolled_" .. i, 0.4)
   end
+end)
+
+stop("daily_gift", function()
+  toShop()
+  reach("BuyBtn5")
+  drive.tap("BuyBtn5")
+  shot("daily_gift", 0.6)
+  Tour.settle()
 end)
 
 stop("month_card", function()

@@ -53,7 +53,10 @@ stop("lessons", function()
   Tour.waitFor(function() return tutorial.IsShowing end, 15)
   local step = 0
   local deadline = drive.seconds() + 120
-  while tutorial.IsShowing and drive.seconds() < deadline do
+  -- A lesson holds the home page from its first step to its last; between two steps it
+  -- may wait for the player to close what the step before opened.
+  local function held() return tutorial.IsShowing or tutorial.IsTutorialing end
+  while held() and drive.seconds() < deadline do
     local hand = drive.lessonHand()
     if hand and hand:Owner():ActiveInHierarchy() and not hand.IsSliding and drive.inputBack() then
       step = step + 1
@@ -67,11 +70,14 @@ stop("lessons", function()
     elseif drive.pressable("CollectButton") then
       shot("lesson_collect")
       drive.tap("CollectButton")
+    elseif not tutorial.IsShowing and drive.pressable("CloseButton") and drive.inputBack() then
+      drive.tap("CloseButton")
+      drive.wait(0.5)
     else
       drive.wait(0.2)
     end
   end
-  assert(not tutorial.IsShowing, "the lessons end")
+  assert(not held(), "the lessons end")
   if drive.pressable("CollectButton") then drive.tap("CollectButton") end
   shot("home_after_lessons", 1)
 end)
