@@ -33,22 +33,40 @@ function SeasonEnd:Init()
   HomeUI.OnClick(self, BODY .. "Prizes/Collect", function() self:Collect() end)
   HomeUI.OnClick(self, BODY .. "NewSeason/GoOn", function() self:Close() end)
   HomeUI.OnClick(self, BODY .. "CloseButton", function() self:Close() end)
+  HomeUI.Localize(self, {
+    [BODY .. "Title"] = "season.end.title",
+    [BODY .. "Info/Note"] = "season.end.note",
+    [BODY .. "Info/ToPrizes/Face/Caption"] = "season.end.see.prizes",
+    [BODY .. "Prizes/YourPrize"] = "season.end.prize",
+    [BODY .. "Prizes/Collect/Face/Caption"] = "season.end.collect",
+    [BODY .. "NewSeason/GoOn/Face/Caption"] = "season.end.go.on",
+  })
+end
+
+--- The number of the season a record names ("S12"), or nil.
+local function seasonNumber(info)
+  return tonumber(tostring(info.id or ""):match("%d+"))
 end
 
 function SeasonEnd:ShowPage(name)
   for _, page in ipairs(PAGES) do HomeUI.Show(self, BODY .. page, page == name) end
 end
 
---- The ended season's record, or nothing: without one there is nothing to show.
+--- The ended season's record (the queue's, else the one `Check` found), or nothing:
+--- without one there is nothing to show.
 function SeasonEnd:ShowSeason(record, isPositive)
   local view = self:View()
+  record = record or SeasonEnd.pending
+  SeasonEnd.pending = nil
   if not record or not record.activityInfo then return self:Close() end
   self.record = record
   Native.base(Native.PopupWindow, "Open", view, isPositive)
   view:AddPopupOpenedRecord()
   local info = record.activityInfo
-  HomeUI.SetText(self, BODY .. "Info/Season", (info.title or "The season") .. " is over")
-  HomeUI.SetText(self, BODY .. "Info/Cups", (info.maxCrown or 0) .. " cups")
+  local number = seasonNumber(info)
+  HomeUI.SetText(self, BODY .. "Info/Season",
+    number and HomeUI.Format("season.end.over", number) or HomeUI.Text("season.end.title"))
+  HomeUI.SetText(self, BODY .. "Info/Cups", HomeUI.Format("season.end.cups", info.maxCrown or 0))
   for _, prize in ipairs(Server.Elements(info.rewardList)) do
     local object = Native.engine.SceneObject.Instantiate(HomeUI.Find(self, BODY .. "Templates/Cell"),
       view.PrizeParent, false)
@@ -68,8 +86,8 @@ function SeasonEnd:Collect()
     local bus = Native.SignalBus
     if answer.cup and bus.OnCrownFromServer then bus.OnCrownFromServer(answer.cup) end
     local info = self.record.activityInfo
-    HomeUI.SetText(self, BODY .. "NewSeason/Welcome", "Welcome to Season " .. (info.joinCrown or ""))
-    HomeUI.SetText(self, BODY .. "NewSeason/NewCups", "You start it with " .. (answer.cup or 0) .. " cups")
+    HomeUI.SetText(self, BODY .. "NewSeason/Welcome", HomeUI.Format("season.end.welcome", info.joinCrown or ""))
+    HomeUI.SetText(self, BODY .. "NewSeason/NewCups", HomeUI.Format("season.end.start", answer.cup or 0))
     self:ShowPage("NewSeason")
   end, function() self.collecting = false end)
 end
@@ -91,7 +109,9 @@ function SeasonEnd.Check()
   Server.Quiet("/SeasonResetService/getPlayerSeason", function(record)
     local bus = Native.SignalBus
     if not record.activityInfo or not bus.OnPushWindow then return end
-    bus.OnPushWindow(Native.PopupWindowType.SeasonEnd, false, record)
+    -- The queue carries native records only: the popup takes this script table from here.
+    SeasonEnd.pending = record
+    bus.OnPushWindow(Native.PopupWindowType.SeasonEnd, false, nil)
     -- An automatic popup waits for the queue's next opening; once the home page's own
     -- popups have had their turn, this answer opens it.
     local home = Native.MainPageController.Instance()
