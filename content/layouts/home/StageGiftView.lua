@@ -109,7 +109,9 @@ local stage = {
     -- A later stage: dimmed, its lock beside the title and its price on a plate over the
     -- buy button, which it covers whole.
     cover("LaterMask", "#1d1b4b99", {
-      { name = "Art", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 340, 340 }),
+      -- The cover's copy of the stage's art stays hidden: drawn over the dimmed rewards it
+      -- would hide the middle one.
+      { name = "Art", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 340, 340 }),
         image = { preserveAspect = true, color = "#ffffff30", raycast = false } },
       kit.label({ name = "Lock", text = "🔒", size = 48, rect = kit.rect({ 0, 1 }, { 250, -spacing.m }, { 64, 60 },
         { 0, 1 }) }),

@@ -40,6 +40,9 @@ void SetInteractable(const Ref<engine::Button>& button, bool on) {
   if (button) button->interactable = on;
 }
 
+/// A reward's size in a row of four, against its size in a row of three or fewer.
+constexpr float kCrowdedPrizeScale = 0.75f;
+
 void BackKey(bool closesPopups) { Managers::MobileTaskManager::Instance().SetEnable(closesPopups); }
 
 /// The images of `path`'s children, in order.
@@ -167,8 +170,9 @@ void UIStageGiftItemview::Showitem(Ref<GiftDataItem> giftList, std::int32_t itea
   SetText(_uItitleText, title);
   SetText(_uItitlelockText, title);
   if (IsFree(*giftList)) {
-    SetText(_uILockPriceText, "Free");
-    SetText(_uIUnLockPricelText, "Free");
+    const auto free = LurvikTools::Instance()->GetLocalizedString("win.buy.card.free");
+    SetText(_uILockPriceText, free);
+    SetText(_uIUnLockPricelText, free);
   }
   const std::int32_t rewards = RewardCount(*giftList);
   if (uIstageGiftAddImageView) uIstageGiftAddImageView->ShowAddImage(rewards);
@@ -177,10 +181,15 @@ void UIStageGiftItemview::Showitem(Ref<GiftDataItem> giftList, std::int32_t itea
   ApplyLook(LookOf(state, false));
   if (state == StageState::Taken) Owner().SetActive(false);
   ShowLimit();
+  // Four rewards stand closer together: each is drawn smaller about its place, so that
+  // the plus signs between them fall in clear gaps.
+  const float scale = rewards > 3 ? kCrowdedPrizeScale : 1.0f;
   if (auto list = giftList->rewardList())
     for (int i = 0; i < list->Count(); ++i)
-      if (auto cell = Copy(_stageGiftPrizeItemView, _stageGiftPrizeItemViewParent))
+      if (auto cell = Copy(_stageGiftPrizeItemView, _stageGiftPrizeItemViewParent)) {
         cell->ShowItem(list->Item(i));
+        cell->GetTransform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+      }
   if (_buyBtn) {
     engine::Weak<UIStageGiftItemview> weak(this);
     _buyBtn->onClick.Remove(engine::HandlerKey::Of(this));
