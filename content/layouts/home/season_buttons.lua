@@ -7,17 +7,20 @@ local theme = kit.theme
 local palette = theme.palette
 
 local badge = require("layouts.home.home_badge")
-local SIZE = badge.SIZE
+
+-- A button's time left sits on the top of its disc: the column is shorter than its
+-- buttons, so each caption rides up over the foot of its own disc.
+local TIME_RECT = kit.rect({ 0.5, 1 }, { 0, -2 }, { 170, 30 }, { 0.5, 1 })
 
 local streak = badge("WinStreakButton", "🔥", palette.danger, "Streak", {
   kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
-    outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -SIZE + 30 }, { 170, 30 }, { 0.5, 1 }) }),
+    outlineColor = palette.shadow, rect = TIME_RECT }),
 })
 streak.components = kit.scripted("UIWinStreakBtn", "Game/Season/WinStreakButton")
 
 local richMan = badge("RichManButton", "🎟", palette.gold, "Rich Man", {
   kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.onColor, outline = 3,
-    outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -SIZE + 30 }, { 170, 30 }, { 0.5, 1 }) }),
+    outlineColor = palette.shadow, rect = TIME_RECT }),
 })
 richMan.active = false
 richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
@@ -30,7 +33,7 @@ grandTotal.active = false
 local function offer(name, glyph, color, caption, view)
   local button = badge(name, glyph, color, caption, {
     kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
-      outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -SIZE + 30 }, { 170, 30 }, { 0.5, 1 }) }),
+      outlineColor = palette.shadow, rect = TIME_RECT }),
   })
   button.active = false
   button.components = { { type = view } }

@@ -6,6 +6,8 @@ local theme = require("layouts.kit.theme")
 local kit = { theme = theme }
 
 local palette, sprites, font, spacing = theme.palette, theme.sprites, theme.font, theme.spacing
+-- The string table that layout texts with a `key` are read from.
+local TEXT_TABLE = "googleStringTable"
 
 -- Rectangles ---------------------------------------------------------------
 
@@ -72,7 +74,8 @@ function kit.panel(opts)
   }
 end
 
---- A text. Options: name, text, size, color, align, valign, bold, rect, outline, wrap.
+--- A text. Options: name, text, key (of the string tables; the text itself by default),
+--- size, color, align, valign, bold, rect, outline, wrap.
 function kit.label(opts)
   return {
     name = opts.name or "Label",
@@ -80,6 +83,11 @@ function kit.label(opts)
     element = opts.element,
     text = {
       value = opts.text or "",
+      -- The text in the player's language, when the string tables have its key: the
+      -- key given, else the English text itself, which the tables translate as they
+      -- stand (text/layout_texts.json).
+      key = opts.key or opts.text,
+      table = TEXT_TABLE,
       size = opts.size or font.body,
       color = opts.color or palette.ink,
       align = opts.align or "center",
@@ -104,7 +112,7 @@ function kit.button(opts)
     rect = kit.rect("fill"),
     image = { sprite = sprites.button, type = "sliced", color = opts.color or palette.primary },
     children = {
-      kit.label({ name = "Caption", text = opts.text, size = opts.size or font.button, bold = true,
+      kit.label({ name = "Caption", text = opts.text, key = opts.key, size = opts.size or font.button, bold = true,
         color = opts.textColor or palette.onColor, rect = kit.rect("fill", { 0, 4 }, { -2 * spacing.m, 0 }) }),
     },
   }
@@ -153,7 +161,7 @@ function kit.row(opts)
     element = { preferredHeight = opts.height or 112 },
     image = { sprite = sprites.row, type = "sliced", color = opts.color or palette.surfaceAlt },
     children = {
-      kit.label({ name = "Title", text = opts.text, size = font.body, align = "left",
+      kit.label({ name = "Title", text = opts.text, key = opts.key, size = font.body, align = "left",
         rect = kit.rect("fill", { spacing.m, 0 }, { -2 * spacing.m, 0 }) }),
       opts.note and kit.label({ name = "Note", text = opts.note, size = font.small, align = "right",
         color = opts.noteColor or palette.inkSoft, rect = kit.rect("fill", { -spacing.m, 0 }, { -2 * spacing.m, 0 }) })
@@ -163,11 +171,12 @@ function kit.row(opts)
 end
 
 --- A pop-up: the screen dims behind a centred panel with a title, the body and buttons.
---- Options: name, title, width, height, children, order (drawing order above the screen).
+--- Options: name, title (titleKey its key in the string tables), width, height, children,
+--- order (drawing order above the screen).
 function kit.popup(opts)
   local width, height = opts.width or 880, opts.height or 1000
   local body = {
-    kit.label({ name = "Title", text = opts.title, size = font.heading, bold = true,
+    kit.label({ name = "Title", text = opts.title, key = opts.titleKey, size = font.heading, bold = true,
       rect = kit.rect({ 0.5, 1 }, { 0, -spacing.l }, { width - 2 * spacing.l, 80 }, { 0.5, 1 }) }),
   }
   for _, child in ipairs(opts.children or {}) do body[#body + 1] = child end
@@ -281,8 +290,8 @@ end
 --- the plain one, with its own white caption. Options: name, text, rect.
 function kit.tab(opts)
   local function caption(color)
-    return kit.label({ name = "Caption", text = opts.text, size = font.small, bold = true, color = color,
-      rect = kit.rect("fill", { 0, 2 }) })
+    return kit.label({ name = "Caption", text = opts.text, key = opts.key, size = font.small, bold = true,
+      color = color, rect = kit.rect("fill", { 0, 2 }) })
   end
   return {
     name = opts.name,
@@ -307,7 +316,8 @@ function kit.page(opts)
       image = { sprite = sprites.background, raycast = false } }
   end
   if opts.title then
-    children[#children + 1] = kit.label({ name = "Title", text = opts.title, size = font.title, bold = true,
+    children[#children + 1] = kit.label({ name = "Title", text = opts.title, key = opts.titleKey, size = font.title,
+      bold = true,
       color = palette.onColor, outline = 5, outlineColor = palette.shadow,
       rect = kit.rect({ 0.5, 1 }, { 0, -230 }, { 980, 110 }, { 0.5, 1 }) })
   end

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/type_info.h"
+#include "engine/text/localization.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/layout/layout_group.h"
@@ -98,6 +99,29 @@ TEST_F(LayoutLoaderTest, BuildsObjectsWidgetsAndDescribedFields) {
 
   auto scroll = screen->GetTransform()->Find("List")->Owner().GetComponent<ScrollRect>();
   EXPECT_EQ(scroll->content, screen->GetTransform()->Find("List/View/Items"));
+}
+
+TEST_F(LayoutLoaderTest, ATextWithAKeyReadsItInTheSelectedLanguage) {
+  auto tables = Localization::Shared();
+  tables->Clear();
+  ASSERT_TRUE(tables->LoadLocales(
+      R"({"fallback": "en", "locales": [{"code": "en", "name": "English"}, {"code": "zh-CN", "name": "中文"}]})"));
+  ASSERT_TRUE(tables->LoadTable(
+      R"({"table": "ui", "kind": "strings", "entries": {"Play": {"en": "Play", "zh-CN": "开始"}}})"));
+  ASSERT_TRUE(tables->SelectLocale("zh-CN"));
+  auto screen = Build(R"(
+    return { name = "Screen", children = {
+      { name = "Known", text = { value = "Play", key = "Play", table = "ui" } },
+      { name = "Unknown", text = { value = "Quit", key = "Quit", table = "ui" } },
+      { name = "Plain", text = { value = "Play" } } } })");
+  tables->Clear();
+  ASSERT_TRUE(screen);
+  auto text = [&](const char* path) {
+    return screen->GetTransform()->Find(path)->Owner().GetComponent<UiText>()->Text();
+  };
+  EXPECT_EQ(text("Known"), "开始");
+  EXPECT_EQ(text("Unknown"), "Quit");  // the tables lack it: the layout's own text
+  EXPECT_EQ(text("Plain"), "Play");    // no key, no lookup
 }
 
 TEST_F(LayoutLoaderTest, ABadNodeNamesItsPathAndLeavesNothingBehind) {

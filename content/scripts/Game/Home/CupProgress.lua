@@ -43,7 +43,8 @@ function CupProgress:ShowBar(step)
   local bar = view._progressBar
   if bar then bar:SetSizeDelta({ x = math.max(view._maxWidth * fill, 1), y = bar:SizeDelta().y }) end
   local ready = step and CupRoad.State(step) == "ready"
-  HomeUI.SetText(self, "Value", ready and "Prize ready!" or step and (best .. " / " .. target) or tostring(best))
+  local value = step and (best .. " / " .. target) or tostring(best)
+  HomeUI.SetText(self, "Value", ready and HomeUI.Text("Prize ready!") or value)
 end
 
 function CupProgress:Refresh()

@@ -10,8 +10,7 @@ function TeamLock.new()
 end
 
 function TeamLock:Init()
-  HomeUI.SetText(self, "Body/Note",
-    ("Teams open at %d cups: chat with your team and trade hero cards."):format(TeamScreens.UNLOCK_CUPS))
+  HomeUI.SetText(self, "Body/Note", HomeUI.Format("team.locked.note", TeamScreens.UNLOCK_CUPS))
 end
 
 function TeamLock:Close()

@@ -26,6 +26,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -552,6 +553,15 @@ class Builder {
     image->raycastTarget = Bool(t, "raycast", true);
   }
 
+  /// The text's "value", or its "key"'s entry of the string table "table" in the
+  /// language selected now, when the tables have one.
+  std::string LocalizedValue(int t) {
+    const std::string key = String(t, "key", "");
+    if (!key.empty())
+      if (auto found = Localization::Shared()->FindString(String(t, "table", ""), key)) return *found;
+    return String(t, "value", "");
+  }
+
   void Text(int t, SceneObject& object) {
     auto text = object.AddComponent<UiText>();
     TextSettings s = text->Settings();
@@ -574,7 +584,7 @@ class Builder {
     s.outlineColor = bytes(Color(t, "outlineColor", glm::vec4(0, 0, 0, 1)));
     s.color = bytes(Color(t, "color", glm::vec4(1.0f)));
     text->SetSettings(s);
-    text->SetText(String(t, "value", ""));
+    text->SetText(LocalizedValue(t));
     text->raycastTarget = Bool(t, "raycast", false);
   }
 

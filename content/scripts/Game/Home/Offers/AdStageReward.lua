@@ -60,7 +60,7 @@ function AdStageReward.PlaceButton(template, column)
   object:SetActive(true)
   local view = { gameObject = object }
   HomeUI.SetText(view, "Disc/Glyph", "▶")
-  HomeUI.SetText(view, "Caption", "Watch")
+  HomeUI.SetText(view, "Caption", HomeUI.Text("ad.reward.button"))
   HomeUI.SetText(view, "Time", "")
   local button = object:GetComponentOfType("UIGiftButton")
   button._redPoint = HomeUI.Find(view, "RedPoint")

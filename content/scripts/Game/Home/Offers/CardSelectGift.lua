@@ -50,7 +50,7 @@ local function makeButton(template, column)
   object:SetActive(true)
   local view = { gameObject = object }
   HomeUI.SetText(view, "Disc/Glyph", "🃏")
-  HomeUI.SetText(view, "Caption", "Heroes")
+  HomeUI.SetText(view, "Caption", HomeUI.Text("home.heroes"))
   local button = object:GetComponentOfType("UIGiftButton")
   button._redPoint = HomeUI.Find(view, "RedPoint")
   button:SetRedPoint(true)
