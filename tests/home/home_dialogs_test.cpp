@@ -15,6 +15,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
+#include "engine/text/localization.h"
 #include "engine/tween/motion_systems.h"
 #include "home/daily/daily_mode_views.h"
 #include "home/dialogs/scripted_panels.h"
@@ -162,6 +163,22 @@ TEST_F(HomeDialogs, TheDailyModeOpensAtTheCupLimitWithItsCountdownAndDot) {
     }
     button->Owner().DestroyNow();
   }
+}
+
+TEST_F(HomeDialogs, TheDailyModeCountdownReadsInThePlayersLanguage) {
+  auto tables = engine::Localization::Shared();
+  tables->Clear();
+  ASSERT_TRUE(tables->LoadLocales(R"({"fallback": "en", "locales": [{"code": "en", "name": "English"}]})"));
+  ASSERT_TRUE(tables->LoadTable(R"({"table": "googleStringTable", "kind": "strings",
+      "entries": {"daily.mode.time.left": {"en": "{0}h {1}m"}}})"));
+  const std::int64_t now = ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false);
+  SetPlayer(60, false, 60, now + (25 * 60 + 10) * 60'000 + 20'000 - UIDailyModeBtn::kUpdateGraceMs);
+  auto button = MakeDailyButton();
+  button->Init();
+  Run(0.05f);
+  tables->Clear();
+  EXPECT_EQ(button->_timeDown->Text(), "25h 10m");
+  button->Owner().DestroyNow();
 }
 
 TEST_F(HomeDialogs, TheInfoButtonClearsTheDotForGoodAndOpensTheInformation) {

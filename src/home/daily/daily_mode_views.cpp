@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/text/localization.h"
 #include "home/home_parts.h"
 #include "net/http_service.h"
 #include "script_host/lua_env_manager.h"
@@ -24,13 +25,29 @@ using Tools::SignalBus;
 
 namespace {
 constexpr const char* kClickSound = "AL_Normal_Click";
-// The countdown reads whole hours (days included) and minutes.
+// The countdown reads whole hours (days included) and minutes, in the player's language
+// ("daily.mode.time.left" of the string tables) or else as this.
 constexpr const char* kTimeFormat = "{0}小时 {1}分";
+constexpr const char* kTimeFormatKey = "daily.mode.time.left";
+constexpr const char* kStringTable = "googleStringTable";
 constexpr std::int64_t kMsPerMinute = 60'000;
 constexpr std::int64_t kMsPerHour = 60 * kMsPerMinute;
 
 void PlayClick() {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(kClickSound);
+}
+
+/// The countdown's text for `left` milliseconds; a translation that does not fit its
+/// numbers falls back to the built-in format.
+std::string TimeLeftText(std::int64_t left) {
+  const auto hours = left / kMsPerHour, minutes = left % kMsPerHour / kMsPerMinute;
+  if (auto format = engine::Localization::Shared()->FindString(kStringTable, kTimeFormatKey)) {
+    try {
+      return fmt::format(fmt::runtime(*format), hours, minutes);
+    } catch (const fmt::format_error&) {
+    }
+  }
+  return fmt::format(fmt::runtime(kTimeFormat), hours, minutes);
 }
 
 std::int64_t NowMs() { return ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false); }
@@ -147,9 +164,7 @@ void UIDailyModeBtn::Tick(std::int64_t updateTime) {
   auto info = InitInfo();
   if (!info || info->modeUpdateTime() == 0) return;
   const std::int64_t left = updateTime - NowMs();
-  if (_timeDown)
-    _timeDown->SetText(
-        fmt::format(fmt::runtime(kTimeFormat), left / kMsPerHour, left % kMsPerHour / kMsPerMinute));
+  if (_timeDown) _timeDown->SetText(TimeLeftText(left));
   if (left > 0) return;
   KillTicker();
   Close();
