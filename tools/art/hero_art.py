@@ -90,6 +90,41 @@ HEROES = [
      "Music_Pirate", "Skill_Pirate_1", True),
 ]
 
+# The heroes' names and tips in Simplified Chinese: card id -> (name, tip).
+HEROES_ZH = {
+    101: ("小黄鸭", "小黄鸭把最底下一行清扫干净。"),
+    102: ("军团鸭", "符文把三个物品变成特殊物品，然后三行被一扫而空。"),
+    103: ("气球", "长矛穿过整列并将其引爆。"),
+    104: ("方块头", "孢子落在棋盘上，连同邻居一起爆开。"),
+    105: ("颜料罐", "六个颜料音符把物品染成你的颜色。"),
+    106: ("扫帚", "一阵烟雾扫帚清除最多三个同色物品。"),
+    107: ("梦想家", "梦之云飘下，消除三个物品。"),
+    108: ("电压", "闪电连接数量最多的那种颜色的所有物品。"),
+    109: ("魔杖", "六颗火花飞向六个物品并将其引爆。"),
+    110: ("导弹", "一颗炸弹落在棋盘最拥挤的地方。"),
+    111: ("牛仔女孩", "风格满满，但不影响棋盘。"),
+    112: ("炸弹人", "武器吸走两种颜色，然后让特殊物品全部转动。"),
+    113: ("康乃馨", "三个盒子炸开所在的行和列；在上面消除可再次发射。"),
+    114: ("四叶草", "四叶草把英雄的颜色传给旁边的物品。"),
+    115: ("眼镜蛇", "三列把自己复制到相邻的列上。"),
+    116: ("丘比特", "孢子把六个物品变成蘑菇，吞掉它们的邻居。"),
+    117: ("医生", "三道波浪逐行把一种颜色变成下一种。"),
+    118: ("蠕虫", "蠕虫从一边爬到另一边，穿过一种颜色清出一条路。"),
+    119: ("小绵羊", "选一种颜色：它的物品四处跳动并染色邻居。"),
+    120: ("女巫", "选一个格子：药水洒向周围八到十个格子并将其引爆。"),
+    121: ("火龙", "滑动消除：火焰沿消除线向两边各烧三格。"),
+    122: ("烟花", "一枚火箭锁定棋盘，炸开五格的十字。"),
+    123: ("狐狸", "狐狸喷涂填补空隙：最多四条同色线，然后特殊物品全部引爆。"),
+    124: ("魔术帽", "帽子向四个物品射出火箭、炸弹、闪电和火箭。"),
+    125: ("猫头鹰", "猫头鹰为你完成最多七次消除交换。"),
+    126: ("火车", "每个绿色物品沿所在行发射光束。"),
+    127: ("月光", "月光炸开六条对角线，并在你下次交换前把对手的物品变成你的颜色。"),
+    128: ("乔乔", "骨头把四个物品变成骷髅，按颜色爆炸。"),
+    129: ("激光", "点一个物品：它所在的行和列被一并斩除。"),
+    130: ("火柴人", "六颗孢子炸掉六个不属于你的物品。"),
+    131: ("飞碟", "飞碟吸走两种颜色的所有物品。"),
+}
+
 # Skins whose layouts are the card's own, tinted: skin id -> (card id, tint).
 INK = "#2a1f5c"
 OUTLINE = f'stroke="{INK}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round"'
@@ -366,9 +401,10 @@ def id_rows():
 def texts():
     table = {}
     for hid, _cls, name, tip, *_rest in HEROES:
-        table[f"card.name.{hid}"] = {"en": name, "zh-CN": name}
-        table[f"card.tip.{hid}"] = {"en": tip, "zh-CN": tip}
-        table[f"card.desc.{hid}"] = {"en": tip, "zh-CN": tip}
+        zh_name, zh_tip = HEROES_ZH.get(hid, (name, tip))
+        table[f"card.name.{hid}"] = {"en": name, "zh-CN": zh_name}
+        table[f"card.tip.{hid}"] = {"en": tip, "zh-CN": zh_tip}
+        table[f"card.desc.{hid}"] = {"en": tip, "zh-CN": zh_tip}
     document = {"table": "googleStringTable", "kind": "strings", "entries": table}
     return json.dumps(document, indent=1, ensure_ascii=False) + "\n"
 

@@ -86,7 +86,7 @@ function HighLadder:ShowState(step)
 end
 
 function HighLadder:Refresh()
-  HomeUI.SetText(self, BODY .. "Best", "Best: " .. CupRoad.BestCups() .. " cups")
+  HomeUI.SetText(self, BODY .. "Best", HomeUI.Format("cup.road.best", CupRoad.BestCups()))
   self:ShowSeasons()
   for _, step in ipairs(CupRoad.Steps()) do self:ShowState(step) end
 end

@@ -31,7 +31,7 @@ function RichManButton:InitActivityV2(entry, showTime)
   if not open then return end
   if view._activeTimeDown then view._activeTimeDown:Kill(false) end
   view._activeTimeDown = tools:DOLoopExec(1, self.gameObject, function()
-    HomeUI.SetText(self, "Time", ended() and "Claim!" or Server.TimeLeft(entry.endTime))
+    HomeUI.SetText(self, "Time", ended() and HomeUI.Text("Claim!") or Server.TimeLeft(entry.endTime))
     view:SetRedPoint(ended())
   end, false)
 end

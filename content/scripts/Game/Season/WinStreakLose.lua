@@ -14,7 +14,7 @@ end
 
 function WinStreakLose:Init(record)
   local info = record.activityInfo
-  HomeUI.SetText(self, "Wins", "Wins in a row: " .. (info.winCount or 0))
+  HomeUI.SetText(self, "Wins", HomeUI.Format("streak.wins.in.row", info.winCount or 0))
   local losses = info.failCount or 0
   for i = 1, HEARTS do
     HomeUI.SetText(self, "Hearts/Heart" .. i, i <= HEARTS - losses and "❤" or "🖤")

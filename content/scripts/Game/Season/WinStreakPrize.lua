@@ -36,13 +36,13 @@ function WinStreakPrize:UPdataPrize(info)
   HomeUI.Show(self, "Next", not ready)
   if not step then
     HomeUI.SetText(self, "Count", "")
-    HomeUI.SetText(self, "Next", "Streak complete!")
+    HomeUI.SetText(self, "Next", HomeUI.Text("streak.complete"))
     return
   end
   HomeUI.SetSprite(self, "Icon", Goods.Sprite(step.id))
   HomeUI.SetText(self, "Count", "x" .. step.count)
   local more = step.level - info.winCount
-  HomeUI.SetText(self, "Next", more .. (more == 1 and " more win" or " more wins"))
+  HomeUI.SetText(self, "Next", HomeUI.Format(more == 1 and "streak.more.one" or "streak.more.many", more))
 end
 
 return WinStreakPrize

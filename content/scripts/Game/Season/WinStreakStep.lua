@@ -16,7 +16,7 @@ function WinStreakStep:Init(info, index)
   if not step then return end
   HomeUI.SetSprite(self, "Icon", Goods.Sprite(step.id))
   HomeUI.SetText(self, "Count", "x" .. step.count)
-  HomeUI.SetText(self, "Wins", step.level .. (step.level == 1 and " win" or " wins"))
+  HomeUI.SetText(self, "Wins", HomeUI.Format(step.level == 1 and "streak.win.one" or "streak.win.many", step.level))
   self:UpdateItemState(info)
 end
 

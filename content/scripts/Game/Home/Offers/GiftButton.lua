@@ -42,7 +42,7 @@ function GiftButton:checkInit(offer)
   view._redPoint = view._redPoint or HomeUI.Find(self, "RedPoint")
   local look = LOOKS[offer.triggerType] or DEFAULT_LOOK
   HomeUI.SetText(self, "Disc/Glyph", look.glyph)
-  HomeUI.SetText(self, "Caption", look.caption)
+  HomeUI.SetText(self, "Caption", HomeUI.Text(look.caption))
   view:SetRedPoint(true)
   if not self.wired then
     self.wired = true
