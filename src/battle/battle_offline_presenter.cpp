@@ -58,6 +58,9 @@ void BattleOfflinePresenter::OnDestroy() {
   engine::AppLifecycle::PauseChanged.Remove(this, &BattleOfflinePresenter::AppPause);
   SceneSingleton::OnDestroy();
   ClearCallbacks();
+  // The countdown slot outlives the battle scene: a set slot with a dead handler would
+  // still count as heard.
+  SignalBus::OnTimeoutCountComplete.Remove(this, &BattleOfflinePresenter::HandleTimeout);
 }
 
 void BattleOfflinePresenter::Init() {

@@ -151,6 +151,12 @@ TEST_F(OfflineWatchTest, RobotBattlesIgnoreTheOpponentAndRunOutCountdownsSettle)
   EXPECT_EQ(leaves, (std::vector<std::pair<bool, bool>>{{false, true}}));
 }
 
+TEST_F(OfflineWatchTest, LeavesTheCountdownSlotEmptyWhenDestroyed) {
+  ASSERT_TRUE(SignalBus::OnTimeoutCountComplete);
+  watch->GetSceneObject()->DestroyNow();
+  EXPECT_FALSE(SignalBus::OnTimeoutCountComplete);
+}
+
 TEST_F(OfflineWatchTest, APauseInARobotBattleCountsAsTimeAway) {
   net->PlayType = PlayType::LocalAI;
   Turn(1, 1, true);
