@@ -264,12 +264,18 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
   void LoadOpIcon(engine::Ref<Datas::PlayerData> op, const std::string& address);
   /// Whether a relayed operation may be applied: sent by the opponent, on the board.
   bool IsAcceptable(const Datas::CustomNetData& envelope) const;
+  /// Holds a cancel whose hero or perk use still waits in the queue; false when none waits.
+  bool HoldCancel(const engine::Ref<Datas::CustomNetData>& cancel);
+  /// Applies the cancels held for an operation that has just been replayed.
+  void ApplyHeldCancels(const engine::Ref<Datas::CustomNetData>& replayed);
   /// Calls the battle message script's function with the arguments.
   template <class... A>
   void SendThroughScript(const char* function, const A&... args);
 
   engine::Ref<Tools::WSDataHelper> _wsDataHelper;
   std::vector<engine::Ref<Datas::CustomNetData>> _opOperationDatas;
+  /// Cancels that overtook their queued use: (the use, its cancel), in arrival order.
+  std::vector<std::pair<engine::Ref<Datas::CustomNetData>, engine::Ref<Datas::CustomNetData>>> _heldCancels;
   bool _isBattleWSConnected = false;
   bool _isBattleWSClosed = true;
 };

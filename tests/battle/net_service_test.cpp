@@ -107,6 +107,41 @@ TEST_F(NetServiceTest, DropsWhatTheOpponentCannotHaveSent) {
   EXPECT_EQ(applied, 2);
 }
 
+// A cancel sent a moment after its use can arrive while the use still waits for the
+// board: it must not act first (finding nothing) and let the use run in full after it.
+TEST_F(NetServiceTest, ACancelThatOvertakesItsQueuedUseWaitsForIt) {
+  std::vector<std::string> trace;
+  net->OnCardClicked.Add([&](const std::string&) { trace.push_back("card"); });
+  net->OnCancelCard.Add([&](const std::string&) { trace.push_back("cancel card"); });
+  net->OnPerks.Add([&](int id) { trace.push_back(fmt::format("perk {}", id)); });
+  net->OnCancelPerks.Add([&](int id) { trace.push_back(fmt::format("cancel perk {}", id)); });
+
+  net->HandleCustomData(Relay("op", CustomDataType::Move, R"({"FromX":3,"FromY":4,"ToX":3,"ToY":5})"));
+  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
+  net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
+  net->HandleCustomData(Relay("op", CustomDataType::Perks, R"({"PerksId":203})"));
+  net->HandleCustomData(Relay("op", CustomDataType::CancelPerks, R"({"PerksId":205})"));  // none of it queued
+  net->HandleCustomData(Relay("op", CustomDataType::CancelPerks, R"({"PerksId":203})"));
+  EXPECT_EQ(trace, std::vector<std::string>{"cancel perk 205"})
+      << "only a cancel with no queued use acts at once";
+
+  while (net->HandleNextOperationData()) {
+  }
+  EXPECT_EQ(trace, (std::vector<std::string>{"cancel perk 205", "card", "cancel card", "perk 203",
+                                             "cancel perk 203"}));
+
+  // Once its use has run, a cancel acts at once again; a reset forgets held ones.
+  net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
+  EXPECT_EQ(trace.back(), "cancel card");
+  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
+  net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
+  net->ClearOperationDatas();
+  trace.clear();
+  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
+  net->HandleNextOperationData();
+  EXPECT_EQ(trace, std::vector<std::string>{"card"});
+}
+
 TEST_F(NetServiceTest, AFailingOperationLeavesTheQueue) {
   int timeups = 0;
   net->OnTimeup.Add([&] {
