@@ -103,6 +103,16 @@ void BattleRooms::Cancel(std::string_view uid) {
   if (seat->link) _links.close(seat->link);
 }
 
+void BattleRooms::PlayRobot(std::string_view uid) {
+  Cancel(uid);
+  // A room may end while it is checked: walk a copy.
+  auto rooms = _playing;
+  for (auto& room : rooms) {
+    if (room->started || room->over) continue;
+    if (room->seats[0]->player.uid == uid || room->seats[1]->player.uid == uid) Abandon(*room);
+  }
+}
+
 namespace {
 
 /// Whether two waiting sign-ups make a room: strangers with strangers, friends only

@@ -96,6 +96,9 @@ class BattleRooms {
                      std::string partner = {});
   /// The player gives up a search that has not been paired yet.
   void Cancel(std::string_view uid);
+  /// The player plays the robot instead: its search ends, and a battle it was paired
+  /// into in the meantime, which it will never get ready for, is given up.
+  void PlayRobot(std::string_view uid);
 
   /// A link presents a ticket; false (and the link is refused) when none is known.
   bool Open(LinkId link, std::string_view ticket);

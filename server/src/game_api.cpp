@@ -288,6 +288,12 @@ std::string GameApi::AfterCall(const Route& route, const std::string& uid, const
     _rooms->Cancel(uid);
     return dataJson;
   }
+  // A search that waited long enough on the client's clock ends in the robot's battle,
+  // which may be asked for before the server's own wait is over.
+  if (path == "MatchMoreService/getMatchBattleInitInfo") {
+    _rooms->PlayRobot(uid);
+    return dataJson;
+  }
   if (path != "MatchService/applyMatch") return dataJson;
   json::value data = json::parse(dataJson);
   auto* object = data.if_object();

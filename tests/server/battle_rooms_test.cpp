@@ -269,6 +269,23 @@ TEST_F(BattleRoomsTest, APlayerAwayAtTheEndOrLeavingAsItEndsComesBackToHearIt) {
   EXPECT_FALSE(rooms.Open(12, tickets[1]));
 }
 
+TEST_F(BattleRoomsTest, APlayerWhoTookTheRobotIsNotPairedOrWaitedFor) {
+  Enter(1, "a");
+  rooms.PlayRobot("a");  // its own clock ran out first
+  Enter(2, "b");
+  EXPECT_EQ(rooms.RoomCount(), 0u);
+  EXPECT_EQ(Protocols(2), std::vector<std::int16_t>{}) << "b still waits for somebody else";
+
+  // Paired in the moment between the two: b hears at once that a is gone.
+  Enter(3, "c");
+  ASSERT_EQ(rooms.RoomCount(), 1u);
+  rooms.Receive(3, ClientFrame(3001, 0, "c"));
+  rooms.PlayRobot("b");
+  EXPECT_EQ(rooms.RoomCount(), 0u);
+  EXPECT_EQ(Protocols(3).back(), 3102);
+  EXPECT_TRUE(settled.empty());
+}
+
 TEST_F(BattleRoomsTest, NobodyWaitsForEver) {
   // An unpaired search hears that the robot plays.
   Enter(1, "a");
