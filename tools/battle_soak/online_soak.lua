@@ -194,8 +194,22 @@ end
 
 -- ---- The battles --------------------------------------------------------------------
 
+--- A robot battle the search fell back to is left at the first own move, as a player
+--- who wanted the other side would: played out, it would keep this side away while the
+--- other searches, and the two could miss each other search after search.
+local function leaveRobotBattle()
+  local left = false
+  drive.finishBattle({ dismissPopups = true, act = function(inputOpen)
+    if left or not inputOpen or not drive.pressable("Exit") then return end
+    left = true
+    drive.tap("Exit")
+    drive.waitFor(function() return drive.pressable("Leave") end, 5)
+    drive.tap("Leave")
+  end })
+end
+
 --- Waits for the next battle over the link; a search that found nobody plays the robot,
---- which is finished and the search tried again.
+--- which is left and the search tried again.
 local function findNetworkBattle(lastRoom)
   local function started()
     local info = Native.BattleInfo
@@ -208,8 +222,8 @@ local function findNetworkBattle(lastRoom)
     drive.tap("PlayButton")
     drive.waitFor(started, 60)
     if net():IsNetwork() then return true end
-    say("the search found nobody: the robot battle is played out")
-    drive.finishBattle({ dismissPopups = true })
+    say("the search found nobody: the robot battle is left")
+    leaveRobotBattle()
   end
   return false
 end
