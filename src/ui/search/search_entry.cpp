@@ -9,7 +9,10 @@
 #include "core/defines.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/layout_asset.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
 #include "home/login_team.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
@@ -76,6 +79,21 @@ void ShowSearchPlayer(const SearchPlayerParts& parts, std::int32_t estimatedSeco
 void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds) {
   const auto elapsed = Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(seconds);
   SetText(text, fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchElapsedTime)), elapsed));
+}
+
+engine::Ref<engine::SceneObject> InstantiateSearchScreen(const std::string& layout, const char* what,
+                                                         const engine::Ref<engine::Transform>& parent) {
+  engine::PackedLayoutAsset::RegisterLoader();
+  const auto handle = engine::Assets::Load<engine::LayoutAsset>(layout);
+  if (!handle->Succeeded()) {
+    Pelorin::Tools::PLDebug::LogError("No " + std::string(what) + " layout: " + handle->Error());
+    return nullptr;
+  }
+  return handle->ResultAs<engine::LayoutAsset>()->Instantiate(parent);
+}
+
+engine::Ref<engine::Tween> EverySecond(std::function<void()> tick) {
+  return Pelorin::Tools::LurvikTools::Instance()->DOLoopExec(1, std::move(tick), false);
 }
 
 void EnterBattleScene() {

@@ -3,18 +3,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "battle/config_state_manager.h"
+#include "core/date_time.h"
 #include "engine/core/object.h"
 #include "engine/core/script_marks.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 
 namespace Pelorin::Match3::Datas {
 class SBattleSignupParam;
 }  // namespace Pelorin::Match3::Datas
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
 
 namespace Pelorin::Match3::Views {
 
@@ -41,6 +50,37 @@ struct ZIN_HIDDEN SearchPlayerParts {
 void ShowSearchPlayer(const SearchPlayerParts& parts, std::int32_t estimatedSeconds);
 /// The elapsed clock's text for `seconds`.
 void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds);
+
+/// Builds a search screen from `layout` under `parent` and gives its presenter; a layout
+/// that does not load is logged under `what` and gives none.
+engine::Ref<engine::SceneObject> InstantiateSearchScreen(const std::string& layout, const char* what,
+                                                         const engine::Ref<engine::Transform>& parent);
+
+/// Runs `tick` once a second, the first time a second from now, until the tween is killed.
+engine::Ref<engine::Tween> EverySecond(std::function<void()> tick);
+
+/// Fills the player's own panel of a search screen and starts its elapsed clock from 0,
+/// one step a second; a clock of an earlier search is stopped first.
+template <class Screen>
+void StartOwnSearchPanel(Screen& screen) {
+  ShowSearchPlayer({.tip = screen._tipText,
+                    .icon = screen._userIconImg,
+                    .flag = screen._userFlagImg,
+                    .cups = screen._userScoreText,
+                    .name = screen._userNameText,
+                    .wait = screen._estimatedWaitText},
+                   screen._estimatedDuration);
+  screen._searchStartTime = Pelorin::Tools::DateTime::Now();
+  if (screen._timePassedTweener) screen._timePassedTweener->Kill();
+  screen._timeStart = 0;
+  engine::Weak<Screen> weak(&screen);
+  screen._timePassedTweener = EverySecond([weak] {
+    auto self = weak.Lock();
+    if (!self) return;
+    ShowElapsed(self->_elapsedTimeText, self->_timeStart);
+    ++self->_timeStart;
+  });
+}
 
 /// Shows the chosen loading screen over the change and opens the battle scene on the
 /// seed the battle records installed.

@@ -10,11 +10,8 @@
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
-#include "engine/assets/assets.h"
-#include "engine/assets/layout_asset.h"
 #include "engine/platform/random.h"
 #include "engine/script/patch.h"
-#include "engine/ui/layout_file/packed_layout_asset.h"
 #include "home/main_page_controller.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
@@ -74,13 +71,7 @@ void UISearchFriendPresenter::FindParts() { FindSearchParts(*this); }
 engine::Ref<UISearchFriendPresenter> UISearchFriendPresenter::Create(
     const engine::Ref<engine::Transform>& parent) {
   PATCHABLE_STATIC(UISearchFriendPresenter, Create, parent);
-  engine::PackedLayoutAsset::RegisterLoader();
-  const auto handle = engine::Assets::Load<engine::LayoutAsset>(kScreenLayout);
-  if (!handle->Succeeded()) {
-    PLDebug::LogError(std::string("No friend search screen layout: ") + handle->Error());
-    return nullptr;
-  }
-  const auto screen = handle->ResultAs<engine::LayoutAsset>()->Instantiate(parent);
+  const auto screen = InstantiateSearchScreen(kScreenLayout, "friend search screen", parent);
   auto presenter = screen ? screen->GetComponent<UISearchFriendPresenter>() : nullptr;
   if (presenter) presenter->Init();
   return presenter;
@@ -150,7 +141,7 @@ void UISearchFriendPresenter::StartMatching(BattleType type) {
   auto record = MakeSignupParam(type, GetPerks());
   _signupParam = record;
   PLDebug::Log("Self CardId:" + std::to_string(record->cardId));
-  ShowOwnPanel();
+  StartOwnSearchPanel(*this);
 
   engine::Weak<UISearchFriendPresenter> weak(this);
   _httpService->BattleSignup(
@@ -167,29 +158,6 @@ void UISearchFriendPresenter::StartMatching(BattleType type) {
 std::vector<std::int32_t> UISearchFriendPresenter::GetPerks() {
   PATCHABLE(GetPerks);
   return ChosenPerks();
-}
-
-void UISearchFriendPresenter::ShowOwnPanel() {
-  ShowSearchPlayer({.tip = _tipText,
-                    .icon = _userIconImg,
-                    .flag = _userFlagImg,
-                    .cups = _userScoreText,
-                    .name = _userNameText,
-                    .wait = _estimatedWaitText},
-                   _estimatedDuration);
-  _searchStartTime = Pelorin::Tools::DateTime::Now();
-  Kill(_timePassedTweener);
-  _timeStart = 0;
-  engine::Weak<UISearchFriendPresenter> weak(this);
-  _timePassedTweener = _lurvikTools->DOLoopExec(
-      1,
-      [weak] {
-        auto self = weak.Lock();
-        if (!self) return;
-        ShowElapsed(self->_elapsedTimeText, self->_timeStart);
-        ++self->_timeStart;
-      },
-      false);
 }
 
 // A success that arrives after the player's cancel starts nothing: no link and no

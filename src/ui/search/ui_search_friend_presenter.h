@@ -114,7 +114,6 @@ class UISearchFriendPresenter : public MonoBase {
                   const engine::Ref<Datas::SBattleSignupResult>& result);
   void OnSignupFailed(std::int32_t code);
   void RequestRobot(const engine::Ref<Datas::SBattleSignupParam>& record);
-  void ShowOwnPanel();
   void ShowFailureTip(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey);
   std::string Localized(const std::string& key);
   bool _cancelHooked = false;

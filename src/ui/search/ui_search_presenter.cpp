@@ -13,13 +13,10 @@
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
-#include "engine/assets/assets.h"
-#include "engine/assets/layout_asset.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
-#include "engine/ui/layout_file/packed_layout_asset.h"
 #include "home/main_page_controller.h"
 #include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
@@ -124,13 +121,7 @@ void UISearchPresenter::SetCancelInteractable(bool interactable) {
 
 engine::Ref<UISearchPresenter> UISearchPresenter::Create(const engine::Ref<engine::Transform>& parent) {
   PATCHABLE_STATIC(UISearchPresenter, Create, parent);
-  engine::PackedLayoutAsset::RegisterLoader();
-  const auto handle = engine::Assets::Load<engine::LayoutAsset>(kScreenLayout);
-  if (!handle->Succeeded()) {
-    PLDebug::LogError(std::string("No search screen layout: ") + handle->Error());
-    return nullptr;
-  }
-  const auto screen = handle->ResultAs<engine::LayoutAsset>()->Instantiate(parent);
+  const auto screen = InstantiateSearchScreen(kScreenLayout, "search screen", parent);
   auto presenter = screen ? screen->GetComponent<UISearchPresenter>() : nullptr;
   if (presenter) presenter->FindParts();
   return presenter;
@@ -201,26 +192,7 @@ std::vector<std::int32_t> UISearchPresenter::GetPerks() {
 void UISearchPresenter::SetUIView() {
   PATCHABLE(SetUIView);
   FindParts();
-  ShowSearchPlayer({.tip = _tipText,
-                    .icon = _userIconImg,
-                    .flag = _userFlagImg,
-                    .cups = _userScoreText,
-                    .name = _userNameText,
-                    .wait = _estimatedWaitText},
-                   _estimatedDuration);
-  _searchStartTime = Pelorin::Tools::DateTime::Now();
-  Kill(_timePassedTweener);
-  _timeStart = 0;
-  engine::Weak<UISearchPresenter> weak(this);
-  _timePassedTweener = Pelorin::Tools::LurvikTools::Instance()->DOLoopExec(
-      1,
-      [weak] {
-        auto self = weak.Lock();
-        if (!self) return;
-        ShowElapsed(self->_elapsedTimeText, self->_timeStart);
-        ++self->_timeStart;
-      },
-      false);
+  StartOwnSearchPanel(*this);
 }
 
 // ---- The session's answers ----------------------------------------------------------
