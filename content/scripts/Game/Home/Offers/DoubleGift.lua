@@ -113,25 +113,10 @@ function DoubleGift:Buy(where, pack)
     local over = not DoubleGift.Running()
     if over then local_():SetDBEndTime(0) end
     if Server.Alive(self.gameObject) then self:ShowBought(where, true) end
-    Native.MobileTaskManager.Instance():SetEnable(false)
-    LocalOffers.FlyHome(result, LocalOffers.DOUBLE.type, function()
-      Native.MobileTaskManager.Instance():SetEnable(true)
+    LocalOffers.FlyBought(result, LocalOffers.DOUBLE.type, function()
       if over and Server.Alive(self.gameObject) then self:Close() end
     end)
   end)
 end
 
-function DoubleGift:Close()
-  if self.closed then return end
-  self.closed = true
-  local view = self:View()
-  if view then view:Close() end
-  self.gameObject:DestroyLater()
-end
-
-function DoubleGift:MobileBackDismiss()
-  self:Close()
-  return true
-end
-
-return DoubleGift
+return LocalOffers.Closable(DoubleGift)

@@ -185,17 +185,4 @@ function GrandTotal:ClaimNext()
   end
 end
 
-function GrandTotal:Close()
-  if self.closed then return end
-  self.closed = true
-  local view = self:View()
-  if view then view:Close() end
-  self.gameObject:DestroyLater()
-end
-
-function GrandTotal:MobileBackDismiss()
-  self:Close()
-  return true
-end
-
-return GrandTotal
+return LocalOffers.Closable(GrandTotal)

@@ -1,7 +1,8 @@
 -- The offers the device runs by itself, as their popups show them: each pack's goods
 -- id, price, the value its goods would cost alone, and its goods. The server keeps the
 -- same packs and charges for them; a popup only shows what it sells. Also the steps
--- the script-driven offer popups share: the countdown line, the price and the flight home.
+-- the script-driven offer popups share: the countdown line, the price, the flight home
+-- and the close.
 local HomeUI = require("Game/Home/HomeUI")
 
 local LocalOffers = {}
@@ -53,6 +54,34 @@ function LocalOffers.FlyHome(result, type, onDone)
   local distributor = home and home.uiRewardDistribution
   if not distributor then return onDone() end
   distributor:SendReward(result, type, onDone, nil, nil)
+end
+
+--- Flies a bought pack home with the back key held, so that the popup stays until its
+--- goods have arrived; `onDone` runs then.
+function LocalOffers.FlyBought(result, type, onDone)
+  local backKey = Native.MobileTaskManager.Instance()
+  backKey:SetEnable(false)
+  LocalOffers.FlyHome(result, type, function()
+    backKey:SetEnable(true)
+    onDone()
+  end)
+end
+
+--- Gives an offer popup's script class the close they share: the compiled view closes
+--- once and the popup's object goes; the back key closes it the same way.
+function LocalOffers.Closable(class)
+  function class:Close()
+    if self.closed then return end
+    self.closed = true
+    local view = self:View()
+    if view then view:Close() end
+    self.gameObject:DestroyLater()
+  end
+  function class:MobileBackDismiss()
+    self:Close()
+    return true
+  end
+  return class
 end
 
 return LocalOffers

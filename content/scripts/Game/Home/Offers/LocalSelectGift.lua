@@ -69,25 +69,10 @@ function LocalSelectGift:Buy()
   Native.OfferPurchase.Buy(offer.type, offer.id, button, function(result)
     local_():SetLcSelectEndTime(0)
     local_():SetLcSelectGiftState(CLOSED)
-    Native.MobileTaskManager.Instance():SetEnable(false)
-    LocalOffers.FlyHome(result, offer.type, function()
-      Native.MobileTaskManager.Instance():SetEnable(true)
+    LocalOffers.FlyBought(result, offer.type, function()
       if Server.Alive(self.gameObject) then self:Close() end
     end)
   end)
 end
 
-function LocalSelectGift:Close()
-  if self.closed then return end
-  self.closed = true
-  local view = self:View()
-  if view then view:Close() end
-  self.gameObject:DestroyLater()
-end
-
-function LocalSelectGift:MobileBackDismiss()
-  self:Close()
-  return true
-end
-
-return LocalSelectGift
+return LocalOffers.Closable(LocalSelectGift)
