@@ -10,19 +10,7 @@ parts.accent = "#ffb020"
 
 --- A text field with its text and placeholder; `y` is its centre below the window's top.
 function parts.field(name, label, y, width)
-  width = width or 760
-  return {
-    name = name,
-    rect = kit.rect({ 0.5, 1 }, { 0, y }, { width, 110 }),
-    image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
-    components = { { type = "InputField" } },
-    children = {
-      kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
-        rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-      kit.label({ name = "Placeholder", text = label, size = font.body, align = "left", color = palette.inkSoft,
-        wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-    },
-  }
+  return kit.field({ name = name, placeholder = label, rect = kit.rect({ 0.5, 1 }, { 0, y }, { width or 760, 110 }) })
 end
 
 --- A caption over a field, at `y` below the window's top.

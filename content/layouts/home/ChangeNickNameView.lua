@@ -4,18 +4,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local field = {
-  name = "NameInput",
-  rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 680, 120 }),
-  image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
-  components = { { type = "InputField", characterLimit = 24 } },
-  children = {
-    kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
-      rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-    kit.label({ name = "Placeholder", text = "Your name", size = font.body, align = "left",
-      color = palette.inkSoft, wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-  },
-}
+local field = kit.field({ name = "NameInput", placeholder = "Your name", limit = 24,
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 60 }, { 680, 120 }) })
 
 local dialog = kit.popup({
   name = "Dialog",

@@ -11,18 +11,8 @@ local function hidden(node)
   return node
 end
 
-local field = {
-  name = "CodeInput",
-  rect = kit.rect({ 0.5, 1 }, { -110, -560 }, { 500, 120 }, { 0.5, 1 }),
-  image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
-  components = { { type = "InputField", characterLimit = 16 } },
-  children = {
-    kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
-      rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-    kit.label({ name = "Placeholder", text = "Friend's code", size = font.body, align = "left",
-      color = palette.inkSoft, wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-  },
-}
+local field = kit.field({ name = "CodeInput", placeholder = "Friend's code", limit = 16,
+  rect = kit.rect({ 0.5, 1 }, { -110, -560 }, { 500, 120 }, { 0.5, 1 }) })
 
 local function caption(name, text, y)
   return kit.label({ name = name, text = text, size = font.small, bold = true, color = palette.inkSoft,

@@ -15,18 +15,7 @@ end
 
 --- A text field in a row strip; `limit` characters at most.
 local function field(name, placeholder, rect, limit)
-  return {
-    name = name,
-    rect = rect,
-    image = { sprite = theme.sprites.row, type = "sliced", color = palette.surfaceAlt },
-    components = { { type = "InputField", characterLimit = limit or 24 } },
-    children = {
-      kit.label({ name = "Text", text = "", size = font.body, align = "left", rich = false, wrap = false,
-        rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-      kit.label({ name = "Placeholder", text = placeholder, size = font.body, align = "left",
-        color = palette.inkSoft, wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) }),
-    },
-  }
+  return kit.field({ name = name, placeholder = placeholder, rect = rect, limit = limit })
 end
 
 -- ---- Rows.

@@ -271,6 +271,22 @@ function kit.counter(opts)
   }
 end
 
+--- A one-line text field on a row strip: what is typed (shown as typed, tags and all)
+--- over a soft placeholder. Options: name, placeholder, rect, limit (characters at most).
+function kit.field(opts)
+  local function line(name, text, color)
+    return kit.label({ name = name, text = text, size = font.body, align = "left", color = color, rich = false,
+      wrap = false, rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.m, 0 }) })
+  end
+  return {
+    name = opts.name,
+    rect = opts.rect,
+    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
+    components = { { type = "InputField", characterLimit = opts.limit } },
+    children = { line("Text", ""), line("Placeholder", opts.placeholder or "", palette.inkSoft) },
+  }
+end
+
 --- A round button that shows only a picture. Options: name, sprite, rect, badge (true
 --- for a hidden red badge), element.
 function kit.iconButton(opts)
