@@ -5,13 +5,8 @@
 #include <string>
 
 #include "config/config_resource_loader.h"
-#include "engine/app/application.h"
-#include "engine/platform/preferences.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
+#include "home/home_cell_fixture.h"
 #include "net/http_service.h"
-#include "records/lua_datas/data_auto_register.h"
 #include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Views {
@@ -21,38 +16,25 @@ using engine::RectTransform;
 using engine::Ref;
 using engine::SceneObject;
 
-Ref<SceneObject> Node(const std::string& path, const Ref<SceneObject>& root) {
-  auto parent = root;
-  std::string rest = path;
-  for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
-    auto found = parent->GetTransform()->Find(rest.substr(0, slash));
-    parent = Ref<SceneObject>(&found->Owner());
-    rest = rest.substr(slash + 1);
-  }
-  return SceneObject::CreateWith<RectTransform>(rest, parent->GetTransform());
-}
+using testing::AddPart;
 
 /// A cell as the card page's templates build it, for one card row.
-class CardCell : public engine::testing::SceneTest {
+class CardCell : public testing::HomeCellTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Preferences::DeleteAll();
-    LuaDatas::DataAutoRegister::Init(lua);
+    HomeCellTest::SetUp();
     auto root = SceneObject::CreateWith<RectTransform>("Cell");
     root->SetActive(false);
-    Node("Body", root)->AddComponent<engine::Button>();
+    AddPart("Body", root)->AddComponent<engine::Button>();
     for (const char* part : {"Body/Back", "Body/Role", "Body/RoleLock"})
-      Node(part, root)->AddComponent<engine::UiImage>();
+      AddPart(part, root)->AddComponent<engine::UiImage>();
     for (const char* part :
          {"Body/Count", "Body/Price", "Body/Cooldown", "Body/Note", "Body/New", "Body/Sale", "Body/Ad",
           "Body/Mask", "PlayButton", "CoinPlayButton", "AddButton"})
-      Node(part, root);
-    Node("Body/Count/Value", root)->AddComponent<engine::UiText>();
-    Node("Body/Price/Value", root)->AddComponent<engine::UiText>();
-    Node("Body/Name", root)->AddComponent<engine::UiText>();
+      AddPart(part, root);
+    AddPart("Body/Count/Value", root)->AddComponent<engine::UiText>();
+    AddPart("Body/Price/Value", root)->AddComponent<engine::UiText>();
+    AddPart("Body/Name", root)->AddComponent<engine::UiText>();
     cell = root->AddComponent<UICardDisplayView>();
     root->SetActive(true);
     cell->CardConfig = engine::MakeRef<Datas::CardConfig>();
@@ -63,17 +45,14 @@ class CardCell : public engine::testing::SceneTest {
   }
   void TearDown() override {
     cell->Owner().DestroyNow();
-    engine::Application::Reset();
-    SceneTest::TearDown();
+    HomeCellTest::TearDown();
   }
   void Own(int count) {
-    lua->Run("card = { id = 104, count = " + std::to_string(count) + ", skinId = 0 }");
-    cell->CardCommodity =
-        engine::ReadTableValue<Ref<LuaDatas::CardCommodity>>(*lua->Globals(), std::string_view("card"));
+    cell->CardCommodity = Record<LuaDatas::CardCommodity>(
+        "card", "{ id = 104, count = " + std::to_string(count) + ", skinId = 0 }");
   }
   bool Shown(const char* path) { return cell->GetTransform()->Find(path)->Owner().ActiveSelf(); }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Ref<UICardDisplayView> cell;
 };
 
@@ -174,13 +153,12 @@ TEST_F(CardCell, AWornSkinIsWhatTheCellShows) {
 
 TEST_F(CardCell, LeagueSalesMakeTheOffersAndOnlyTheFiveCardSaleEnds) {
   Own(1);
-  lua->Run(R"(league = { activityId = 1, endTime = 5000, activityInfo = { leagueNum = 3, cardSales = {
-    { cardId = 104, type = 1, goodsId = 11, saleGoodsId = 12 },
-    { cardId = 999, type = 5, goodsId = 31, saleGoodsId = 32 },
-    { cardId = 104, type = 5, goodsId = 21, saleGoodsId = 22 } } } })");
   auto activities = Managers::ActivityManager::Instance();
-  activities->UpdateActivityInfo(engine::ReadTableValue<Ref<LuaDatas::RewardActivityResult>>(
-      *lua->Globals(), std::string_view("league")));
+  activities->UpdateActivityInfo(Record<LuaDatas::RewardActivityResult>("league", R"({ activityId = 1,
+    endTime = 5000, activityInfo = { leagueNum = 3, cardSales = {
+      { cardId = 104, type = 1, goodsId = 11, saleGoodsId = 12 },
+      { cardId = 999, type = 5, goodsId = 31, saleGoodsId = 32 },
+      { cardId = 104, type = 5, goodsId = 21, saleGoodsId = 22 } } } })"));
   cell->CheckSeasonSale();
   EXPECT_TRUE(cell->IsSeasonSaleCard);
   EXPECT_TRUE(Shown("Body/Sale"));
@@ -198,12 +176,9 @@ TEST_F(CardCell, LeagueSalesMakeTheOffersAndOnlyTheFiveCardSaleEnds) {
 
 TEST_F(CardCell, ProtectionMarksShowWhileTheProtectionCardHolds) {
   const Ref<SceneObject> root(&cell->Owner());
-  cell->_playProtectimg = Node("PlayButton/Protect", root);
-  cell->_coinPlayProtectimg = Node("CoinPlayButton/Protect", root);
-  auto http = Services::HttpService::Instance();
-  lua->Run("info = { protectionCard = { id = 23, count = 1, expireTime = 9000000000000 } }");
-  http->InitInfo =
-      engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
+  cell->_playProtectimg = AddPart("PlayButton/Protect", root);
+  cell->_coinPlayProtectimg = AddPart("CoinPlayButton/Protect", root);
+  SetInitInfo("{ protectionCard = { id = 23, count = 1, expireTime = 9000000000000 } }");
   const struct {
     int priceType, count;
     bool shown;
@@ -215,7 +190,6 @@ TEST_F(CardCell, ProtectionMarksShowWhileTheProtectionCardHolds) {
     cell->CheckIsProtect();
     EXPECT_EQ(Shown("PlayButton/Protect"), c.shown) << "price type " << c.priceType << ", copies " << c.count;
   }
-  http->InitInfo = nullptr;
 }
 
 }  // namespace

@@ -9,17 +9,13 @@
 #include "battle/net_service.h"
 #include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
-#include "engine/app/application.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
+#include "home/home_cell_fixture.h"
 #include "home/perks/perks_stock.h"
 #include "home/perks/ui_perks_info_view.h"
 #include "home/perks/ui_prop_item_views.h"
 #include "home/perks/ui_prop_view.h"
 #include "net/http_service.h"
-#include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -32,25 +28,12 @@ using engine::SceneObject;
 using Services::ConfigResourceLoader;
 using Services::HttpService;
 
-Ref<SceneObject> Node(const std::string& path, const Ref<SceneObject>& root) {
-  auto parent = root;
-  std::string rest = path;
-  for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
-    auto found = parent->GetTransform()->Find(rest.substr(0, slash));
-    parent = Ref<SceneObject>(&found->Owner());
-    rest = rest.substr(slash + 1);
-  }
-  return SceneObject::CreateWith<engine::RectTransform>(rest, parent->GetTransform());
-}
+using testing::AddPart;
 
-class PerkLoadout : public engine::testing::SceneTest {
+class PerkLoadout : public testing::HomeCellTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    Preferences::DeleteAll();
-    LuaDatas::DataAutoRegister::Init(lua);
+    HomeCellTest::SetUp();
     auto table = Services::ConfigList<Datas::PropConfig>::New();
     for (int id : {201, 202, 203, 205, 206, 208}) {
       auto row = engine::MakeRef<Datas::PropConfig>();
@@ -66,23 +49,14 @@ class PerkLoadout : public engine::testing::SceneTest {
   }
   void TearDown() override {
     view->Owner().DestroyNow();
-    HttpService::Instance()->InitInfo = nullptr;
-    HttpService::Instance()->LoginResult = nullptr;
     ConfigResourceLoader::Instance()->PropConfigs = nullptr;
-    engine::Application::Reset();
-    SceneTest::TearDown();
+    HomeCellTest::TearDown();
   }
   void SetMaxCup(int cups) {
-    lua->Run("login = { team = { coin = 1000, g_cup = 0, max_cup = " + std::to_string(cups) + " } }");
-    HttpService::Instance()->LoginResult =
-        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
+    LogIn("{ team = { coin = 1000, g_cup = 0, max_cup = " + std::to_string(cups) + " } }");
   }
   /// The stock as "{ {id = 203, count = 0}, ... }".
-  void SetStock(const std::string& items) {
-    lua->Run("info = { item = " + items + " }");
-    HttpService::Instance()->InitInfo =
-        engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
-  }
+  void SetStock(const std::string& items) { SetInitInfo("{ item = " + items + " }"); }
   void SetSlots(int first, int second) {
     Preferences::SetInt("PropBt1", first);
     Preferences::SetInt("PropBt2", second);
@@ -95,7 +69,6 @@ class PerkLoadout : public engine::testing::SceneTest {
     return {net->Perks0Id, net->Perks1Id};
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Ref<UIPropView> view;
 };
 
@@ -249,7 +222,7 @@ TEST_F(PerkPurchase, AnAnswerThatLeavesNoStockStaysOnTheOffer) {
 
 // ---- The list entries.
 
-class PerkEntry : public engine::testing::SceneTest {
+class PerkEntry : public testing::HomeCellTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
@@ -265,13 +238,13 @@ class PerkEntry : public engine::testing::SceneTest {
     root->SetActive(false);
     root->AddComponent<engine::Button>();
     for (const char* part : {"Back", "Icon", "Mask", "SelectMask", "Tip"})
-      Node(part, root)->AddComponent<engine::UiImage>();
-    Node("Tip/Label", root)->AddComponent<engine::UiText>();
-    Node("Name", root)->AddComponent<engine::UiText>();
+      AddPart(part, root)->AddComponent<engine::UiImage>();
+    AddPart("Tip/Label", root)->AddComponent<engine::UiText>();
+    AddPart("Name", root)->AddComponent<engine::UiText>();
     if (paid) {
-      Node("Count", root)->AddComponent<engine::UiImage>();
-      Node("Count/Value", root)->AddComponent<engine::UiText>();
-      Node("AddButton", root)->AddComponent<engine::Button>();
+      AddPart("Count", root)->AddComponent<engine::UiImage>();
+      AddPart("Count/Value", root)->AddComponent<engine::UiText>();
+      AddPart("AddButton", root)->AddComponent<engine::Button>();
     }
     auto entry = root->AddComponent<T>();
     root->SetActive(true);

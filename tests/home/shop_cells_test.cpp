@@ -8,14 +8,10 @@
 
 #include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
-#include "engine/app/application.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
+#include "home/home_cell_fixture.h"
 #include "home/shop/ui_shop_multiple_view.h"
 #include "home/shop/ui_shop_single_view.h"
 #include "net/http_service.h"
-#include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -26,58 +22,39 @@ using engine::SceneObject;
 using Services::HttpService;
 using Tools::SignalBus;
 
-Ref<SceneObject> Node(const std::string& path, const Ref<SceneObject>& root) {
-  auto parent = root;
-  std::string rest = path;
-  for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
-    auto found = parent->GetTransform()->Find(rest.substr(0, slash));
-    parent = Ref<SceneObject>(&found->Owner());
-    rest = rest.substr(slash + 1);
-  }
-  return SceneObject::CreateWith<RectTransform>(rest, parent->GetTransform());
-}
+using testing::AddPart;
 
-class ShopCells : public engine::testing::SceneTest {
+class ShopCells : public testing::HomeCellTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    LuaDatas::DataAutoRegister::Init(lua);
+    HomeCellTest::SetUp();
     HttpService::Instance()->Init();
     SetCoins(500);
   }
   void TearDown() override {
     for (auto& cell : cells) cell->DestroyNow();
     SignalBus::OnCommodityFromServer.Remove(engine::HandlerKey::Of(this));
-    HttpService::Instance()->LoginResult = nullptr;
-    HttpService::Instance()->InitInfo = nullptr;
-    engine::Application::Reset();
-    SceneTest::TearDown();
+    HomeCellTest::TearDown();
   }
-  void SetCoins(int coins) {
-    lua->Run("login = { team = { coin = " + std::to_string(coins) + " } }");
-    HttpService::Instance()->LoginResult =
-        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
-  }
+  void SetCoins(int coins) { LogIn("{ team = { coin = " + std::to_string(coins) + " } }"); }
   /// An offer as the server lists it; `products` is a Lua list of {id, count}.
   Ref<LuaDatas::ShopCommodity> Offer(int money, int limit, int bought, const std::string& products) {
-    lua->Run("offer = { id = 1, money = " + std::to_string(money) + ", limit = " + std::to_string(limit) +
-             ", buyCount = " + std::to_string(bought) + ", productList = " + products + " }");
-    return engine::ReadTableValue<Ref<LuaDatas::ShopCommodity>>(*lua->Globals(), std::string_view("offer"));
+    return Record<LuaDatas::ShopCommodity>(
+        "offer", "{ id = 1, money = " + std::to_string(money) + ", limit = " + std::to_string(limit) +
+                     ", buyCount = " + std::to_string(bought) + ", productList = " + products + " }");
   }
   /// The parts every cell has.
   Ref<SceneObject> Cell(const char* name, const std::vector<std::string>& extra = {}) {
     auto root = SceneObject::CreateWith<RectTransform>(name);
     root->SetActive(false);
-    Node("AvailableText", root)->AddComponent<engine::UiText>();
-    Node("BuyBtn", root)->AddComponent<engine::Button>();
-    Node("BuyBtn/Price", root)->AddComponent<engine::UiText>();
-    Node("BuyBtn/Coin", root);
-    Node("NotCardImg", root)->AddComponent<engine::UiImage>();
-    Node("MaskBuyBtn", root);
-    Node("PurchasedImg", root);
-    for (const auto& path : extra) Node(path, root);
+    AddPart("AvailableText", root)->AddComponent<engine::UiText>();
+    AddPart("BuyBtn", root)->AddComponent<engine::Button>();
+    AddPart("BuyBtn/Price", root)->AddComponent<engine::UiText>();
+    AddPart("BuyBtn/Coin", root);
+    AddPart("NotCardImg", root)->AddComponent<engine::UiImage>();
+    AddPart("MaskBuyBtn", root);
+    AddPart("PurchasedImg", root);
+    for (const auto& path : extra) AddPart(path, root);
     cells.push_back(root);
     return root;
   }
@@ -89,13 +66,13 @@ class ShopCells : public engine::testing::SceneTest {
   }
   Ref<UIShopMultipleView> Multiple() {
     auto root = Cell("Multiple", {"Slots", "BuyTimesBtn"});
-    Node("BuyTimesBtn/Price", root)->AddComponent<engine::UiText>();
+    AddPart("BuyTimesBtn/Price", root)->AddComponent<engine::UiText>();
     root->GetTransform()->Find("BuyTimesBtn")->Owner().AddComponent<engine::Button>();
     for (int i = 1; i <= 3; ++i) {
       const auto slot = "Slots/Slot" + std::to_string(i);
-      Node(slot, root);
-      Node(slot + "/Icon", root)->AddComponent<engine::UiImage>();
-      Node(slot + "/Count", root)->AddComponent<engine::UiText>();
+      AddPart(slot, root);
+      AddPart(slot + "/Icon", root)->AddComponent<engine::UiImage>();
+      AddPart(slot + "/Count", root)->AddComponent<engine::UiText>();
     }
     auto cell = root->AddComponent<UIShopMultipleView>();
     root->SetActive(true);
@@ -122,7 +99,6 @@ class ShopCells : public engine::testing::SceneTest {
     return result;
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> cells;
 };
 
@@ -178,9 +154,7 @@ TEST_F(ShopCells, ASingleCellOfAnotherGoodEndsItsPurchaseAtOnce) {
 }
 
 TEST_F(ShopCells, AnAnswerAppliesTheNewTotalsOfCardsSpinsFireAndPerks) {
-  lua->Run("info = { fireCount = 0, fireTime = 0, item = {}, spins = { { id = 4, count = 1 } } }");
-  HttpService::Instance()->InitInfo =
-      engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
+  SetInitInfo("{ fireCount = 0, fireTime = 0, item = {}, spins = { { id = 4, count = 1 } } }");
   std::vector<std::pair<int, int>> cards;
   SignalBus::OnCommodityFromServer.Add(engine::HandlerKey::Of(this), [&](Ref<Datas::CardCommodity> card) {
     cards.emplace_back(card->id, card->count);
