@@ -33,15 +33,22 @@ void PageView::OnDestroy() {
 }
 
 void PageView::MeasurePages() {
-  posList.clear();
-  if (!content) return;
-  const float width = engine::RefCast<engine::RectTransform>(GetTransform())->Size().x;
+  posList = FitPages(content, engine::RefCast<engine::RectTransform>(GetTransform())->Size().x, 0.0f);
+  pageIndex = PageAt(posList, Position(), pageIndex);
+}
+
+std::vector<float> PageView::FitPages(const engine::Ref<engine::RectTransform>& content, float width,
+                                      float height) {
+  if (!content) return {};
   const int count = content->ChildCount();
-  content->SetSizeDelta({width * static_cast<float>(count), 0.0f});
-  posList = PagePositions(width, count);
-  const float now = Position();
-  for (int i = 0; i < count; ++i)
-    if (posList[static_cast<std::size_t>(i)] == now) pageIndex = i;
+  content->SetSizeDelta({width * static_cast<float>(count), height});
+  return PagePositions(width, count);
+}
+
+std::int32_t PageView::PageAt(const std::vector<float>& pages, float position, std::int32_t current) {
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i] == position) current = static_cast<std::int32_t>(i);
+  return current;
 }
 
 std::vector<float> PageView::PagePositions(float width, std::int32_t count) {

@@ -64,6 +64,12 @@ class PageView : public engine::Component, public engine::IBeginDragHandler, pub
   /// The normalised position of each of `count` pages `width` wide, 0 for the first
   /// and 1 for the last; a single page sits at 0.
   static std::vector<float> PagePositions(float width, std::int32_t count);
+  /// The page measuring every snap pager shares: sizes `content` to one page `width`
+  /// wide per child, `height` high, and gives the pages' positions (none without content).
+  ZIN_HIDDEN static std::vector<float> FitPages(const engine::Ref<engine::RectTransform>& content,
+                                                float width, float height);
+  /// The last page whose position is `position` exactly; `current` when none is.
+  static std::int32_t PageAt(const std::vector<float>& pages, float position, std::int32_t current);
   /// How far the settle motion has come at `t` (0 to 1), easing out.
   static float SettleFactor(float t);
 

@@ -45,14 +45,10 @@ std::int32_t Nearest(const std::vector<float>& pages, float position) {
   return nearest;
 }
 
-/// Sizes `content` to `count` pages of the pager's width and `height`, and gives their positions.
+/// Sizes `content` to pages of the pager's width and `height`, and gives their positions.
 std::vector<float> Measure(const engine::Component& pager, const engine::Ref<engine::RectTransform>& content,
                            float height) {
-  if (!content) return {};
-  const float width = WidthOf(pager);
-  const int count = content->ChildCount();
-  content->SetSizeDelta({width * static_cast<float>(count), height});
-  return PageView::PagePositions(width, count);
+  return PageView::FitPages(content, WidthOf(pager), height);
 }
 
 }  // namespace
@@ -86,9 +82,7 @@ void UIInfoPageController::Init() {
   if (!rect) rect = Owner().GetComponent<engine::ScrollRect>();
   if (rect && !content) content = rect->content;
   posList = Measure(*this, content, 0.0f);
-  const float now = PositionOf(rect);
-  for (std::size_t i = 0; i < posList.size(); ++i)
-    if (posList[i] == now) pageIndex = static_cast<std::int32_t>(i);
+  pageIndex = PageView::PageAt(posList, PositionOf(rect), pageIndex);
   if (seaonInfoPanel) seaonInfoPanel->CallMethod("Init");
   if (!posList.empty()) SetPositionOf(rect, posList.front());
   pageTo(0);
