@@ -90,59 +90,52 @@ void UIResultPanel::SetCompleteAction(std::function<void()> onComplete) {
   CallLua("SetCompleteAction", onComplete);
 }
 
+namespace {
+
+/// The parts a win and a loss show alike, under the same names in both layouts.
+template <class View>
+void TakeSharedParts(View& view) {
+  Take(view, view._backAnim, "Window/Shine");
+  TakeInBody(view, view._resultImg, "Headline/Picture");
+  TakeInBody(view, view._resultAnim, "Headline");
+  TakeInBody(view, view._resultStarView, "Stars");
+  TakeInBody(view, view._userPortraitImg, "User/Avatar");
+  TakeInBody(view, view._userFlagImg, "User/Flag");
+  TakeInBody(view, view._userScoreText, "User/Score");
+  TakeInBody(view, view._vsAnim, "Versus");
+  TakeInBody(view, view._otherPortraitImg, "Other/Avatar");
+  TakeInBody(view, view._otherFlagImg, "Other/Flag");
+  TakeInBody(view, view._otherNameText, "Other/Name");
+  TakeInBody(view, view._otherScoreText, "Other/Score");
+  TakeInBody(view, view._crownText, "Earn/Cups/Value");
+  TakeInBody(view, view._crownAnim, "Earn/Cups");
+  TakeInBody(view, view._papaImg, "Ladder/Icon");
+  TakeInBody(view, view._papaAnim, "Ladder");
+  TakeInBody(view, view._okBtn, "Buttons/Ok");
+  TakeInBody(view, view._okAnim, "Buttons/Ok");
+}
+
+}  // namespace
+
 void UIResultWinView::Awake() {
   UIResultPanel::Awake();
-  Take(*this, _backAnim, "Window/Shine");
-  TakeInBody(*this, _resultImg, "Headline/Picture");
-  TakeInBody(*this, _resultAnim, "Headline");
-  TakeInBody(*this, _resultStarView, "Stars");
+  TakeSharedParts(*this);
   TakeInBody(*this, _descAnim, "Subtitle");
-  TakeInBody(*this, _userPortraitImg, "User/Avatar");
-  TakeInBody(*this, _userFlagImg, "User/Flag");
-  TakeInBody(*this, _userScoreText, "User/Score");
-  TakeInBody(*this, _vsAnim, "Versus");
-  TakeInBody(*this, _otherPortraitImg, "Other/Avatar");
-  TakeInBody(*this, _otherFlagImg, "Other/Flag");
-  TakeInBody(*this, _otherNameText, "Other/Name");
-  TakeInBody(*this, _otherScoreText, "Other/Score");
   TakeInBody(*this, _earnAnim, "Earn");
-  TakeInBody(*this, _crownText, "Earn/Cups/Value");
-  TakeInBody(*this, _crownAnim, "Earn/Cups");
   TakeInBody(*this, _coinText, "Earn/Coins/Value");
   TakeInBody(*this, _coinAnim, "Earn/Coins");
   TakeInBody(*this, _tipText, "OnFire/Tip");
   TakeInBody(*this, _onfireAnim, "OnFire");
   TakeInBody(*this, _doubleCupAnim, "OnFire");
-  TakeInBody(*this, _papaImg, "Ladder/Icon");
   TakeInBody(*this, _papaText, "Ladder/Points");
-  TakeInBody(*this, _papaAnim, "Ladder");
   TakeInBody(*this, _btnPanel, "Buttons");
-  TakeInBody(*this, _okBtn, "Buttons/Ok");
-  TakeInBody(*this, _okAnim, "Buttons/Ok");
   TakeInBody(*this, _okText, "Buttons/Ok/Face/Caption");
 }
 
 void UIResultLoseView::Awake() {
   UIResultPanel::Awake();
-  Take(*this, _backAnim, "Window/Shine");
-  TakeInBody(*this, _resultImg, "Headline/Picture");
-  TakeInBody(*this, _resultAnim, "Headline");
-  TakeInBody(*this, _resultStarView, "Stars");
-  TakeInBody(*this, _userPortraitImg, "User/Avatar");
-  TakeInBody(*this, _userFlagImg, "User/Flag");
-  TakeInBody(*this, _userScoreText, "User/Score");
-  TakeInBody(*this, _vsAnim, "Versus");
-  TakeInBody(*this, _otherPortraitImg, "Other/Avatar");
-  TakeInBody(*this, _otherFlagImg, "Other/Flag");
-  TakeInBody(*this, _otherNameText, "Other/Name");
-  TakeInBody(*this, _otherScoreText, "Other/Score");
-  TakeInBody(*this, _crownText, "Earn/Cups/Value");
-  TakeInBody(*this, _crownAnim, "Earn/Cups");
-  TakeInBody(*this, _papaImg, "Ladder/Icon");
+  TakeSharedParts(*this);
   TakeInBody(*this, _papaScoreText, "Ladder/Points");
-  TakeInBody(*this, _papaAnim, "Ladder");
-  TakeInBody(*this, _okBtn, "Buttons/Ok");
-  TakeInBody(*this, _okAnim, "Buttons/Ok");
 }
 
 }  // namespace Pelorin::Match3::Views
