@@ -288,6 +288,15 @@ void UILoadingView::CloseWait() {
   Close();
 }
 
+void UILoadingView::ShowWait(bool open) {
+  auto loading = Instance();
+  if (!loading) return;
+  if (open)
+    loading->OpenWait();
+  else
+    loading->CloseWait();
+}
+
 void UILoadingView::OpenPromp(std::string proText) {
   PATCHABLE(OpenPromp, proText);
   Open();

@@ -143,6 +143,8 @@ class UILoadingView : public MonoBase {
   void Init() override;
   void OpenWait();
   void CloseWait();
+  /// The overlay's wait, opened or closed, when the home scene has the overlay.
+  ZIN_HIDDEN static void ShowWait(bool open);
   void OpenPromp(std::string proText);
   /// Stops the spinner, then closes.
   void Close() override;

@@ -7,6 +7,7 @@
 #include "engine/script/patch.h"
 #include "home/home_parts.h"
 #include "home/home_views.h"
+#include "home/login_team.h"
 #include "home/perks/perks_stock.h"
 #include "net/http_service.h"
 #include "tutorial/tutorial_manager.h"
@@ -30,21 +31,6 @@ std::string Localised(const std::string& key) {
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
   if (button && button->IsAlive()) button->Owner().SetActive(shown);
-}
-
-void ShowLoading(bool open) {
-  auto loading = UILoadingView::Instance();
-  if (!loading) return;
-  if (open)
-    loading->OpenWait();
-  else
-    loading->CloseWait();
-}
-
-std::int64_t PlayerCoins() {
-  auto login = HttpService::Instance()->LoginResult;
-  auto team = login ? login->team() : nullptr;
-  return team ? team->coin() : 0;
 }
 
 }  // namespace
@@ -179,7 +165,7 @@ void UIPerksInfoView::OnClickPurchase() {
   if (_purchasing) return;
   _purchasing = true;
   SetPurchaseInteractable(false);
-  ShowLoading(true);
+  UILoadingView::ShowWait(true);
   engine::Weak<UIPerksInfoView> weak(this);
   HttpService::Instance()->RequestBuyProduct(
       PurchaseParam(LuaDatas::CommodityType::Twenty_item),
@@ -194,9 +180,10 @@ void UIPerksInfoView::OnClickPurchase() {
 void UIPerksInfoView::OnPurchaseFailed(std::int32_t) {
   _purchasing = false;
   SetPurchaseInteractable(true);
-  ShowLoading(false);
+  UILoadingView::ShowWait(false);
   // The server decides; the coins held only choose which reason the tip gives.
-  const char* key = PlayerCoins() >= kRichPlayerCoins ? "connection.error.problem.doc" : "prop.buy.no.Epic";
+  const char* key =
+      Utilities::LoginTeam::Coin() >= kRichPlayerCoins ? "connection.error.problem.doc" : "prop.buy.no.Epic";
   if (auto loading = UILoadingView::Instance()) loading->OpenPromp(Localised(key));
 }
 
@@ -205,7 +192,7 @@ void UIPerksInfoView::OnClickFreePurchase() {
   if (_purchasing) return;
   _purchasing = true;
   SetPurchaseInteractable(false);
-  ShowLoading(true);
+  UILoadingView::ShowWait(true);
   engine::Weak<UIPerksInfoView> weak(this);
   HttpService::Instance()->RequestBuyFreeProduct(
       PurchaseParam(LuaDatas::CommodityType::FreeItems),
@@ -218,14 +205,14 @@ void UIPerksInfoView::OnClickFreePurchase() {
         self->_purchasing = false;
         self->SetPurchaseInteractable(true);
         if (auto info = HttpService::Instance()->InitInfo) info->freePerksBuyStatus(1);
-        ShowLoading(false);
+        UILoadingView::ShowWait(false);
       });
 }
 
 void UIPerksInfoView::OnPurchaseDone(engine::Ref<Datas::SPurchaseCommodityResult> result) {
   PATCHABLE(OnPurchaseDone, result);
   SetPurchaseInteractable(true);
-  ShowLoading(false);
+  UILoadingView::ShowWait(false);
   auto goods = result ? result->userProduct : nullptr;
   if (goods && goods->coin != -1 && SignalBus::OnCoinFromServer) SignalBus::OnCoinFromServer(goods->coin);
   if (goods && SignalBus::OnRefreshPerksFromServer)

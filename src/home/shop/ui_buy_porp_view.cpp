@@ -12,6 +12,7 @@
 #include "home/cards/ui_multiple_card_view.h"
 #include "home/home_parts.h"
 #include "home/home_views.h"
+#include "home/login_team.h"
 #include "home/shop/shop_rows.h"
 #include "net/http_service.h"
 
@@ -27,21 +28,6 @@ constexpr float kCoinRollSeconds = 0.5f;
 
 void PlayAudio(const char* clip) {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(clip);
-}
-
-std::int64_t PlayerCoins() {
-  auto login = HttpService::Instance()->LoginResult;
-  auto team = login ? login->team() : nullptr;
-  return team ? team->coin() : 0;
-}
-
-void Wait(bool open) {
-  auto loading = UILoadingView::Instance();
-  if (!loading) return;
-  if (open)
-    loading->OpenWait();
-  else
-    loading->CloseWait();
 }
 
 void SetText(const Ref<engine::UiText>& text, const std::string& value) {
@@ -145,7 +131,7 @@ Ref<UIPropsItem> UIBuyPropsItem::GenerateCard(glm::vec3 position, glm::vec3 rota
 void UIBuyPropsItem::OnClickBuy() {
   PATCHABLE(OnClickBuy);
   PlayAudio("AL_Normal_Click");
-  if (PlayerCoins() < _selfPrize) {
+  if (Utilities::LoginTeam::Coin() < _selfPrize) {
     if (OnNoCoin) OnNoCoin();
     return;
   }
@@ -175,7 +161,7 @@ void UIBuyPorpView::OnDestroy() {
 void UIBuyPorpView::Init() {
   PATCHABLE(Init);
   uIBuyPropsItems.clear();
-  SetText(_coinText, std::to_string(PlayerCoins()));
+  SetText(_coinText, std::to_string(Utilities::LoginTeam::Coin()));
   // One handler however often the panel is set up.
   SignalBus::OnCoinFadeChanged.Remove(this, &UIBuyPorpView::FadeChangeCoin);
   SignalBus::OnCoinFadeChanged.Add(this, &UIBuyPorpView::FadeChangeCoin);
@@ -227,7 +213,7 @@ void UIBuyPorpView::ShowIten(Ref<Datas::PropConfig> propConfig) {
 void UIBuyPorpView::Open() {
   PATCHABLE(Open);
   PlayAudio("AL_switch");
-  SetText(_coinText, std::to_string(PlayerCoins()));
+  SetText(_coinText, std::to_string(Utilities::LoginTeam::Coin()));
   MonoBase::Open();
 }
 
@@ -238,7 +224,7 @@ void UIBuyPorpView::NoCoin() {
 
 void UIBuyPorpView::buyprop(std::int32_t cardid, std::int32_t commodityType) {
   PATCHABLE(buyprop, cardid, commodityType);
-  Wait(true);
+  UILoadingView::ShowWait(true);
   auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
   param->type = static_cast<LuaDatas::CommodityType>(commodityType);
   param->id = cardid;
@@ -249,12 +235,12 @@ void UIBuyPorpView::buyprop(std::int32_t cardid, std::int32_t commodityType) {
         if (auto self = weak.Lock()) self->OnBuyDone(result);
       },
       // The panel stays open for another try.
-      [](std::int32_t, const std::string&) { Wait(false); });
+      [](std::int32_t, const std::string&) { UILoadingView::ShowWait(false); });
 }
 
 void UIBuyPorpView::OnBuyDone(Ref<Datas::SPurchaseCommodityResult> result) {
   PATCHABLE(OnBuyDone, result);
-  Wait(false);
+  UILoadingView::ShowWait(false);
   auto goods = result ? result->userProduct : nullptr;
   if (goods && goods->coin != -1 && SignalBus::OnCoinFromServer) SignalBus::OnCoinFromServer(goods->coin);
   if (goods && SignalBus::OnRefreshPerksFromServer)
@@ -270,7 +256,7 @@ void UIBuyPorpView::FadeChangeCoin() {
   if (!_coinText) return;
   // From the number on screen, so an interrupted roll goes on from where it stood.
   const auto from = ShownNumber(_coinText);
-  const auto to = PlayerCoins();
+  const auto to = Utilities::LoginTeam::Coin();
   engine::Weak<engine::UiText> text(_coinText);
   _coinTweener = engine::tweens::Value<std::int64_t>(from, to, kCoinRollSeconds, [text](std::int64_t value) {
     if (auto shown = text.Lock()) shown->SetText(std::to_string(value));

@@ -4,6 +4,7 @@
 #include "engine/script/patch.h"
 #include "home/home_parts.h"
 #include "home/home_views.h"
+#include "home/login_team.h"
 #include "home/shop/shop_text.h"
 #include "net/http_service.h"
 
@@ -13,21 +14,6 @@ namespace {
 
 using Services::HttpService;
 using Tools::SignalBus;
-
-std::int64_t PlayerCoins() {
-  auto login = HttpService::Instance()->LoginResult;
-  auto team = login ? login->team() : nullptr;
-  return team ? team->coin() : 0;
-}
-
-void Wait(bool open) {
-  auto loading = UILoadingView::Instance();
-  if (!loading) return;
-  if (open)
-    loading->OpenWait();
-  else
-    loading->CloseWait();
-}
 
 }  // namespace
 
@@ -49,7 +35,7 @@ void UIShopPreksBoxView::OnClickBuy() {
   PATCHABLE(OnClickBuy);
   HomeParts::SetActive(_disEnableBtn, true);
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio("AL_Normal_Click");
-  if (PlayerCoins() >= kPrice)
+  if (Utilities::LoginTeam::Coin() >= kPrice)
     BuyerksBox();
   else
     ShowTipView();
@@ -57,7 +43,7 @@ void UIShopPreksBoxView::OnClickBuy() {
 
 void UIShopPreksBoxView::BuyerksBox() {
   PATCHABLE(BuyerksBox);
-  Wait(true);
+  UILoadingView::ShowWait(true);
   auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
   param->type = LuaDatas::CommodityType::Item_gift;
   param->id = kBoxId;
@@ -76,8 +62,9 @@ void UIShopPreksBoxView::OnBuySuccess(engine::Ref<Datas::SPurchaseCommodityResul
   PATCHABLE(OnBuySuccess, result);
   const auto coin = result && result->userProduct ? result->userProduct->coin : -1;
   // An answer without a total is charged here at the box's price.
-  if (SignalBus::OnCoinFromServer) SignalBus::OnCoinFromServer(coin != -1 ? coin : PlayerCoins() - kPrice);
-  Wait(false);
+  if (SignalBus::OnCoinFromServer)
+    SignalBus::OnCoinFromServer(coin != -1 ? coin : Utilities::LoginTeam::Coin() - kPrice);
+  UILoadingView::ShowWait(false);
   if (result && result->hasBox && SignalBus::OnOpenBox)
     SignalBus::OnOpenBox(result, static_cast<Types::CommodityType>(LuaDatas::CommodityType::Item_gift));
   HomeParts::SetActive(_disEnableBtn, false);
@@ -85,7 +72,7 @@ void UIShopPreksBoxView::OnBuySuccess(engine::Ref<Datas::SPurchaseCommodityResul
 
 void UIShopPreksBoxView::OnBuyFailed() {
   PATCHABLE(OnBuyFailed);
-  Wait(false);
+  UILoadingView::ShowWait(false);
   HomeParts::SetActive(_disEnableBtn, false);
 }
 

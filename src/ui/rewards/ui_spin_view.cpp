@@ -19,6 +19,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
+#include "home/login_team.h"
 #include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "platform/ads/pl_ad_manager.h"
@@ -65,12 +66,6 @@ void LogEvent(const std::string& name,
 }
 
 void LogD1(Types::StatisticsEventType kind) { Raise(SignalBus::OnLogD1Player, kind); }
-
-std::int64_t PlayerCoins() {
-  auto login = HttpService::Instance()->LoginResult;
-  auto team = login ? login->team() : nullptr;
-  return team ? team->coin() : 0;
-}
 
 void SetShown(const Ref<engine::SceneObject>& part, bool shown) { HomeParts::SetActive(part, shown); }
 template <class C>
@@ -246,7 +241,7 @@ void UISpinView::OpenSpinView() {
   PATCHABLE(OpenSpinView);
   SetShown(_spinMask, false);
   BackKey(true);
-  if (_userCoin) _userCoin->SetText(std::to_string(PlayerCoins()));
+  if (_userCoin) _userCoin->SetText(std::to_string(Utilities::LoginTeam::Coin()));
   SetCountText(_normalSpinIndex, _normalSpincount);
   SetCountText(_superSpinIndex, _superSpincount);
   auto trade = ADTradeManager::Instance();
@@ -668,7 +663,7 @@ void UISpinView::FadeChangeCoin() {
   PATCHABLE(FadeChangeCoin);
   KillTween(_coinTweener);
   if (!_userCoin) return;
-  const std::int64_t target = PlayerCoins();
+  const std::int64_t target = Utilities::LoginTeam::Coin();
   std::int64_t start = 0;
   try {
     start = std::stoi(_userCoin->Text());
