@@ -8,13 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
 #include "engine/script/patch.h"
-#include "engine/tween/ease.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
 #include "home/offers/offer_purchase.h"
 #include "home/perks/perks_stock.h"
 #include "script_host/views/mobile_task_manager.h"
+#include "ui/rewards/prize_flight.h"
 #include "ui/rewards/ui_prop_prize_view.h"
 #include "ui/rewards/user_gift_local_manager.h"
 
@@ -168,31 +167,8 @@ void UIPerksGiftView::SpawnPerksItem(Ref<Datas::Commodity> product, glm::vec3 st
   _perksObjs.push_back(icon);
   if (auto prize = icon->GetComponent<UIPropPrizeView>())
     prize->Init(ConfigResourceLoader::Instance()->GetIdConfig(product->id), 1, false);
-  auto t = icon->GetTransform();
-  t->SetLocalPosition(_flyParent->InverseTransformPoint(startPos));
-  const glm::vec3 target = _endTransform ? _endTransform->Position() : startPos;
-  auto eased = [](Ref<engine::Tween> tween, engine::Ease ease) {
-    tween->SetEase(ease);
-    return tween;
-  };
-  flySequence->Insert(0.0f, eased(tw::LocalRotate(t, {0, 0, -5}, 1.0f), engine::Ease::OutQuart));
-  flySequence->Insert(0.2f, tw::ShakePosition(t, 0.2f, glm::vec3(5.0f), 50, false));
-  flySequence->Insert(0.5f, eased(tw::Move(t, scatter, 1.0f), engine::Ease::OutQuart));
-  flySequence->Insert(1.0f, eased(tw::LocalRotate(t, {0, 0, 0}, 1.0f), engine::Ease::InOutQuart));
-  flySequence->Insert(1.0f, eased(tw::Move(t, target, 1.0f), engine::Ease::InOutQuart));
-  flySequence->Insert(1.5f, tw::Scale(t, 0.25f, 0.5f));
-  for (auto& image : icon->GetComponentsInChildren<engine::UiImage>()) {
-    engine::Weak<engine::UiImage> weak(image);
-    flySequence->Insert(1.5f, tw::To(
-                                  [weak] {
-                                    auto shown = weak.Lock();
-                                    return shown ? shown->color.a : 0.0f;
-                                  },
-                                  [weak](float alpha) {
-                                    if (auto shown = weak.Lock()) shown->color.a = alpha;
-                                  },
-                                  0.0f, 0.5f));
-  }
+  icon->GetTransform()->SetLocalPosition(_flyParent->InverseTransformPoint(startPos));
+  PrizeFlight::FadingGood(flySequence, icon, scatter, _endTransform ? _endTransform->Position() : startPos);
 }
 
 void UIPerksGiftView::Close() {

@@ -101,4 +101,28 @@ void Good(const engine::Ref<engine::Sequence>& sequence, const engine::Ref<engin
   sequence->Insert(0.8f, tw::Move(piece, target, 0.8f));
 }
 
+void FadingGood(const engine::Ref<engine::Sequence>& sequence, const engine::Ref<engine::SceneObject>& piece,
+                glm::vec3 scatter, glm::vec3 target) {
+  const auto t = piece->GetTransform();
+  sequence->Insert(0.0f, Eased(tw::LocalRotate(t, {0.0f, 0.0f, -5.0f}, 1.0f), engine::Ease::OutQuart));
+  sequence->Insert(0.2f, tw::ShakePosition(t, 0.2f, glm::vec3(5.0f), 50, false));
+  sequence->Insert(0.5f, Eased(tw::Move(t, scatter, 1.0f), engine::Ease::OutQuart));
+  sequence->Insert(1.0f, Eased(tw::LocalRotate(t, glm::vec3(0.0f), 1.0f), engine::Ease::InOutQuart));
+  sequence->Insert(1.0f, Eased(tw::Move(t, target, 1.0f), engine::Ease::InOutQuart));
+  sequence->Insert(1.5f, tw::Scale(t, 0.25f, 0.5f));
+  // Pictures switched on after the start fade too: they are taken now, hidden or not.
+  for (const auto& image : piece->GetComponentsInChildren<engine::UiImage>(true)) {
+    engine::Weak<engine::UiImage> weak(image);
+    sequence->Insert(1.5f, tw::To(
+                               [weak] {
+                                 auto shown = weak.Lock();
+                                 return shown ? shown->color.a : 0.0f;
+                               },
+                               [weak](float alpha) {
+                                 if (auto shown = weak.Lock()) shown->color.a = alpha;
+                               },
+                               0.0f, 0.5f));
+  }
+}
+
 }  // namespace Pelorin::Match3::Views::PrizeFlight

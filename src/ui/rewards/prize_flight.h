@@ -50,4 +50,10 @@ void FadingCoin(const engine::Ref<engine::Sequence>& sequence, const engine::Ref
 void Good(const engine::Ref<engine::Sequence>& sequence, const engine::Ref<engine::Transform>& piece,
           glm::vec3 scatter, glm::vec3 target, bool shrink);
 
+/// A slower good that fades as it lands: a 1 s tilt, a shake at 0.2 s, out to `scatter`
+/// over 1 s from 0.5 s, then upright and to `target` over 1 s from 1 s, shrinking to a
+/// quarter and fading every picture of `piece` over its last half second.
+void FadingGood(const engine::Ref<engine::Sequence>& sequence, const engine::Ref<engine::SceneObject>& piece,
+                glm::vec3 scatter, glm::vec3 target);
+
 }  // namespace Pelorin::Match3::Views::PrizeFlight

@@ -11,12 +11,11 @@
 #include "engine/platform/random.h"
 #include "engine/script/json_record.h"
 #include "engine/script/patch.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphics/ui_image.h"
 #include "home/main_page_controller.h"
 #include "net/http_service.h"
 #include "platform/analytics/event_analytics_manager.h"
+#include "ui/rewards/prize_flight.h"
 #include "ui/rewards/ver2_activity_manager.h"
 #include "ui/season/season_goods.h"
 
@@ -39,11 +38,6 @@ void Play(const Ref<engine::ClipPlayer>& player, const char* clip) {
 
 void PlaySound(const char* clip) {
   if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio(clip);
-}
-
-Ref<engine::ValueTween<glm::vec3>> Eased(Ref<engine::ValueTween<glm::vec3>> tween, engine::Ease ease) {
-  tween->SetEase(ease);
-  return tween;
 }
 
 std::int64_t Now() { return Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false); }
@@ -222,27 +216,8 @@ void UIRichManView::SpawnPerksItem(glm::vec3 start, Ref<engine::Sequence> sequen
   auto ticket = engine::SceneObject::Instantiate(_prizePropObj, parent);
   ticket->SetActive(true);
   _perksObjs.push_back(ticket);
-  auto t = ticket->GetTransform();
-  t->SetLocalPosition(parent->InverseTransformPoint(start));
-  const glm::vec3 end = _endTransform ? _endTransform->Position() : start;
-  sequence->Insert(0.0f, Eased(tw::LocalRotate(t, {0.0f, 0.0f, -5.0f}, 1.0f), engine::Ease::OutQuart));
-  sequence->Insert(0.2f, tw::ShakePosition(t, 0.2f, glm::vec3(5.0f), 50, false));
-  sequence->Insert(0.5f, Eased(tw::Move(t, scatter, 1.0f), engine::Ease::OutQuart));
-  sequence->Insert(1.0f, Eased(tw::LocalRotate(t, glm::vec3(0.0f), 1.0f), engine::Ease::InOutQuart));
-  sequence->Insert(1.0f, Eased(tw::Move(t, end, 1.0f), engine::Ease::InOutQuart));
-  sequence->Insert(1.5f, tw::Scale(t, 0.25f, 0.5f));
-  for (const auto& image : ticket->GetComponentsInChildren<engine::UiImage>(true)) {
-    engine::Weak<engine::UiImage> weak(image);
-    sequence->Insert(1.5f, tw::To(
-                               [weak] {
-                                 auto shown = weak.Lock();
-                                 return shown ? shown->color.a : 0.0f;
-                               },
-                               [weak](float alpha) {
-                                 if (auto shown = weak.Lock()) shown->color.a = alpha;
-                               },
-                               0.0f, 0.5f));
-  }
+  ticket->GetTransform()->SetLocalPosition(parent->InverseTransformPoint(start));
+  PrizeFlight::FadingGood(sequence, ticket, scatter, _endTransform ? _endTransform->Position() : start);
 }
 
 void UIRichManView::GetServerReward() {
