@@ -8,10 +8,7 @@
 
 #include <boost/json.hpp>
 
-#include "build_paths.h"
-#include "game_api.h"
-#include "handler_scripts.h"
-#include "server_test_support.h"
+#include "handlers_fixture.h"
 #include "store.h"
 
 namespace zintaro::server {
@@ -23,25 +20,10 @@ constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kNoSuchGoods = 4104, kSoldOut = 4107;
 constexpr std::int64_t kDaily = 10001;
 
-class GiftHandlers : public ::testing::Test {
+class GiftHandlers : public testing::OnePlayerTest {
  protected:
-  GiftHandlers()
-      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
-        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
-    _scripts.Seed(7);
-    HttpRequestIn request{
-        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"gifts"})"};
-    token = std::string(json::parse(_api.Handle(request).body).at("data").at("token").as_string());
-  }
+  GiftHandlers() : OnePlayerTest("gifts") {}
 
-  json::value Post(const std::string& path, const std::string& body = "{}") {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    request.headers.emplace_back("Authorization", "Bearer " + token);
-    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
-    return json::parse(_api.Handle(request).body);
-  }
-  static std::int64_t Code(const json::value& envelope) { return envelope.at("code").as_int64(); }
-  static const json::object& Data(const json::value& envelope) { return envelope.at("data").as_object(); }
   /// The running offers the login lists, but for the day's login deal, which the login makes.
   json::array Running() {
     json::array offers;
@@ -53,14 +35,6 @@ class GiftHandlers : public ::testing::Test {
   std::int64_t Coins() {
     return Data(Post("/UserService/getUserBasicInfo")).at("team").at("coin").as_int64();
   }
-
-  zintaro::server::testing::TempDir _tables, _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
-  std::int64_t now = 1'767'225'600'000;
-  GameApi _api;
-  std::string token;
-  int _seq = 0;
 };
 
 TEST_F(GiftHandlers, TheLoginListsEveryRuleWithItsColumnsAndMakesOnlyTheDaysLoginDeal) {

@@ -127,22 +127,10 @@ TEST_F(RedeemHandlers, AnAdvertsRewardsAreThoseItsClaimGivesAndTodaysCardOnlyOnc
 }
 
 /// The same pipeline on a clock the test moves.
-class ClockedHandlers : public ::testing::Test {
+class ClockedHandlers : public testing::OnePlayerTest {
  protected:
-  ClockedHandlers()
-      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
-        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
-    _scripts.Seed(7);
-    HttpRequestIn login{
-        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"w"})"};
-    token = std::string(boost::json::parse(_api.Handle(login).body).at("data").at("token").as_string());
-  }
-  boost::json::value Post(const std::string& path, const std::string& body) {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    request.headers.emplace_back("Authorization", "Bearer " + token);
-    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
-    return boost::json::parse(_api.Handle(request).body);
-  }
+  ClockedHandlers() : OnePlayerTest("w") {}
+
   boost::json::object Entry() {
     const auto list = Post("/ActivityV2Service/findActivityList", "{}");
     for (const auto& item : list.at("data").at("items").as_array())
@@ -150,21 +138,7 @@ class ClockedHandlers : public ::testing::Test {
     ADD_FAILURE() << "no grand total";
     return {};
   }
-  void Battle() {
-    Post("/MatchService/applyMatch", R"({"cardId":101,"itemList":[201,202]})");
-    auto start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})");
-    const std::string room(start.at("data").at("roomNo").as_string());
-    Post("/BattleService/getMatchSettleInfo",
-         R"({"myScore":900,"oppositeScore":100,"concedeStatus":false,"roomNo":")" + room + "\"}");
-  }
-
-  zintaro::server::testing::TempDir _tables, _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
-  std::int64_t now = 1'767'225'600'000;
-  GameApi _api;
-  std::string token;
-  int _seq = 0;
+  void Battle() { SettledBattle(900, 100); }
 };
 
 TEST_F(ClockedHandlers, TheWeeksPointsAndClaimsStartAfreshWithTheNextWeek) {

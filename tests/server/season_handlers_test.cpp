@@ -9,10 +9,7 @@
 
 #include <boost/json.hpp>
 
-#include "build_paths.h"
-#include "game_api.h"
-#include "handler_scripts.h"
-#include "server_test_support.h"
+#include "handlers_fixture.h"
 #include "store.h"
 
 namespace zintaro::server {
@@ -26,44 +23,15 @@ constexpr std::int64_t kSeasonStart = 1'767'225'600'000;  // the first season's 
 constexpr std::int64_t kTooFewCoins = 4103, kClaimed = 4105, kNotReached = 4106, kPremiumLocked = 4108,
                        kNoSeasonEnd = 4109, kNotLocked = 4111, kStillRuns = 4112, kNoMoreToday = 4114;
 
-class SeasonHandlers : public ::testing::Test {
+class SeasonHandlers : public testing::OnePlayerTest {
  protected:
-  SeasonHandlers()
-      : _scripts(zintaro::testing::ServerHandlersDir(), _tables.Path()),
-        _api(_store, _scripts, _content.Path(), [this] { return now; }) {
-    _scripts.Seed(7);
-    token = Login();
-  }
+  SeasonHandlers() : OnePlayerTest("season", kSeasonStart + 3 * kDay) {}
 
-  json::value Post(const std::string& path, const std::string& body = "{}") {
-    HttpRequestIn request{.method = "POST", .target = path, .headers = {}, .body = body};
-    request.headers.emplace_back("Authorization", "Bearer " + token);
-    request.headers.emplace_back("Cmd-Seq", std::to_string(++_seq));
-    return json::parse(_api.Handle(request).body);
-  }
-  static std::int64_t Code(const json::value& envelope) { return envelope.at("code").as_int64(); }
-  static const json::object& Data(const json::value& envelope) { return envelope.at("data").as_object(); }
-
-  std::string Login() {
-    HttpRequestIn request{
-        .method = "POST", .target = "/UserService/login", .headers = {}, .body = R"({"deviceId":"season"})"};
-    auto answer = json::parse(_api.Handle(request).body);
-    return std::string(answer.at("data").at("token").as_string());
-  }
   std::int64_t Coins() {
     return Data(Post("/UserService/getUserBasicInfo")).at("team").at("coin").as_int64();
   }
   /// Settles one robot battle, won or lost.
-  void Battle(bool win) {
-    Post("/MatchService/applyMatch", R"({"cardId":101,"itemList":[201,202]})");
-    auto start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})");
-    const std::string room(Data(start).at("roomNo").as_string());
-    const std::string scores =
-        win ? R"("myScore":900,"oppositeScore":100)" : R"("myScore":100,"oppositeScore":900)";
-    ASSERT_EQ(Code(Post("/BattleService/getMatchSettleInfo",
-                        "{" + scores + R"(,"concedeStatus":false,"roomNo":")" + room + "\"}")),
-              200);
-  }
+  void Battle(bool win) { ASSERT_EQ(Code(SettledBattle(win ? 900 : 100, win ? 100 : 900)), 200); }
   json::object Streak() {
     return Data(Post("/MatchActivityService/getActivityInfo"))
         .at("activityList")
@@ -71,14 +39,6 @@ class SeasonHandlers : public ::testing::Test {
         .at("activityInfo")
         .as_object();
   }
-
-  zintaro::server::testing::TempDir _tables, _content;
-  Store _store{":memory:"};
-  HandlerScripts _scripts;
-  std::int64_t now = kSeasonStart + 3 * kDay;
-  GameApi _api;
-  std::string token;
-  int _seq = 0;
 };
 
 TEST_F(SeasonHandlers, ThePassGrantsEachReachedLevelOnceAndItsPremiumTrackOnlyOnceBought) {
