@@ -22,9 +22,11 @@ drive.countErrors()
 -- Lines the game writes at error level on purpose, however often a player provokes them:
 -- a purchase the server refuses for too few coins, the rich man's claim refused for want
 -- of tickets (logged as its code), an advert's spin or an activity's reward the server
--- refuses as not due, the chat link that cannot reach the server while it is away, a
--- player who chose no country and has no flag.
-local PROVOKED = { "RequestBuyProduct Error:", "4113", "Error:4105", "WebSocket OnError!", "GetCountryFlagSprite" }
+-- refuses as not due, the chat link and the requests that cannot reach the server while
+-- it is away (a request's failure line carries the transport's reason), a player who
+-- chose no country and has no flag.
+local PROVOKED = { "RequestBuyProduct Error:", "4113", "Error:4105", "WebSocket OnError!",
+  "Couldn't connect to server", "GetCountryFlagSprite" }
 for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end
