@@ -113,11 +113,12 @@ void LibHttpPostTask::HandleRefused(const std::string& errorMsg) {
       RefusedPauseMaxSeconds, RefusedPauseSeconds * static_cast<float>(1 << std::min(_refusedInRow - 1, 16)));
   auto tools = LurvikTools::Instance();
   if (!tools || pause <= 0) return HandleRetry(0, errorMsg);
-  engine::Weak<LibHttpPostTask> weak(this);
+  // The pause holds the task: its callers keep none of the tasks they post, and a task
+  // let go while it waits would never be sent again nor tell its caller, who would wait
+  // for ever. The hold ends with the pause (a spent or killed tween drops its callbacks).
+  engine::Ref<LibHttpPostTask> self(this);
   if (_pause) _pause->Kill(false);
-  _pause = tools->DOLateExec(pause, [weak, errorMsg] {
-    if (auto self = weak.Lock()) self->HandleRetry(0, errorMsg);
-  });
+  _pause = tools->DOLateExec(pause, [self, errorMsg] { self->HandleRetry(0, errorMsg); });
 }
 
 void LibHttpPostTask::OnComplete(const engine::HttpResult& result) {

@@ -6,12 +6,15 @@
 
 #include <chrono>
 
+#include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/pl_timer.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/motion_systems.h"
 #include "loopback.h"
 #include "net/lib_http_util.h"
 #include "scripted_http_server.h"
@@ -199,6 +202,32 @@ TEST_F(LibHttpPostTaskTest, ARefusingPortIsAskedAgainUntilTheOwnerStopsTheCall) 
               c.retry == PostRetryType::TipRetry ? retries / 3 : 0);
   }
   LibHttpPostTask::RefusedPauseSeconds = 1.0f;
+}
+
+TEST_F(LibHttpPostTaskTest, ACallWhoseCallerKeepsNoTaskGoesOnAfterARefusedPause) {
+  // Callers drop the task a post returns. While it waits out the pause after a refusal
+  // nothing but the pause holds it: the call must go on, not end unheard.
+  engine::InstallMotionSystems();
+  LurvikTools::Instance();
+  LibHttpPostTask::RefusedPauseSeconds = 0.05f;
+  Outcome outcome;
+  auto task = _util->Post(
+      "http://127.0.0.1:1/Service/method", "{}", std::nullopt,
+      [&outcome](const std::string&) { ++outcome.successes; },
+      [&outcome](std::int32_t, const std::string&) { ++outcome.failures; }, PostRetryType::TipRetry);
+  engine::Weak<IPostTask> weak(task.Get());
+  task = nullptr;
+  const bool retried = Pump([&] {
+    engine::Application::RunStep();  // the pauses run on the game's steps
+    return LogCount("<HTTPRetry>") >= 2;
+  });
+  auto kept = weak.Lock();
+  EXPECT_TRUE(retried) << "the call ended in its first pause";
+  ASSERT_TRUE(kept);
+  kept->Stop();
+  EXPECT_EQ(outcome.Calls(), 0);
+  LibHttpPostTask::RefusedPauseSeconds = 1.0f;
+  engine::Application::Reset();
 }
 
 TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameName) {
