@@ -236,11 +236,11 @@ local function perkSlots()
     children = children }
 end
 
--- Offered only in the first tutorial battles, in the top band beside the "?" button,
--- clear of the board.
+-- Offered only in the first tutorial battles, at the right end of the bottom band's row,
+-- clear of the board and of the turn banners that show in the middle of either band.
 local function skipTutorial()
   local button = kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
-    size = font.body, rect = kit.rect({ 0, 1 }, { 300, -(BAND - 62) }, { 200, 70 }, { 0, 0.5 }) })
+    size = font.body, rect = kit.rect({ 1, 0 }, { -40, BAND - 34 }, { 200, 70 }, { 1, 0.5 }) })
   button.active = false
   return button
 end

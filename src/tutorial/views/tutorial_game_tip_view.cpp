@@ -20,6 +20,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "home/home_parts.h"
 #include "platform/persistent_service.h"
 #include "tutorial/views/tutorial_fades.h"
@@ -41,6 +42,8 @@ constexpr float kSpecialLightSeconds = 2.5f;
 constexpr float kLineEndSeconds = 1.5f;
 constexpr float kRemovalSeconds = 1.2f;
 constexpr float kColor1RemovalSeconds = 1.5f;
+/// Canvas units a tip panel keeps clear of the screen's sides.
+constexpr float kScreenMargin = 24.0f;
 constexpr float kStepBallSeconds = 1.35f;
 constexpr float kFinishSeconds = 1.2f;
 constexpr std::int32_t kLightOrder = 151;
@@ -67,8 +70,19 @@ void Hide(const engine::Ref<engine::CanvasGroup>& panel) {
   if (panel) TutorialFades::Fade(panel, 0.0f, kFadeSeconds);
 }
 
+/// Places the panel at `world`, then slides it sideways as far as it must to show whole:
+/// a match at the board's edge would otherwise leave half its tip off the screen.
 void MoveTo(const engine::Ref<engine::CanvasGroup>& panel, glm::vec3 world) {
-  if (panel) panel->Owner().GetTransform()->SetPosition(world);
+  if (!panel) return;
+  auto transform = panel->Owner().GetTransform();
+  transform->SetPosition(world);
+  auto rect = engine::RefCast<engine::RectTransform>(transform);
+  auto parent = rect ? engine::RefCast<engine::RectTransform>(rect->Parent()) : nullptr;
+  if (!parent) return;
+  const float room = std::max(0.0f, (parent->Size().x - rect->Size().x) * 0.5f - kScreenMargin);
+  glm::vec2 at = rect->AnchoredPosition();
+  at.x = std::clamp(at.x, -room, room);
+  rect->SetAnchoredPosition(at);
 }
 
 engine::Ref<engine::CanvasGroup> Panel(const engine::Component& view, std::string_view path) {
