@@ -2,6 +2,7 @@
 
 #include "config/battle_resource_loader.h"
 #include "config/config_resource_loader.h"
+#include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -94,8 +95,10 @@ bool PreloadMainPageController::Build(engine::Scene&) {
   screen->AddComponent<engine::UiImage>()->color = glm::vec4(0.11f, 0.10f, 0.29f, 1.0f);
   auto caption = engine::SceneObject::CreateWith<engine::RectTransform>("Caption", screen->GetTransform());
   auto text = caption->AddComponent<engine::UiText>();
-  text->SetText("Loading...");
+  // The English text is its own key in the string tables.
+  text->SetText(::Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString("Loading…"));
   text->SetFontSize(56);
+  text->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
   engine::RefCast<engine::RectTransform>(caption->GetTransform())->SetSizeDelta({800, 120});
   root->SetActive(true);
   return true;
