@@ -100,3 +100,5 @@ drive.waitFor(function()
   local home = Native.MainPageController.Instance()
   return controller() == nil and home ~= nil and home:IsInitFinish()
 end, 30)
+-- Back home, the chat link is up again: a friend's challenge reaches this home page too.
+drive.waitFor(function() return Native.ChatService.Instance():IsConnected() end, 10)

@@ -70,3 +70,7 @@ assert(not Native.engine.SceneObject.Find("UITutorialMainPageView"), "the traini
 local team = Native.HttpService.Instance().LoginResult.team
 assert(team and team.g_cup == 60, "the first run's settlement granted its cups: " .. tostring(team and team.g_cup))
 drive.screenshot("tutorial_home.png")
+-- The new player's first home page has the chat link, where friends' challenges come,
+-- and is signed in to the friends.
+drive.waitFor(function() return Native.ChatService.Instance():IsConnected() end, 10)
+assert(Native.FacebookAdapter.Instance():IsLogin(), "the new player is signed in to the friends")

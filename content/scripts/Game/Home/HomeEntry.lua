@@ -5,8 +5,6 @@
 local HomeData = require("Game/Home/HomeData")
 local AdRules = require("Game/Home/AdRules")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
-local ChatLink = require("Game/Social/ChatLink")
-local LocalFriends = require("Game/Social/LocalFriends")
 local Invitations = require("Game/Social/Invitations")
 local Spins = require("Game/Home/Spins")
 
@@ -45,10 +43,6 @@ local function start()
   local home = Native.MainPageController.Instance()
   if not home then return end
   home:LateStart()
-  -- The chat link lives as long as the home page: friends can challenge the player there.
-  ChatLink.Install()
-  LocalFriends.Install()
-  Native.ChatSocketManager.Instance():StartSocket()
   hideLoading()
   HomeEntry.state = "started"
 end

@@ -12,6 +12,8 @@ local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 local SeasonButtons = require("Game/Season/SeasonButtons")
 local RankButtons = require("Game/Rank/RankButtons")
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
+local ChatLink = require("Game/Social/ChatLink")
+local LocalFriends = require("Game/Social/LocalFriends")
 
 local HomePage = {}
 HomePage.__index = HomePage
@@ -20,7 +22,17 @@ function HomePage.new()
   return setmetatable({ wired = false }, HomePage)
 end
 
+--- The chat link lives as long as the home page (friends challenge the player there)
+--- and the local social network signs the player in: every home page starts them,
+--- whether it comes after the login, a training battle or a battle.
+local function startSocial()
+  ChatLink.Install()
+  LocalFriends.Install()
+  Native.ChatSocketManager.Instance():StartSocket()
+end
+
 function HomePage:Init()
+  startSocial()
   self:ShowHero()
   local home = Native.MainPageController.Instance()
   if home then TutorialFlow.OnHomePage(home) end
