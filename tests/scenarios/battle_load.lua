@@ -1,13 +1,7 @@
 -- The battle's assets load from the shipped pack: the item, cell and tile templates,
 -- the four levels and the camera shake, in one load that ends; the pools then spawn
 -- the board's objects and take them back.
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end, 2)
-drive.tap("AgreeButton")
+drive.agree(2)
 drive.waitFor(function()
   local loading = package.loaded["Game/Config/ConfigLoading"]
   return loading ~= nil and loading.done

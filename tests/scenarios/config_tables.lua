@@ -1,12 +1,6 @@
 -- Start-up reads the game's tables: once the privacy terms are agreed the game script
 -- starts the configuration load, and every table is there as rows when it ends.
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end, 2)
-drive.tap("AgreeButton")
+drive.agree(2)
 
 drive.waitFor(function()
   local loading = package.loaded["Game/Config/ConfigLoading"]

@@ -1,18 +1,9 @@
 -- The battle effects on a plain board: an explosion mid-burst, rocket beams, a
 -- lightning with its bolts, score flights to both panels and the time-up banner,
 -- each photographed at the moment it reads best.
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end, 5)
-drive.tap("AgreeButton")
+drive.agree(5)
 -- After the login the game opens the home page; the showcase replaces it once it stands.
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return home ~= nil and home:IsInitFinish()
-end, 20)
+drive.homeStarted(20)
 assert(Native.FXShowcase.Open(), "the showcase opens with the pack's effects")
 drive.wait(0.2)
 

@@ -1,12 +1,6 @@
 -- A cold start: the privacy panel asks first, agreeing hides it, and the start-up
 -- runs the updater and then the game script, which keeps both configurations.
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end, 2)
-drive.tap("AgreeButton")
+drive.agree(2)
 drive.wait(0.2)
 for _, name in ipairs(drive.buttons()) do
   assert(name ~= "AgreeButton", "the privacy panel closes on agree")

@@ -1,17 +1,8 @@
 -- The interface controls on their own screen: the bent title, the wrapped link with
 -- its underline, the frame animation, the progress bar and the pager, which a drag
 -- turns to the next page.
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end, 5)
-drive.tap("AgreeButton")
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return home ~= nil and home:IsInitFinish()
-end, 20)
+drive.agree(5)
+drive.homeStarted(20)
 assert(Native.UIControlsShowcase.Open(), "the controls showcase opens")
 drive.wait(0.5)
 drive.screenshot("ui_controls.png")

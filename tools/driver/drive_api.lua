@@ -155,6 +155,20 @@ local function homeController()
   return Native.MainPageController.Instance()
 end
 
+--- Agrees to the first start's privacy terms, which must be asked within `seconds`.
+function drive.agree(seconds)
+  drive.waitFor(function() return pressable("AgreeButton") end, seconds or 5)
+  drive.tap("AgreeButton")
+end
+
+--- Waits up to `seconds` (30 by default) until the home page's start-up is over.
+function drive.homeStarted(seconds)
+  drive.waitFor(function()
+    local controller = homeController()
+    return controller ~= nil and controller:IsInitFinish()
+  end, seconds or 30)
+end
+
 --- From a fresh start to the home page, ready for a press of Play: the terms agreed when
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
 --- the page is ready once that popup has opened over it instead.
@@ -169,10 +183,7 @@ function drive.home(options)
   tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end
-  drive.waitFor(function()
-    local controller = homeController()
-    return controller ~= nil and controller:IsInitFinish()
-  end, 30)
+  drive.homeStarted()
   -- The pointer comes back once the page's opening animations have ended.
   local popup = options and options.popup
   drive.waitFor(function()
