@@ -14,6 +14,7 @@
 #include "net/lib_http_util.h"
 #include "net/mono_http_util.h"
 #include "net/retry_rounds.h"
+#include "net/web_request_cert.h"
 
 namespace Pelorin::Tools {
 
@@ -112,6 +113,7 @@ engine::HttpRequest AMonoPostTask::NewRequest(const std::string& method, bool ex
   request.connectTimeoutMs = static_cast<int>(TimeoutSeconds * 1000);
   request.totalTimeoutMs = request.connectTimeoutMs;
   request.expectContinue = expectContinue;
+  request.certificateHandler = engine::MakeRef<WebRequestCert>();
   return request;
 }
 

@@ -1,9 +1,11 @@
 #include "net/http_helper.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
+#include "core/pl_debug.h"
 #include "engine/core/json.h"
 #include "engine/script/patch.h"
 #include "net/lib_http_util.h"
@@ -15,6 +17,45 @@ namespace {
 
 /// A JSON string literal of any text: quotes, backslashes and control characters escaped.
 std::string Quoted(const std::string& text) { return engine::Json(text).Dump(); }
+
+/// `build`'s text, or the empty text (logged) when building fails.
+template <class Build>
+std::string ConvertHeaders(Build build) {
+  try {
+    return build();
+  } catch (const std::exception& error) {
+    PLDebug::LogWarning(fmt::format("Headers Convert Failed Error:{0}", error.what()));
+    return {};
+  }
+}
+
+std::string LibraryForm(const std::vector<std::pair<std::string, std::string>>& headers) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> grouped;
+  for (const auto& [name, value] : headers) {
+    auto same = std::ranges::find_if(grouped, [&](const auto& entry) { return entry.first == name; });
+    if (same == grouped.end())
+      grouped.push_back({name, {value}});
+    else
+      same->second.push_back(value);
+  }
+  std::string out = "{";
+  for (const auto& [name, values] : grouped) {
+    if (out.size() > 1) out += ',';
+    out += Quoted(name) + ":[";
+    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + Quoted(values[i]);
+    out += ']';
+  }
+  return out + "}";
+}
+
+std::string EngineForm(const std::map<std::string, std::string>& headers) {
+  std::string out = "{";
+  for (const auto& [name, value] : headers) {
+    if (out.size() > 1) out += ',';
+    out += Quoted(name) + ":" + Quoted(value);
+  }
+  return out + "}";
+}
 
 }  // namespace
 
@@ -52,32 +93,12 @@ std::string HttpHelper::WriteError(std::int32_t code, const std::string& errorMs
 }
 
 std::string HttpHelper::Headers2String(const std::vector<std::pair<std::string, std::string>>& headers) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> grouped;
-  for (const auto& [name, value] : headers) {
-    auto same = std::ranges::find_if(grouped, [&](const auto& entry) { return entry.first == name; });
-    if (same == grouped.end())
-      grouped.push_back({name, {value}});
-    else
-      same->second.push_back(value);
-  }
-  std::string out = "{";
-  for (const auto& [name, values] : grouped) {
-    if (out.size() > 1) out += ',';
-    out += Quoted(name) + ":[";
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + Quoted(values[i]);
-    out += ']';
-  }
-  return out + "}";
+  return ConvertHeaders([&] { return LibraryForm(headers); });
 }
 
 std::string HttpHelper::Headers2String(const std::map<std::string, std::string>& headers) {
   PATCHABLE_STATIC(HttpHelper, Headers2String, headers);
-  std::string out = "{";
-  for (const auto& [name, value] : headers) {
-    if (out.size() > 1) out += ',';
-    out += Quoted(name) + ":" + Quoted(value);
-  }
-  return out + "}";
+  return ConvertHeaders([&] { return EngineForm(headers); });
 }
 
 void HttpHelper::Add2Dict(const std::string& key, const std::string& value,

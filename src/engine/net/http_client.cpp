@@ -24,6 +24,7 @@ struct Transfer {
   curl_slist* headers = nullptr;
   HttpResult result;
   char error[CURL_ERROR_SIZE] = {};
+  curl::TlsCheck tls;
   Clock::time_point started = Clock::now();
 
   ~Transfer() {
@@ -138,7 +139,9 @@ void Configure(Transfer& t) {
                    r.connectTimeoutMs > 0 ? static_cast<long>(r.connectTimeoutMs) : kDefaultConnectTimeoutMs);
   if (r.totalTimeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.totalTimeoutMs));
   if (!r.keepAlive) curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-  curl::ApplyTlsPolicy(e);
+  t.tls.handler = r.certificateHandler;
+  if (const auto url = Url::Parse(r.url)) t.tls.host = url->host;
+  curl::ApplyTlsPolicy(e, t.tls);
   SetMethodAndBody(t);
   SetHeaders(t);
 }

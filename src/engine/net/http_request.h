@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/script_marks.h"
+#include "engine/net/certificate_handler.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ struct HttpRequest {
   bool expectContinue = true;  // allow the 100-continue handshake on large bodies
   bool keepAlive = true;
   std::size_t maxBodyBytes = 0;  // 0: no cap; a longer answer ends as a transport error
+  /// Asked about the server's certificate after the standard check (https only).
+  Ref<CertificateHandler> certificateHandler;
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string_view body, std::string contentType);

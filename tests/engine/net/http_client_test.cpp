@@ -116,6 +116,56 @@ TEST(HttpClient, CertificatesAreVerified) {
   EXPECT_EQ(trusted.Text(), "hello");
 }
 
+// Records what it was asked and answers as told, or with the platform's verdict.
+class RecordingHandler : public CertificateHandler {
+ public:
+  enum class Answer { Platform, Accept, Refuse };
+  explicit RecordingHandler(Answer answer) : _answer(answer) {}
+  bool ValidateCertificate(const std::vector<std::uint8_t>& certificateData) override {
+    ++asked;
+    sawCertificate = !certificateData.empty();
+    platformVerdict = PlatformAccepts(certificateData);
+    if (_answer == Answer::Platform) return platformVerdict;
+    return _answer == Answer::Accept;
+  }
+  int asked = 0;
+  bool sawCertificate = false;
+  bool platformVerdict = false;
+
+ private:
+  Answer _answer;
+};
+
+HttpRequest Checked(const LoopbackServer& server, Ref<RecordingHandler> handler) {
+  auto request = HttpRequest::Get(server.HttpBase() + "/ok");
+  request.certificateHandler = std::move(handler);
+  return request;
+}
+
+TEST(HttpClient, ACertificateHandlerCanRefuseMoreButNeverAcceptWhatTheStandardCheckRefused) {
+  using Answer = RecordingHandler::Answer;
+  LoopbackServer server(LoopbackServer::Tls::SelfSigned);
+  auto lenient = MakeRef<RecordingHandler>(Answer::Accept);
+  const auto selfSigned = Fetch(Checked(server, lenient));
+  EXPECT_EQ(selfSigned.outcome, HttpOutcome::TransportError);
+  EXPECT_EQ(lenient->asked, 1);
+  EXPECT_TRUE(lenient->sawCertificate);
+  EXPECT_FALSE(lenient->platformVerdict);
+  EXPECT_EQ(server.RequestCount(), 0);
+
+  NetSettings::SetExtraCaFile(server.CertificateFile());
+  auto platform = MakeRef<RecordingHandler>(Answer::Platform);
+  const auto trusted = Fetch(Checked(server, platform));
+  auto strict = MakeRef<RecordingHandler>(Answer::Refuse);
+  const auto refused = Fetch(Checked(server, strict));
+  NetSettings::SetExtraCaFile({});
+  EXPECT_EQ(trusted.outcome, HttpOutcome::Answered) << trusted.error;
+  EXPECT_TRUE(platform->platformVerdict);
+  EXPECT_EQ(refused.outcome, HttpOutcome::TransportError);
+  EXPECT_EQ(strict->asked, 1) << "a fresh connection, so the handler is asked again";
+  EXPECT_EQ(server.RequestCount(), 1);
+}
+
 TEST(HttpClient, CompletionsComeFromPollOnTheMainThreadNeverInsideSend) {
   LoopbackServer server;
   std::vector<std::string> order;
