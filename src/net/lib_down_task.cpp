@@ -86,13 +86,13 @@ void LibDownTask::OnComplete(const engine::HttpResult& result) {
 
 void LibDownTask::HandleDownloaded(const engine::HttpResult& result) {
   if (result.body.empty()) {
-    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", result.status, "~error->No Data Downloaded"));
+    PLDebug::LogWarning(TaskLine(*this, TaskLines::PictureNoData, result.status));
     return InvokeAction(OnFailure, result.status, std::string());
   }
   // An error page is no download: the caller hears of the status.
   if (result.IsHttpError()) {
     PLDebug::LogWarning(
-        TaskLine(*this, "<HTTPFail>", result.status, "~error->HTTP status " + std::to_string(result.status)));
+        TaskLine(*this, TaskLines::Fail, result.status, "HTTP status " + std::to_string(result.status)));
     return InvokeAction(OnFailure, result.status, std::string());
   }
   DeliverDownload(*this, result, IsResultText, OnSuccess, OnBytes);
@@ -153,7 +153,7 @@ void LibHttpGetTextureTask::HandlePicture(const engine::HttpResult& result) {
 }
 
 void LibHttpGetTextureTask::Fail(std::int32_t status, const std::string& errorMsg) {
-  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", status, "~error->" + errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, TaskLines::PictureFail, status, errorMsg));
   InvokeAction(OnFailure, status, errorMsg);
 }
 

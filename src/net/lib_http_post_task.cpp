@@ -148,7 +148,7 @@ void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
     LogResultNull(result.status, text);
     return InvokeAction(OnFailure, result.status, "Result is null");
   }
-  PLDebug::Log(TaskLine(*this, "<HTTPResult>", result.status, HttpLogRedaction::Redact(text)));
+  PLDebug::Log(TaskLine(*this, TaskLines::Result, result.status, HttpLogRedaction::Redact(text)));
   HandlePostResult(text, result.status, envelope->code, envelope->DataText());
 }
 
@@ -161,12 +161,11 @@ void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_
 }
 
 void LibHttpPostTask::LogResultNull(std::int32_t code, const std::string& replyText) {
-  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", code,
-                               "~Result Object is null\nResultText:" + HttpLogRedaction::Redact(replyText)));
+  PLDebug::LogWarning(TaskLine(*this, TaskLines::NoResult, code, HttpLogRedaction::Redact(replyText)));
 }
 
 void LibHttpPostTask::LogError(std::int32_t code, const std::string& errorMsg) {
-  PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", code, "~error->" + errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, TaskLines::Fail, code, errorMsg));
 }
 
 void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
@@ -175,7 +174,7 @@ void LibHttpPostTask::HandleRetry(std::int32_t responseCode, const std::string& 
     LogError(responseCode, errorMsg);
     return InvokeAction(OnFailure, responseCode, errorMsg);
   }
-  PLDebug::LogWarning(TaskLine(*this, "<HTTPRetry>", responseCode, "~error->" + errorMsg));
+  PLDebug::LogWarning(TaskLine(*this, TaskLines::Retry, responseCode, errorMsg));
   if (RetryType == PostRetryType::SilentRetry) StopHttp();
   ++RetryCount;
   Execute();

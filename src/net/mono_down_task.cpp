@@ -52,7 +52,7 @@ void MonoDownTask::HandleConnectionDetection() {
 void MonoDownTask::HandlePostRequest(const engine::HttpResult& result) {
   if (!result.IsAnswered() || result.IsHttpError()) return HandleRetry(result.status, result.error);
   if (result.body.empty()) {
-    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail>", result.status, "~error->" + result.error));
+    PLDebug::LogWarning(TaskLine(*this, TaskLines::Fail, result.status, result.error));
     return InvokeAction(OnFailure, result.status, std::string());
   }
   DeliverDownload(*this, result, IsResultText, OnSuccess, OnBytes);
@@ -94,7 +94,7 @@ void MonoGetTextureTask::Stop() {
 
 void MonoGetTextureTask::HandlePostRequest(const engine::HttpResult& result) {
   if (!result.IsAnswered() || result.IsHttpError()) {
-    PLDebug::LogWarning(TaskLine(*this, "<HTTPFail_Texture>", result.status, "~error->"));
+    PLDebug::LogWarning(TaskLine(*this, TaskLines::PictureFail, result.status));
     return InvokeAction(OnFailure, result.status, std::string());
   }
   DeliverPicture(*this, result, OnSuccess, OnFailure);

@@ -95,13 +95,12 @@ void MonoPostTask::HandleEnvelope(const engine::HttpResult& result, const std::s
                     duration, Seq, shown));
     return InvokeAction(OnFailure, result.status, text);
   }
-  PLDebug::Log(TaskLine(*this, "<HTTPResult>", envelope->code, shown));
+  PLDebug::Log(TaskLine(*this, TaskLines::Result, envelope->code, shown));
   if (envelope->code == kSuccess) {
     InvokeAction(OnSuccess, envelope->DataText());
     return DisposeHttpRequest();
   }
-  PLDebug::LogWarning(
-      TaskLine(*this, "<HTTPFail>", envelope->code, "~Result Object is null\nResultText:" + shown));
+  PLDebug::LogWarning(TaskLine(*this, TaskLines::NoResult, envelope->code, shown));
   InvokeAction(OnFailure, envelope->code, envelope->code == 0 ? text : envelope->DataText());
 }
 

@@ -28,7 +28,7 @@ void RetryInRounds(Task& task, std::int32_t code, const std::string& errorMsg) {
     ++task.RetryCount;
     return task.Execute();
   }
-  PLDebug::LogWarning(TaskLine(task, "<HTTPFail>", code, "~error->" + errorMsg));
+  PLDebug::LogWarning(TaskLine(task, TaskLines::Fail, code, errorMsg));
   switch (task.RetryType) {
     case PostRetryType::NoExtraRetry: return task.InvokeAction(task.OnFailure, code, errorMsg);
     case PostRetryType::SilentRetry:

@@ -22,12 +22,35 @@
 
 namespace Pelorin::Tools {
 
-/// "TAGTime->..~DURATION->..~SEQ->..~CODE->..", then the URL and `tail` on lines of their own.
+/// The lines of an attempt, as the log reads them: the time, the duration, the sequence
+/// number, the code, the URL and (where the line has one) the detail.
+namespace TaskLines {
+inline constexpr std::string_view Result = "<HTTPResult>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}";
+inline constexpr std::string_view Retry =
+    "<HTTPRetry>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}";
+inline constexpr std::string_view Fail =
+    "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}";
+inline constexpr std::string_view Unreadable =
+    "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Can Not Deserialize\n{5}";
+inline constexpr std::string_view NoResult =
+    "<HTTPFail>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~Result Object is null\nResultText:{5}";
+inline constexpr std::string_view Downloaded =
+    "<HTTPResult_Down>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~CONTENT->{5}";
+inline constexpr std::string_view Picture =
+    "<HTTPResult_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n{5}";
+inline constexpr std::string_view PictureFail =
+    "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->{5}";
+inline constexpr std::string_view PictureNoData =
+    "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\n~error->No Data Downloaded";
+inline constexpr std::string_view PictureNull =
+    "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\nTexture is null";
+}  // namespace TaskLines
+
+/// One of `TaskLines` filled in for `task`.
 template <class Task>
-std::string TaskLine(Task& task, std::string_view tag, std::int32_t code, std::string_view tail) {
+std::string TaskLine(Task& task, std::string_view line, std::int32_t code, std::string_view detail = {}) {
   auto [time, duration] = task.GetTimeDuration();
-  return fmt::format("{0}Time->{1}~DURATION->{2}~SEQ->{3}~CODE->{4}\n{5}\n{6}", tag, time, duration, task.Seq,
-                     code, task.Url, tail);
+  return fmt::format(fmt::runtime(line), time, duration, task.Seq, code, task.Url, detail);
 }
 
 /// A connection check passed: the task starts a new round of retries.
@@ -47,15 +70,14 @@ template <class Task, class TextAction, class BytesAction>
 void DeliverDownload(Task& task, const engine::HttpResult& result, bool isText, const TextAction& onText,
                      const BytesAction& onBytes) {
   const std::string content = isText ? result.Text() : std::to_string(result.body.size());
-  PLDebug::Log(TaskLine(task, "<HTTPResult_Down>", result.status, "~CONTENT->" + content));
+  PLDebug::Log(TaskLine(task, TaskLines::Downloaded, result.status, content));
   try {
     if (isText)
       task.InvokeAction(onText, result.Text());
     else
       task.InvokeAction(onBytes, result.body);
   } catch (const std::exception& error) {
-    PLDebug::LogWarning(
-        TaskLine(task, "<HTTPFail_Texture>", result.status, std::string("~error->") + error.what()));
+    PLDebug::LogWarning(TaskLine(task, TaskLines::PictureFail, result.status, error.what()));
   }
 }
 
@@ -68,15 +90,14 @@ void DeliverPicture(Task& task, const engine::HttpResult& result, const TextureA
   try {
     if (result.body.size() > 4) texture = DecodePicture(result.body, task.Url);
   } catch (const std::exception& error) {
-    PLDebug::LogWarning(
-        TaskLine(task, "<HTTPFail_Texture>", result.status, std::string("~error->") + error.what()));
+    PLDebug::LogWarning(TaskLine(task, TaskLines::PictureFail, result.status, error.what()));
     return task.InvokeAction(onFailure, result.status, std::string(error.what()));
   }
   if (!texture) {
-    PLDebug::LogWarning(TaskLine(task, "<HTTPFail_Texture>", result.status, "Texture is null"));
+    PLDebug::LogWarning(TaskLine(task, TaskLines::PictureNull, result.status));
     return task.InvokeAction(onFailure, result.status, std::string());
   }
-  PLDebug::Log(TaskLine(task, "<HTTPResult_Texture>", result.status, texture->Name()));
+  PLDebug::Log(TaskLine(task, TaskLines::Picture, result.status, texture->Name()));
   task.InvokeAction(onSuccess, texture, task.Url);
 }
 
@@ -93,8 +114,7 @@ engine::Ref<Match3::Datas::SCommonResult> OpenEnvelope(Task& task, std::int32_t 
                                                        const std::string& text) {
   auto envelope = Match3::Datas::SCommonResult::Parse(text);
   if (!envelope && !text.empty() && text != "null")
-    PLDebug::LogWarning(TaskLine(task, "<HTTPFail>", status,
-                                 "~Result Can Not Deserialize\n" + HttpLogRedaction::Redact(text)));
+    PLDebug::LogWarning(TaskLine(task, TaskLines::Unreadable, status, HttpLogRedaction::Redact(text)));
   return envelope;
 }
 
