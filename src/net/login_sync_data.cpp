@@ -5,23 +5,52 @@
 
 namespace Pelorin::Match3::Services {
 
+namespace {
+
+using Slot = std::optional<std::string> LoginSyncDetail::*;
+struct DetailKey {
+  const char* key;
+  Slot slot;
+};
+constexpr DetailKey kDetailKeys[] = {
+    {"initInfo", &LoginSyncDetail::initInfo},         {"shop", &LoginSyncDetail::shop},
+    {"loginGift", &LoginSyncDetail::loginGift},       {"season", &LoginSyncDetail::season},
+    {"stageReward", &LoginSyncDetail::stageReward},   {"invite", &LoginSyncDetail::invite},
+    {"activityList", &LoginSyncDetail::activityList}, {"activityInfo", &LoginSyncDetail::activityInfo},
+    {"seasonPass", &LoginSyncDetail::seasonPass},     {"matchConfig", &LoginSyncDetail::matchConfig},
+    {"ClimbLadder", &LoginSyncDetail::ClimbLadder},
+};
+
+}  // namespace
+
+engine::Ref<LoginSyncDetail> LoginSyncDetail::Read(const engine::Json& detail) {
+  auto result = engine::MakeRef<LoginSyncDetail>();
+  for (const auto& [key, slot] : kDetailKeys)
+    if (const engine::Json* member = detail.Find(key); member && !member->IsNull())
+      (*result).*slot = member->Dump();
+  return result;
+}
+
+std::optional<std::string> LoginSyncDetail::Member(const std::string& name) const {
+  PATCHABLE(Member, name);
+  for (const auto& [key, slot] : kDetailKeys)
+    if (name == key) return this->*slot;
+  return std::nullopt;
+}
+
 engine::Ref<LoginSyncData> LoginSyncData::Parse(std::string_view text) {
   auto document = engine::Json::Parse(text);
   if (!document || !document->AsObject()) return {};
   auto result = engine::MakeRef<LoginSyncData>();
   result->code = static_cast<std::int32_t>(document->IntOr("code", 0));
   if (const auto* detail = document->Find("data"); detail && detail->AsObject())
-    result->data = detail->Dump();
+    result->data = LoginSyncDetail::Read(*detail);
   return result;
 }
 
 std::optional<std::string> LoginSyncData::Member(const std::string& name) const {
   PATCHABLE(Member, name);
-  if (!data) return std::nullopt;
-  auto detail = engine::Json::Parse(*data);
-  const engine::Json* member = detail ? detail->Find(name) : nullptr;
-  if (!member || member->IsNull()) return std::nullopt;
-  return member->Dump();
+  return data ? data->Member(name) : std::nullopt;
 }
 
 }  // namespace Pelorin::Match3::Services

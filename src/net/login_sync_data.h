@@ -9,13 +9,39 @@
 
 #include "engine/core/object.h"
 
+namespace engine {
+class Json;
+}
+
 namespace Pelorin::Match3::Services {
+
+/// The eleven answers of a login-sync document, each kept as its JSON text until the
+/// request it stands for reads it into that request's own record; absent when the
+/// document lacks it (or holds null).
+class LoginSyncDetail : public engine::Object {
+ public:
+  std::optional<std::string> initInfo;
+  std::optional<std::string> shop;
+  std::optional<std::string> loginGift;
+  std::optional<std::string> season;
+  std::optional<std::string> stageReward;
+  std::optional<std::string> invite;
+  std::optional<std::string> activityList;
+  std::optional<std::string> activityInfo;
+  std::optional<std::string> seasonPass;
+  std::optional<std::string> matchConfig;
+  std::optional<std::string> ClimbLadder;  // the server's capital letter
+
+  ZIN_HIDDEN static engine::Ref<LoginSyncDetail> Read(const engine::Json& detail);
+  /// The member of that JSON key; absent for a key the detail does not have.
+  std::optional<std::string> Member(const std::string& name) const;
+};
 
 class LoginSyncData : public engine::Object {
  public:
   std::int32_t code = 0;  // not read by the client
-  /// The JSON text of the detail (its members "initInfo", "shop", ...); absent means no data.
-  std::optional<std::string> data;
+  /// The detail; absent means that there is no login-sync data.
+  engine::Ref<LoginSyncDetail> data;
 
   /// The document of a text; none for a text that holds no record ("null", not JSON).
   static engine::Ref<LoginSyncData> Parse(std::string_view text);
