@@ -21,25 +21,21 @@ engine::Ref<AndroidBridge> AndroidBridge::Instance() {
 
 void AndroidBridge::SendMsgToAndroid(const std::string& args) {
   PATCHABLE(SendMsgToAndroid, args);
-  const auto key = engine::JsonStringMember(args, "key");
-  if (!key) throw std::invalid_argument("a platform request is a JSON object with a \"key\": " + args);
-  if (*key == "login")
-    AnswerLogin();
-  else
-    engine::Log(engine::LogLevel::Warning, "the desktop platform has no answer for " + *key);
+  CallJava("callTandrilSDKByKey", engine::Json(args));
 }
 
 void AndroidBridge::InitAndroidUtils() {
   PATCHABLE(InitAndroidUtils);
   if (_androidJavaUtilsObject) return;
   _androidJavaUtilsObject = true;
-  engine::Log(engine::LogLevel::Info, "the platform helper is started");
+  CallJava("init", nullptr);
 }
 
 bool AndroidBridge::IsKorvoPreinstallApp(const std::string& packageId) {
   PATCHABLE(IsKorvoPreinstallApp, packageId);
   InitAndroidUtils();
-  const bool preinstalled = false;  // a desktop build is never a pre-installed system app
+  const engine::Json answer = CallJava("isKorvoPreinstallApp", engine::Json(packageId));
+  const bool preinstalled = answer.Dump() == "true";
   engine::Log(engine::LogLevel::Info,
               fmt::format("IsKorvoPreinstallApp {0}: {1}", packageId, preinstalled ? "True" : "False"));
   return preinstalled;
@@ -48,14 +44,65 @@ bool AndroidBridge::IsKorvoPreinstallApp(const std::string& packageId) {
 void AndroidBridge::ShareTextToMoreApp(const std::string& text) {
   PATCHABLE(ShareTextToMoreApp, text);
   InitAndroidUtils();
-  engine::Log(engine::LogLevel::Info, "share sheet: " + text);
+  CallJava("shareTextToMoreApp", engine::Json(text));
 }
 
 bool AndroidBridge::IsAppInstalled(const std::string& pageName) {
   PATCHABLE(IsAppInstalled, pageName);
-  for (std::size_t i = 0; i < _installedPackages.size(); ++i)
-    if (_installedPackages[i] == pageName) return true;
+  const engine::Json manager = CallJava("getPackageManager", nullptr);
+  const engine::Json packages =
+      CallJava("getInstalledPackages", engine::Json::Members{{"packageManager", manager}, {"flags", 0}});
+  const auto size = packages.IntOr("size", 0);
+  const auto* entries = packages.Find("entries") ? packages.Find("entries")->AsArray() : nullptr;
+  for (std::int64_t i = 0; entries && i < size && i < static_cast<std::int64_t>(entries->size()); ++i)
+    if ((*entries)[static_cast<std::size_t>(i)].StringOr("packageName", "") == pageName) return true;
   return false;
+}
+
+engine::Json AndroidBridge::CallJava(const std::string& method, const engine::Json& args) {
+  const auto found = _java.find(method);
+  if (found == _java.end()) throw std::invalid_argument("the platform side has no method " + method);
+  return found->second(args);
+}
+
+// The desktop's stand-in for the Java side, by the names the phone's side answers to.
+std::map<std::string, AndroidBridge::JavaMethod> AndroidBridge::DesktopJavaSide() {
+  auto text = [](const engine::Json& args) { return args.AsString() ? *args.AsString() : std::string(); };
+  return {
+      {"init",
+       [](const engine::Json&) {
+         engine::Log(engine::LogLevel::Info, "the platform helper is started");
+         return engine::Json();
+       }},
+      // A desktop build is never a pre-installed system app.
+      {"isKorvoPreinstallApp", [](const engine::Json&) { return engine::Json(false); }},
+      {"shareTextToMoreApp",
+       [text](const engine::Json& args) {
+         engine::Log(engine::LogLevel::Info, "share sheet: " + text(args));
+         return engine::Json();
+       }},
+      {"getPackageManager", [](const engine::Json&) { return engine::Json("packageManager"); }},
+      {"getInstalledPackages",
+       [this](const engine::Json&) {
+         engine::Json::Array entries;
+         for (const auto& name : _installedPackages)
+           entries.emplace_back(engine::Json::Members{{"packageName", name}});
+         const auto size = static_cast<std::int64_t>(entries.size());
+         return engine::Json(engine::Json::Members{{"size", size}, {"entries", std::move(entries)}});
+       }},
+      {"callTandrilSDKByKey",
+       [this, text](const engine::Json& args) {
+         const std::string request = text(args);
+         const auto key = engine::JsonStringMember(request, "key");
+         if (!key)
+           throw std::invalid_argument("a platform request is a JSON object with a \"key\": " + request);
+         if (*key == "login")
+           AnswerLogin();
+         else
+           engine::Log(engine::LogLevel::Warning, "the desktop platform has no answer for " + *key);
+         return engine::Json();
+       }},
+  };
 }
 
 void AndroidBridge::SetDesktopInstalledPackages(std::vector<std::string> packages) {

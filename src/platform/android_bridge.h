@@ -8,9 +8,11 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/object.h"
 
 namespace Pelorin::Tools {
@@ -45,7 +47,14 @@ class AndroidBridge : public engine::Object {
   /// This device's id (kept in the preferences on a desktop).
   static std::string DeviceId();
 
+  /// Calls a method of the phone's Java side by its name, with JSON arguments: the
+  /// helper's, the package manager's and the activity class's static one. On a
+  /// desktop the stand-in's table answers; an unknown method throws.
+  ZIN_HIDDEN engine::Json CallJava(const std::string& method, const engine::Json& args);
+
  private:
+  using JavaMethod = std::function<engine::Json(const engine::Json& args)>;
+  std::map<std::string, JavaMethod> DesktopJavaSide();
   void AnswerLogin();
   void Deliver(std::string method, std::string text);
 
@@ -53,6 +62,7 @@ class AndroidBridge : public engine::Object {
   std::deque<std::string> _loginAnswers;
   bool _androidJavaUtilsObject = false;  // the helper is started
   std::vector<std::string> _installedPackages;
+  std::map<std::string, JavaMethod> _java = DesktopJavaSide();
 };
 
 }  // namespace Pelorin::Tools

@@ -41,7 +41,7 @@ DevicePerformanceLevel DevicePerformanceUtil::GetDevicePerformanceLevel() {
   PATCHABLE_STATIC(DevicePerformanceUtil, GetDevicePerformanceLevel);
   OldScreenWidth = engine::DeviceInfo::ScreenWidth();
   OldScreenHeight = engine::DeviceInfo::ScreenHeight();
-  engine::LogFormat(engine::LogLevel::Info, "Old Screen {} {}", OldScreenWidth, OldScreenHeight);
+  engine::LogFormat(engine::LogLevel::Info, "Old Screen {0} {1}", OldScreenWidth, OldScreenHeight);
   const auto& graphics = engine::DeviceInfo::Graphics();
   return Classify({graphics.vendorId, engine::DeviceInfo::ProcessorCount(), graphics.memoryMB,
                    engine::DeviceInfo::SystemMemoryMB(), engine::DeviceInfo::IsEditor()});

@@ -3,18 +3,32 @@
 #include <algorithm>
 #include <charconv>
 
+#include "config/config_resource_loader.h"
+#include "config/datas/config_rows.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/json_text_list.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
 
 namespace Pelorin::Match3::Managers {
 
 namespace {
 constexpr std::int32_t kNoRedPointActivity = 1025;
 constexpr std::int64_t kCoinTotalCap = 6999;
+constexpr std::int32_t kUnsortedIconOffset = 10000;
+
+/// The first icon order row that `matches`, or none (also before the tables load).
+template <class Match>
+engine::Ref<Datas::IconSortConfig> FindIconSortRow(Match matches) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto& rows = loader->IconSortConfigs;
+  for (int i = 0; rows && i < rows.Count(); ++i)
+    if (rows[i] && matches(*rows[i])) return rows[i];
+  return nullptr;
+}
 
 /// A spending milestone: the lowest total of its band, the registry name that
 /// sends it once, and its two analytics events (numbers of `StatisticsEventType`).
@@ -89,7 +103,20 @@ void LocalDataManager::SetActivityRedPointState(std::int32_t aid, std::int64_t e
   PATCHABLE(SetActivityRedPointState, aid, endTime);
   engine::Preferences::SetInt(key_activity_isOpen + std::to_string(aid), 1);
   engine::Preferences::SetString(key_activity_endTime + std::to_string(aid), std::to_string(endTime));
+  --Services::HttpService::Instance()->HomeActivityRedPointCount;
   if (Tools::SignalBus::OnRefreshActivityPriority) Tools::SignalBus::OnRefreshActivityPriority();
+}
+
+std::int32_t LocalDataManager::GetActivityRedPointStateByProfire(std::int32_t profire) {
+  PATCHABLE(GetActivityRedPointStateByProfire, profire);
+  auto row = FindIconSortRow([&](const Datas::IconSortConfig& r) { return r.show_line == profire; });
+  return row ? GetActivityRedPointState(row->make_id) : 0;
+}
+
+std::int32_t LocalDataManager::GetIconSortByAid(std::int32_t aid) {
+  PATCHABLE(GetIconSortByAid, aid);
+  auto row = FindIconSortRow([&](const Datas::IconSortConfig& r) { return r.make_id == aid; });
+  return row ? row->show_line : aid + kUnsortedIconOffset;
 }
 
 std::int32_t LocalDataManager::GetAdjustEventState(const std::string& evt) {

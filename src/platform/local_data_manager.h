@@ -24,8 +24,12 @@ class LocalDataManager : public Pelorin::Tools::Singleton<LocalDataManager> {
   void ResetAdCardTimes();
   /// 1 while the activity's red dot shows: never opened, or the opened run has ended.
   std::int32_t GetActivityRedPointState(std::int32_t aid);
+  /// The red dot of the activity at home-page slot `profire`; 0 for a slot without one.
+  std::int32_t GetActivityRedPointStateByProfire(std::int32_t profire);
   /// Marks the run ending at `endTime` (ms since 1970 UTC) as opened.
   void SetActivityRedPointState(std::int32_t aid, std::int64_t endTime);
+  /// The home-page slot of an activity; one without a row sorts after every configured one.
+  std::int32_t GetIconSortByAid(std::int32_t aid);
   /// 1 when `evt` was recorded before; otherwise records it and gives 0.
   std::int32_t GetAdjustEventState(const std::string& evt);
   std::int64_t GetCoinsOverlay();

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "config/config_resource_loader.h"
+#include "config/datas/config_rows.h"
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
+#include "net/http_service.h"
 
 namespace Pelorin::Match3::Managers {
 namespace {
@@ -66,6 +69,29 @@ TEST_F(LocalDataManagerTest, ARedDotReturnsWhenTheOpenedRunEnds) {
   engine::Preferences::SetInt("key_activity_isOpen_9", 1);
   engine::Preferences::SetString("key_activity_endTime_9", "soon");
   EXPECT_EQ(manager->GetActivityRedPointState(9), 1) << "a damaged end time counts as long past";
+}
+
+TEST_F(LocalDataManagerTest, HomePageSlotsComeFromTheIconOrderTable) {
+  auto& rows = Services::ConfigResourceLoader::Instance()->IconSortConfigs;
+  rows = Services::ConfigList<Datas::IconSortConfig>::New();
+  for (auto [aid, slot] : {std::pair{13, 1}, std::pair{16, 2}}) {
+    auto row = engine::MakeRef<Datas::IconSortConfig>();
+    row->make_id = aid;
+    row->show_line = slot;
+    rows.Add(row);
+  }
+  EXPECT_EQ(manager->GetIconSortByAid(16), 2);
+  EXPECT_EQ(manager->GetIconSortByAid(40), 10040) << "no row: after every configured slot";
+
+  engine::Time::SetWallClockMs(1'700'000'000'000);
+  const auto redDots = Services::HttpService::Instance()->HomeActivityRedPointCount;
+  manager->SetActivityRedPointState(13, 1'700'000'060'000);
+  EXPECT_EQ(Services::HttpService::Instance()->HomeActivityRedPointCount, redDots - 1);
+  EXPECT_EQ(manager->GetActivityRedPointStateByProfire(1), 0) << "slot 1 holds activity 13, opened";
+  EXPECT_EQ(manager->GetActivityRedPointStateByProfire(2), 1) << "activity 16, never opened";
+  EXPECT_EQ(manager->GetActivityRedPointStateByProfire(3), 0) << "an empty slot";
+  Services::ConfigResourceLoader::ResetSingleton();
+  Services::HttpService::ResetSingleton();
 }
 
 TEST_F(LocalDataManagerTest, TheOneShotRegistryAnswersOncePerName) {

@@ -1,5 +1,7 @@
 #include "platform/ads/is_ad_agent.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "core/pl_debug.h"
@@ -96,7 +98,7 @@ void ISADAgent::LoadInterstitial() {
 void ISADAgent::ShowInterAd() {
   PATCHABLE(ShowInterAd);
   const bool ready = IsInterReady();
-  PLDebug::Log("ShowInterAd IsInterReady " + Flag(ready));
+  PLDebug::Log(fmt::format("ShowInterAd IsInterReady {0}", Flag(ready)));
   if (!ready) return;
   _isInterstitialReady = false;
   if (auto simulator = Simulator()) simulator->ShowInter(_interPos);
@@ -105,7 +107,7 @@ void ISADAgent::ShowInterAd() {
 void ISADAgent::ShowRewardAd() {
   PATCHABLE(ShowRewardAd);
   const bool ready = IsRewardReady();
-  PLDebug::Log("ShowRewardAd IsRewardReady " + Flag(ready));
+  PLDebug::Log(fmt::format("ShowRewardAd IsRewardReady {0}", Flag(ready)));
   if (!ready) return;
   _rewardedVideoAvailability = false;
   if (auto simulator = Simulator()) {
@@ -163,7 +165,7 @@ void ISADAgent::InterstitialAdClosedEvent() {
 
 void ISADAgent::RewardedVideoAvailabilityChangedEvent(bool canShowAd) {
   _rewardedVideoAvailability = canShowAd;
-  PLDebug::Log("RewardedVideoAvailabilityChanged:" + Flag(canShowAd));
+  PLDebug::Log(fmt::format("RewardedVideoAvailabilityChanged:{0}", Flag(canShowAd)));
   Raise(canShowAd ? OnRewardLoaded : OnRewardLoadFailed);
 }
 

@@ -12,6 +12,19 @@ namespace Pelorin::Tools {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Closes the id file whatever happened before; a failed close is logged apart.
+void CloseIdFile(std::ofstream& out) {
+  try {
+    if (out.is_open()) out.close();
+  } catch (const std::exception& e) {
+    PLDebug::LogError(PLDebug::FillFormat("BrindleSDKEnvironment.ReadDeviceId().finally->{0}", {e.what()}));
+  }
+}
+
+}  // namespace
+
 BrindleSDKEnvironment::BrindleSDKEnvironment(std::string workDir, std::string os)
     : WorkDir(std::move(workDir)), OS(std::move(os)) {}
 
@@ -32,19 +45,21 @@ std::optional<std::string> BrindleSDKEnvironment::ReadDeviceId() {
     text << in.rdbuf();
     return text.str();
   }
+  std::ofstream out;
+  out.exceptions(std::ios::failbit | std::ios::badbit);
+  std::optional<std::string> id;
   try {
     if (!fs::is_directory(dir, error)) fs::create_directories(dir);
-    const std::string id = engine::Guid::NewRandom().ToString();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.exceptions(std::ios::failbit | std::ios::badbit);
-    out << id;
+    const std::string fresh = engine::Guid::NewRandom().ToString();
+    out.open(path, std::ios::binary | std::ios::trunc);
+    out << fresh;
     out.flush();
-    out.close();
-    return id;
+    id = fresh;
   } catch (const std::exception& e) {
     PLDebug::LogError(PLDebug::FillFormat("BrindleSDKEnvironment.ReadDeviceId()->{0}", {e.what()}));
-    return std::nullopt;
   }
+  CloseIdFile(out);
+  return id;
 }
 
 }  // namespace Pelorin::Tools

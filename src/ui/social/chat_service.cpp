@@ -109,9 +109,10 @@ void ChatService::OnReceived(const std::string& text) {
   if (OnSocketReceived) OnSocketReceived(text);
 }
 
-// The chat carries nothing in binary frames.
+// The chat carries nothing in binary frames; one without any bytes is a broken frame.
 void ChatService::OnReceivedBytes(const std::vector<std::uint8_t>& bytes) {
   PATCHABLE(OnReceivedBytes, bytes);
+  if (bytes.empty()) PLDebug::LogError("----> Socket OnReceivedBytes Error!");
 }
 
 void ChatService::OnHeartbeatFailed() {

@@ -20,6 +20,7 @@
 #include "local_server.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
+#include "net/loopback.h"
 #include "ui/social/chat_service.h"
 #include "ui/social/chat_socket_manager.h"
 
@@ -177,6 +178,13 @@ TEST_F(ChatLinkTest, TheBuiltInStepsOfTheService) {
   socket->OnReceived(std::string());
   socket->OnReceived(std::string("x"));
   EXPECT_EQ(received, 1);
+  {
+    Pelorin::Tools::testing::CapturedLog log(engine::LogLevel::Error);
+    socket->OnReceivedBytes(std::vector<std::uint8_t>{50, 51});
+    socket->OnReceivedBytes(std::vector<std::uint8_t>{});
+    EXPECT_EQ(log.Count("----> Socket OnReceivedBytes Error!"), 1);
+    EXPECT_EQ(received, 1);  // bytes never reach the scripts
+  }
 
   // The reconnect check: nothing while connected, the address once the link is down.
   chat->Url = "ws://chat.example/chat/t";
