@@ -86,7 +86,9 @@ void LibHttpTask::HandleRequest(const engine::HttpResult& response) {
   auto [time, duration] = GetTimeDuration();
   switch (response.outcome) {
     case engine::HttpOutcome::Answered: return HandleAnswer(response);
-    case engine::HttpOutcome::TransportError: return HandleRetry(ResponseErrorCode_Error, response.error);
+    case engine::HttpOutcome::TransportError:
+      if (response.startedStatus > 0) return HandleBrokenAnswer(response);
+      return HandleRetry(ResponseErrorCode_Error, response.error);
     case engine::HttpOutcome::ConnectTimeout:
       return HandleRetry(ResponseErrorCode_Timeout,
                          fmt::format("Connection Timed Out!  Duration:{0}   Seq:{1}  Code:{2}\n{3}", duration,
@@ -117,6 +119,16 @@ void LibHttpTask::HandleAnswer(const engine::HttpResult& response) {
   if (result.empty())
     result = HttpHelper::WriteError(response.status, "The server response data is empty", Seq, Url, duration);
   InvokeFinishAction(OnFinish, Cmd, CallbackScript, result);
+}
+
+// The answer had begun when the transfer failed: it arrived, so it is not retried.
+void LibHttpTask::HandleBrokenAnswer(const engine::HttpResult& response) {
+  auto [time, duration] = GetTimeDuration();
+  const std::int32_t status = response.startedStatus;
+  PLDebug::LogWarning(fmt::format("<HTTPError>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time,
+                                  duration, Seq, status, Url, response.error));
+  InvokeFinishAction(OnFinish, Cmd, CallbackScript,
+                     HttpHelper::WriteError(status, "Error", Seq, Url, duration));
 }
 
 void LibHttpTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {

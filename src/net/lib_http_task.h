@@ -30,6 +30,7 @@ class LibHttpTask : public AHttpTask {
  private:
   engine::HttpRequest BuildRequest() const;
   void HandleAnswer(const engine::HttpResult& response);
+  void HandleBrokenAnswer(const engine::HttpResult& response);
 
   ZIN_HIDDEN std::optional<engine::HttpRequest> _httpRequest;  // of the current send
   engine::HttpRequestId _sentId = 0;                           // 0 while nothing is in flight

@@ -92,7 +92,8 @@ std::optional<std::string> MonoHttpTask::DownloadedText() const {
 void MonoHttpTask::HandleRequest() {
   PATCHABLE(HandleRequest);
   const engine::HttpResult response = *_httpResponse;  // a resend clears the member
-  const std::int32_t code = response.status;
+  // An answer that broke off keeps its status, as the engine request reports it.
+  const std::int32_t code = response.IsAnswered() ? response.status : response.startedStatus;
   if (!response.IsAnswered())
     return HandleRetry(code, fmt::format("NetworkError  Seq:{0}  Code:{1}  NetworkError", Seq, code));
   if (response.IsHttpError())

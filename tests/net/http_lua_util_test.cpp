@@ -130,6 +130,8 @@ TEST_F(HttpLuaUtilTest, EveryEndReachesTheScriptOnceAsTheBodyHeadersOrAnErrorRec
       {"an empty answer", Act::Answer(200, ""), HttpMethods::GET, 1,
        std::pair{200, "The server response data is empty"}},
       {"a probe", Act::Answer(204, ""), HttpMethods::HEAD, 1, std::nullopt},
+      {"an answer that broke off, never retried", Act::Truncated(200, R"({"code":200,"data":{}})"),
+       HttpMethods::GET, 1, std::pair{200, "Error"}},
   };
   for (const auto& c : cases) {
     _env->Env()->Run("Got = {}", "reset");

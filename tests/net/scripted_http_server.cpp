@@ -79,6 +79,14 @@ struct ScriptedHttpServer::Impl {
         ::close(fd);
         break;
       }
+      case Act::Kind::Truncated: {
+        const std::string reply =
+            fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", act.status,
+                        act.body.size(), act.body.substr(0, act.body.size() / 2));
+        ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+        ::close(fd);
+        break;
+      }
       case Act::Kind::Garbage: {
         const std::string junk = "\x01\x02 this is not HTTP at all\r\n\r\n";
         ::send(fd, junk.data(), junk.size(), MSG_NOSIGNAL);

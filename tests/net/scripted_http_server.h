@@ -11,7 +11,7 @@
 namespace Pelorin::Tools::testing {
 
 struct Act {
-  enum class Kind { Answer, Silent, Reset, Garbage };
+  enum class Kind { Answer, Silent, Reset, Garbage, Truncated };
   Kind kind = Kind::Answer;
   int status = 200;
   std::string body;
@@ -20,6 +20,8 @@ struct Act {
   static Act Silent() { return {Kind::Silent, 0, {}}; }
   static Act Reset() { return {Kind::Reset, 0, {}}; }
   static Act Garbage() { return {Kind::Garbage, 0, {}}; }
+  /// The status line and headers, then the connection ends halfway through `body`.
+  static Act Truncated(int status, std::string body) { return {Kind::Truncated, status, std::move(body)}; }
 };
 
 struct RecordedRequest {

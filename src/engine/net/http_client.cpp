@@ -166,6 +166,7 @@ void Classify(Transfer& t, CURLcode code) {
   }
   r.body.clear();
   r.headers.clear();
+  r.startedStatus = static_cast<int>(status);
   r.error = t.error[0] ? t.error : curl_easy_strerror(code);
   if (code == CURLE_OPERATION_TIMEDOUT) {
     const auto url = Url::Parse(t.request.url);

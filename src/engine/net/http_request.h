@@ -51,6 +51,8 @@ const char* ToString(HttpOutcome outcome);
 struct HttpResult {
   HttpOutcome outcome = HttpOutcome::TransportError;
   int status = 0;  // 0 without an answer
+  /// A transport failure's status when an answer had begun (then broke off); else 0.
+  int startedStatus = 0;
   Bytes body;
   ZIN_HIDDEN HttpHeaders headers;
   std::string error;   // empty for an answer

@@ -85,6 +85,7 @@ TEST(HttpClient, TransportFailuresAreNotAnswers) {
     const auto r = Fetch(HttpRequest::Get(url));
     EXPECT_EQ(r.outcome, HttpOutcome::TransportError) << what;
     EXPECT_EQ(r.status, 0) << what;
+    EXPECT_EQ(r.startedStatus, 0) << what;
     EXPECT_FALSE(r.error.empty()) << what;
   }
 }
@@ -99,7 +100,11 @@ TEST(HttpClient, ConnectAndTotalTimeOutsAreToldApart) {
     const auto total = Fetch(Timed(server.HttpBase() + path, 2000, 400));
     EXPECT_EQ(total.outcome, HttpOutcome::TotalTimeout) << path << " " << total.error;
     EXPECT_GE(total.seconds, 0.35) << path;
+    EXPECT_EQ(total.status, 0) << path;
   }
+  // The slow answer had begun: its status is kept apart.
+  EXPECT_EQ(Fetch(Timed(server.HttpBase() + "/slow", 2000, 400)).startedStatus, 200);
+  EXPECT_EQ(Fetch(Timed(server.HttpBase() + "/silent", 2000, 400)).startedStatus, 0);
 }
 
 TEST(HttpClient, CertificatesAreVerified) {
