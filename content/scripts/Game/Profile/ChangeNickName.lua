@@ -57,6 +57,9 @@ function ChangeNickName:Submit()
   self.sending = true
   require("Game/Profile/ProfileRequests").ChangeNickName(name, function()
     self.sending = false
+    -- The player may have closed the panel while the server was answering: the name is
+    -- kept all the same, and there is nothing left to close.
+    if not view:IsAlive() then return end
     view:RecSuccessfully()
     view:Close()
   end, function()
