@@ -152,6 +152,26 @@ TEST_F(GameApiTest, ARepeatedCmdSeqGetsTheFirstAnswerAndChangesNothingMore) {
   EXPECT_EQ(Post("/MatchService/getMatchInitInfo", "{}", next, "2").Code(), 200);
 }
 
+// Basic specials that pop after every drop and bombs that drop in with every refill
+// would refill the board for ever: no deal carries both.
+TEST_F(GameApiTest, NoRobotBattleIsDealtModesThatRefillForEver) {
+  const std::string token = Login();
+  int withModes = 0;
+  for (int i = 0; i < 1200; ++i) {
+    Answer start =
+        Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})", token);
+    ASSERT_EQ(start.Code(), 200);
+    bool pops = false, bombs = false;
+    for (const auto& id : start.Data().at("modeList").as_array()) {
+      pops = pops || id.as_int64() == 401;
+      bombs = bombs || id.as_int64() == 426;
+    }
+    EXPECT_FALSE(pops && bombs) << "deal " << i;
+    withModes += start.Data().at("modeList").as_array().empty() ? 0 : 1;
+  }
+  EXPECT_GT(withModes, 0);
+}
+
 TEST_F(GameApiTest, ARobotBattleStartsWithItsRecordAndSettlesCupsAndCoins) {
   const std::string token = Login();
   EXPECT_EQ(Post("/MatchService/applyMatch", R"({"cardId":101,"itemList":[201,202]})", token).Code(), 200);

@@ -9,6 +9,9 @@ return {
   perks = { 201, 202, 203, 205, 206, 208, 209, 210, 211, 212, 213, 214 },
   -- Play mode ids; a battle takes none, one or two.
   modes = { 401, 413, 415, 417, 421, 425, 426, 429, 430, 431, 437, 438, 441, 485 },
+  -- Play modes the server never deals together (its rules' modeConflicts): a battle
+  -- that draws both keeps the first.
+  modeConflicts = { { 401, 426 } },
   -- Special element ids (501 to 511); a battle takes at most one.
   elements = { 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511 },
 }

@@ -24,13 +24,28 @@ local function pickSome(list, count)
   return chosen
 end
 
+--- The modes without those the server never deals beside one already taken.
+local function withoutConflicts(modes)
+  local kept = {}
+  for _, id in ipairs(modes) do
+    local clash = false
+    for _, pair in ipairs(CHOICES.modeConflicts) do
+      for _, taken in ipairs(kept) do
+        if (pair[1] == id and pair[2] == taken) or (pair[2] == id and pair[1] == taken) then clash = true end
+      end
+    end
+    if not clash then kept[#kept + 1] = id end
+  end
+  return kept
+end
+
 local function setUp()
   return {
     seed = math.random(1, 0x7fffffff),
     hero = pick(CHOICES.heroes),
     opponentHero = pick(CHOICES.heroes),
     perks = pickSome(CHOICES.perks, 2),
-    modes = pickSome(CHOICES.modes, math.random(0, 2)),
+    modes = withoutConflicts(pickSome(CHOICES.modes, math.random(0, 2))),
     element = math.random(0, 1) == 1 and pick(CHOICES.elements) or nil,
     dismissPopups = true, -- a long run meets the home page's popups after its battles
   }

@@ -43,6 +43,16 @@ rules.modes = {
   { id = 485, ratio = 1500, min = 3, max = 6 }, -- musical notes
 }
 rules.modesPerBattle = { 0, 2 } -- fewest and most modes one battle is dealt
+-- Modes never dealt together: basic specials that pop after every drop, and bombs that
+-- drop in with every refill, would refill the board for ever.
+rules.modeConflicts = { { 401, 426 } }
+
+local function conflicting(a, b)
+  for _, pair in ipairs(rules.modeConflicts) do
+    if (pair[1] == a and pair[2] == b) or (pair[1] == b and pair[2] == a) then return true end
+  end
+  return false
+end
 
 -- The special elements, one of which a battle may carry, with their settings
 -- (`ratio` a chance in 10,000; `min` and `max` what each element says of them).
@@ -75,7 +85,11 @@ function rules.dealModes()
   local picked = {}
   for _ = 1, random(rules.modesPerBattle[1], rules.modesPerBattle[2]) do
     if #pool == 0 then break end
-    picked[#picked + 1] = table.remove(pool, random(1, #pool))
+    local index = table.remove(pool, random(1, #pool))
+    picked[#picked + 1] = index
+    for i = #pool, 1, -1 do
+      if conflicting(rules.modes[pool[i]].id, rules.modes[index].id) then table.remove(pool, i) end
+    end
   end
   table.sort(picked)
   local settings, ids = json.array(), json.array()
