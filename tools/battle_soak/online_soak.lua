@@ -208,6 +208,8 @@ local function leaveRobotBattle()
   end })
 end
 
+local RETRY_DRIFT_SECONDS = 5 -- shorter than a search's wait, so the searches must meet
+
 --- Waits for the next battle over the link; a search that found nobody plays the robot,
 --- which is left and the search tried again.
 local function findNetworkBattle(lastRoom)
@@ -224,6 +226,9 @@ local function findNetworkBattle(lastRoom)
     if net():IsNetwork() then return true end
     say("the search found nobody: the robot battle is left")
     leaveRobotBattle()
+    -- One side comes back later than the other, so that two sides that keep missing
+    -- each other drift into the same search within a few tries.
+    if SIDE == "b" then drive.wait(RETRY_DRIFT_SECONDS) end
   end
   return false
 end
