@@ -1,13 +1,20 @@
 -- Fifty robot battles from the home page and back. After the second and the last it
 -- prints the objects in memory, once the home page is up again: what a battle leaves
--- behind grows the count between the two. Last, the process's peak resident memory.
+-- behind grows the count between the two. Then the battles' speed, and last the
+-- process's peak resident memory.
 -- luacheck: globals drive (the figures are taken through the driver)
 local BATTLES = 50
 drive.expectMissingBattleArt()
 drive.home()
 local counts = {}
+-- The battles' game time against the process's CPU time over them, each with its way
+-- home: how many times faster than real time the game plays battles headless.
+local gameSeconds, cpuSeconds = 0, 0
 for seed = 1, BATTLES do
+  local cpuBefore, gameBefore = os.clock(), drive.seconds()
   drive.battle({ seed = seed, dismissPopups = true })
+  cpuSeconds = cpuSeconds + os.clock() - cpuBefore
+  gameSeconds = gameSeconds + drive.seconds() - gameBefore
   if seed == 2 or seed == BATTLES then
     -- Objects destroyed at the end of the last frame are gone one frame later.
     drive.wait(1)
@@ -17,6 +24,7 @@ for seed = 1, BATTLES do
 end
 print(("live_objects_after_2 %d"):format(counts[2]))
 print(("live_objects_after_%d %d"):format(BATTLES, counts[BATTLES]))
+print(("battle_speed %.1f"):format(gameSeconds / cpuSeconds))
 
 -- The kernel keeps the high-water mark of the process's resident memory.
 local status = io.open("/proc/self/status")
