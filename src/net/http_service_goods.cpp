@@ -135,7 +135,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStickersReward(
     CodeFailure onFail) {
   PATCHABLE(ReceiveStickersReward, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "ReceiveStickersReward", Datas::Defines::HttpVal::S_MatchMoreService,
+      "ReceiveStickersReward Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchMoreService,
       Datas::Defines::HttpVal::M_receiveStickersReward, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }
@@ -144,7 +144,8 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::UpdataStickersState(
     const engine::Ref<Datas::SUpdateStickersStatusParam>& param, CommonResultSuccess onSuccess,
     CodeFailure onFail) {
   PATCHABLE(UpdataStickersState, param, onSuccess, onFail);
-  return PostRecord<Datas::SCommonResult>("UpdataStickersState", Datas::Defines::HttpVal::S_MatchMoreService,
+  return PostRecord<Datas::SCommonResult>("UpdataStickersState Error:{0}\n{1}",
+                                          Datas::Defines::HttpVal::S_MatchMoreService,
                                           Datas::Defines::HttpVal::M_updateStickersStatus, param,
                                           std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
 }
@@ -153,7 +154,7 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestStickersPrize(
     const engine::Ref<Datas::SRewardParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestStickersPrize, param, onSuccess, onFail);
   return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestStickersPrize", Datas::Defines::HttpVal::S_MatchService,
+      "RequestStickersPrize Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
       Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
       PostRetryType::TipRetry);
 }
