@@ -27,6 +27,7 @@ local ALBUM_TAB = "BookButton"
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
 local CANVAS_WIDTH = 1080
 local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
+local HAND_HEIGHT = 170 -- how far the hand hangs below the point it taps, canvas pixels
 local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
 local POPUP_OPEN_SECONDS = 0.1
 local PAGE_SLIDE_SECONDS = 0.8
@@ -55,10 +56,14 @@ local function extent(rect)
   return at.x + size.x * (0.5 - pivot.x), at.y - size.y * pivot.y, at.y + size.y * (1 - pivot.y)
 end
 
+-- The part the hand taps in the step on show, nil while no hand shows.
+local handAt
+
 --- A speech pop-up by `rect`, below it (its arrow up) or above it (its arrow down),
---- centred on the control but kept whole on the screen.
+--- centred on the control but kept whole on the screen; below, it also clears the hand.
 local function say(rect, key, below)
   local x, bottom, top = extent(rect)
+  if below and handAt then bottom = math.min(bottom, handAt:Position().y - HAND_HEIGHT) end
   local half = SPEECH_WIDTH / 2 + SPEECH_MARGIN
   x = math.max(half, math.min(CANVAS_WIDTH - half, x))
   tutorial():ShowDialogPop({ x = x, y = below and bottom or top }, HomeUI.Text(key),
@@ -80,7 +85,8 @@ end
 
 --- Highlights `rect` under `parent`; with `tap` the hand taps it (the touch goes through).
 local function highlight(rect, parent, tap)
-  tutorial():ShowTutorialView(rect, parent, tap and handPart(rect) or nil, false, NO_HAND)
+  handAt = tap and handPart(rect) or nil
+  tutorial():ShowTutorialView(rect, parent, handAt, false, NO_HAND)
 end
 
 --- Stores `step` of the running lesson and reports it.
