@@ -22,6 +22,7 @@
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/social/chat_records.h"
 #include "ui/social/chat_service.h"
+#include "ui/social/ui_friend_page_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -42,6 +43,8 @@ const glm::vec2 kPopShown{0.0f, 0.0f};
 const glm::vec2 kPopHidden{0.0f, 400.0f};
 // The full view's closing animation before it hides.
 constexpr float kOffSeconds = 0.3f;
+// The friends page's root object, as the home page opens it.
+constexpr const char* kFriendPageName = "FriendPagePresenter";
 
 void Play(const std::string& clip) {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(clip);
@@ -251,6 +254,10 @@ void UIFriendMatchView::OpenCardSelection(const engine::Ref<Datas::FriendMatchDa
   selection->FriendData = data;
   selection->_isFriendMatch = true;
   selection->_isSelfChallenge = isSelfChallenge;
+  // The challenger is usually still on the friends page: the hero selection would open
+  // hidden under it.
+  if (auto page = engine::SceneObject::Find(kFriendPageName))
+    if (auto view = page->GetComponent<UIFriendPageView>()) view->Close();
   if (home->HomePagePresenter) home->HomePagePresenter->Close();
   selection->Open(Managers::BattleType::NormalMode);
 }
