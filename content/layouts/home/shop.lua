@@ -77,6 +77,9 @@ local function goodsIcon(name, rect, sprite)
   }
 end
 
+-- The middle of a cell's goods back (below), where its single good is drawn.
+local GOODS_CENTRE = { spacing.l + 260, spacing.l + 140 }
+
 local function goodsBack(rect)
   return { name = "GoodsBack", rect = rect,
     image = { sprite = sprites.row, type = "sliced", color = "#eaf0ff", raycast = false } }
@@ -84,7 +87,7 @@ end
 
 shop.single = cell("SingleCell", "UIShopSingleView", 420, {
   goodsBack(kit.rect({ 0, 0 }, { spacing.l, spacing.l }, { 520, 280 }, { 0, 0 })),
-  goodsIcon("NotCardImg", kit.rect({ 0, 0 }, { 300, 180 }, { 160, 160 })),
+  goodsIcon("NotCardImg", kit.rect({ 0, 0 }, GOODS_CENTRE, { 160, 160 }, { 0.5, 0.5 })),
 })
 shop.single.clips = {
   default = "Default",
@@ -121,10 +124,11 @@ shop.multiple = cell("MultipleCell", "UIShopMultipleView", 440, {
 -- The blind box: a mystery box whose good is drawn when it is bought.
 shop.blindBox = cell("BlindBoxCell", "UIShopBlindboxView", 420, {
   goodsBack(kit.rect({ 0, 0 }, { spacing.l, spacing.l }, { 520, 280 }, { 0, 0 })),
-  goodsIcon("NotCardImg", kit.rect({ 0, 0 }, { 300, 180 }, { 190, 190 }), art("box_20001", 190)),
+  goodsIcon("NotCardImg", kit.rect({ 0, 0 }, GOODS_CENTRE, { 190, 190 }, { 0.5, 0.5 }), art("box_20001", 190)),
+  -- The question mark at the box's upper right corner.
   kit.label({ name = "Hint", text = "?", size = font.title, bold = true, color = palette.gem, outline = 4,
-    outlineColor = palette.onColor, rect = kit.rect({ 0, 0 }, { 420, 250 }, { 90, 90 }) }),
-  hidden({ name = "Prize", rect = kit.rect({ 0, 0 }, { 300, 180 }, { 160, 160 }),
+    outlineColor = palette.onColor, rect = kit.rect({ 0, 0 }, { 395, 265 }, { 90, 90 }, { 0.5, 0.5 }) }),
+  hidden({ name = "Prize", rect = kit.rect({ 0, 0 }, GOODS_CENTRE, { 160, 160 }, { 0.5, 0.5 }),
     image = { sprite = art("icon_coin", 160), preserveAspect = true, raycast = false } }),
 })
 
