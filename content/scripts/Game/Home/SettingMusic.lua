@@ -55,11 +55,11 @@ function SettingMusic:Open()
   end
   for _, switch in ipairs(SWITCHES) do self:Show(switch) end
   local login = Native.HttpService.Instance().LoginResult
-  HomeUI.SetText(self, "Window/Body/UserId", "Player id: " .. tostring(login and login.uid or ""))
+  HomeUI.SetText(self, "Window/Body/UserId", HomeUI.Format("settings.player.id", tostring(login and login.uid or "")))
   local launcher = package.loaded["Game/Launcher"]
   local config = launcher and launcher.appConfig or {}
   local version = config.app_version or config.resource_version or ""
-  HomeUI.SetText(self, "Window/Body/Version", "Version " .. tostring(version))
+  HomeUI.SetText(self, "Window/Body/Version", HomeUI.Format("settings.version", tostring(version)))
 end
 
 return SettingMusic
