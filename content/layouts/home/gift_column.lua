@@ -33,9 +33,10 @@ return {
     size = { WIDTH, 0 } },
   components = { { type = "HomePageGiftView", itemHeight = ITEM_HEIGHT } },
   children = {
-    -- Markers: the top panel's bottom edge (height + |y| below the top) and the play
-    -- area's top (|y| below the page's centre).
-    { name = "TopMarker", rect = kit.rect({ 0, 1 }, { 0, -660 }, { 10, 300 }, { 0, 1 }) },
+    -- Markers: the top panel's bottom edge (height + |y| below the top: just below the
+    -- social buttons, which leaves room for two whole gift buttons) and the play area's
+    -- top (|y| below the page's centre).
+    { name = "TopMarker", rect = kit.rect({ 0, 1 }, { 0, -610 }, { 10, 300 }, { 0, 1 }) },
     { name = "ProgressMarker", rect = kit.rect({ 0, 0.5 }, { 0, -340 }, { 10, 10 }) },
     { name = "Notch", rect = kit.rect("fill"), components = { { type = "PLNotchRtsfm" } } },
     {
