@@ -13,7 +13,7 @@ local panel = parts.dialog("GiftViewDebug", "Gift rewards", 900, {
   parts.field("Type", "0", -220),
   { name = "Start", rect = kit.rect({ 0.5, 0 }, { 0, 260 }, { 10, 10 }) },
   { name = "End", rect = kit.rect({ 0.5, 1 }, { 0, -360 }, { 10, 10 }) },
-  parts.button("CloseButton", "Close", -200, palette.surfaceAlt),
+  parts.button("CloseButton", "Close", -200, palette.inkSoft),
   parts.button("Play", "Play", 200, palette.success),
 }, { { type = "GiftViewDebug" } })
 

@@ -8,7 +8,7 @@ local panel = parts.dialog("TestGameOver", "End the battle", 700, {
   parts.field("SelfScore", "100", -220),
   parts.caption("Opponent's score", -330),
   parts.field("OtherScore", "50", -420),
-  parts.button("Close", "Close", -200, palette.surfaceAlt),
+  parts.button("Close", "Close", -200, palette.inkSoft),
   parts.button("Check", "End it", 200, palette.danger),
 }, { { type = "TestGameOver" } })
 return panel

@@ -45,7 +45,7 @@ return {
       image = { sprite = theme.sprites.panel, type = "sliced", color = palette.danger },
       children = { kit.label({ name = "Text", text = "▶ ADVERT PLAYING", size = font.heading, bold = true,
         color = palette.onColor }) } },
-    kit.button({ name = "Close", text = "Close", color = palette.surfaceAlt,
+    kit.button({ name = "Close", text = "Close", color = palette.inkSoft,
       rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.l }, { 220, 100 }, { 1, 1 }) }),
   },
 }

@@ -8,6 +8,6 @@ return parts.dialog("TestManualServer", "Server", 700, {
   parts.field("DoorServer", "http://", -220),
   parts.caption("User id", -330),
   parts.field("Uid", "uid", -420),
-  parts.button("Close", "Close", -200, palette.surfaceAlt),
+  parts.button("Close", "Close", -200, palette.inkSoft),
   parts.button("Ok", "OK", 200, palette.success),
 }, { { type = "TestServerEditView" } })

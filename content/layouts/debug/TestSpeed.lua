@@ -38,7 +38,7 @@ return {
     ball("Ball0", "NormalColor_Color1"),
     ball("Ball1", "NormalColor_Color3"),
     { name = "Buttons", rect = kit.rect({ 0.5, 0 }, { 0, 200 }, { 1000, 130 }, { 0.5, 0 }), children = buttons },
-    kit.button({ name = "Close", text = "Close", color = palette.surfaceAlt,
+    kit.button({ name = "Close", text = "Close", color = palette.inkSoft,
       rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.l }, { 220, 100 }, { 1, 1 }) }),
   },
 }
