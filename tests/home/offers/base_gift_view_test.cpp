@@ -9,12 +9,9 @@
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
+#include "home/home_cell_fixture.h"
 #include "home/offers/base_gift_view.h"
-#include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -26,14 +23,11 @@ using Tools::SignalBus;
 
 constexpr std::int64_t kNow = 1'700'006'400'000;
 
-class BaseGiftViews : public engine::testing::SceneTest {
+class BaseGiftViews : public testing::HomeCellTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
+    HomeCellTest::SetUp();
     engine::Time::SetWallClockMs(kNow);
-    LuaDatas::DataAutoRegister::Init(lua);
     SignalBus::OnLogCustom.Add(engine::HandlerKey::Of(this), [this](Types::StatisticsType, std::string name,
                                                                     engine::Map<std::string, std::string> p) {
       if (name == "package") packages.push_back(*p.Find("event_type"));
@@ -46,8 +40,7 @@ class BaseGiftViews : public engine::testing::SceneTest {
     SignalBus::OnLogCustom.Remove(engine::HandlerKey::Of(this));
     SignalBus::OnCloseSelectGift.Remove(engine::HandlerKey::Of(this));
     engine::Time::UseSystemClock();
-    engine::Application::Reset();
-    SceneTest::TearDown();
+    HomeCellTest::TearDown();
   }
   template <class T>
   Ref<T> Popup() {
@@ -67,16 +60,15 @@ class BaseGiftViews : public engine::testing::SceneTest {
     return view;
   }
   Ref<LuaDatas::GiftData> Offer(int limit, int bought, std::int64_t endTime) {
-    lua->Run("offer = { triggerType = 10003, endTime = " + std::to_string(endTime) +
-             ", gift = { id = 7003, limit = " + std::to_string(limit) +
-             ", buyTimes = " + std::to_string(bought) + ", rewardList = { { id = 104, count = 5 } } } }");
-    return engine::ReadTableValue<Ref<LuaDatas::GiftData>>(*lua->Globals(), std::string_view("offer"));
+    return Record<LuaDatas::GiftData>("offer", "{ triggerType = 10003, endTime = " + std::to_string(endTime) +
+                                                   ", gift = { id = 7003, limit = " + std::to_string(limit) +
+                                                   ", buyTimes = " + std::to_string(bought) +
+                                                   ", rewardList = { { id = 104, count = 5 } } } }");
   }
   static void RunFor(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> objects;
   std::vector<std::string> packages;
   int closes = 0;

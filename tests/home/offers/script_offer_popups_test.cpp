@@ -10,12 +10,9 @@
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
+#include "home/home_cell_fixture.h"
 #include "home/offers/script_offer_popups.h"
-#include "records/lua_datas/data_auto_register.h"
 #include "script_host/views/mobile_task_manager.h"
 
 namespace Pelorin::Match3::Views {
@@ -28,14 +25,11 @@ using Tools::SignalBus;
 
 constexpr std::int64_t kNow = 1'700'006'400'000;
 
-class TearCardGiftViews : public engine::testing::SceneTest {
+class TearCardGiftViews : public testing::HomeCellTest {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
+    HomeCellTest::SetUp();
     engine::Time::SetWallClockMs(kNow);
-    LuaDatas::DataAutoRegister::Init(lua);
     SignalBus::OnLogCustom.Add(engine::HandlerKey::Of(this), [this](Types::StatisticsType, std::string name,
                                                                     engine::Map<std::string, std::string> p) {
       if (name == "package") packages.push_back(*p.Find("event_type") + " " + *p.Find("goodsid"));
@@ -47,8 +41,7 @@ class TearCardGiftViews : public engine::testing::SceneTest {
     SignalBus::OnLogCustom.Remove(engine::HandlerKey::Of(this));
     Managers::MobileTaskManager::Instance().SetEnable(true);
     engine::Time::UseSystemClock();
-    engine::Application::Reset();
-    SceneTest::TearDown();
+    HomeCellTest::TearDown();
   }
   Ref<TearCardGiftView> Popup() {
     auto root = SceneObject::CreateWith<RectTransform>("TearCardGiftView");
@@ -64,12 +57,12 @@ class TearCardGiftViews : public engine::testing::SceneTest {
     return view;
   }
   Ref<LuaDatas::GiftData> Offer() {
-    lua->Run("offer = { triggerType = 10004, endTime = " + std::to_string(kNow + 3'600'000) +
-             ", gift = { id = 7401, limit = 1, buyTimes = 0, rewardList = { { id = 104, count = 4 } } } }");
-    return engine::ReadTableValue<Ref<LuaDatas::GiftData>>(*lua->Globals(), std::string_view("offer"));
+    return Record<LuaDatas::GiftData>(
+        "offer",
+        "{ triggerType = 10004, endTime = " + std::to_string(kNow + 3'600'000) +
+            ", gift = { id = 7401, limit = 1, buyTimes = 0, rewardList = { { id = 104, count = 4 } } } }");
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> objects;
   std::vector<std::string> packages;
   int closes = 0;
