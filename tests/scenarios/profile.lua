@@ -1,7 +1,8 @@
 -- The profile by taps: the player's own row in the rankings opens the profile card;
 -- its rename button opens the nickname dialog, which refuses an empty name and keeps
 -- one holding markup, quotes and an emoji as typed; the card and the board then show
--- the new name. The community popup and the language screen open from the settings.
+-- the new name, also when the dialog is gone before its answer comes. The community
+-- popup and the language screen open from the settings.
 drive.home()
 
 local function part(name)
@@ -49,6 +50,20 @@ drive.waitFor(function() return part("ChangeNickNameView") == nil end, 5)
 assert(service.LoginResult.nickName == typed, "the login keeps the new name")
 drive.waitFor(function() return cardName() == typed end, 5)
 drive.screenshot("profile_renamed.png")
+
+-- A dialog gone before its answer comes (closed while the server was away and the
+-- request went again): the name is kept all the same and the answer finds nothing to close.
+drive.tap("ChangeNameButton")
+drive.waitFor(function() return drive.where("OkButton") ~= nil end, 3)
+typed = "Zoe the second"
+local second = part("ChangeNickNameView")
+local view = second:GetComponentOfType("UIChangeNickName")
+view.ChangeNameInputField:SetText(typed)
+-- OK and the dialog's end in one step, so that the answer comes after it.
+view:ScriptTable():Submit()
+second:Destroy()
+drive.waitFor(function() return service.LoginResult.nickName == typed end, 5)
+drive.waitFor(function() return cardName() == typed end, 5)
 
 -- Back on the board, the player's row shows the new name as typed.
 drive.tap("CloseButton")

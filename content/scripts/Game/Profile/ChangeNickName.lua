@@ -3,6 +3,7 @@
 -- dialog's length measure), stores it on the server, tells the screens that show
 -- it, and closes. A refused name stays in the field with the reason under it.
 local HomeUI = require("Game/Home/HomeUI")
+local Server = require("Game/Season/Server")
 
 local ChangeNickName = {}
 ChangeNickName.__index = ChangeNickName
@@ -58,8 +59,9 @@ function ChangeNickName:Submit()
   require("Game/Profile/ProfileRequests").ChangeNickName(name, function()
     self.sending = false
     -- The player may have closed the panel while the server was answering: the name is
-    -- kept all the same, and there is nothing left to close.
-    if not view:IsAlive() then return end
+    -- kept all the same, and there is nothing left to close. A gone panel cannot be
+    -- asked anything, so the test is the guarded one.
+    if not Server.Alive(self.gameObject) then return end
     view:RecSuccessfully()
     view:Close()
   end, function()
