@@ -317,13 +317,25 @@ local function startBattle(options)
   step()
 end
 
---- The robot's own finder picks the player's swap: the best scored one.
-local function bestSwap()
+local function swapKey(swap)
+  return ("%d,%d>%d,%d"):format(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+end
+
+--- The robot's own finder picks the player's swap: the best scored one not `tried` yet
+--- this turn. The finders count a bean in either player's colour, the match check only in
+--- the mover's: a swap the board refused is not swiped again and again.
+local function bestSwap(tried)
   local robot = battleController().LevelPresenter.RobotDetect
   local combos = robot and robot:DetectScoredCombos()
-  if combos and combos.Count > 0 then return combos[combos.Count - 1] end
+  if combos then
+    for i = combos.Count - 1, 0, -1 do
+      if not tried[swapKey(combos[i])] then return combos[i] end
+    end
+  end
   local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
-  if swaps.Count > 0 then return swaps[0] end
+  for i = 0, swaps and swaps.Count - 1 or -1 do
+    if not tried[swapKey(swaps[i])] then return swaps[i] end
+  end
   return nil
 end
 
@@ -339,7 +351,7 @@ end
 local function playToEnd(digest, options)
   local net = Native.NetService.Instance()
   local deadline = drive.seconds() + (options.seconds or 600)
-  local last = ""
+  local last, tried = "", {}
   while not OVER_STATES[battleState()] do
     if drive.seconds() > deadline then error("drive.battle: the battle did not end; stuck in " .. battleState(), 3) end
     local now = battleState()
@@ -347,13 +359,16 @@ local function playToEnd(digest, options)
       addBoard(digest)
       if options.onTurnEnd then options.onTurnEnd(now) end
     end
+    -- A swap that matched changes the board: what was refused before may match now.
+    if now ~= last and now == "MatchedState" then tried = {} end
     last = now
     if options.act then
       options.act(ownInputOpen(net))
       step()
     elseif ownInputOpen(net) then
-      local swap = bestSwap()
+      local swap = bestSwap(tried)
       if swap then
+        tried[swapKey(swap)] = true
         digest.add("swap", swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
         drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
         drive.waitFor(function() return battleState() ~= "CheckInputState" or not net:IsSelfTurn() end, 3)
