@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -94,6 +95,63 @@ TEST_F(DriverMovesTest, ATwoCellSwipeMovesOnlyBetweenNeighboursThatAreFree) {
   driver->HandleSwipe(At(0, 0)->transform, At(1, 0)->transform);
   EXPECT_EQ(Recorded(), "0,0>1,0");
   EXPECT_EQ(nexts, 1);
+}
+
+// The same board with the game's own plain items, whose animators carry the press.
+class PressedItemTest : public DriverMovesTest {
+ protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    namespace fs = std::filesystem;
+    files.push_back({"board/item_templates.lua",
+                     "layout",
+                     {},
+                     zintaro::testing::ContentFile("layouts/board/item_templates.lua")});
+    for (int c = 1; c <= 6; ++c) {
+      const auto plain = "BattleItems/Item" + std::to_string(c) + ".lua";
+      std::erase_if(files, [&plain](const auto& f) { return f.address == plain; });
+      const auto name = "board/items/Item" + std::to_string(c) + ".lua";
+      files.push_back({name, "layout", {"BT_Items"}, zintaro::testing::ContentFile("layouts/" + name)});
+    }
+    for (const auto& e : fs::directory_iterator(fs::path(zintaro::testing::ContentDir()) / "art/board"))
+      if (e.path().extension() == ".svg")
+        files.push_back({"board/" + e.path().filename().string(),
+                         "image",
+                         {},
+                         zintaro::testing::ContentFile("art/board/" + e.path().filename().string())});
+  }
+  /// Puts a piece of the game's own template, in the same colour, on the cell.
+  engine::Ref<Views::ItemView> Replace(int x, int y) {
+    auto cell = At(x, y);
+    const auto color = cell->MatchItem->ColorType;
+    cell->MatchItem->RemoveItem();
+    cell->MatchItem = nullptr;
+    return items->CreateColorItem(cell, color);
+  }
+  static float Scale(const engine::Ref<Views::ItemView>& item) {
+    return item->SpriteImage->GetSceneObject()->GetTransform()->LocalScale().x;
+  }
+};
+
+TEST_F(PressedItemTest, APressedPieceIsWholeAgainOnceARefusedSwipeIsOver) {
+  const float swapBack = 2 * controller->BattleConfig->SwapMoveDuration + 0.1f;
+  // No match: the pieces swap and swap back, as the battle's rule check has it.
+  auto pressed = Replace(1, 1);
+  Replace(2, 1);
+  driver->HandleClick(At(1, 1)->transform);
+  ASSERT_TRUE(pressed->Animator);
+  Seconds(0.1);
+  EXPECT_LT(Scale(pressed), 1.0f) << "the press squeezes the piece";
+  driver->HandleSwipe(At(1, 1)->transform, At(2, 1)->transform);
+  cells->SwapCells(nullptr, [this] { cells->RecoverSwapCells(); }, nullptr);
+  Seconds(swapBack);
+  EXPECT_EQ(At(1, 1)->MatchItem, pressed);
+  EXPECT_FLOAT_EQ(Scale(pressed), 1.0f);
+  // A swipe off the board: nothing moves at all.
+  auto corner = Replace(0, 0);
+  driver->HandleClick(At(0, 0)->transform);
+  driver->HandleSwipe(At(0, 0)->transform, Direction::Left);
+  Seconds(swapBack);
+  EXPECT_FLOAT_EQ(Scale(corner), 1.0f);
 }
 
 TEST_F(DriverMovesTest, TheOpponentsMoveRunsBehindTheFingerAndAMoveOffTheBoardIsDropped) {

@@ -51,7 +51,9 @@ local function animator(path)
       keys = keys({ 0, 0 }, { 0.15, -9 }, { 0.45, 9 }, { 0.6, 0 }) } }),
     clip("Disappear", 0.3, scale(path, { x = keys({ 0, 1 }, { 0.3, 0 }) })),
     clip("LionHide", 0.3, scale(path, { x = keys({ 0, 1 }, { 0.3, 0 }) })),
-    clip("Compress", 0.2, scale(path, { x = keys({ 0, 1 }, { 0.2, 0.6 }) })),
+    -- A press squeezes the piece and lets it spring back: nothing else restores it
+    -- when the swipe that follows is refused or never comes.
+    clip("Compress", 0.28, scale(path, { x = keys({ 0, 1 }, { 0.1, 0.7 }, { 0.2, 1.08 }, { 0.28, 1 }) })),
     clip("Amplify", 0.3, scale(path, { x = keys({ 0, 0.6 }, { 0.18, 1.2 }, { 0.3, 1 }) })),
   }
   local triggers = { "Create", "Fall", "Explode", "PreExplode", "Idle", "Showup", "Disappear", "Compress",
@@ -60,7 +62,7 @@ local function animator(path)
   for _, trigger in ipairs(triggers) do
     transitions[#transitions + 1] = { from = "*", to = trigger, trigger = trigger }
   end
-  for _, back in ipairs({ "Create", "Showup", "FinalShowup", "Fall", "Idle", "Amplify" }) do
+  for _, back in ipairs({ "Create", "Showup", "FinalShowup", "Fall", "Idle", "Compress", "Amplify" }) do
     transitions[#transitions + 1] = { from = back, to = "Default", exitTime = 1 }
   end
   return { default = "Default", triggers = triggers, clips = clips, transitions = transitions }
