@@ -28,6 +28,22 @@ stop("search", function()
   shot("start", 1)
 end, true)
 
+-- The swap finder counts a bean in either player's colour, the board's match check in the
+-- mover's only: a swap the board refused is not swiped again until every other was tried.
+local tried = {}
+local function swapKey(swap)
+  return ("%d,%d>%d,%d"):format(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+end
+local function untriedSwap()
+  local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+  if not swaps or swaps.Count == 0 then return nil end
+  for i = 0, swaps.Count - 1 do
+    if not tried[swapKey(swaps[i])] then return swaps[i] end
+  end
+  tried = {}
+  return swaps[0]
+end
+
 stop("battle", function()
   if not battleOpen() then drive.openBattle({ seed = 3 }) end
   local net = Native.NetService.Instance()
@@ -68,9 +84,9 @@ stop("battle", function()
         return not drive.battleController().CardPresenter.UserRole:GetIsSkillActivating()
       end, 30)
     else
-      local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
-      if swaps.Count > 0 then
-        local swap = swaps[0]
+      local swap = untriedSwap()
+      if swap then
+        tried[swapKey(swap)] = true
         drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
         drive.waitFor(function() return state() ~= "CheckInputState" or not net:IsSelfTurn() end, 3)
       end
