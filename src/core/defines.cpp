@@ -20,6 +20,6 @@ float Defines::PctVal::GetVal(int pct) {
   return kPctShares[static_cast<std::size_t>(pct)];
 }
 
-std::string Defines::AccountFilePath() { return (engine::DataFolder::Path() / "account.json").string(); }
+std::string Defines::AccountFilePath() { return engine::DataFolder::Path().string() + "/account.json"; }
 
 }  // namespace Pelorin::Match3::Datas

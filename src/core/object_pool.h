@@ -54,7 +54,7 @@ class ObjectPool {
 
   int TotalFree() const noexcept { return static_cast<int>(pool.size()); }
   std::string ToString() const {
-    return fmt::format("{} [F: {} / MP: {}]", Tools::ShortTypeName(typeid(*this)), TotalFree(), MaxPeak);
+    return fmt::format("{0} [F: {1} / MP: {2}]", Tools::ShortTypeName(typeid(*this)), TotalFree(), MaxPeak);
   }
 
   const int MaxSize;

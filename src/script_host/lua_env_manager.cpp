@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -45,6 +47,7 @@ void LuaEnvManager::DestroyInstance() {
 }
 
 void LuaEnvManager::Initialize() {
+  _threadId = static_cast<std::int32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
   _env = engine::MakeRef<engine::LuaState>();  // "rapidjson" and "pb" come with every interpreter
   Log(LogLevel::Info, "LuaEnvManager:OnInitialize->Start to init");
   auto globals = _env->Globals();

@@ -5,6 +5,7 @@
 // Every subsystem that calls a script module by path requires it through here.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,8 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaTable> Global() const;
   bool IsRunning() const noexcept { return _isRunning; }
   const engine::Ref<engine::LuaTable>& BridgeTable() const noexcept { return _bridgeTable; }
+  /// The thread that created the environment: the only one that may use it.
+  std::int32_t ThreadId() const noexcept { return _threadId; }
   const std::string& DataPath() const noexcept { return _dataPath; }
   const std::string& LuaScriptPath() const noexcept { return _luaScriptPath; }
   const engine::Ref<ALuaScriptLoader>& ScriptLoader() const noexcept { return m_ScriptLoader; }
@@ -102,6 +105,7 @@ class LuaEnvManager : public engine::Object {
   engine::Ref<engine::LuaState> _env;
   bool _isRunning = false;
   engine::Ref<engine::LuaTable> _bridgeTable;
+  std::int32_t _threadId = 0;
   std::string _dataPath;
   std::string _luaScriptPath;
   engine::Ref<engine::SceneObject> m_EnvSceneObject;

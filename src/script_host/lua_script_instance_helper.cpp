@@ -1,5 +1,7 @@
 #include "script_host/lua_script_instance_helper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -28,8 +30,9 @@ bool LuaScriptInstanceHelper::Init(engine::Component* behaviour, const std::stri
   _isInited = true;
   if (luaScriptPath.empty()) {
     const auto* type = behaviour ? engine::TypeInfo::Of(typeid(*behaviour)) : nullptr;
-    engine::Log(engine::LogLevel::Warning, std::string("invalid script path, class name: ") +
-                                               (type ? std::string(type->name) : std::string("unknown")));
+    engine::Log(engine::LogLevel::Warning,
+                fmt::format("invalid script path, class name: {0}",
+                            type ? std::string(type->name) : std::string("unknown")));
     return false;
   }
   auto manager = LuaMgr();

@@ -210,7 +210,7 @@ void ContentManager::DownloadUpdate(const std::string& catalogPath, UpdateStateA
         });
     while (!progress->done) {
       if (update) update(progress->fraction);
-      co_await engine::WaitEndOfFrame();
+      co_await self->waitForEnd;
     }
     save_points::Save(save, "OnDownloadUpdateEnd", "{}");
     self->_update = nullptr;

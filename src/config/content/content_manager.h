@@ -18,6 +18,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/assets/content_update.h"
 #include "engine/routine/routine.h"
+#include "engine/routine/wait.h"
 #include "engine/scene/scene_object.h"
 
 namespace Pelorin::Match3::Services {
@@ -69,6 +70,8 @@ class ContentManager : public ::Pelorin::Tools::ComponentSingleton<ContentManage
   std::string CacheCatalogPath(const std::string& catalogPath);
 
   float timeTemp = 0.0f;
+  /// The download routine's wait for each frame's end.
+  engine::Wait waitForEnd = engine::Wait::EndOfFrame();
   std::vector<std::pair<engine::Weak<engine::SceneObject>, engine::Ref<engine::AssetHandle>>> handleWeakDic;
   std::vector<engine::Weak<engine::SceneObject>> removeList;
   /// The catalogue the last check read, which a download brings in.

@@ -135,7 +135,7 @@ void CustomCatalogUtility::CheckUpdateSize(const std::string& remoteCatalogPath,
   auto fail = [pair, finishedAction, savePointAction](int code, const std::string& result) {
     if (pair->failed) return;
     pair->failed = true;
-    const std::string line = fmt::format("code: {}, result: {}", code, result);
+    const std::string line = fmt::format("code: {0}, result: {1}", code, result);
     PLDebug::LogError(line);
     save_points::Save(savePointAction, "Fetch new catalog failed", line);
     if (finishedAction) finishedAction(UpdateState::UpdateFailed);

@@ -24,6 +24,9 @@ class CustomContentCatalogProvider {
   ZIN_HIDDEN static std::optional<engine::Catalogue> Provide(const std::string& location, std::string* error);
 
  private:
+  /// The file a location names. Locations here are file paths already: the asset
+  /// system has no transform of internal ids to apply.
+  static std::string GetCustomTransformedInternalId(const std::string& location) { return location; }
   static inline std::string _externalCatalogPath;
 };
 

@@ -24,7 +24,7 @@ int Traceback(lua_State* L) {
 
 int Panic(lua_State* L) {
   const char* message = lua_tostring(L, -1);
-  LogFormat(LogLevel::Error, "unprotected error in call to Lua API ({})", message ? message : "?");
+  LogFormat(LogLevel::Error, "unprotected error in call to Lua API ({0})", message ? message : "?");
   return 0;
 }
 
