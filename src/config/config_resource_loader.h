@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "config/datas/config_rows.h"
 #include "config/datas/meta_config_rows.h"
@@ -20,6 +23,7 @@
 #include "core/singleton.h"
 #include "core/ui_expression_spine.h"
 #include "engine/assets/asset_handle.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/layout_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/list.h"
@@ -101,7 +105,27 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The routine host of the loading task (taken by the start-up load).
   engine::Ref<Pelorin::Tools::CoroutineHelper> _ieHelper;
 
-  /// Takes the routine host (making a kept one when the game has none yet); before any load.
+  // ---- The launch screen's assets (config_resource_loader_launch.cpp); they stay for
+  // the process's life, except `GameInitPrefab`, which the page release unloads.
+  /// The assets of label "INIT_Fonts" and the atlases of "INIT_Atlas".
+  engine::List<engine::Ref<engine::Object>> FontObjs = engine::List<engine::Ref<engine::Object>>::New();
+  engine::List<engine::Ref<engine::SpriteAtlas>> CommonAtlas =
+      engine::List<engine::Ref<engine::SpriteAtlas>>::New();
+  /// The sprite at address "Empty": what an empty country code shows.
+  engine::Ref<engine::Sprite> EmptySprite;
+  /// The launch screen, the server-down notice, the recovery question, the update
+  /// prompt, the notification panel and one notification entry.
+  engine::Ref<engine::LayoutAsset> GameInitPrefab;
+  engine::Ref<engine::LayoutAsset> ServerdownPrefab;
+  engine::Ref<engine::LayoutAsset> RecoveryPrefab;
+  engine::Ref<engine::LayoutAsset> UpgradePrefab;
+  engine::Ref<engine::LayoutAsset> NotificationViewPrefab;
+  engine::Ref<engine::LayoutAsset> NotificationItemPrefab;
+  /// Error texts by code, for the scripts.
+  engine::Map<std::int32_t, std::string> ErrorCodeConfigs = engine::Map<std::int32_t, std::string>::New();
+
+  /// Takes the routine host (making a kept one when the game has none yet) and fills
+  /// the country codes; before any load.
   void Init();
   /// The configuration load, once per process: the tables, the launch atlases, the
   /// grade sprites and the three overlay layouts, side by side. Every later call (one
@@ -116,14 +140,32 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// Loads "Logo_Localization/Logo-<language>.png" for the selected language.
   void LoadLogo(
       std::function<void(engine::Ref<engine::Sprite>, engine::Ref<engine::AssetHandle>)> onComplete);
+  /// Told the layout just loaded, or none when it did not load.
+  using LayoutLoaded = std::function<void(engine::Ref<engine::LayoutAsset>)>;
+  /// The launch screen: the fonts, the common atlases, the empty sprite and then the
+  /// launch layout, which `onComplete` is given.
+  void LoadInitResource(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadInitResource(LayoutLoaded onComplete);
+  /// One layout each ("Prefabs/ServerDownView", ...): stored in its field, handed to
+  /// `onComplete` and its load let go; a layout that did not load is logged and given as none.
+  void LoadServerDownResource(LayoutLoaded onComplete);
+  void LoadRecoveryResource(LayoutLoaded onComplete);
+  void LoadUpgradeResource(LayoutLoaded onComplete);
+  void LoadNotificationResource(LayoutLoaded onComplete);
+  void LoadNotificationItemResource(LayoutLoaded onComplete);
+  /// The manual server picker of test builds ("TestManualServer").
+  void LoadServerEditorPrefab(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadServerDownResource(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadRecoveryResource(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadUpgradeResource(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadNotificationResource(LayoutLoaded onComplete);
+  ZIN_HIDDEN engine::Routine IELoadNotificationItemResource(LayoutLoaded onComplete);
   /// Replaces the home background with the layout "HomeBackPrefabs/<name>" under
   /// `parent`; `onComplete` always runs, with no object when the layout did not load.
   void LoadHomeBack(const std::string& homebackName, const engine::Ref<engine::Transform>& parent,
                     std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
   ZIN_HIDDEN engine::Routine IELoadHomeBack(std::string homebackName, engine::Ref<engine::Transform> parent,
                                             std::function<void(engine::Ref<engine::SceneObject>)> onComplete);
-  /// Told the layout just loaded, or none when it did not load.
-  using LayoutLoaded = std::function<void(engine::Ref<engine::LayoutAsset>)>;
   /// Loads the first run's tutorial presenter ("Prefabs/TutorialPresenter"), hands it to
   /// `onComplete` and lets the load go; the layout stays usable.
   void LoadTutorial(LayoutLoaded onComplete);
@@ -244,6 +286,19 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// Home layouts by name, loaded on first use and kept for the page's life.
   engine::Map<std::string, engine::Ref<engine::LayoutAsset>> HomeUIPrefabDict =
       engine::Map<std::string, engine::Ref<engine::LayoutAsset>>::New();
+  /// The page's atlases (label "CFG_Atlas"), its localised atlas and the portrait icons.
+  engine::List<engine::Ref<engine::SpriteAtlas>> PageAtlases =
+      engine::List<engine::Ref<engine::SpriteAtlas>>::New();
+  engine::Ref<engine::SpriteAtlas> LocPageAtlas;
+  engine::Ref<engine::SpriteAtlas> PortraitAtlas;
+  /// Sprites the scripts keep for the page; emptied by the page release.
+  engine::Map<std::string, engine::Ref<engine::Sprite>> ConfigSprites =
+      engine::Map<std::string, engine::Ref<engine::Sprite>>::New();
+  engine::Map<std::string, engine::Ref<engine::Sprite>> LocPageSprites =
+      engine::Map<std::string, engine::Ref<engine::Sprite>>::New();
+  /// Loads the scripts hold for the page; the page release lets them go.
+  engine::List<engine::Ref<engine::AssetHandle>> PageHandles =
+      engine::List<engine::Ref<engine::AssetHandle>>::New();
   /// True while the first-run tutorial is unfinished (its stored level below 3).
   bool IsTutorial();
   /// Whether the home page's resources have been asked for in this page life.
@@ -252,15 +307,24 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// then calls `onComplete`; a later call calls back at once. The texts are read on the
   /// first call, in the language the player chose before (`LocaleCode` says which).
   void LoadPageResource(std::function<void()> onComplete);
-  /// Ends the page life: the page's layouts and clips are dropped and the next
-  /// `LoadPageResource` asks again.
+  /// Ends the page life: the page's handles go, its assets are unloaded and forgotten,
+  /// and then everything unreferenced is collected; the next `LoadPageResource` loads again.
   void ReleasePageResource();
+  /// The same, without the final collection.
+  void UnloadMainPageResource();
+  /// True only while a page release runs.
+  bool IsPageReleasing() const noexcept { return _isPageReleasing; }
   /// The assets the page loaded by name, each with the load that holds it.
   engine::List<engine::Ref<ResHandle>> ResHandles = engine::List<engine::Ref<ResHandle>>::New();
   /// Unloads every recorded asset, lets its load go and empties the records.
   void ReleaseResHandles();
   /// Unloads `obj`; when a record holds it, also lets that record's load go.
   void ReleaseObject(engine::Ref<engine::Object> obj);
+  /// The asset recorded under `objName` in `ResHandles`, else the one loaded now (blocking)
+  /// from `objPathFormat` (its "{0}" the name; the name itself when empty) and recorded.
+  /// Compiled callers only.
+  template <class T>
+  ZIN_HIDDEN engine::Ref<T> GetIntimeRes(const std::string& objName, const std::string& objPathFormat);
   /// The home layout `prefabName` ("QuitView", ...), from the cache or loaded now; null
   /// (with a warning) when it cannot be loaded.
   engine::Ref<engine::LayoutAsset> GetHomeUIPrefab(const std::string& prefabName);
@@ -317,8 +381,28 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
 
  private:
   void BuildStickerPrizeDict();
+  /// Loads one layout at `address` into `field` (when given), calls back and lets the load go.
+  engine::Routine LoadSingleLayout(std::string address, engine::Ref<engine::LayoutAsset>* field,
+                                   LayoutLoaded onComplete);
+  engine::Routine IELoadServerEditorPrefab(LayoutLoaded onComplete);
+  /// Makes the first asset named "NotoSansCJK-Black SDF" the text's only fallback font.
+  void UseFallbackFont();
+  // The page load's steps; each ends its step of task `taskId`.
+  engine::Routine LoadPageResAudios(int taskId);
+  engine::Routine LoadPageResLocalAtlas(int taskId);
+  engine::Routine LoadPageResCardSelectImages(int taskId);
+  engine::Routine LoadPageResBoxSpines(int taskId);
+  engine::Routine LoadPageResAtlas(int taskId);
+  engine::Routine LoadPageResPortraitAtlas(int taskId);
+  engine::Routine LoadPageResStickerBooks(int taskId);
+  engine::Routine LoadPageResUI(int taskId);
+  /// The page release's stages bar the final collection.
+  void ReleasePageAssets();
+  /// Fills `_countryCodes` with the countries a made-up opponent may come from.
+  void InitRandomCountryCodes();
   /// Loads a sticker book's layout at "StickerBooks/<bookName>" and keeps it by its own name.
   engine::Ref<engine::LayoutAsset> LoadStickerBook(const std::string& bookName);
+  engine::Ref<engine::LayoutAsset> LoadHomeUIPrefab(const std::string& prefabName);
   std::string ConfigFilePath(const std::string& name) const;
   engine::Routine LoadConfigResDefaultAtlas(int taskId);
   engine::Routine LoadConfigResDefualtGrades(int taskId);
@@ -346,10 +430,42 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
       handler;
   bool _isInit = false;
   bool _isPageInit = false;
+  bool _isPageReleasing = false;
   std::vector<std::string> _countryCodes;
   // Pictures by address, a missing one kept as null so it is reported once.
   std::map<std::string, engine::Ref<engine::Sprite>> _pictureCache;
   engine::Ref<engine::Sprite> Picture(const std::string& address);
+  /// Logs a failed load by name and undoes what it left: the handle and the record.
+  void ForgetIntimeRes(const std::string& address, const std::string& reason,
+                       const engine::Ref<engine::AssetHandle>& handle, const engine::Ref<ResHandle>& record);
 };
+
+template <class T>
+engine::Ref<T> ConfigResourceLoader::GetIntimeRes(const std::string& objName,
+                                                  const std::string& objPathFormat) {
+  for (const auto& record : ResHandles) {
+    if (!record || record->ResName != objName) continue;
+    if (record->Res && record->Res->IsAlive()) return engine::RefCast<T>(record->Res);
+    break;  // the first record of the name decides; a dead one is loaded again
+  }
+  std::string address = objName;
+  engine::Ref<engine::AssetHandle> handle;
+  engine::Ref<ResHandle> record;
+  try {
+    if (!objPathFormat.empty()) address = fmt::format(fmt::runtime(objPathFormat), objName);
+    handle = engine::Assets::Load<T>(address);
+    auto asset = handle->Succeeded() ? handle->template ResultAs<T>() : nullptr;
+    if (!asset) return nullptr;  // the handle stays open and nothing is recorded
+    record = engine::MakeRef<ResHandle>();
+    record->ResName = objName;
+    record->Handle = handle;
+    record->Res = asset;
+    ResHandles.Add(record);
+    return asset;
+  } catch (const std::exception& e) {
+    ForgetIntimeRes(address, e.what(), handle, record);
+    return nullptr;
+  }
+}
 
 }  // namespace Pelorin::Match3::Services

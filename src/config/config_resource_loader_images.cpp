@@ -58,17 +58,21 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::GetFlagSprite() {
   return GetCountryFlagSprite(name.empty() ? "US" : name);
 }
 
+void ConfigResourceLoader::InitRandomCountryCodes() { _countryCodes = kCountryCodes; }
+
 std::string ConfigResourceLoader::GetRandomCountryCode() {
   PATCHABLE(GetRandomCountryCode);
-  if (_countryCodes.empty()) _countryCodes = kCountryCodes;
+  if (_countryCodes.empty()) {
+    Pelorin::Tools::PLDebug::LogErrorFormat("_countryCodes is empty", {});
+    return "US";
+  }
   return _countryCodes[static_cast<std::size_t>(
       engine::Random::Range(0, static_cast<int>(_countryCodes.size())))];
 }
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetRandomCountryFlagSprite() {
   PATCHABLE(GetRandomCountryFlagSprite);
-  return GetCountryFlagSprite(kCountryCodes[static_cast<std::size_t>(
-      engine::Random::Range(0, static_cast<int>(kCountryCodes.size())))]);
+  return GetCountryFlagSprite(GetRandomCountryCode());
 }
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetDefaultOtherIconImage() {

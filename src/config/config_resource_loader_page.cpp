@@ -8,6 +8,7 @@
 #include "core/ui_expression_spine.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/preferences.h"
+#include "engine/routine/wait.h"
 #include "engine/script/patch.h"
 #include "engine/text/localization.h"
 #include "engine/text/localization_loader.h"
@@ -17,9 +18,15 @@
 namespace Pelorin::Match3::Services {
 
 namespace {
+using engine::AssetHandle;
+using engine::Ref;
+using Pelorin::Tools::PLDebug;
+using Pelorin::Tools::ResourceTools;
+
 // Home layouts live in their own folder of the content pack.
 constexpr const char* kHomeLayoutFolder = "home/";
 constexpr const char* kLayoutExtension = ".lua";
+constexpr const char* kAtlasExtension = ".spriteatlas";
 // The first-run tutorial's last level: from it on the player is past the tutorial.
 constexpr std::int32_t kTutorialDoneLevel = 3;
 // The language the player chose on the language screen.
@@ -34,6 +41,17 @@ std::string SelectChosenLanguage(engine::Localization& texts) {
   const auto* shown = texts.SelectedLocale();
   return shown ? shown->code : std::string();
 }
+
+engine::Wait Done(const Ref<AssetHandle>& handle) {
+  return engine::Wait::Load([handle] { return handle->IsDone(); });
+}
+
+/// A failed load is named (a warning: the page shows without what is missing); the
+/// step stores what it got and still ends, so the page load always completes.
+void WarnIfFailed(const Ref<AssetHandle>& handle) {
+  if (!handle->Succeeded())
+    PLDebug::LogWarning(fmt::format("PageRes: {0} failed: {1}", handle->Key(), handle->Error()));
+}
 }  // namespace
 
 bool ConfigResourceLoader::IsTutorial() {
@@ -43,26 +61,194 @@ bool ConfigResourceLoader::IsTutorial() {
 
 void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   PATCHABLE(LoadPageResource, onComplete);
-  // The page's pictures are drawn from SVG on first use; its texts are read once.
-  // The flag is what the home page and the battle's way back wait on.
+  if (_isPageInit) {
+    if (onComplete) onComplete();
+    return;
+  }
+  // Asked for from now: the home page and the battle's way back wait on the flag.
   _isPageInit = true;
+  // The texts are read once, on the first page life, in the player's language.
   auto texts = engine::Localization::Shared();
   if (!texts->IsReady() && engine::Assets::IsInitialised()) {
     engine::LoadLocalizationContent(*texts);
     if (texts->IsReady()) LocaleCode = SelectChosenLanguage(*texts);
   }
-  if (onComplete) onComplete();
+  if (!Host()) Init();  // the page may be the first load of a run that skipped start-up
+  const auto host = Host();
+  engine::PackedLayoutAsset::RegisterLoader();
+  // The asset system has no background priority to raise: loads complete on the next step.
+  const int task = host->CreateCoroutineTask([onComplete] {
+    if (onComplete) onComplete();
+  });
+  Ref<ConfigResourceLoader> self(this);
+  using Step = engine::Routine (ConfigResourceLoader::*)(int);
+  constexpr Step kSteps[] = {&ConfigResourceLoader::LoadPageResAudios,
+                             &ConfigResourceLoader::LoadPageResLocalAtlas,
+                             &ConfigResourceLoader::LoadPageResCardSelectImages,
+                             &ConfigResourceLoader::LoadPageResBoxSpines,
+                             &ConfigResourceLoader::LoadPageResAtlas,
+                             &ConfigResourceLoader::LoadPageResPortraitAtlas};
+  for (const auto step : kSteps)
+    host->AddTaskStep(task, [self, step](int id) { return ((*self).*step)(id); });
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResAudios(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::AudioClip>("CFG_Audios");
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  auto clips = handle->ResultsAs<engine::AudioClip>();
+  PLDebug::Log(fmt::format("TD:PageRes:Audios --Load complete {0}", clips.size()));
+  const auto names = handle->Names();
+  for (std::size_t i = 0; i < clips.size() && i < names.size(); ++i) HomepageAudios.Set(names[i], clips[i]);
+  clips.clear();
+  // The clips stay held until the page release unloads them.
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
+  if (LocaleCode.empty()) LocaleCode = "en";
+  // The page art is English only: the language does not enter the address.
+  const std::string address = fmt::format("Page_Atlas-{0}", "en") + kAtlasExtension;
+  if (LocPageAtlas) {
+    ReleaseObject(LocPageAtlas);
+    ForceGC();
+  }
+  auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(address);
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log("TD:PageRes:LocalAtlas --Load complete");
+  LocPageAtlas = handle->ResultAs<engine::SpriteAtlas>();
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResCardSelectImages(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::Sprite>("CFG_CardSelectImages");
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log("TD:PageRes:CardSelectImages --Load complete");
+  auto sprites = handle->ResultsAs<engine::Sprite>();
+  const auto names = handle->Names();
+  for (std::size_t i = 0; i < sprites.size() && i < names.size(); ++i) {
+    if (CardSelectSprites.ContainsKey(names[i])) {
+      PLDebug::LogError("CardSelectSprites -> " + names[i]);  // the first of the name stays
+      continue;
+    }
+    CardSelectSprites.Set(names[i], sprites[i]);
+  }
+  sprites.clear();
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
+  auto handle =
+      ResourceTools::LoadResource<engine::LayoutAsset>(std::string("CFG_BoxSpines") + kLayoutExtension);
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log("TD:PageRes:BoxSpines --Load complete");
+  BoxSpine = handle->ResultAs<engine::LayoutAsset>();
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResAtlas(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("CFG_Atlas");
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log("TD:PageRes:Atlas --Load complete");
+  PageAtlases.Clear();
+  for (const auto& atlas : handle->ResultsAs<engine::SpriteAtlas>()) PageAtlases.Add(atlas);
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResPortraitAtlas(int taskId) {
+  auto handle =
+      ResourceTools::LoadResource<engine::SpriteAtlas>(std::string("Atlas-PortraitIcons2") + kAtlasExtension);
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log("TD:PageRes:PortraitAtlas --Load complete");
+  PortraitAtlas = handle->ResultAs<engine::SpriteAtlas>();
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+namespace {
+/// Adds every layout a label delivered under its asset name; the first of a name stays.
+void AddLayoutsByName(engine::Map<std::string, Ref<engine::LayoutAsset>>& dict,
+                      const Ref<AssetHandle>& handle) {
+  auto layouts = handle->ResultsAs<engine::LayoutAsset>();
+  const auto names = handle->Names();
+  for (std::size_t i = 0; i < layouts.size() && i < names.size(); ++i)
+    ResourceTools::DistinctAdd(dict, names[i], layouts[i]);
+  layouts.clear();
+}
+}  // namespace
+
+engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_StickerBooks");
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log(fmt::format("TD:PageRes:StickerBooksPrefabs --Load complete {0}", handle->Names().size()));
+  AddLayoutsByName(StickerBooksDict, handle);
+  handle->ReleaseHandle();
+  FinishStep(taskId);
+}
+
+engine::Routine ConfigResourceLoader::LoadPageResUI(int taskId) {
+  auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_UI");
+  co_await Done(handle);
+  WarnIfFailed(handle);
+  PLDebug::Log(fmt::format("TD:PageRes:UIPrefabs --Load complete {0}", handle->Names().size()));
+  AddLayoutsByName(HomeUIPrefabDict, handle);
+  handle->ReleaseHandle();
+  FinishStep(taskId);
 }
 
 void ConfigResourceLoader::ReleasePageResource() {
   PATCHABLE(ReleasePageResource);
+  ReleasePageAssets();
+  // What nothing refers to any more goes now: the compiled assets with their last
+  // holder, the scripts' garbage in a full collection.
+  ForceGC();
+  _isPageReleasing = false;
+}
+
+void ConfigResourceLoader::UnloadMainPageResource() {
+  PATCHABLE(UnloadMainPageResource);
+  ReleasePageAssets();
+  _isPageReleasing = false;
+}
+
+void ConfigResourceLoader::ReleasePageAssets() {
   _isPageInit = false;
-  HomeUIPrefabDict.Clear();
-  HomepageAudios.Clear();
-  CardSelectSprites.Clear();
-  StickerBooksDict.Clear();
+  _isPageReleasing = true;
+  for (const auto& handle : PageHandles) {
+    try {
+      if (handle && handle->IsValid()) handle->ReleaseHandle();
+    } catch (const std::exception& e) {
+      PLDebug::LogWarning(fmt::format("ConfigRes: a page handle did not release: {0}", e.what()));
+    }
+  }
+  ResourceTools::UnloadAsset(GameInitPrefab);
+  ResourceTools::UnloadAsset(LogoSprite);
+  ResourceTools::UnloadAssets(CardSelectSprites);
+  ResourceTools::UnloadAsset(BoxSpine);
+  ResourceTools::UnloadAssets(HomepageAudios);
+  ResourceTools::UnloadAssets(PageAtlases);
+  ResourceTools::UnloadAsset(PortraitAtlas);
+  ResourceTools::UnloadAssets(StickerBooksDict);
+  ResourceTools::UnloadAssets(HomeUIPrefabDict);
+  ResourceTools::UnloadAsset(HomeBackGo);
+  ResourceTools::UnloadAsset(LocPageAtlas);
   ReleaseResHandles();
+  PageHandles.Clear();
+  ConfigSprites.Clear();
+  LocPageSprites.Clear();
   BoxSpine = nullptr;
+  PortraitAtlas = nullptr;
+  LocPageAtlas = nullptr;
 }
 
 namespace {
@@ -101,18 +287,23 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std
   if (auto* cached = HomeUIPrefabDict.Find(prefabName); cached && *cached && (*cached)->IsAlive())
     return *cached;
   HomeUIPrefabDict.Remove(prefabName);
+  return LoadHomeUIPrefab(prefabName);
+}
+
+engine::Ref<engine::LayoutAsset> ConfigResourceLoader::LoadHomeUIPrefab(const std::string& prefabName) {
   const std::string address = kHomeLayoutFolder + prefabName + kLayoutExtension;
   try {
     engine::PackedLayoutAsset::RegisterLoader();
-    auto handle = Pelorin::Tools::ResourceTools::LoadAsset<engine::LayoutAsset>(address);
+    // The load stays held for as long as the layout is cached.
+    auto handle = ResourceTools::LoadAsset<engine::LayoutAsset>(address);
     if (auto layout = handle ? handle->ResultAs<engine::LayoutAsset>() : nullptr) {
-      HomeUIPrefabDict.Set(prefabName, layout);
+      ResourceTools::DistinctAdd(HomeUIPrefabDict, prefabName, layout);
       return layout;
     }
   } catch (const std::exception& e) {
-    Pelorin::Tools::PLDebug::LogError(fmt::format("HomeUIPrefab:{} failed: {}", address, e.what()));
+    PLDebug::LogError(fmt::format("HomeUIPrefab:{0} failed: {1}", address, e.what()));
   }
-  Pelorin::Tools::PLDebug::LogWarning("HomeUIPrefab:" + address + " is null");
+  PLDebug::LogWarning("HomeUIPrefab:" + address + " is null");
   return nullptr;
 }
 
@@ -125,8 +316,7 @@ engine::Ref<::Pelorin::Tools::UIExpressionSpine> ConfigResourceLoader::GetExpres
   auto layout = handle->Succeeded() ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
   handle->ReleaseHandle();
   if (!layout) {
-    Pelorin::Tools::PLDebug::LogError(
-        fmt::format("GetExpressionSpine: no expression {} ({})", expressionId, address));
+    PLDebug::LogError(fmt::format("GetExpressionSpine: no expression {} ({})", expressionId, address));
     return nullptr;
   }
   auto instance = layout->Instantiate(transform);

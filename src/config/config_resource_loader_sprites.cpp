@@ -7,6 +7,7 @@
 
 #include "config/config_resource_loader.h"
 #include "config/content/content_manager.h"
+#include "config/resource_tools.h"
 #include "core/pl_debug.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -47,7 +48,8 @@ Ref<engine::LayoutAsset> LiveEntry(engine::Map<std::string, Ref<engine::LayoutAs
 }  // namespace
 
 Ref<Pelorin::Tools::CoroutineHelper> ConfigResourceLoader::Host() {
-  return _ieHelper ? _ieHelper : Pelorin::Tools::CoroutineHelper::GetInstance();
+  if (_ieHelper && _ieHelper->IsAlive()) return _ieHelper;
+  return Pelorin::Tools::CoroutineHelper::GetInstance();
 }
 
 void ConfigResourceLoader::LoadAssetAsync(const Ref<engine::SceneObject>& owner, AssetType type,
@@ -82,7 +84,8 @@ void ConfigResourceLoader::LoadAssetAsync(const Ref<engine::SceneObject>& owner,
   };
   const auto index = static_cast<std::int32_t>(type);
   if (index < 0 || index >= static_cast<std::int32_t>(std::size(kGetters))) {
-    engine::Log(engine::LogLevel::Error, fmt::format("LoadAssetAsync:load asset type '{}' is error.", index));
+    engine::Log(engine::LogLevel::Error,
+                fmt::format("LoadAssetAsync:load asset type '{0}' is error.", index));
     return;
   }
   if (type == AssetType::LoadLogo) {
@@ -103,10 +106,10 @@ void ConfigResourceLoader::GetConfigImage(const std::string& imgName, SpriteLoad
 engine::Routine ConfigResourceLoader::IEGetConfigImage(std::string imgName, SpriteLoaded onComplete) {
   if (imgName.empty()) co_return;
   Ref<AssetHandle> handle;
-  co_await WaitForSprite(fmt::format("ConfigImages/{}.png", imgName), handle);
+  co_await WaitForSprite(fmt::format("ConfigImages/{0}.png", imgName), handle);
   if (!SpriteOf(handle)) {
     // The page's art is only in English, whatever the selected language.
-    const std::string fallback = fmt::format("PageConfig/{}/{}.png", "en", imgName);
+    const std::string fallback = fmt::format("PageConfig/{0}/{1}.png", "en", imgName);
     co_await WaitForSprite(fallback, handle);
     if (!SpriteOf(handle)) PLDebug::LogWarning("LoadAsset Failed->" + fallback);
   }
@@ -166,7 +169,7 @@ void ConfigResourceLoader::GetPapaImage(const std::string& imgName, SpriteLoaded
 engine::Routine ConfigResourceLoader::IEGetPapaImage(std::string imgName, SpriteLoaded onComplete) {
   const std::string name = imgName.empty() ? "PapaEmpty" : imgName;
   Ref<AssetHandle> handle;
-  co_await WaitForSprite(fmt::format("PapaLadderImages/{}.png", name), handle);
+  co_await WaitForSprite(fmt::format("PapaLadderImages/{0}.png", name), handle);
   const auto sprite = SpriteOf(handle);
   if (onComplete) onComplete(sprite, handle);
   if (!sprite) PLDebug::LogErrorFormat("[ConfigResourceLoader] GetPapaImage Name: {0}", {name});
@@ -283,6 +286,13 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::LoadStickerBook(const std
   if (!StickerBooksDict.ContainsKey(name)) StickerBooksDict.Set(name, layout);
   handle->ReleaseHandle();
   return layout;
+}
+
+void ConfigResourceLoader::ForgetIntimeRes(const std::string& address, const std::string& reason,
+                                           const Ref<AssetHandle>& handle, const Ref<ResHandle>& record) {
+  PLDebug::LogWarningFormat("can't load res {0}, reason:{1}", {address, reason});
+  if (handle && handle->IsValid()) handle->ReleaseHandle();
+  if (record) ::Pelorin::Tools::ResourceTools::DistinctRemove(ResHandles, record);
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -41,6 +41,7 @@ void ConfigResourceLoader::Init() {
     host->DontDestroyOnLoad();
     _ieHelper = host->AddComponent<Pelorin::Tools::CoroutineHelper>();
   }
+  InitRandomCountryCodes();
 }
 
 void ConfigResourceLoader::FinishStep(int taskId) {
