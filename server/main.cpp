@@ -1,12 +1,14 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
-//                  [--battle-seed N]
+//                  [--battle-seed N] [--app-version VERSION]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing. --battle-seed fixes the series of battles the server deals
 // (the rooms' seeds, leaders and modes, and the robot battles' start records), so that
-// a test run can be played again.
+// a test run can be played again. --app-version names the newest app version, which
+// the server information offers (the shipped one by default): a client that runs an
+// older one shows its update prompt.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +43,15 @@ struct Options {
   std::string content = ZIN_SERVER_CONTENT;
   int linkLagMs = 0;
   std::optional<std::uint64_t> battleSeed;
+  std::string appVersion = std::string(kDefaultAppVersion);
 };
 
 int Usage(std::string_view why) {
   std::fprintf(
       stderr,
       "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
-      "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n",
+      "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n"
+      "       [--app-version VERSION]\n",
       static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -59,8 +63,10 @@ std::int64_t NowMs() {
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
   const std::pair<std::string_view, std::string*> texts[] = {
-      {"--listen", &options.address},    {"--port-file", &options.portFile}, {"--store", &options.store},
-      {"--handlers", &options.handlers}, {"--tables", &options.tables},      {"--content", &options.content}};
+      {"--listen", &options.address},        {"--port-file", &options.portFile},
+      {"--store", &options.store},           {"--handlers", &options.handlers},
+      {"--tables", &options.tables},         {"--content", &options.content},
+      {"--app-version", &options.appVersion}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc) return why = "missing value after " + std::string(arg), false;
@@ -140,6 +146,7 @@ int Serve(const Options& options) {
       std::random_device{}());
   GameApi api(store, scripts, options.content, NowMs, &rooms);
   api.AttachChat(&chat);
+  api.SetAppVersion(options.appVersion);
   settler = &api;
   // Battle and chat links share the listener; a link belongs to the side that took it.
   LinkHandlers battleLinks{.open =

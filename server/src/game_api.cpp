@@ -181,7 +181,9 @@ HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
   if (request.method != "POST") return Refusal(kUnknown, "no such request: " + request.target);
   auto route = Route::Parse(request.target);
   if (!route || IsInternal(route->Path())) return Refusal(kUnknown, "no such request: " + request.target);
-  return route->Path() == kLoginPath ? HandleLogin(*route, request) : HandleCall(*route, request);
+  if (route->Path() == kLoginPath) return HandleLogin(*route, request);
+  if (route->Path() == kServerInfoPath) return HandleServerInfo();
+  return HandleCall(*route, request);
 }
 
 HttpResponseOut GameApi::HandleContent(std::string_view address) const {
@@ -236,6 +238,15 @@ HttpResponseOut GameApi::HandleLogin(const Route& route, const HttpRequestIn& re
   transaction.Commit();
   std::printf("login uid=%s new=%d\n", account.uid.c_str(), account.isNew ? 1 : 0);
   return {.status = 200, .body = Envelope(200, json::serialize(data))};
+}
+
+HttpResponseOut GameApi::HandleServerInfo() const {
+  json::object info;
+  info["version"] = _appVersion;
+  info["forceUpdate"] = 0;
+  info["IsUpdating"] = false;
+  info["systemTime"] = _clock();
+  return {.status = 200, .body = Envelope(200, json::serialize(info))};
 }
 
 HttpResponseOut GameApi::HandleCall(const Route& route, const HttpRequestIn& request) {

@@ -4,7 +4,8 @@
 // "Cmd-Seq" of its login gets the first answer again without running twice; an
 // unknown path or a body that is not a JSON object (plain, or enciphered with the
 // client's body cipher) is refused with an envelope.
-// GET /content/<address> serves the files of the content pack.
+// GET /content/<address> serves the files of the content pack. The server information
+// (RegionService/getServerInfo) is answered without a token.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,11 @@ class HandlerScripts;
 
 /// The one request that needs no token; its answer carries the token.
 inline constexpr std::string_view kLoginPath = "UserService/login";
+/// What the client asks before it logs in: the app version on offer and the server's state.
+inline constexpr std::string_view kServerInfoPath = "RegionService/getServerInfo";
+
+/// The app version on offer unless the server is told another: the one the client ships.
+inline constexpr std::string_view kDefaultAppVersion = "1.0.0";
 
 class GameApi {
  public:
@@ -36,6 +42,8 @@ class GameApi {
           BattleRooms* rooms = nullptr);
   /// From now on a login answers the player's chat address (`imUrl`) with a ticket of `chat`.
   void AttachChat(ChatRooms* chat) { _chat = chat; }
+  /// The newest app version; a client that runs an older one offers the player the update.
+  void SetAppVersion(std::string version) { _appVersion = std::move(version); }
   HttpResponseOut Handle(const HttpRequestIn& request);
   /// Settles one side of a finished battle between two players, in one transaction.
   std::optional<SettleResult> Settle(const SettleRequest& request);
@@ -45,6 +53,8 @@ class GameApi {
   HttpResponseOut HandleContent(std::string_view address) const;
   HttpResponseOut HandleLogin(const Route& route, const HttpRequestIn& request);
   HttpResponseOut HandleCall(const Route& route, const HttpRequestIn& request);
+  /// The server information, asked before any login: the app version on offer.
+  HttpResponseOut HandleServerInfo() const;
   /// What the battle rooms add to a successful answer (the sign-up's link address).
   std::string AfterCall(const Route& route, const std::string& uid, const HttpRequestIn& request,
                         const std::string& dataJson);
@@ -56,6 +66,7 @@ class GameApi {
   Clock _clock;
   BattleRooms* _rooms;
   ChatRooms* _chat = nullptr;
+  std::string _appVersion = std::string(kDefaultAppVersion);
 };
 
 /// The reply envelope as text.

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
+#include "config/config_resource_loader.h"
 #include "config/content/custom_catalog_utility.h"
 #include "config/tuning_assets.h"
 #include "core/defines.h"
+#include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -18,9 +21,12 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
+#include "engine/ui/widgets/button.h"
+#include "home/setting_views.h"
 #include "net/pl_encryption.h"
 #include "platform/analytics/statistics_types.h"
 #include "platform/android_bridge.h"
+#include "platform/device_performance_util.h"
 #include "platform/sdk/pl_sdk_manager.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
@@ -34,11 +40,30 @@ using engine::Log;
 using engine::LogLevel;
 using OrlamEngine::ConvertEvent;
 using OrlamEngine::Version;
+using Pelorin::Tools::PLDebug;
 
 namespace {
 constexpr std::string_view kAgreeKey = "tandrilsdk_agree_state";
 
 void Convert(const std::string& id, const std::string& result = {}) { ConvertEvent(id, result, false); }
+
+std::string_view LevelName(Utilities::DevicePerformanceLevel level) {
+  using enum Utilities::DevicePerformanceLevel;
+  return level == Low ? "Low" : level == High ? "High" : "Mid";
+}
+
+/// The device facts of the start-up log, one line each.
+std::string DeviceReport() {
+  const auto& gpu = engine::DeviceInfo::Graphics();
+  return fmt::format("Device performace level: {0}\n", LevelName(Utilities::DevicePerformanceUtil::Level)) +
+         "device:" + engine::DeviceInfo::DeviceModel() + "\n" +
+         fmt::format("CPU core count:{0}\n", engine::DeviceInfo::ProcessorCount()) +
+         fmt::format("graphices mem size:{0}\n", gpu.memoryMB) +
+         fmt::format("system mem size: {0}\n", engine::DeviceInfo::SystemMemoryMB()) +
+         fmt::format("TargetFrameRate:{0}\n", engine::DeviceInfo::TargetFrameRate()) +
+         fmt::format("Resolution:{0} {1}", engine::DeviceInfo::ScreenWidth(),
+                     engine::DeviceInfo::ScreenHeight());
+}
 }  // namespace
 
 void MainLoadingController::SetShown(const engine::Ref<engine::SceneObject>& panel, bool shown) {
@@ -60,13 +85,7 @@ void MainLoadingController::Update() {
   if (_startStep == 1) {
     _startStep = 2;
     SetShown(_agreePanel, engine::Preferences::GetInt(kAgreeKey, 0) == 0);
-    const auto& gpu = engine::DeviceInfo::Graphics();
-    Log(LogLevel::Info,
-        fmt::format("Device performace level: {0}\ndevice:{1}\nCPU core count:{2}\ngraphices mem size:{3}\n"
-                    "system mem size: {4}\nTargetFrameRate:{5}\nResolution:{6} {7}",
-                    "Mid", engine::DeviceInfo::DeviceModel(), engine::DeviceInfo::ProcessorCount(),
-                    gpu.memoryMB, engine::DeviceInfo::SystemMemoryMB(), engine::DeviceInfo::TargetFrameRate(),
-                    engine::DeviceInfo::ScreenWidth(), engine::DeviceInfo::ScreenHeight()));
+    PLDebug::Log(DeviceReport());
     Log(LogLevel::Info, "MainLoadingController Start");
     if (Defines::HttpVal::isLogin) StartLoading();
   }
@@ -171,7 +190,7 @@ bool MainLoadingController::LocalVersionPasses(const Version& local, const Versi
 
 void MainLoadingController::RemoveLocalResourceFile() const {
   const std::string path = LocalVersionFilePath();
-  Log(LogLevel::Info, "RemoveLocalResourceFile filePath is " + path);
+  Log(LogLevel::Info, fmt::format("RemoveLocalResourceFile filePath is {0}", path));
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
     Log(LogLevel::Info, "Exists filePath delete start");
@@ -185,7 +204,7 @@ void MainLoadingController::StartLoading() {
   SetShown(_progressPanel, true);
   Log(LogLevel::Info, "CustomAddressableUtility init process start");
   const auto local = ReadLocalVersion();
-  Log(LogLevel::Info, "local res vesion is " + (local ? local->ToString() : std::string()));
+  Log(LogLevel::Info, fmt::format("local res vesion is {0}", local ? local->ToString() : std::string()));
   bool keep = false;
   if (local) {
     Version app;
@@ -194,7 +213,7 @@ void MainLoadingController::StartLoading() {
       } catch (const std::exception&) {
         Log(LogLevel::Error, "the app configuration's resource_version does not read: " + *text);
       }
-    Log(LogLevel::Info, "app res vesion is " + app.ToString());
+    Log(LogLevel::Info, fmt::format("app res vesion is {0}", app.ToString()));
     keep = LocalVersionPasses(*local, app);
     if (!keep) {
       Log(LogLevel::Info, "Remove ResourceFile");
@@ -216,7 +235,7 @@ void MainLoadingController::StartLoading() {
 
 void MainLoadingController::OnAddressablesFinished(bool success) {
   Log(LogLevel::Info,
-      fmt::format("CustomAddressableUtility init addressable result {}", success ? "True" : "False"));
+      fmt::format("CustomAddressableUtility init addressable result {0}", success ? "True" : "False"));
   Convert("MLCAddressableInit", success ? "True" : "False");
   if (!success) {
     Convert("InitAddressables", "QuitGame");
@@ -258,7 +277,49 @@ void MainLoadingController::OnUpdateComplete(const std::string& configJson) {
   // A catalogue fetched during this run becomes the next launch's start catalogue.
   Services::CustomCatalogUtility::SetUpdateSucceed();
   Log(LogLevel::Info, "CustomAddressableUtility LaunchGameLua");
+  OfferAppUpdate(configJson);
   LaunchGameLua(configJson);
+}
+
+bool MainLoadingController::OffersNewerApp(const std::string& appConfig, const std::string& serverConfig) {
+  const auto versionIn = [](const std::string& json) -> std::optional<Version> {
+    const auto text = engine::JsonStringMember(json, "app_version");
+    if (!text) return std::nullopt;
+    try {
+      const Version version(*text);
+      if (version.Major >= 0) return version;
+    } catch (const std::exception&) {
+    }
+    Log(LogLevel::Warning, "an app version does not read: " + *text);
+    return std::nullopt;
+  };
+  const auto offered = versionIn(serverConfig);
+  const auto running = offered ? versionIn(appConfig) : std::nullopt;
+  if (!offered || !running) return false;
+  return std::tie(offered->Major, offered->Minor, offered->Build) >
+         std::tie(running->Major, running->Minor, running->Build);
+}
+
+void MainLoadingController::OfferAppUpdate(const std::string& configJson) {
+  if (!OffersNewerApp(_appConfig, configJson)) return;
+  Log(LogLevel::Info, "the server offers a newer app version: opening the update prompt");
+  auto loader = Services::ConfigResourceLoader::Instance();
+  loader->Init();
+  loader->LoadUpgradeResource([](engine::Ref<engine::LayoutAsset> layout) {
+    const auto prompt = layout ? layout->Instantiate(nullptr) : nullptr;
+    const auto view = prompt ? prompt->GetComponent<Views::UIVersionView>() : nullptr;
+    if (!view) return;            // the load named what was missing
+    prompt->DontDestroyOnLoad();  // it stays over the home page until the player closes it
+    view->Init();
+    view->Open();
+    if (const auto later = prompt->GetTransform()->Find("Window/Body/LaterButton"))
+      if (const auto button = later->Owner().GetComponent<engine::Button>()) {
+        engine::Weak<Views::UIVersionView> weak(view.Get());
+        button->onClick.Add([weak] {
+          if (auto self = weak.Lock()) self->Close();
+        });
+      }
+  });
 }
 
 void MainLoadingController::LaunchGameLua(const std::string& configJson) {

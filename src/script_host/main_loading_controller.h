@@ -51,12 +51,19 @@ class MainLoadingController : public engine::Component {
 
   bool IsLoadingStarted() const noexcept { return _loadingStarted; }
 
+  /// Whether the server configuration offers an app version ("app_version") newer than
+  /// the app configuration's: both must read, and the parts compare in order.
+  static bool OffersNewerApp(const std::string& appConfig, const std::string& serverConfig);
+
  private:
   void StartLoading();
   void OnAddressablesFinished(bool success);
   void LateStart();
   void StartLuaUpdate();
   void OnUpdateComplete(const std::string& configJson);
+  /// Opens the update prompt over everything, for as long as the player keeps it, when
+  /// the server offers a newer app; start-up goes on behind it.
+  void OfferAppUpdate(const std::string& configJson);
   void LaunchGameLua(const std::string& configJson);
   void RemoveLocalResourceFile() const;
   static void SetShown(const engine::Ref<engine::SceneObject>& panel, bool shown);

@@ -13,3 +13,8 @@ end, 3)
 local launcher = package.loaded["Game/Launcher"]
 assert(launcher.appConfig.resource_version == "1.0.0", "the game script gets the app configuration")
 assert(launcher.serverConfig.server ~= nil, "and the updater's server configuration")
+-- The server offers the version this build is: no update prompt.
+assert(launcher.serverConfig.app_version == "1.0.0", "the server says which app version it offers")
+for _, name in ipairs(drive.buttons()) do
+  assert(name ~= "LaterButton", "no update prompt for the version on offer")
+end

@@ -11,6 +11,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/tween/motion_systems.h"
+#include "engine/ui/layout_file/packed_layout_asset.h"
+#include "engine/ui/widgets/button.h"
+#include "home/setting_views.h"
 #include "platform/android_bridge.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
@@ -25,15 +28,27 @@ using engine::Ref;
 using engine::SceneObject;
 using OrlamEngine::Version;
 
-// An updater that reports on its first tick and a game script that records its start.
-constexpr const char* kUpdater = R"(
+// An updater that reports on its first tick (with the app version the app configuration's
+// "offer" names, as a server would) and a game script that records its start.
+constexpr const char* kUpdater = R"lua(
 local U = {}
 local cb
 function U.DoStart(app) updaterApp = app end
 function U.SetFinishedCallback(f) cb = f end
-function U.DoUpdate() if cb then local f = cb; cb = nil; f('{"server":"local"}') end end
+local function config()
+  local offer = updaterApp:match('"offer":"([^"]*)"')
+  return offer and ('{"server":"local","app_version":"' .. offer .. '"}') or '{"server":"local"}'
+end
+function U.DoUpdate() if cb then local f = cb; cb = nil; f(config()) end end
 function U.DoDestroy() updaterDestroyed = true end
 return U
+)lua";
+// The update prompt with its two buttons.
+constexpr const char* kUpgradeView = R"(
+local function button(name) return { name = name, image = { color = "#ffffff" }, button = {} } end
+return { name = "UpgradeView", components = { { type = "UIVersionView" } },
+  children = { { name = "Window", children = { { name = "Body",
+    children = { button("LaterButton"), button("UpdateButton") } } } } } }
 )";
 constexpr const char* kGame = R"(
 local G = {}
@@ -53,7 +68,9 @@ class StartUp : public engine::testing::SceneTest {
     };
     engine::testing::WritePack(
         _dir.Path() / "pack", "1.0.0",
-        {script("Update/UpdateLauncher.txt", kUpdater), script("Game/Launcher.txt", kGame)});
+        {script("Update/UpdateLauncher.txt", kUpdater),
+         script("Game/Launcher.txt", kGame),
+         {engine::testing::Entry("Prefabs/UpgradeView.lua", "layout", {}, kUpgradeView), kUpgradeView}});
     ASSERT_TRUE(engine::Assets::Initialise({_dir.Path() / "pack", _dir.Path() / "cache", {}}));
     Defines::HttpVal::isLogin = false;
     engine::Preferences::DeleteKey("tandrilsdk_agree_state");
@@ -184,6 +201,39 @@ TEST_F(StartUp, LoginRunsTheUpdaterThenTheGameScriptOnce) {
   EXPECT_FALSE(OrlamEngine::Lua::LuaEnvManager::GetInstance()->ScriptLoader()->IsUpdateStage());
   EXPECT_EQ(SceneObject::FindObjectsOfType<OrlamEngine::UpdateLauncher>().size(), 0u);
   EXPECT_EQ(SceneObject::FindObjectsOfType<OrlamEngine::Launcher>().size(), 1u);
+}
+
+TEST_F(StartUp, OnlyANewerAppVersionOnOfferCounts) {
+  struct Case {
+    const char* running;
+    const char* offered;  // the server configuration's "app_version"; null for none
+    bool newer;
+  };
+  const Case cases[] = {{"1.0.0", "1.0.1", true}, {"1.0.0", "1.0.0", false}, {"1.2.0", "1.1.9", false},
+                        {"1.9.9", "2.0.0", true}, {"1.0.0", nullptr, false}, {"1.0.0", "soon", false},
+                        {"1.0", "2.0.0", false}};
+  for (const auto& c : cases) {
+    const std::string app = std::string(R"({"app_version":")") + c.running + "\"}";
+    const std::string server = c.offered ? std::string(R"({"app_version":")") + c.offered + "\"}" : "{}";
+    EXPECT_EQ(MainLoadingController::OffersNewerApp(app, server), c.newer)
+        << c.running << " vs " << c.offered;
+  }
+}
+
+TEST_F(StartUp, ANewerAppOnOfferOpensTheUpdatePromptOverTheStartingGame) {
+  engine::PackedLayoutAsset::RegisterLoader();
+  controller->_appConfig = R"({"resource_version":"1.2.0","app_version":"1.0.0","offer":"1.1.0"})";
+  Steps(2);
+  controller->ReceiveAndroidMsgLogin("ok");
+  Steps(10);
+  EXPECT_TRUE(SceneObject::Find("GameLauncher")) << "the game starts behind the prompt";
+  const auto prompts = SceneObject::FindObjectsOfType<Views::UIVersionView>();
+  ASSERT_EQ(prompts.size(), 1u);
+  const auto later = prompts[0]->GetTransform()->Find("Window/Body/LaterButton");
+  ASSERT_TRUE(later);
+  later->Owner().GetComponent<engine::Button>()->onClick.Invoke();
+  Steps(40);
+  EXPECT_TRUE(SceneObject::FindObjectsOfType<Views::UIVersionView>().empty()) << "Later closes it";
 }
 
 TEST_F(StartUp, StaleLocalContentIsDropped) {

@@ -79,6 +79,17 @@ TEST_F(GameApiTest, LoginCreatesTheAccountOnceAndEveryLoginGetsANewToken) {
   EXPECT_NE(Post("/UserService/login", R"({"deviceId":"d2"})").Data().at("uid"), data.at("uid"));
 }
 
+TEST_F(GameApiTest, TheServerInformationNeedsNoLoginAndOffersTheSetAppVersion) {
+  Answer shipped = Post("/RegionService/getServerInfo", "{}");
+  ASSERT_EQ(shipped.Code(), 200) << json::serialize(shipped.envelope);
+  EXPECT_EQ(shipped.Data().at("version").as_string(), kDefaultAppVersion);
+  EXPECT_EQ(shipped.Data().at("systemTime").as_int64(), _now);
+
+  _api.SetAppVersion("1.2.0");
+  EXPECT_EQ(Post("/RegionService/getServerInfo", "{}").Data().at("version").as_string(), "1.2.0");
+  EXPECT_TRUE(_store.ListAccounts().empty());  // asking made no account
+}
+
 TEST_F(GameApiTest, RefusalsComeAsEnvelopes) {
   const std::string token = Login();
   struct Case {
