@@ -139,3 +139,73 @@ bool UObjectExtension::IsValid(const engine::Ref<engine::Object>& obj) {
 }
 
 }  // namespace OrlamEngine::Extensions
+
+namespace OrlamEngine::Extensions {
+
+// The scripts see no type descriptors, so these have no patch slots.
+using engine::TypeInfo;
+using engine::ValueKind;
+using engine::ValueType;
+
+bool TypeExtension::CanCastableTo(const TypeInfo& from, const TypeInfo& to) { return from.IsA(to); }
+
+bool TypeExtension::IsStaticClass(const TypeInfo& type) {
+  if (type.create || type.construct || type.isEnum) return false;
+  for (const auto& field : type.fields)
+    if (!field.isStatic) return false;
+  for (const auto& method : type.methods)
+    if (!method.isStatic) return false;
+  return true;
+}
+
+bool TypeExtension::IsClassType(const ValueType& type) { return type.kind == ValueKind::Object; }
+
+bool TypeExtension::IsStructType(const ValueType& type) {
+  return type.kind == ValueKind::Value || type.kind == ValueKind::Vector;
+}
+
+bool TypeExtension::IsArrayOrListType(const ValueType& type) { return IsListType(type) || IsArrayType(type); }
+
+bool TypeExtension::IsListType(const ValueType& type) { return type.kind == ValueKind::List; }
+
+bool TypeExtension::IsArrayType(const ValueType& type) { return type.kind == ValueKind::Array; }
+
+bool TypeExtension::IsPrimitiveType(const ValueType& type) {
+  switch (type.kind) {
+    case ValueKind::Bool:
+    case ValueKind::Int:
+    case ValueKind::Float:
+    case ValueKind::String: return true;
+    default: return false;
+  }
+}
+
+bool TypeExtension::IsEnumType(const ValueType& type) { return type.kind == ValueKind::Enum; }
+
+bool TypeExtension::IsDelegateType(const ValueType& type) {
+  return type.kind == ValueKind::Function || type.kind == ValueKind::Event;
+}
+
+bool TypeExtension::IsStructOrClassType(const ValueType& type) {
+  return IsClassType(type) || IsStructType(type);
+}
+
+const ValueType* TypeExtension::GetElementTypeInArrayOrList(const ValueType& type) {
+  return IsArrayOrListType(type) ? type.element : nullptr;
+}
+
+std::vector<const TypeInfo*> TypeExtension::GetBaseTypes(const TypeInfo& type, const TypeInfo* suspendType) {
+  if (!suspendType) suspendType = TypeInfo::Of(typeid(engine::Object));
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* t = &type; t && t != suspendType; t = t->base) chain.insert(chain.begin(), t);
+  return chain;
+}
+
+std::vector<const TypeInfo*> TypeExtension::GetDerivedTypes(const TypeInfo& baseType) {
+  std::vector<const TypeInfo*> derived;
+  for (const TypeInfo* type : TypeInfo::All())
+    if (type && type->IsA(baseType)) derived.push_back(type);
+  return derived;
+}
+
+}  // namespace OrlamEngine::Extensions

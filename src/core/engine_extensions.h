@@ -1,13 +1,16 @@
 // Small helpers over transforms, rectangles and engine objects: resetting a
 // transform, placing a rectangle by an anchor or pivot preset, moving one edge, and
-// telling a destroyed object from a live one.
+// telling a destroyed object from a live one; and questions about described types.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/type_info.h"
+#include "engine/core/value_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -87,6 +90,41 @@ class UObjectExtension {
   /// No reference, or a destroyed engine object.
   static bool IsNull(const engine::Ref<engine::Object>& obj);
   static bool IsValid(const engine::Ref<engine::Object>& obj);
+};
+
+/// Questions about types, over the binding's descriptions: `ValueType` for what a
+/// field or an argument holds, `TypeInfo` for a described class. For compiled tools
+/// (the scripts see no descriptors).
+class ZIN_HIDDEN TypeExtension {
+ public:
+  TypeExtension() = delete;
+  /// `to` accepts values of `from`: the same class or one of its bases.
+  static bool CanCastableTo(const engine::TypeInfo& from, const engine::TypeInfo& to);
+  /// A class of statics only: nothing to construct, no member of an instance.
+  static bool IsStaticClass(const engine::TypeInfo& type);
+  /// An object type: not text, a function, a list or an array.
+  static bool IsClassType(const engine::ValueType& type);
+  /// A value type that is neither an enumeration nor a primitive.
+  static bool IsStructType(const engine::ValueType& type);
+  static bool IsArrayOrListType(const engine::ValueType& type);
+  /// The shared list, `List<T>`.
+  static bool IsListType(const engine::ValueType& type);
+  /// A copied array, `std::vector<T>`.
+  static bool IsArrayType(const engine::ValueType& type);
+  /// A flag, a number or a text.
+  static bool IsPrimitiveType(const engine::ValueType& type);
+  static bool IsEnumType(const engine::ValueType& type);
+  /// A function or an event.
+  static bool IsDelegateType(const engine::ValueType& type);
+  static bool IsStructOrClassType(const engine::ValueType& type);
+  /// An array's or a list's element type; none for anything else.
+  static const engine::ValueType* GetElementTypeInArrayOrList(const engine::ValueType& type);
+  /// The bases from just below `suspendType` (the root when none) down to `type`, root
+  /// side first and `type` last; empty when `type` is `suspendType`.
+  static std::vector<const engine::TypeInfo*> GetBaseTypes(const engine::TypeInfo& type,
+                                                           const engine::TypeInfo* suspendType = nullptr);
+  /// Every described class that `baseType` accepts, itself included.
+  static std::vector<const engine::TypeInfo*> GetDerivedTypes(const engine::TypeInfo& baseType);
 };
 
 }  // namespace OrlamEngine::Extensions

@@ -227,6 +227,10 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   void DestroyChildrenImmediate(const engine::Ref<engine::Transform>& parent);
   void SetTimeScale(float scale);
   void SetApplicationTargetFrameRate(std::int32_t rate);
+  /// Vertical blanks to wait per frame (0 turns vertical sync off).
+  void SetQualitySettingVSyncCount(std::int32_t count);
+  /// The screen's sleep timeout in seconds; -1 never sleeps, -2 follows the system.
+  void SetScreenSleepTimeout(std::int32_t sleep);
 
   // ---- Input blocking, logging and the clipboard (lurvik_tools_tips.cpp).
   /// Switches every UI input dispatcher on or off, logging each change with the script stack.

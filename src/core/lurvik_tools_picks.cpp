@@ -5,6 +5,7 @@
 #include "core/lurvik_tools.h"
 #include "engine/core/time.h"
 #include "engine/platform/device_info.h"
+#include "engine/render/display.h"
 #include "engine/script/patch.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area.h"
@@ -159,6 +160,16 @@ void LurvikTools::SetTimeScale(float scale) {
 void LurvikTools::SetApplicationTargetFrameRate(std::int32_t rate) {
   PATCHABLE(SetApplicationTargetFrameRate, rate);
   engine::DeviceInfo::RequestTargetFrameRate(rate);
+}
+
+void LurvikTools::SetQualitySettingVSyncCount(std::int32_t count) {
+  PATCHABLE(SetQualitySettingVSyncCount, count);
+  engine::Display::SetVSyncCount(count);
+}
+
+void LurvikTools::SetScreenSleepTimeout(std::int32_t sleep) {
+  PATCHABLE(SetScreenSleepTimeout, sleep);
+  engine::Display::SetScreenSleepTimeout(sleep);
 }
 
 }  // namespace Pelorin::Tools

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "config/config_resource_loader.h"
 #include "core/pl_debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/sort.h"
@@ -86,7 +87,7 @@ std::string Match3Util::GetDefaultNickName(const std::string& userId) {
     do --start;
     while (start > 0 && (static_cast<unsigned char>(userId[start]) & 0xC0) == 0x80);
   }
-  return "用户" + userId.substr(start);
+  return fmt::format("用户{0}", userId.substr(start));
 }
 
 engine::List<engine::Ref<Datas::HightLadderItem>> Match3Util::GetSmallPrize(const std::string& text) {
@@ -109,6 +110,46 @@ engine::List<engine::Ref<Datas::HightLadderItem>> Match3Util::GetSmallPrize(cons
   }
   engine::Sort(items, [](const auto& a, const auto& b) { return a->cro < b->cro; });
   return engine::List<engine::Ref<Datas::HightLadderItem>>(std::move(items));
+}
+
+engine::List<engine::Ref<Datas::SeasonPrizeItem>> Match3Util::GetNextPrize(const std::string& text,
+                                                                           std::int32_t cup) {
+  PATCHABLE_STATIC(Match3Util, GetNextPrize, text, cup);
+  std::vector<engine::Ref<Datas::SeasonPrizeItem>> steps;
+  try {
+    for (std::string_view segment : text.empty() ? std::vector<std::string_view>{} : Split(text, '|')) {
+      auto step = engine::MakeRef<Datas::SeasonPrizeItem>();
+      step->cro = cup;
+      if (const auto colon = segment.find(':'); colon != std::string_view::npos) {
+        step->cro = ParseInt(segment.substr(0, colon), text);
+        segment = segment.substr(colon + 1);
+      }
+      for (std::string_view good : Split(segment, ';')) {
+        const auto parts = Split(good, ',');
+        if (parts.size() < 2)
+          throw engine::ArgumentError(fmt::format("prize text '{}': '{}' is no id,count", text, good));
+        step->prize.Add(Datas::BaseCommodity::Make(ParseInt(parts[0], text), ParseInt(parts[1], text)));
+      }
+      steps.push_back(step);
+    }
+  } catch (const engine::ArgumentError&) {
+    Pelorin::Tools::PLDebug::LogError(text);
+    throw;
+  }
+  engine::Sort(steps, [](const auto& a, const auto& b) { return a->cro < b->cro; });
+  return engine::List<engine::Ref<Datas::SeasonPrizeItem>>(std::move(steps));
+}
+
+bool Match3Util::IsCardBetweenGradeLimit(std::int32_t cardId, std::int32_t minLv, std::int32_t maxLv) {
+  PATCHABLE_STATIC(Match3Util, IsCardBetweenGradeLimit, cardId, minLv, maxLv);
+  if (minLv <= 0 && minLv == maxLv) return true;
+  const auto card = Services::ConfigResourceLoader::Instance()->GetCardConfig(cardId);
+  if (!card) {
+    Pelorin::Tools::PLDebug::LogError(fmt::format("IsCardBetweenGradeLimit: no card {0}", cardId));
+    return false;
+  }
+  const std::int32_t quality = card->cardQuality;
+  return maxLv < 1 ? quality >= minLv : minLv <= quality && quality <= maxLv;
 }
 
 std::string Match3Util::GetAppVersion() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/list.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+#include "records/purchase_records.h"
 
 namespace engine {
 class Transform;
@@ -92,11 +94,25 @@ class HightLadderItem : public engine::Object {
   std::int32_t id = 0;
 };
 
+/// A prize step of the season road: the goods `prize` at `cro` cups.
+class SeasonPrizeItem : public engine::Object {
+ public:
+  std::int32_t cro = 0;
+  engine::List<engine::Ref<BaseCommodity>> prize = engine::List<engine::Ref<BaseCommodity>>::New();
+};
+
+class UserPhotoProfile;
+
 }  // namespace Pelorin::Match3::Datas
 
 namespace Pelorin::Match3::LuaDatas {
 class SeasonPassData;
-}
+class UserPhotoProfile;
+}  // namespace Pelorin::Match3::LuaDatas
+namespace engine {
+class Button;
+class Sprite;
+}  // namespace engine
 namespace Pelorin::Match3::Datas {
 class PlayerData;
 class PlayerSavedData;
@@ -211,6 +227,37 @@ class Match3Util {
   /// "cro:id,count|..." ordered by cups (ties in text order); segments holding ";" are skipped.
   /// Throws `ArgumentError` for a number that does not parse.
   static engine::List<engine::Ref<Datas::HightLadderItem>> GetSmallPrize(const std::string& text);
+  /// "[cro:]id,count;id,count|..." as prize steps ordered by cups (ties in text order), a
+  /// segment without "cro:" at `cup`. Throws `ArgumentError` (the text logged) for a
+  /// number that does not parse.
+  static engine::List<engine::Ref<Datas::SeasonPrizeItem>> GetNextPrize(const std::string& text,
+                                                                        std::int32_t cup);
+  /// Whether card `cardId`'s quality lies from `minLv` to `maxLv` (from `minLv` up when
+  /// `maxLv` is below 1); no limit when both are the same number of 0 or less. False,
+  /// logged, for a card the table lacks.
+  static bool IsCardBetweenGradeLimit(std::int32_t cardId, std::int32_t minLv, std::int32_t maxLv);
+  /// Adds the reward steps of the high ladder and of the season to the server facade's
+  /// `ladderList` and `seasonList`: below the player's best cups 0, reached 1, claimed
+  /// (up to the login's `receiveCup`) 2; steps already reached or claimed stay
+  /// (match3_util_players.cpp).
+  static void GetHighLasserState();
+  using SpriteShown = std::function<void(engine::Ref<engine::Sprite>)>;
+  using PhotoShown = std::function<void(engine::Ref<engine::Sprite>, const std::string&)>;
+  /// Calls back with the flag of the profile's flag choice, else of `code` ("US" for none).
+  static void GetUserCountrySprite(const std::string& code,
+                                   const engine::Ref<Datas::UserPhotoProfile>& profile, SpriteShown callback);
+  static void GetUserCountrySprite(const std::string& code,
+                                   const engine::Ref<LuaDatas::UserPhotoProfile>& profile,
+                                   SpriteShown callback);
+  /// Calls back at once with the default picture, then with the profile's built-in
+  /// avatar ("Avatar_<name>"), else with the picture downloaded from an http(s) `address`
+  /// (and that address) once it came.
+  static void GetUserPhotoSprite(const std::string& address,
+                                 const engine::Ref<Datas::UserPhotoProfile>& profile, PhotoShown callback);
+  static void GetUserPhotoSprite(const std::string& address,
+                                 const engine::Ref<LuaDatas::UserPhotoProfile>& profile, PhotoShown callback);
+  /// Enables or disables the button without changing its look.
+  static void SetBtnClickable(const engine::Ref<engine::Button>& button, bool flag);
   /// The application's version text, cached on first use.
   static std::string GetAppVersion();
   /// The first two parts of the version joined by ".", cached on first use.

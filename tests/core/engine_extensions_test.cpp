@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/ui/rect_transform.h"
 #include "frame_fixture.h"
 
 namespace Pelorin::Tools {
@@ -81,6 +88,50 @@ TEST_F(EngineExtensions, HeightComparerOrdersLowestFirst) {
   gone->DestroyNow();
   EXPECT_EQ(TsfmYComparer::Compare(goneTransform, high), 0);
   EXPECT_EQ(TsfmYComparer::Compare(low, nullptr), 0);
+}
+
+TEST(TypeExtension, KindsOfValuesAndTheBaseChainOfAClass) {
+  using engine::ValueTypeOf;
+  using OrlamEngine::Extensions::TypeExtension;
+  engine::ValueType function;
+  function.kind = engine::ValueKind::Function;
+  struct Case {
+    const engine::ValueType& type;
+    bool primitive, list, array, delegate, structOrClass;
+  };
+  const Case cases[] = {
+      {ValueTypeOf<std::int32_t>(), true, false, false, false, false},
+      {ValueTypeOf<std::string>(), true, false, false, false, false},
+      {ValueTypeOf<engine::List<std::int32_t>>(), false, true, false, false, false},
+      {ValueTypeOf<std::vector<float>>(), false, false, true, false, false},
+      {function, false, false, false, true, false},
+      {ValueTypeOf<engine::Ref<engine::Transform>>(), false, false, false, false, true},
+      {ValueTypeOf<glm::vec3>(), false, false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypeExtension::IsPrimitiveType(c.type), c.primitive);
+    EXPECT_EQ(TypeExtension::IsListType(c.type), c.list);
+    EXPECT_EQ(TypeExtension::IsArrayType(c.type), c.array);
+    EXPECT_EQ(TypeExtension::IsDelegateType(c.type), c.delegate);
+    EXPECT_EQ(TypeExtension::IsStructOrClassType(c.type), c.structOrClass);
+    EXPECT_EQ(TypeExtension::GetElementTypeInArrayOrList(c.type) != nullptr, c.list || c.array);
+  }
+  EXPECT_EQ(TypeExtension::GetElementTypeInArrayOrList(ValueTypeOf<engine::List<std::int32_t>>()),
+            &ValueTypeOf<std::int32_t>());
+
+  const auto& transform = *engine::TypeInfo::Of(typeid(engine::RectTransform));
+  const auto& component = *engine::TypeInfo::Of(typeid(engine::Component));
+  const auto chain = TypeExtension::GetBaseTypes(transform);
+  ASSERT_FALSE(chain.empty());
+  EXPECT_EQ(chain.back(), &transform);
+  EXPECT_NE(chain.front()->name, "Object") << "the root is where the chain stops";
+  EXPECT_TRUE(TypeExtension::GetBaseTypes(component, &component).empty());
+  EXPECT_TRUE(TypeExtension::CanCastableTo(transform, transform));
+  EXPECT_TRUE(TypeExtension::CanCastableTo(transform, component));
+  EXPECT_FALSE(TypeExtension::CanCastableTo(component, transform));
+  const auto derived = TypeExtension::GetDerivedTypes(component);
+  EXPECT_NE(std::ranges::find(derived, &transform), derived.end());
+  EXPECT_NE(std::ranges::find(derived, &component), derived.end()) << "itself included";
 }
 
 }  // namespace

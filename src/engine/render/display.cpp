@@ -263,6 +263,19 @@ RenderDevice& Display::Device() {
 glm::ivec2 Display::WindowSize() noexcept { return State().windowSize; }
 CanvasFit Display::Fit() noexcept { return CanvasFit::For(State().windowSize); }
 
+void Display::SetVSyncCount(int count) {
+  auto& s = State();
+  if (s.window && s.context && s.mode == DisplayMode::Window) SDL_GL_SetSwapInterval(count > 0 ? 1 : 0);
+}
+
+void Display::SetScreenSleepTimeout(int seconds) {
+  // The desktop has no per-app timeout: the game can only hold the screen saver off.
+  if (seconds == kNeverSleep)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void Display::SetWindowSize(glm::ivec2 size) {
   auto& s = State();
   if (s.window) {

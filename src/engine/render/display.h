@@ -53,6 +53,14 @@ class Display {
   static CanvasFit Fit() noexcept;
   /// Resizes the window (headless modes just record it), raising a Resized event.
   static void SetWindowSize(glm::ivec2 size);
+  /// Vertical blanks to wait per shown frame in a window (0: no vertical sync; any
+  /// count above 1 waits one, the most the driver offers).
+  static void SetVSyncCount(int count);
+  /// The screen's sleep timeout in seconds: `kNeverSleep` keeps the screen awake while
+  /// the game runs, `kSystemSleep` (and any other value) leaves it to the system.
+  static void SetScreenSleepTimeout(int seconds);
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSleep = -2;
 
   /// Window events since the last call as input events in canvas pixels.
   static void PollEvents(std::vector<InputEvent>& out);
