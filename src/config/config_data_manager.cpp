@@ -185,7 +185,7 @@ bool ConfigDataManager::DeserializeHighLadderConfig(std::int32_t leagueId, const
   try {
     if (text != "null") engine::FromJson<Datas::HighLadderConfigs>(text);
   } catch (const std::exception& error) {
-    PLDebug::LogError(fmt::format("\n Deserialize Online {} Config Failed! \n{}",
+    PLDebug::LogError(fmt::format("\n Deserialize Online {0} Config Failed! \n{1}",
                                   TypeName(DataConfigType::HighLadder), error.what()));
     return false;
   }

@@ -42,6 +42,29 @@ T ParseInteger(const std::string& value) {
   return out;
 }
 
+/// A script's value as an integer of type T (see `ObjectConvertToIn32`).
+template <class T>
+T ConvertValue(const engine::ScriptValue& value) {
+  if (value.IsNil()) return 0;
+  if (value.IsBool()) return value.AsBool() ? 1 : 0;
+  if (value.IsString()) return ParseInteger<T>(value.AsString());
+  if (value.IsInteger()) {
+    const std::int64_t n = value.AsInteger();
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+      throw std::out_of_range(fmt::format("out of range: {0}", n));
+    return static_cast<T>(n);
+  }
+  if (value.IsNumber()) {
+    const double rounded = std::nearbyint(value.AsNumber());  // the default mode: halves to even
+    // The limits as doubles: max() of 64 bits rounds up to 2^63, which no T reaches.
+    if (!std::isfinite(rounded) || rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
+        rounded >= -static_cast<double>(std::numeric_limits<T>::min()))
+      throw std::out_of_range(fmt::format("out of range: {0}", value.AsNumber()));
+    return static_cast<T>(rounded);
+  }
+  throw std::invalid_argument("not convertible to an integer");
+}
+
 }  // namespace
 
 std::optional<std::string> LuaUtility::GetScriptPath(const std::string& scriptAssetPath) {
@@ -135,10 +158,9 @@ std::int64_t LuaUtility::GetTimeStamp() {
 
 glm::vec4 LuaUtility::HexToColor(const std::string& hex) {
   PATCHABLE_STATIC(LuaUtility, HexToColor, hex);
-  static std::map<std::string, glm::vec4, std::less<>> cache;  // lives for the process
   std::string key = hex.find('#') != std::string::npos ? hex.substr(1) : hex;
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (auto it = hexColorCache.find(key); it != hexColorCache.end()) return it->second;
   if (key.size() != 6) throw std::invalid_argument("Invalid length for hex color provided");
   float channel[3];
   for (int i = 0; i < 3; ++i) {
@@ -148,7 +170,7 @@ glm::vec4 LuaUtility::HexToColor(const std::string& hex) {
     if (error != std::errc() || end != begin + 2) throw std::invalid_argument("not a hex colour: " + hex);
     channel[i] = static_cast<float>(value) / 255.0f;
   }
-  return cache[key] = glm::vec4(channel[0], channel[1], channel[2], 1.0f);
+  return hexColorCache[key] = glm::vec4(channel[0], channel[1], channel[2], 1.0f);
 }
 
 std::int32_t LuaUtility::StringConvertToInt32(const std::string& value) {
@@ -159,6 +181,16 @@ std::int32_t LuaUtility::StringConvertToInt32(const std::string& value) {
 std::int64_t LuaUtility::StringConvertToInt64(const std::string& value) {
   PATCHABLE_STATIC(LuaUtility, StringConvertToInt64, value);
   return ParseInteger<std::int64_t>(value);
+}
+
+std::int32_t LuaUtility::ObjectConvertToIn32(const engine::ScriptValue& value) {
+  PATCHABLE_STATIC(LuaUtility, ObjectConvertToIn32, value);
+  return ConvertValue<std::int32_t>(value);
+}
+
+std::int64_t LuaUtility::ObjectConvertToIn64(const engine::ScriptValue& value) {
+  PATCHABLE_STATIC(LuaUtility, ObjectConvertToIn64, value);
+  return ConvertValue<std::int64_t>(value);
 }
 
 }  // namespace OrlamEngine::Lua

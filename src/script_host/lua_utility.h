@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec4.hpp>
+
+#include "engine/script/script_value.h"
 
 namespace OrlamEngine::Lua {
 
@@ -49,6 +53,15 @@ class LuaUtility {
   static std::int64_t StringConvertToInt64(const std::string& value);
   static std::int32_t NumberConvertToInt32(std::int32_t value) { return value; }
   static std::int64_t NumberConvertToInt64(std::int64_t value) { return value; }
+  /// Any value a script holds as an integer: nothing 0, a flag 1 or 0, a number rounded
+  /// to the nearest (halves to even), a text read as decimal; anything else, or a result
+  /// out of range, throws.
+  static std::int32_t ObjectConvertToIn32(const engine::ScriptValue& value);
+  static std::int64_t ObjectConvertToIn64(const engine::ScriptValue& value);
+
+ private:
+  /// `HexToColor`'s colours by upper-cased text, for the process's life.
+  static inline std::map<std::string, glm::vec4, std::less<>> hexColorCache;
 };
 
 }  // namespace OrlamEngine::Lua

@@ -41,6 +41,20 @@ TEST(LuaUtility, ConversionsRefuseWhatDoesNotFit) {
   EXPECT_THROW(LuaUtility::HexToColor("#FF80"), std::invalid_argument);
   EXPECT_THROW(LuaUtility::HexToColor("GG0000"), std::invalid_argument);
 
+  struct Case {
+    engine::ScriptValue value;
+    std::int64_t integer;
+  };
+  const Case cases[] = {
+      {{}, 0}, {true, 1}, {false, 0}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {std::string("12"), 12}};
+  for (const auto& c : cases) EXPECT_EQ(LuaUtility::ObjectConvertToIn32(c.value), c.integer);
+  EXPECT_EQ(LuaUtility::ObjectConvertToIn64(engine::ScriptValue(9e12)), 9'000'000'000'000);
+  EXPECT_THROW(LuaUtility::ObjectConvertToIn32(engine::ScriptValue(9e12)), std::out_of_range);
+  EXPECT_THROW(LuaUtility::ObjectConvertToIn32(engine::ScriptValue(std::int64_t{1} << 40)),
+               std::out_of_range);
+  EXPECT_THROW(LuaUtility::ObjectConvertToIn32(engine::ScriptValue(std::string("1.5"))),
+               std::invalid_argument);
+
   EXPECT_TRUE(LuaUtility::Approximately(1.0f, 1.0000001f));
   EXPECT_FALSE(LuaUtility::Approximately(1.0f, 1.001f));
 }
@@ -49,11 +63,13 @@ TEST(LuaUtility, ScriptsReachItByName) {
   auto lua = engine::MakeRef<engine::LuaState>();
   auto result = lua->RunForTable(R"(
     local U = Native.LuaUtility
-    return {path = U.GetScriptPath("Assets/_Project/LuaScripts/Game/Launcher.txt"), n = U.StringConvertToInt32("7")}
+    return {path = U.GetScriptPath("Assets/_Project/LuaScripts/Game/Launcher.txt"), n = U.StringConvertToInt32("7"),
+            rounded = U.ObjectConvertToIn32(3.5)}
   )");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->Get<std::string>("path"), "Game/Launcher");
   EXPECT_EQ(result->Get<int>("n"), 7);
+  EXPECT_EQ(result->Get<int>("rounded"), 4);
 }
 
 }  // namespace
