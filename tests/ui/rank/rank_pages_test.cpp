@@ -237,6 +237,62 @@ TEST_F(RankPages, EachBoardAsksTheLocalServerForItsOwnPlayers) {
   Datas::Defines::HttpVal::Uri.clear();
 }
 
+// The full board from the real server: more players than the board's thousand rows,
+// and the page scrolls all of them on the same screenful of cells.
+TEST_F(RankPages, AThousandPlayersFromTheLocalServerScrollOnAScreenfulOfCells) {
+  zintaro::Tools::LocalServer server;
+  ASSERT_TRUE(server.Start()) << server.Failure();
+  Datas::Defines::HttpVal::Uri = server.Url();
+  ::Pelorin::Tools::LibHttpUtil::Reset();
+  auto service = HttpService::Instance();
+  service->Init();
+  constexpr int kPlayers = 1010;
+  int answered = 0;
+  std::string token;
+  for (int i = 0; i < kPlayers; ++i) {
+    service->HttpUtil()->Post(
+        server.Url() + "/UserService/login", R"({"deviceId":"crowd-)" + std::to_string(i) + R"("})",
+        std::nullopt,
+        [&](const std::string& data) {
+          ++answered;
+          token = engine::Json::Parse(data)->StringOr("token", "");
+        },
+        [&](std::int32_t, const std::string&) { ++answered; }, Datas::PostRetryType::NoExtraRetry);
+    if (i % 50 == 49) ASSERT_TRUE(Pump([&] { return answered == i + 1; }));
+  }
+  ASSERT_TRUE(Pump([&] { return answered == kPlayers; }));
+  ASSERT_FALSE(token.empty());
+  service->SetHeaders(token, "1.0.0", "1.0.0");
+  LogIn("{ uid = 'crowd', language = 'en' }");
+
+  auto page = BuildPage<UIRankGlobalPage>("UIRankGlobalPage");
+  page->GetWorldRankPlayerList();
+  ASSERT_TRUE(Pump([&] { return !service->PersonWorldRanksResult->rankList.empty(); }));
+  const auto& rows = service->PersonWorldRanksResult->rankList;
+  ASSERT_EQ(rows.size(), 1000u) << "the server sends its longest board";
+  page->_pageScroller->ReloadData(0);
+  EXPECT_EQ(page->_pageScroller->NumberOfCells(), 1000);
+  auto scrollThrough = [&] {
+    for (int row : {250, 500, 999, 0}) {
+      page->_pageScroller->ReloadData(row);
+      auto cell = engine::RefCast<UIRankListItemView>(page->_pageScroller->CellAt(row));
+      ASSERT_TRUE(cell) << row;
+      EXPECT_EQ(cell->PlayerRank->uid, rows[row]->uid);
+    }
+  };
+  scrollThrough();
+  const int screenful = page->_pageScroller->MadeCellCount();
+  EXPECT_GT(screenful, 0);
+  EXPECT_LE(screenful, 12) << "1200 pixels of 150-pixel rows, and one either side";
+  scrollThrough();
+  EXPECT_EQ(page->_pageScroller->MadeCellCount(), screenful) << "scrolling again reuses the cells it made";
+
+  engine::HttpClient::Shutdown();
+  service->Dispose();
+  ::Pelorin::Tools::LibHttpUtil::Reset();
+  Datas::Defines::HttpVal::Uri.clear();
+}
+
 TEST_F(RankPages, ARowKeepsOnlyPicturesMeantForIt) {
   Fill(3);
   auto page = BuildPage<UIRankGlobalPage>("UIRankGlobalPage");
