@@ -1,9 +1,10 @@
 -- Teams by taps: the team tab's lock gives way once teams open; the player founds a
 -- team whose name holds markup, quotes and an emoji, lands in its chat, sends a line
--- that comes back as typed, asks the team for a card (the picker sends the request,
--- the chat shows the help row, which the server keeps for a chat that enters later),
--- opens the team's card and leaves the team after the confirmation, which brings back
--- the team list (a team left empty is listed no more).
+-- that comes back as typed and another after the chat link drops and comes back,
+-- asks the team for a card (the picker sends the request, the chat shows the help
+-- row, which the server keeps for a chat that enters later), opens the team's card
+-- and leaves the team after the confirmation, which brings back the team list (a team
+-- left empty is listed no more).
 local TeamScreens = require("Game/Team/TeamScreens")
 
 -- The card picker logs the offer and the ask at error level, as it always has.
@@ -74,6 +75,26 @@ drive.tap("SendButton")
 local content = "Chat/ChatList/Messages/Body/Viewport/Content"
 drive.waitFor(function() return textAt(page(), content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
 drive.screenshot("team_chat.png")
+
+-- A dropped link comes back by itself: the chat script starts the reconnect check,
+-- the link rejoins the room and a line sent after the drop is delivered.
+local chatLink = Native.ChatService.Instance()
+drive.expectError("WebSocket OnClosed!")  -- a closed link is logged at error level
+chatLink:ChatWS():Close()
+drive.waitFor(function() return not chatLink:IsConnected() end, 3)
+drive.waitFor(function() return chatLink:IsConnected() and chatLink:IsJoinedTeam() end, 10)
+local function ownLineShown(text)
+  local lines = Native.HomeUITools.Find(page(), content):GetTransform()
+  for i = 0, lines:ChildCount() - 1 do
+    local row = lines:GetChild(i):Owner()
+    if row:Name() == "SelfMsgCopy" and textAt(row, "Bubble/Msg") == text then return true end
+  end
+  return false
+end
+local after = 'back <b>again</b> 🔌'
+input("Chat/ChatList/MsgInput"):SetText(after)
+drive.tap("SendButton")
+drive.waitFor(function() return ownLineShown(after) end, 5)
 
 -- Asking for a card: the picker shows the offer, a pick asks and the chat shows the row.
 drive.tap("AskButton")
