@@ -122,3 +122,9 @@ local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
 assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
 drive.tap("CloseButton")
 drive.waitFor(function() return invitePopup() == nil end, 3)
+
+-- A friend-battle message from a peer with fields of the wrong kind keeps the rest.
+local ChatLink = require("Game/Social/ChatLink")
+local record = ChatLink.FriendRecord({ type = 61, uid = ann.uid, nick = 5, icon = {}, value = "x", msg = TYPED })
+assert(record.type == 61 and record.uid == ann.uid and record.msg == TYPED, "the fitting fields are kept")
+assert(record.nick == "5" and record.icon == "" and record.value == 0, "a number is written out, the rest left out")

@@ -17,7 +17,10 @@ local RECONNECT_SECONDS = 2
 local FRIEND_EVENTS = { [ChatType.BattleRequest] = "OnRequestFriendMatch",
   [ChatType.BattleReply] = "OnReplyFriendMatch", [ChatType.FriendReady] = "OnInviteesReady",
   [ChatType.ReMatch] = "OnFriendRematch" }
-local FRIEND_FIELDS = { "type", "uid", "nick", "icon", "value", "time", "destuid", "msg", "version" }
+-- The fields of a friend-battle message and the kind of value each holds: a peer's
+-- field of another kind is left out, so that one bad field cannot lose the message.
+local FRIEND_FIELDS = { type = "integer", uid = "text", nick = "text", icon = "text", value = "integer",
+  time = "text", destuid = "text", msg = "text", version = "text" }
 
 local function service() return Native.ChatService.Instance() end
 local function manager() return Native.ChatSocketManager.Instance() end
@@ -59,11 +62,27 @@ local function sendFriend(otherUid, type, value, msg)
     icon = info.icon or "", value = value, destuid = otherUid, msg = msg or "", version = chat:Version() }))
 end
 
-local function friendRecord(fields)
+--- The value as the field's kind: a text (numbers written out) or a whole number; nil when it is neither.
+local function fieldValue(kind, value)
+  if kind == "integer" then return type(value) == "number" and math.tointeger(value) or nil end
+  if type(value) == "string" then return value end
+  if type(value) == "number" then return tostring(math.tointeger(value) or value) end
+  return nil
+end
+
+--- A friend-battle record of a decoded payload; fields of the wrong kind are logged and left out.
+function ChatLink.FriendRecord(fields)
   local record = Native.FriendMatchData()
-  for _, key in ipairs(FRIEND_FIELDS) do
+  for key, kind in pairs(FRIEND_FIELDS) do
     local value = fields[key]
-    if value ~= nil then record[key] = value end
+    if value ~= nil then
+      local fitting = fieldValue(kind, value)
+      if fitting == nil then
+        Native.PLDebug.LogWarning(("friend message field %s left out: %s expected"):format(key, kind))
+      else
+        record[key] = fitting
+      end
+    end
   end
   return record
 end
@@ -73,7 +92,7 @@ local function onFriendFrame(parts)
   if not ok or type(fields) ~= "table" or math.type(fields.type) ~= "integer" then return end
   -- The frame's sender is the one the server vouched for, whatever the payload claims.
   fields.uid = parts.uid
-  local data = friendRecord(fields)
+  local data = ChatLink.FriendRecord(fields)
   raise(Native.SignalBus[FRIEND_EVENTS[fields.type] or ""], data)
   raise(manager().OnFriendsMatchProtocol, fields.type, data)
 end
