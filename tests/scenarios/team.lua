@@ -127,6 +127,15 @@ end
 assert(rows == 1, "the kept request shows once, not again beside its row")
 assert(not shown(content .. "/HelpRowCopy/HelpButton"), "the player's own request has no Help button")
 
+-- A mate's payloads with fields of the wrong kind still show: numbers written out,
+-- anything else left empty.
+chat:OnMessage('{"type":2,"uid":"mate-1","nick":42,"msg":{"x":1}}')
+chat:OnMessage('{"type":10,"uid":"mate-2","data":{"cardId":101,"nickName":7}}')
+local other = Native.HomeUITools.Find(page(), content .. "/OtherMsgCopy")
+assert(other and textAt(other, "Bubble/Nick") == "42" and textAt(other, "Bubble/Msg") == "", "a misfit line shows")
+local mateHelp = chat.helpRows["mate-2"]
+assert(mateHelp and textAt(mateHelp.row, "Nick") == "7", "a misfit help request shows")
+
 -- The member list: the player alone, as the founder.
 drive.tap("MembersButton")
 local mate = "Chat/ChatList/Members/Body/List/Body/Viewport/Content/MateRowCopy"

@@ -108,21 +108,29 @@ local function trim(content)
   while transform:ChildCount() - 3 > MAX_ROWS do transform:GetChild(3):GetSceneObject():DestroyNow() end
 end
 
+--- A peer's field as a text: numbers written out, anything else (a list, a table) empty.
+local function text(value)
+  if type(value) == "string" then return value end
+  if type(value) == "number" then return tostring(math.tointeger(value) or value) end
+  return ""
+end
+
 function TeamChat:AddLine(fields)
   local own = fields.uid == Native.HttpService.Instance().Uid
   local content = HomeUI.Find(self, CONTENT)
   local row = TeamRows.Add(content, own and "SelfMsg" or "OtherMsg")
   local line = Native.ChatData()
-  line.type, line.uid, line.nick, line.msg = Type.TeamChat, fields.uid or "", fields.nick or "", fields.msg or ""
+  line.type, line.uid, line.nick, line.msg = Type.TeamChat, text(fields.uid), text(fields.nick), text(fields.msg)
   line.sendTime = os.date("!%H:%M", (Native.LurvikTools.Instance():GetTimeStamp(false)) // 1000)
   row:GetComponentOfType(own and "UITeamChatSelfMsgItemView" or "UITeamChatOtherMsgItemView"):Init(line)
   trim(content)
 end
 
 function TeamChat:AddHelp(fields)
-  local data = fields.data or {}
+  local data = type(fields.data) == "table" and fields.data or {}
   local help = Native.ChatHelpData()
-  help.uid, help.cardId, help.nickName = fields.uid or "", math.tointeger(data.cardId) or 0, data.nickName or ""
+  local cardId = type(data.cardId) == "number" and math.tointeger(data.cardId) or 0
+  help.uid, help.cardId, help.nickName = text(fields.uid), cardId, text(data.nickName)
   local row = TeamRows.Add(HomeUI.Find(self, CONTENT), "HelpRow")
   row:GetComponentOfType("UITeamChatHelpItemView"):Init(help)
   -- One open request a player: a newer one replaces the row that answers.
