@@ -77,7 +77,7 @@ function MatchService.getUserRankV2(req)
   if body.type == "team" then
     list = ranks.teams(req.uid, req.account)
   else
-    list = ranks.players(req.uid, req.account, body.language)
+    list = ranks.players(req.uid, req.account, body.language, req.now)
   end
   return { rankList = list, updateTime = req.now }
 end

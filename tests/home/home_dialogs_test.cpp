@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
@@ -16,12 +17,15 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_effect_player.h"
 #include "engine/tween/motion_systems.h"
+#include "engine/ui/layout_file/layout_loader.h"
 #include "home/daily/daily_mode_views.h"
 #include "home/dialogs/scripted_panels.h"
 #include "home/dialogs/ui_common_pop_tip.h"
 #include "home/dialogs/ui_edge_mask_view.h"
 #include "home/dialogs/ui_exp_view.h"
+#include "home/dialogs/ui_user_name_effect.h"
 #include "home/setting_views.h"
 #include "net/http_service.h"
 #include "platform/sdk/sdk_settings.h"
@@ -300,6 +304,83 @@ TEST_F(HomeDialogs, TheEdgeShadesCoverHalfTheExcessWidthEach) {
   mask->SetShades(nullptr);
   EXPECT_EQ(mask->_leftShade->SizeDelta(), glm::vec2(100, 40));
   EXPECT_EQ(mask->_rightShade->SizeDelta(), glm::vec2(100, 40));
+}
+
+/// A name label as a layout writes it: its own look, an idle text effect, and the
+/// name effect with the level looks given as tables of their fields.
+class NameEffect : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    auto object = engine::LayoutLoader::BuildSource(R"(
+      return { name = "Name", text = { value = "Ann", color = "#204060" },
+        components = {
+          { type = "TextEffectPlayer" },
+          { type = "UIUserNameEffect", DurationInSeconds = 2, Repeat = true,
+            _fontAsset = { name = "level", bold = true, characterSpacing = 2 },
+            _fontMaterial = { name = "level", outlineWidth = 4, outlineColor = { 0.4, 0.2, 0, 1 } },
+            _diamondFontMaterial = { name = "diamond", outlineWidth = 6, outlineColor = { 0, 0, 0.5, 1 } } },
+        } })",
+                                                    "Name", zintaro::testing::ContentDir(), nullptr);
+    label = object->GetComponent<engine::UiText>();
+    effect = object->GetComponent<UI::UIUserNameEffect>();
+    player = object->GetComponent<engine::TextEffectPlayer>();
+    player->SetEnabled(false);
+  }
+  void TearDown() override {
+    label->Owner().DestroyNow();
+    SceneTest::TearDown();
+  }
+  const glm::vec4 own{0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1};
+  Ref<engine::UiText> label;
+  Ref<UI::UIUserNameEffect> effect;
+  Ref<engine::TextEffectPlayer> player;
+};
+
+TEST_F(NameEffect, ALevelDressesTheNameAndNoneGivesItsOwnLookBack) {
+  ASSERT_TRUE(effect->_fontAsset && effect->_fontMaterial) << "the layout's tables made the looks";
+  effect->SetVIP(UI::JCType::GOLD);
+  EXPECT_EQ(label->Font(), effect->_fontAsset);
+  EXPECT_EQ(label->FontMaterial(), effect->_fontMaterial);
+  EXPECT_NEAR(label->TextColor().g, 173 / 255.0f, 0.01f);
+  EXPECT_TRUE(player->IsEnabled());
+  EXPECT_FLOAT_EQ(player->effect.durationInSeconds, 2);
+  EXPECT_TRUE(player->effect.repeat);
+  label->Refresh();
+  EXPECT_FALSE(label->Layout().outlineMeshes.empty()) << "the level's outline is drawn";
+
+  effect->ResetUI();
+  EXPECT_EQ(label->Font(), nullptr);
+  EXPECT_EQ(label->FontMaterial(), nullptr);
+  EXPECT_NEAR(label->TextColor().b, own.b, 0.01f);
+  EXPECT_FALSE(player->IsEnabled());
+  label->Refresh();
+  EXPECT_TRUE(label->Layout().outlineMeshes.empty()) << "the label's own look has no outline";
+}
+
+TEST_F(NameEffect, DiamondTakesItsOwnMaterialOnlyBesideALevelMaterial) {
+  effect->SetVIP(UI::JCType::DIAMOND);
+  EXPECT_EQ(label->FontMaterial(), effect->_diamondFontMaterial);
+  EXPECT_NEAR(label->TextColor().b, 1.0f, 0.01f);
+
+  effect->ResetUI();
+  effect->_fontMaterial = nullptr;
+  effect->SetVIP(UI::JCType::DIAMOND);
+  EXPECT_EQ(label->Font(), effect->_fontAsset);
+  EXPECT_EQ(label->FontMaterial(), nullptr) << "no level material, no diamond material";
+  EXPECT_NEAR(label->TextColor().b, 1.0f, 0.01f);
+}
+
+TEST_F(NameEffect, AnUnknownLevelTakesTheFontAndMaterialButKeepsTheColour) {
+  effect->m_vip = true;
+  effect->m_level = 4;
+  effect->Apply();
+  EXPECT_EQ(label->Font(), effect->_fontAsset);
+  EXPECT_EQ(label->FontMaterial(), effect->_fontMaterial);
+  EXPECT_NEAR(label->TextColor().b, own.b, 0.01f);
+  effect->m_vip = false;
+  effect->Apply();
+  EXPECT_FALSE(player->IsEnabled());
 }
 
 TEST(DynamicRects, OnlyRectanglesSharingMoreThanAnEdgeOverlap) {

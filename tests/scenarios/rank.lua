@@ -1,6 +1,7 @@
 -- The ranking screen by taps: the settings' Rankings row opens it on the board of all
 -- players, where the player's own row is lit; the region and team tabs load their
--- boards; a long board scrolls with a screenful of rows; the cross closes the screen.
+-- boards; a long board scrolls with a screenful of rows, the names of players with a
+-- month card dressed by their level; the cross closes the screen.
 drive.home()
 
 local function rankView()
@@ -16,6 +17,8 @@ local function fillBoard(board, count)
     row.uid = "row-" .. i
     row.nick_name = ("<b>Player</b> \"%d\" 🐙"):format(i)
     row.g_cup = 1000 - i
+    -- The second to fourth rows hold month cards: silver, gold and diamond names.
+    row.monthlyCardLevel = i <= 4 and i - 1 or 0
     rows[i] = row
   end
   board.rankList = rows
@@ -55,6 +58,14 @@ drive.tap("GlobalTab")
 local long = fillBoard(service.PersonWorldRanksResult, 1000)
 page:ShowList()
 local made = page._pageScroller:MadeCellCount()
+drive.wait(0.6)
+drive.screenshot("rank_vip_names.png")
+local function nameOf(index)
+  return Native.HomeUITools.Find(page._pageScroller:CellAt(index):GetSceneObject(), "Player/Name")
+    :GetComponentOfType("UiText")
+end
+assert(nameOf(0):Font() == nil, "a player without a month card keeps the plain name")
+for index = 1, 3 do assert(nameOf(index):Font() ~= nil, "a month card's name takes the VIP font") end
 assert(page._pageScroller:NumberOfCells() == long, "the list holds every row")
 for _ = 1, 6 do
   drive.drag(540, 1500, 540, 500)

@@ -518,6 +518,12 @@ TEST_F(GoodsTest, ThePerksBoxIsABoxOfThreePerksOfOneKind) {
 TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
   constexpr std::int64_t kDay = 86'400'000;
   const std::string token = Login();
+  // The boards show a running month card as the player's VIP level.
+  auto vipLevel = [&] {
+    const Answer board = Post("/MatchService/getUserRankV2", R"({"type":"player"})", token);
+    return board.Data().at("rankList").as_array().at(0).at("monthlyCardLevel").as_int64();
+  };
+  EXPECT_EQ(vipLevel(), 0);
   EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4106) << "no card yet";
   Answer card = Post("/MatchService/buyGoods", R"({"type":43,"id":22})", token);
   ASSERT_EQ(card.Code(), 200) << json::serialize(card.envelope);
@@ -532,6 +538,7 @@ TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
   EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4105) << "claimed today";
   EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":43,"id":22})", token).Code(), 4107)
       << "one card at a time";
+  EXPECT_EQ(vipLevel(), 1) << "the first month card";
 
   _now += kDay;
   Answer prize = Post("/BusinessService/receiveReward", R"({"type":10})", token);
@@ -542,6 +549,7 @@ TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
   _now += 30 * kDay;
   EXPECT_EQ(Post("/BusinessService/receiveReward", R"({"type":10})", token).Code(), 4106)
       << "the card ran out";
+  EXPECT_EQ(vipLevel(), 0) << "no VIP level without a running card";
 }
 
 TEST_F(GoodsTest, TheCardSelectActivitySellsItsHeroCopiesWithinItsLimit) {

@@ -55,6 +55,24 @@ local function counter(name, icon, rect)
   }
 end
 
+-- A player's name, dressed by the player's VIP level (a running month card): silver,
+-- gold or diamond, bolder, outlined and gently waving.
+local function nameLabel()
+  local label = kit.label({ name = "Name", text = "", size = font.body, bold = true, align = "left", rich = false,
+    wrap = false, overflow = "truncate", rect = kit.rect({ 0, 1 }, { 150, -18 }, { 430, 56 }, { 0, 1 }) })
+  label.components = {
+    { type = "TextEffectPlayer" },
+    { type = "UIUserNameEffect",
+      _textSliverColor = { 0.45, 0.5, 0.58, 1 }, _textColor = { 0.96, 0.68, 0.07, 1 },
+      _textDiamondColor = { 0.2, 0.5, 1, 1 },
+      _fontAsset = { name = "vip", bold = true, characterSpacing = 1 },
+      _fontMaterial = { name = "vip", outlineWidth = 2, outlineColor = { 0.33, 0.2, 0.02, 1 } },
+      _diamondFontMaterial = { name = "vip_diamond", outlineWidth = 2, outlineColor = { 0.04, 0.1, 0.36, 1 } },
+      DurationInSeconds = 1.4, Amplitude = 0.35, CharactersPerDuration = 8, Repeat = true },
+  }
+  return label
+end
+
 local function playerPart()
   return {
     name = "Player",
@@ -66,8 +84,7 @@ local function playerPart()
         rect = kit.rect({ 0, 0.5 }, { 20, 0 }, { 108, 108 }, { 0, 0.5 }) }),
       kit.picture({ name = "Flag", sprite = { address = "art/ui/flags/empty.svg", size = { 64, 48 } },
         rect = kit.rect({ 0, 0.5 }, { 96, -34 }, { 48, 36 }, { 0, 0.5 }) }),
-      kit.label({ name = "Name", text = "", size = font.body, bold = true, align = "left", rich = false,
-        wrap = false, overflow = "truncate", rect = kit.rect({ 0, 1 }, { 150, -18 }, { 430, 56 }, { 0, 1 }) }),
+      nameLabel(),
       kit.label({ name = "TeamName", text = "", size = font.small, align = "left", rich = false, wrap = false,
         overflow = "truncate", color = palette.inkSoft,
         rect = kit.rect({ 0, 0 }, { 150, 18 }, { 430, 46 }, { 0, 0 }) }),

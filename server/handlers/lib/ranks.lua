@@ -1,12 +1,14 @@
 -- The leaderboards: every player by cups (or those of one language), and teams by
 -- their members' stars. Ties keep the older account first, so a board reads the same
 -- on every request.
+local shop = require("shop")
+
 local ranks = {}
 
 -- The longest board the server sends.
 ranks.MAX_ROWS = 1000
 
-local function playerRow(uid, doc)
+local function playerRow(uid, doc, now)
   return {
     uid = uid,
     nick_name = doc.nickName or "",
@@ -17,6 +19,7 @@ local function playerRow(uid, doc)
     tid = doc.tid or 0,
     t_name = doc.teamName or "",
     avatar = doc.avatar,
+    monthlyCardLevel = shop.vipLevel(doc, now),
   }
 end
 
@@ -33,13 +36,13 @@ local function firstRows(entries, compare)
 end
 
 --- The players' board; `language` (text) keeps only the players who speak it.
---- `self` is the asking player's own account as it is now.
-function ranks.players(selfUid, selfDoc, language)
+--- `self` is the asking player's own account as it is now; `now` the server's clock.
+function ranks.players(selfUid, selfDoc, language, now)
   local entries = {}
   for order, player in ipairs(players()) do
     local doc = player.uid == selfUid and selfDoc or player.account
     if type(language) ~= "string" or doc.language == language then
-      entries[#entries + 1] = { row = playerRow(player.uid, doc), order = order }
+      entries[#entries + 1] = { row = playerRow(player.uid, doc, now), order = order }
     end
   end
   return firstRows(entries, byCupsThenAge)

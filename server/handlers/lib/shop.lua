@@ -113,6 +113,13 @@ function shop.monthCard(doc, now)
     receiveStatus = (running and card.claimDay == today(now)) and 1 or 0 }
 end
 
+--- The player's VIP level, which boards show on the name: none without a running
+--- month card, else one level a month card bought, three at most.
+function shop.vipLevel(doc, now)
+  if shop.monthCard(doc, now).expireTime == 0 then return 0 end
+  return math.min(math.max(doc.monthCardsBought or 1, 1), 3)
+end
+
 --- The protection card held: none once its day is over.
 function shop.protectionCard(doc, now)
   local card = doc.protectionCard
@@ -127,6 +134,7 @@ function shop.buyMonthCard(doc, now)
   if (doc.coin or 0) < shop.MONTH_CARD_PRICE then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end
   doc.coin = doc.coin - shop.MONTH_CARD_PRICE
   doc.monthCard = { expireTime = now + shop.MONTH_CARD_DAYS * DAY_MS }
+  doc.monthCardsBought = (doc.monthCardsBought or 0) + 1
   local granted = shop.claimMonthCard(doc, now)
   table.insert(granted.productList, 1, { id = shop.MONTH_CARD, count = 1, lockTime = doc.monthCard.expireTime })
   return granted

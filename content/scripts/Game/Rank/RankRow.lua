@@ -1,6 +1,7 @@
 -- One ranking row: the place (a badge for the first three), the player's picture,
 -- flag, name, team and cups, or the team's name and stars. The player's own row is
--- lit. Names are shown as typed (the labels draw no markup).
+-- lit. Names are shown as typed (the labels draw no markup), in the look of the
+-- player's VIP level.
 local RankRow = {}
 RankRow.__index = RankRow
 
@@ -64,6 +65,7 @@ function RankRow:ShowPlayerInfo(rank, index)
   show(self, "Team", false)
   self:ShowPlace(index)
   set(self, "Player/Name", rank.nick_name ~= "" and rank.nick_name or Native.Match3Util.GetDefaultNickName(rank.uid))
+  self:DressName(rank.monthlyCardLevel or 0)
   set(self, "Player/TeamName", rank.t_name or "")
   set(self, "Player/Cups/Value", tostring(rank.g_cup or 0))
   cell:UpdateFlag(loader():GetCountryFlagSprite(rank.t_city or ""))
@@ -71,6 +73,13 @@ function RankRow:ShowPlayerInfo(rank, index)
   local own = rank.uid == Native.HttpService.Instance().Uid
   show(self, "SelfBg", own)
   show(self, "OtherBg", not own)
+end
+
+--- The name's look by the player's VIP level (0 none, 1 silver, 2 gold, 3 diamond).
+function RankRow:DressName(level)
+  local name = Native.HomeUITools.Find(self.gameObject, "Player/Name")
+  local effect = name and name:GetComponentOfType("UIUserNameEffect")
+  if effect then effect:SetVIP(level) end
 end
 
 function RankRow:ShowTeamInfo(rank, index)

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <glm/common.hpp>
+
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_library.h"
@@ -53,6 +55,46 @@ void UiText::SetSettings(const TextSettings& settings) {
   _dirty = true;
 }
 
+void UiText::SetFont(Ref<FontAsset> font) {
+  if (font == _font) return;
+  _font = std::move(font);
+  _dirty = true;
+}
+
+void UiText::SetFontMaterial(Ref<engine::FontMaterial> material) {
+  if (material == _fontMaterial) return;
+  _fontMaterial = std::move(material);
+  _dirty = true;
+}
+
+glm::vec4 UiText::TextColor() const noexcept {
+  const Color32& c = _settings.color;
+  return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f;
+}
+
+void UiText::SetTextColor(glm::vec4 color) {
+  const glm::vec4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+  _settings.color = Color32(static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g),
+                            static_cast<std::uint8_t>(bytes.b), static_cast<std::uint8_t>(bytes.a));
+  _dirty = true;
+}
+
+TextSettings UiText::Drawn() const {
+  TextSettings s = _settings;
+  // Font assets and materials are shared: they are read at each layout, never copied in.
+  if (_font) {
+    s.bold = _font->bold;
+    s.characterSpacing = _font->characterSpacing;
+  }
+  if (_fontMaterial) {
+    s.outlineWidth = _fontMaterial->outlineWidth;
+    const glm::vec4 c = glm::clamp(_fontMaterial->outlineColor, 0.0f, 1.0f) * 255.0f + 0.5f;
+    s.outlineColor = Color32(static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                             static_cast<std::uint8_t>(c.b), static_cast<std::uint8_t>(c.a));
+  }
+  return s;
+}
+
 void UiText::SetFontSize(float size) {
   _settings.fontSize = size;
   _dirty = true;
@@ -68,7 +110,7 @@ const TextLayout& UiText::Refresh() const {
   auto rect = GetRectTransform();
   TextRect area = rect ? ToTextRect(rect->GetRect()) : _settings.rect;
   if (_dirty || !(area == _laidOutFor)) {
-    TextSettings s = _settings;
+    TextSettings s = Drawn();
     s.rect = area;
     _layout = LayoutText(_text, s);
     _laidOutFor = area;

@@ -16,6 +16,7 @@
 #include "engine/anim/skeletal_player.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
+#include "engine/core/value_type.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
@@ -26,6 +27,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/field_fill.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -78,6 +80,12 @@ constexpr Names<TextAnchor> kAnchors[] = {
     {"center", TextAnchor::MiddleCenter},    {"middle-right", TextAnchor::MiddleRight},
     {"lower-left", TextAnchor::LowerLeft},   {"lower-center", TextAnchor::LowerCenter},
     {"lower-right", TextAnchor::LowerRight}};
+constexpr Names<GridLayoutGroup::Corner> kCorners[] = {{"upper-left", GridLayoutGroup::Corner::UpperLeft},
+                                                       {"upper-right", GridLayoutGroup::Corner::UpperRight},
+                                                       {"lower-left", GridLayoutGroup::Corner::LowerLeft},
+                                                       {"lower-right", GridLayoutGroup::Corner::LowerRight}};
+/// Whether a grid fills each row before the next ("rows") or each column ("columns").
+constexpr Names<bool> kGridFill[] = {{"rows", true}, {"columns", false}};
 constexpr Names<ScrollRect::MovementType> kMovement[] = {
     {"elastic", ScrollRect::MovementType::Elastic},
     {"clamped", ScrollRect::MovementType::Clamped},
@@ -606,7 +614,12 @@ class Builder {
       if (Has(t, "columns")) {
         grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = static_cast<int>(Number(t, "columns", 1));
+      } else if (Has(t, "rows")) {
+        grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+        grid->constraintCount = static_cast<int>(Number(t, "rows", 1));
       }
+      grid->startCorner = Enum(t, "corner", kCorners, grid->startCorner);
+      grid->startAxisHorizontal = Enum(t, "fill", kGridFill, grid->startAxisHorizontal);
       group = grid;
     } else if (kind == "vertical" || kind == "horizontal") {
       Ref<HorizontalOrVerticalLayoutGroup> line;
@@ -663,9 +676,43 @@ class Builder {
       if (!field || !field->set || field->readOnly) Fail(typeName + " has no settable field \"" + key + "\"");
       StackGuard guard{L};
       lua_getfield(L, t, key.c_str());
-      int status = SetField(*field, self, lua_gettop(L));
+      const TypeInfo* made = lua_istable(L, -1) ? MadeType(*field) : nullptr;
+      int status =
+          made ? SetMadeField(*field, self, *made, lua_gettop(L)) : SetField(*field, self, lua_gettop(L));
       if (status != LUA_OK) Fail(typeName + "." + key + ": " + std::string(lua_tostring(L, -1)));
     }
+  }
+
+  /// The class of the object a field holds, when a layout may write that object as a
+  /// table of its fields (an object with a default constructor, held in a plain field);
+  /// else null.
+  static const TypeInfo* MadeType(const FieldInfo& field) {
+    const ValueType* held = field.valueType;
+    if (!held || held->kind != ValueKind::Object || !held->type || !held->setObject || !field.address)
+      return nullptr;
+    const TypeInfo* type = held->type();
+    return type && type->isObject && type->create ? type : nullptr;
+  }
+
+  /// Makes a `type` from the table at `valueIndex`, fills its fields and puts it in the
+  /// field, under protection like `SetField`.
+  int SetMadeField(const FieldInfo& field, void* self, const TypeInfo& type, int valueIndex) {
+    struct Call {
+      const FieldInfo* field;
+      void* self;
+      const TypeInfo* type;
+    } call{&field, self, &type};
+    lua_pushvalue(L, valueIndex);
+    lua_pushcfunction(L, [](lua_State* S) -> int {
+      auto* c = static_cast<Call*>(lua_touserdata(S, 2));
+      Ref<Object> object(c->type->create());
+      lua::FillFields(S, object.Get(), *c->type, 1);
+      c->field->valueType->setObject(c->field->address(c->self), object.Get());
+      return 0;
+    });
+    lua_insert(L, -2);
+    lua_pushlightuserdata(L, &call);
+    return lua_pcall(L, 2, 0, 0);
   }
 
   /// Runs a field setter under protection: a wrong type raises a Lua error there.
