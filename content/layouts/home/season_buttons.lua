@@ -1,12 +1,12 @@
 -- The home page's column of season buttons: the season pass, the win streak with its
 -- time left and a badge while a prize waits, the weekly activities and the device's
--- timed offers. Each button is a round glossy badge
--- with its caption under it.
+-- timed offers. Each button is a round glossy badge with its caption under it.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette = theme.palette
 
 local badge = require("layouts.home.home_badge")
+local SIZE = badge.SIZE
 
 -- A button's time left sits on the top of its disc: the column is shorter than its
 -- buttons, so each caption rides up over the foot of its own disc.
@@ -40,10 +40,15 @@ local function offer(name, glyph, color, caption, view)
   return button
 end
 
+-- Four buttons a column, which ends above the second perk slot; more of them start a
+-- second column to its left.
+local WIDTH, ROWS, GAP = 170, 4, 16
+
 return {
   name = "SeasonColumn",
-  rect = kit.rect({ 1, 1 }, { -24, -540 }, { 170, 780 }, { 1, 1 }),
-  layout = { kind = "vertical", spacing = 16, align = "upper-center", expandWidth = false, expandHeight = false },
+  rect = kit.rect({ 1, 1 }, { -24, -540 }, { 2 * WIDTH + GAP, ROWS * (SIZE + 44) + (ROWS - 1) * GAP }, { 1, 1 }),
+  layout = { kind = "grid", cellSize = { WIDTH, SIZE + 44 }, spacing = { GAP, GAP }, rows = ROWS,
+    fill = "columns", corner = "upper-right", align = "upper-right" },
   children = {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),
     streak,

@@ -1,0 +1,37 @@
+-- The home page's season column with every button it holds shown at once (the season
+-- pass, the streak, the weekly activities and each timed offer): past four buttons it
+-- starts a second column, and no button reaches the perk slots below it.
+drive.home()
+
+local NAMES = { "SeasonPassButton", "WinStreakButton", "RichManButton", "GrandTotalButton", "FreeFireButton",
+  "DoubleGiftButton", "LocalIceButton", "OnfireAdButton" }
+local page = Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/HomePage")
+for _, name in ipairs(NAMES) do Native.HomeUITools.Find(page, "SeasonColumn/" .. name):SetActive(true) end
+-- One step lays the column out again; the offers' own countdowns hide theirs a second later.
+drive.wait(0.1)
+drive.screenshot("home_season_column_full.png")
+
+local function at(path)
+  local position = Native.HomeUITools.Find(page, path):GetTransform():Position()
+  return position.x, position.y
+end
+-- World units a canvas unit: the perk slots stand 2 x 428 apart.
+local slot1x = at("Perks/Slot1")
+local slot2x = at("Perks/Slot2")
+local unit = (slot2x - slot1x) / (2 * 428)
+local BUTTON = { 170, 176 }
+local SLOT = 184
+for _, slot in ipairs({ "Perks/Slot1", "Perks/Slot2" }) do
+  local sx, sy = at(slot)
+  for _, name in ipairs(NAMES) do
+    local bx, by = at("SeasonColumn/" .. name)
+    local apart = math.abs(bx - sx) >= (BUTTON[1] + SLOT) / 2 * unit
+      or math.abs(by - sy) >= (BUTTON[2] + SLOT) / 2 * unit
+    assert(apart, name .. " covers " .. slot)
+  end
+end
+local columns = {}
+for _, name in ipairs(NAMES) do columns[math.floor(at("SeasonColumn/" .. name) / unit + 0.5)] = true end
+local count = 0
+for _ in pairs(columns) do count = count + 1 end
+assert(count == 2, "eight buttons make two columns of four")
