@@ -385,6 +385,8 @@ void UIShopPagePresenter::Awake() {
   _uIShopregion = Views::HomeParts::Find<engine::ScrollRect>(*this, "ShopRegion");
   if (auto items = Views::HomeParts::Object(*this, "ShopRegion/ShopItems"))
     _itemParent = items->GetTransform();
+  // Single goods share the one list of the page with the other offers.
+  _singleParent = _itemParent;
   _superSaleView =
       Views::HomeParts::Find<Views::UIShopSuperSaleView>(*this, "ShopRegion/ShopItems/SuperSale");
 }

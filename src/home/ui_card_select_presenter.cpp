@@ -5,8 +5,20 @@
 
 namespace Pelorin::Match3::Presenters {
 
+namespace {
+
+/// The parts the page's script reads; the page is set up before it first shows, so
+/// before it wakes, and takes them then too.
+void TakeParts(UICardSelectPresenter& page) {
+  if (page._movieLayer) return;
+  page._movieLayer = Views::HomeParts::Find<Views::UISelectCardMovieLayer>(page, "FreeCardLayer");
+}
+
+}  // namespace
+
 void UICardSelectPresenter::Awake() {
   using Views::HomeParts::Find;
+  TakeParts(*this);
   _topPnl = Find<engine::RectTransform>(*this, "Top");
   _scrollRtsfm = Find<engine::RectTransform>(*this, "Cards");
   _groupRect = Find<engine::RectTransform>(*this, "Cards/Content");
@@ -22,6 +34,7 @@ void UICardSelectPresenter::Awake() {
 
 void UICardSelectPresenter::Init() {
   PATCHABLE(Init);
+  TakeParts(*this);
   CallLua("Init");
 }
 

@@ -22,6 +22,7 @@
 #include "home/skins/ui_select_card_skin_view.h"
 #include "records/lua_datas/ladder_records.h"
 #include "script_host/views/mono_base.h"
+#include "ui/season/ui_select_card_movie_layer.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -48,6 +49,8 @@ class UICardSelectPresenter : public Views::MonoBase {
   engine::Ref<Views::UINewCardUnlockView> _uINewCardUnlockView;
   /// The shop inside the page, for a player who runs short of a card's price.
   engine::Ref<UISelectShopPage> uISelectShopPage;
+  /// The free hero for a watched advert, over the page.
+  engine::Ref<Views::UISelectCardMovieLayer> _movieLayer;
   // State the script keeps here for the compiled side.
   std::vector<engine::Ref<Views::UICardDisplayView>> _cardDisplayViews;
   engine::Ref<Views::UICardDisplayView> _curCardDisplayView;

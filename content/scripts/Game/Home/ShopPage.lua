@@ -117,7 +117,10 @@ function ShopPage:Refresh(onDone)
       self.loading = false
       local ok, data = pcall(json.decode, text)
       local shop = ok and type(data) == "table" and (data.data or data) or nil
-      if shop and type(shop.shopProduct) == "table" then self:Show(shop.shopProduct) end
+      -- The page may have gone with its scene while the answer was on its way.
+      if shop and type(shop.shopProduct) == "table" and Server.Alive(self.gameObject) then
+        self:Show(shop.shopProduct)
+      end
       if onDone then onDone(shop ~= nil) end
     end,
     function()
@@ -127,26 +130,33 @@ function ShopPage:Refresh(onDone)
     Native.PostRetryType.TipRetry)
 end
 
+function ShopPage:Presenter()
+  return self.gameObject:GetComponentOfType("UIShopPagePresenter")
+end
+
 function ShopPage:Clear()
   for _, entry in ipairs(self.cells) do entry.cell:Owner():DestroyNow() end
   self.cells = {}
+  self:Presenter().uIShopProductBaseViews:Clear()
 end
 
 --- Rebuilds the list from the offers (script tables as the server sent them).
 function ShopPage:Show(offers)
   self:Clear()
   self.offers = offers
-  local parent = HomeUI.Find(self, "ShopRegion/ShopItems")
+  local presenter = self:Presenter()
   for _, offer in ipairs(offers) do
     local kind = KINDS[offer.type]
-    if kind and parent then self:MakeCell(kind, offer, parent) end
+    -- Single goods and the other offers each have their parent in the page.
+    local parent = kind and (kind.view == "UIShopSingleView" and presenter._singleParent or presenter._itemParent)
+    if parent then self:MakeCell(kind, offer, parent) end
   end
 end
 
 function ShopPage:MakeCell(kind, offer, parent)
   local original = HomeUI.Find(self, kind.template)
   if not original then return end
-  local copy = Native.engine.SceneObject.Instantiate(original, parent:GetTransform(), false)
+  local copy = Native.engine.SceneObject.Instantiate(original, parent, false)
   copy:SetName("Offer" .. offer.id)
   copy:SetActive(true)
   -- Named by their offer, so that a finger (or a test) can find each one.
@@ -161,6 +171,7 @@ function ShopPage:MakeCell(kind, offer, parent)
   cell._uIClickInfoView = self:View("ClickInfo", "UIClickInfoView")
   local entry = { cell = cell, offer = offer, kind = kind }
   self.cells[#self.cells + 1] = entry
+  self:Presenter().uIShopProductBaseViews:Add(cell)
   cell.OnClickBuy = function() ShopPage.Buy(entry) end
   cell.OnfinishBuy = function() entry.buying = false end
   cell.OnSpinBuySuccess = function() end

@@ -20,6 +20,11 @@ local function component(page, path, class)
   return found and found:GetComponentOfType(class)
 end
 
+--- The page's compiled side, which holds its screens.
+function TeamPage:Presenter()
+  return self.gameObject:GetComponentOfType("UITeamPagePresenter")
+end
+
 function TeamPage:Init()
   if self.ready then return end
   self.ready = true
@@ -43,7 +48,7 @@ function TeamPage:Refresh()
   if not unlocked then
     HomeUI.Show(self, "Teams", false)
     HomeUI.Show(self, "Chat", false)
-    return component(self, "Lock", "UITeamLockView"):Init()
+    return self:Presenter()._teamLockView:Init()
   end
   self:ShowTab(inTeam and TeamTopToggle.CHAT or TeamTopToggle.TEAMS, true)
 end

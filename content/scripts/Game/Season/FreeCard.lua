@@ -12,8 +12,14 @@ local OFFERED = 3
 local CARD_ADVERT = 2 -- the advert kind of the card page's free hero
 
 local function layerOf(page)
-  local object = HomeUI.Find(page, LAYER)
-  return object and object:GetComponentOfType("UISelectCardMovieLayer")
+  local presenter = page.gameObject:GetComponentOfType("UICardSelectPresenter")
+  if not presenter then return nil end
+  if not presenter._movieLayer then
+    -- The page is set up before it first shows, so before it takes its parts itself.
+    local object = HomeUI.Find(page, LAYER)
+    presenter._movieLayer = object and object:GetComponentOfType("UISelectCardMovieLayer")
+  end
+  return presenter._movieLayer
 end
 
 --- Wires the page's free-hero button and the layer's parts, once.

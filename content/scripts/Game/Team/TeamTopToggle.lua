@@ -16,7 +16,7 @@ TeamTopToggle.CHAT, TeamTopToggle.TEAMS, TeamTopToggle.SEARCH = 1, 2, 3
 local ROOT = "TopToggle/"
 
 local function view(page)
-  return HomeUI.Find(page, "TopToggle"):GetComponentOfType("UITeamTopToggleView")
+  return page:Presenter()._teamTopToggleView
 end
 
 --- Takes the bar's parts and calls `onSelect(index)` when a tab is chosen; once.
@@ -26,9 +26,10 @@ function TeamTopToggle.Wire(page, onSelect)
     local found = HomeUI.Find(page, path)
     return found and found:GetComponentOfType(class)
   end
-  bar._teamChatPageView = part("Chat", "UITeamChatPageView")
-  bar._teamTeamPageView = part("Teams", "UITeamTeamPageView")
-  bar._teamSearchPageView = part("Teams/Search", "UITeamSearchPageView")
+  local screens = page:Presenter()
+  bar._teamChatPageView = screens._teamChatPageView
+  bar._teamTeamPageView = screens._teamTeamPageView
+  bar._teamSearchPageView = screens._teamSearchPageView
   for i, tab in ipairs(TeamTopToggle.TABS) do
     bar[tab.field] = part(ROOT .. tab.name, "Toggle")
     bar[tab.text] = part(ROOT .. tab.name .. "/Caption", "UiText")
