@@ -45,6 +45,7 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::Picture(const std::string& add
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite(const std::string& code) {
   PATCHABLE(GetCountryFlagSprite, code);
+  // No country, no flag: the empty flag is blank, so a name label shows nothing beside it.
   if (code.empty()) return Picture("ui/flags/empty.svg");
   const std::string upper = Upper(code);
   auto sprite = IsCountryCode(upper) ? Picture("ui/flags/" + upper + ".svg") : nullptr;

@@ -121,7 +121,10 @@ def main():
     flags.mkdir(parents=True, exist_ok=True)
     for code, (layout, colours, canton) in FLAGS.items():
         (flags / f"{code}.svg").write_text(card(body(layout, colours, canton)))
-    (flags / "empty.svg").write_text(card([f'<rect width="{W}" height="{H}" fill="#c9cde0"/>']))
+    # A player without a country has no flag: the empty flag keeps a flag's size and
+    # draws nothing, so every name label, row and card shows no box in its place.
+    (flags / "empty.svg").write_text(
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}"/>\n')
     avatars = ROOT / "avatars"
     avatars.mkdir(parents=True, exist_ok=True)
     (avatars / "DefaultUserIcon.svg").write_text(portrait("#7fb2ff", "#3b5bdb", "#f1f4ff"))

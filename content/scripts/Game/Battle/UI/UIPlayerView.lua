@@ -66,9 +66,10 @@ function UIPlayerView:Init(playerData)
   if name == "" then name = "Player" end
   Parts.SetText(self.gameObject, "Name", name)
   Parts.SetText(self.gameObject, "Avatar/Initial", string.upper(string.sub(name, 1, 1)))
-  -- A side without a country (a player who never chose one) shows no flag.
-  local hasCountry = playerData ~= nil and (playerData.CountryCode or "") ~= ""
-  showFlag(self, hasCountry and playerData.Flag or nil)
+  -- The flag of the side's country, as the result screen, the rankings and the profile
+  -- show it; a side without a country shows none.
+  local country = playerData and playerData.CountryCode or ""
+  showFlag(self, country ~= "" and Native.ConfigResourceLoader.Instance():GetCountryFlagSprite(country) or nil)
   local marks = steps(self)
   if marks then
     marks:Init(stepMarks())
