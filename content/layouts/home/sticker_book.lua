@@ -63,7 +63,7 @@ local prize = {
       rect = kit.rect({ 1, 0.5 }, { -20, 0 }, { 260, 110 }, { 1, 0.5 }) }),
     kit.label({ name = "PageClaimed", active = false, text = "", size = font.small, bold = true,
       color = palette.success, rect = kit.rect({ 1, 0.5 }, { -20, 0 }, { 260, 110 }, { 1, 0.5 }) }),
-    kit.label({ name = "Todo", text = "", size = font.small, color = palette.inkSoft,
+    kit.label({ name = "FillHint", text = "", size = font.small, color = palette.inkSoft,
       rect = kit.rect({ 1, 0.5 }, { -20, 0 }, { 260, 110 }, { 1, 0.5 }) }),
   },
 }

@@ -163,8 +163,8 @@ function OpenBook:FillPrize()
   HomeUI.SetText(cell, "PageClaimButton/Face/Caption", HomeUI.Text("album.page.claim"))
   HomeUI.Show(cell, "PageClaimed", claimed)
   HomeUI.SetText(cell, "PageClaimed", HomeUI.Text("album.page.claimed"))
-  HomeUI.Show(cell, "Todo", not full)
-  HomeUI.SetText(cell, "Todo", HomeUI.Text("album.page.todo"))
+  HomeUI.Show(cell, "FillHint", not full)
+  HomeUI.SetText(cell, "FillHint", HomeUI.Text("album.page.fill"))
 end
 
 function OpenBook:ClaimPage()
