@@ -9,43 +9,25 @@
 
 #include "core/defines.h"
 #include "engine/core/log.h"
-#include "engine/net/http_client.h"
 #include "loopback.h"
 #include "net/http_service.h"
-#include "net/lib_http_util.h"
 #include "net/login_sync_data.h"
-#include "script_host/lua_env_manager.h"
+#include "requests_fixture.h"
 #include "scripted_http_server.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
 
 using Tools::testing::Act;
-using Tools::testing::ScriptedHttpServer;
-
 using Tools::testing::Pump;
+using Tools::testing::ScriptedHttpServer;
 
 constexpr const char* kLoginGift =
     R"({"list":[{"triggerType":10006,"endTime":5,"gift":{"id":7005,"rewardList":[{"id":1,"count":500}]}}],)"
     R"("param":[{"id":1,"type":10006,"trigger":1,"trigger_content":"3:1500","priority":3}]})";
 
-class GiftRequestsTest : public ::testing::Test {
+class GiftRequestsTest : public RequestsTest {
  protected:
-  void SetUp() override {
-    Tools::LibHttpUtil::Reset();
-    _http = HttpService::Instance();
-    _http->Init();
-    // The answers are read into script tables.
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance();
-  }
-  void TearDown() override {
-    engine::HttpClient::Shutdown();
-    _http->LuaLoginSyncData = nullptr;
-    _http->Dispose();
-    Tools::LibHttpUtil::Reset();
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    Datas::Defines::HttpVal::Uri.clear();
-  }
   bool Logged(std::string_view text) const { return _log.Has(text); }
   static void ExpectTheLoginGift(const engine::Ref<LuaDatas::GetGiftReturn>& gift) {
     ASSERT_TRUE(gift);
@@ -55,7 +37,6 @@ class GiftRequestsTest : public ::testing::Test {
     EXPECT_EQ(gift->param()->Item(0)->trigger_content().value_or(""), "3:1500");
   }
 
-  engine::Ref<HttpService> _http;
   Tools::testing::CapturedLog _log{engine::LogLevel::Warning};
 };
 

@@ -7,21 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/defines.h"
 #include "engine/core/log.h"
-#include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
+#include "loopback.h"
 #include "net/http_service.h"
-#include "net/lib_http_util.h"
 #include "net/login_sync_data.h"
-#include "script_host/lua_env_manager.h"
+#include "requests_fixture.h"
 #include "scripted_http_server.h"
 
 namespace Pelorin::Match3::Services {
@@ -29,55 +24,14 @@ namespace {
 
 using Datas::PostRetryType;
 using Tools::testing::Act;
+using Tools::testing::Pump;
 using Tools::testing::ScriptedHttpServer;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
-
-class LadderRequestsTest : public ::testing::Test {
+class LadderRequestsTest : public RequestsTest {
  protected:
-  void SetUp() override {
-    Tools::LibHttpUtil::Reset();
-    _http = HttpService::Instance();
-    _http->Init();
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance();  // the answers are read into script tables
-    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
-      if (level >= engine::LogLevel::Warning) _events.push_back({level, std::string(line)});
-    });
-  }
-  void TearDown() override {
-    engine::RemoveLogSink(_sink);
-    engine::HttpClient::Shutdown();
-    _http->LuaLoginSyncData = nullptr;
-    _http->Dispose();
-    Tools::LibHttpUtil::Reset();
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    Datas::Defines::HttpVal::Uri.clear();
-  }
-  struct Event {
-    engine::LogLevel level;
-    std::string text;  // a log line, or "fail" where the caller heard of a failure
-  };
-  /// The index of the first event holding `text`, or -1.
-  int Find(std::string_view text) const {
-    for (std::size_t i = 0; i < _events.size(); ++i)
-      if (_events[i].text.find(text) != std::string::npos) return static_cast<int>(i);
-    return -1;
-  }
   HttpService::CodeFailure NoteFailure() {
     return [this](std::int32_t, const std::string&) { _events.push_back({engine::LogLevel::Info, "fail"}); };
   }
-
-  engine::Ref<HttpService> _http;
-  std::vector<Event> _events;
-  int _sink = 0;
 };
 
 TEST_F(LadderRequestsTest, TheLoginSyncAnswersItsFiveReadsAtOnceWithoutARequest) {

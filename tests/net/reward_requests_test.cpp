@@ -6,75 +6,30 @@
 // init info without a request.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/defines.h"
-#include "engine/core/log.h"
-#include "engine/net/http_client.h"
-#include "engine/net/network_system.h"
-#include "engine/platform/main_thread.h"
+#include "loopback.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
-#include "net/lib_http_util.h"
 #include "net/login_sync_data.h"
-#include "script_host/lua_env_manager.h"
+#include "requests_fixture.h"
 #include "scripted_http_server.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
 
 using Tools::testing::Act;
+using Tools::testing::Pump;
 using Tools::testing::ScriptedHttpServer;
 
-bool Pump(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    engine::NetworkSystem::Step();
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
-
-class RewardRequestsTest : public ::testing::Test {
+class RewardRequestsTest : public RequestsTest {
  protected:
-  void SetUp() override {
-    Tools::LibHttpUtil::Reset();
-    _http = HttpService::Instance();
-    _http->Init();
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance();
-    _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
-      if (level >= engine::LogLevel::Warning) _events.push_back(std::string(line));
-    });
-  }
-  void TearDown() override {
-    engine::RemoveLogSink(_sink);
-    engine::HttpClient::Shutdown();
-    _http->LuaLoginSyncData = nullptr;
-    _http->InitInfo = nullptr;
-    _http->Dispose();
-    Tools::LibHttpUtil::Reset();
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    Datas::Defines::HttpVal::Uri.clear();
-  }
-  int Find(std::string_view text) const {
-    for (std::size_t i = 0; i < _events.size(); ++i)
-      if (_events[i].find(text) != std::string::npos) return static_cast<int>(i);
-    return -1;
-  }
-  /// Notes that the caller heard, with what it was given.
-  void Heard(const std::string& what) { _events.push_back("heard " + what); }
   HttpService::CodeFailure WithCode() {
     return [this](std::int32_t code, const std::string& text) { Heard(std::to_string(code) + " " + text); };
   }
-
-  engine::Ref<HttpService> _http;
-  std::vector<std::string> _events;
-  int _sink = 0;
 };
 
 TEST_F(RewardRequestsTest, EachRequestPostsOnItsPathAndLogsItsLineInItsOrder) {
@@ -127,7 +82,7 @@ TEST_F(RewardRequestsTest, EachRequestPostsOnItsPathAndLogsItsLineInItsOrder) {
     _events.clear();
     c.call();
     ASSERT_TRUE(Pump([&] { return Find(c.line) >= 0 && Find("heard") >= 0; })) << c.line;
-    EXPECT_EQ(_events[Find("heard")], c.heard) << c.line;
+    EXPECT_EQ(_events[Find("heard")].text, c.heard) << c.line;
     EXPECT_EQ(Find(c.line) < Find("heard"), c.logsFirst) << c.line;
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), ++posted);
