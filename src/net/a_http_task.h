@@ -12,6 +12,7 @@
 #include "core/date_time.h"
 #include "engine/core/list.h"
 #include "engine/core/script_marks.h"
+#include "engine/net/http_client.h"
 #include "net/i_http_task.h"
 
 namespace Pelorin::Tools {
@@ -62,6 +63,24 @@ class AHttpTask : public IHttpTask {
   virtual std::string GetTimerName() const;
   /// The local time now, and the seconds since the latest send to 4 decimals.
   ZIN_HIDDEN virtual std::pair<std::string, float> GetTimeDuration();
+
+ protected:
+  // The steps both transports take alike; each keeps its own time-outs, headers and
+  // retry rules around them.
+
+  /// The send's method, address and body, with the JSON content type unless it is a HEAD.
+  engine::HttpRequest NewRequest() const;
+  /// Writes the "<HTTPRequest>" line of a send, its body's secrets masked.
+  void LogSend() const;
+  /// A successful answer: logged, and handed to the script. An empty one goes as an error
+  /// record, so that the script still hears that its request has ended.
+  void DeliverAnswer(std::int32_t code, std::string result);
+  /// An answer with an error status: logged with `detail` and handed on as "RespError".
+  void DeliverErrorAnswer(std::int32_t code, const std::string& detail);
+  /// Hands the script the error record of `code` and `errorMsg`.
+  void FinishWithError(std::int32_t code, const std::string& errorMsg, float duration);
+  /// Writes the line of a retry and counts it.
+  void CountRetry(std::int32_t code, const std::string& errorMsg);
 };
 
 }  // namespace Pelorin::Tools

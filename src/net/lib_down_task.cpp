@@ -26,14 +26,11 @@ engine::HttpRequest NewGet(const std::string& url) {
 LibDownTask::LibDownTask(std::string url, bool isResultText, TextAction onText, BytesAction onBytes,
                          CodeAction onFailure, std::int64_t seq, PostRetryType postRetryType) {
   PATCHABLE_CONSTRUCTOR(url, isResultText, onText, onBytes, onFailure, seq, postRetryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, postRetryType);
   IsResultText = isResultText;
   OnSuccess = std::move(onText);
   OnBytes = std::move(onBytes);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = postRetryType;
-  RequestTime = DateTime::Now();
 }
 
 void LibDownTask::Execute() {
@@ -102,13 +99,10 @@ LibHttpGetTextureTask::LibHttpGetTextureTask(std::string url, std::vector<std::u
                                              TextureAction onSuccess, CodeAction onFailure, std::int64_t seq,
                                              PostRetryType postRetryType) {
   PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, postRetryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, postRetryType);
   RawData = std::move(rawData);
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = postRetryType;
-  RequestTime = DateTime::Now();
 }
 
 void LibHttpGetTextureTask::Execute() {

@@ -11,6 +11,7 @@
 #include "net/lib_http_util.h"
 #include "net/s_common_result.h"
 #include "net/task_steps.h"
+#include "net/util_steps.h"
 #include "script_host/lua_utility.h"
 
 namespace Pelorin::Tools {
@@ -30,25 +31,19 @@ LibHttpPostTask::LibHttpPostTask(std::string url, std::map<std::string, std::str
                                  TextAction onSuccess, CodeAction onFailure, std::int64_t seq,
                                  PostRetryType retryType) {
   PATCHABLE_CONSTRUCTOR(url, dict, onSuccess, onFailure, seq, retryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, retryType);
   Dict = std::move(dict);
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = retryType;
-  RequestTime = DateTime::Now();
 }
 
 LibHttpPostTask::LibHttpPostTask(std::string url, std::vector<std::uint8_t> rawData, TextAction onSuccess,
                                  CodeAction onFailure, std::int64_t seq, PostRetryType retryType) {
   PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, retryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, retryType);
   RawData = std::move(rawData);
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = retryType;
-  RequestTime = DateTime::Now();
 }
 
 engine::HttpRequest LibHttpPostTask::BuildRequest() const {
@@ -60,22 +55,13 @@ engine::HttpRequest LibHttpPostTask::BuildRequest() const {
   request.totalTimeoutMs = TimeoutMs;
   request.expectContinue = false;
   const bool isRetry = RetryCount > 0 || CheckCount > 0;
-  engine::HttpHeaders headers = {{"Content-Type", "application/json"},
-                                 {"Cache-Control", "no-cache"},
-                                 {"Cmd-Seq", std::to_string(Seq)},
-                                 {"Cmd-Retry", isRetry ? "1" : "0"}};
+  request.headers = {{"Content-Type", "application/json"},
+                     {"Cache-Control", "no-cache"},
+                     {"Cmd-Seq", std::to_string(Seq)},
+                     {"Cmd-Retry", isRetry ? "1" : "0"}};
   // The utility's default headers replace ours of the same name, else follow them.
-  if (auto util = LibHttpUtil::GetInstance()) {
-    for (const auto& [name, value] : util->HeaderDict) {
-      auto same =
-          std::find_if(headers.begin(), headers.end(), [&](const auto& h) { return h.first == name; });
-      if (same != headers.end())
-        same->second = value;
-      else
-        headers.emplace_back(name, value);
-    }
-  }
-  request.headers = std::move(headers);
+  if (auto util = LibHttpUtil::GetInstance())
+    for (const auto& [name, value] : util->HeaderDict) SetHeaderIn(request.headers, name, value);
   if (Dict) {
     request.body = FormBody(*Dict);
   } else if (RawData) {

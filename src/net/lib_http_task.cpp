@@ -1,6 +1,5 @@
 #include "net/lib_http_task.h"
 
-#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "engine/script/patch.h"
 #include "net/http_helper.h"
 #include "net/http_log_redaction.h"
+#include "net/util_steps.h"
 
 namespace Pelorin::Tools {
 
@@ -17,15 +17,6 @@ namespace {
 
 constexpr int kTimeoutSeconds = 8;
 constexpr int kGuaranteeSeconds = 12;
-
-const char* MethodText(HttpMethods method) {
-  switch (method) {
-    case HttpMethods::GET: return "GET";
-    case HttpMethods::HEAD: return "HEAD";
-    case HttpMethods::POST: break;
-  }
-  return "POST";
-}
 
 const char* RetryTypeName(HttpRetryType type) {
   switch (type) {
@@ -39,24 +30,13 @@ const char* RetryTypeName(HttpRetryType type) {
 }  // namespace
 
 engine::HttpRequest LibHttpTask::BuildRequest() const {
-  engine::HttpRequest request;
-  request.method = MethodText(Method);
-  request.url = Url;
+  engine::HttpRequest request = NewRequest();
   request.keepAlive = true;
   request.connectTimeoutMs = TimeoutSec * 1000;
   request.totalTimeoutMs = TimeoutSec * 1000;
   request.expectContinue = false;
-  engine::HttpHeaders headers;
-  if (Method != HttpMethods::HEAD) headers.emplace_back("Content-Type", "application/json");
-  for (const auto& [name, value] : HeaderDict) {
-    auto same = std::ranges::find_if(headers, [&](const auto& header) { return header.first == name; });
-    if (same != headers.end())
-      same->second = value;
-    else
-      headers.emplace_back(name, value);
-  }
-  request.headers = std::move(headers);
-  if (ParamBytes) request.body = *ParamBytes;
+  // A header of the table replaces one of the same name.
+  for (const auto& [name, value] : HeaderDict) SetHeaderIn(request.headers, name, value);
   return request;
 }
 
@@ -68,8 +48,7 @@ void LibHttpTask::Execute() {
   TimerRetryDuration = kGuaranteeSeconds;
   _httpRequest = BuildRequest();
   RequestTime = DateTime::Now();
-  PLDebug::Log(fmt::format("<HTTPRequest>Time:{0}  Seq:{1}\n{2}\n{3}", HttpHelper::GetTimeNow(), Seq, Url,
-                           HttpLogRedaction::Redact(ParamJson)));
+  LogSend();
   engine::Ref<LibHttpTask> self(this);
   auto sentId = std::make_shared<engine::HttpRequestId>(0);
   *sentId = engine::HttpClient::Send(*_httpRequest, [self, sentId](const engine::HttpResult& response) {
@@ -102,23 +81,10 @@ void LibHttpTask::HandleRequest(const engine::HttpResult& response) {
 }
 
 void LibHttpTask::HandleAnswer(const engine::HttpResult& response) {
-  auto [time, duration] = GetTimeDuration();
   const bool successful = response.status >= 200 && response.status < 300;
-  if (!successful) {
-    PLDebug::LogWarning(fmt::format("<HTTPFail>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time,
-                                    duration, Seq, response.status, Url,
-                                    HttpLogRedaction::Redact(response.Text())));
-    return InvokeFinishAction(OnFinish, Cmd, CallbackScript,
-                              HttpHelper::WriteError(response.status, "RespError", Seq, Url, duration));
-  }
-  std::string result =
-      Method == HttpMethods::HEAD ? HttpHelper::Headers2String(response.headers) : response.Text();
-  PLDebug::Log(fmt::format("<HTTPResult>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time, duration,
-                           Seq, response.status, Url, HttpLogRedaction::Redact(result)));
-  // An empty answer still tells the script that its request has ended.
-  if (result.empty())
-    result = HttpHelper::WriteError(response.status, "The server response data is empty", Seq, Url, duration);
-  InvokeFinishAction(OnFinish, Cmd, CallbackScript, result);
+  if (!successful) return DeliverErrorAnswer(response.status, HttpLogRedaction::Redact(response.Text()));
+  DeliverAnswer(response.status,
+                Method == HttpMethods::HEAD ? HttpHelper::Headers2String(response.headers) : response.Text());
 }
 
 // The answer had begun when the transfer failed: it arrived, so it is not retried.
@@ -127,8 +93,7 @@ void LibHttpTask::HandleBrokenAnswer(const engine::HttpResult& response) {
   const std::int32_t status = response.startedStatus;
   PLDebug::LogWarning(fmt::format("<HTTPError>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time,
                                   duration, Seq, status, Url, response.error));
-  InvokeFinishAction(OnFinish, Cmd, CallbackScript,
-                     HttpHelper::WriteError(status, "Error", Seq, Url, duration));
+  FinishWithError(status, "Error", duration);
 }
 
 void LibHttpTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
@@ -139,12 +104,9 @@ void LibHttpTask::HandleRetry(std::int32_t responseCode, const std::string& erro
     PLDebug::LogWarning(
         fmt::format("<HTTPFail>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}  RetryType:{4}\n{5}\nerror:{6}",
                     time, duration, Seq, responseCode, RetryTypeName(RetryType), Url, errorMsg));
-    return InvokeFinishAction(OnFinish, Cmd, CallbackScript,
-                              HttpHelper::WriteError(responseCode, errorMsg, Seq, Url, duration));
+    return FinishWithError(responseCode, errorMsg, duration);
   }
-  PLDebug::LogWarning(
-      fmt::format("{0}  Http Retry  Seq:{1}  Code:{2}\n{3}", errorMsg, Seq, responseCode, Url));
-  ++RetryCount;
+  CountRetry(responseCode, errorMsg);
   Execute();
   if (RetryType == HttpRetryType::TipRetry && RetryCount % RetryMax == 0)
     if (auto tools = LurvikTools::Instance())

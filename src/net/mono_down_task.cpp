@@ -13,14 +13,11 @@ using Match3::Datas::PostRetryType;
 MonoDownTask::MonoDownTask(std::string url, bool isResultText, TextAction onText, BytesAction onBytes,
                            CodeAction onFailure, std::int64_t seq, PostRetryType postRetryType) {
   PATCHABLE_CONSTRUCTOR(url, isResultText, onText, onBytes, onFailure, seq, postRetryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, postRetryType);
   IsResultText = isResultText;
   OnSuccess = std::move(onText);
   OnBytes = std::move(onBytes);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = postRetryType;
-  RequestTime = DateTime::Now();
 }
 
 void MonoDownTask::Execute() {
@@ -63,13 +60,10 @@ MonoGetTextureTask::MonoGetTextureTask(std::string url, std::vector<std::uint8_t
                                        TextureAction onSuccess, CodeAction onFailure, std::int64_t seq,
                                        PostRetryType postRetryType) {
   PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, postRetryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, postRetryType);
   RawData = std::move(rawData);  // kept with the task, never sent
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = postRetryType;
-  RequestTime = DateTime::Now();
 }
 
 void MonoGetTextureTask::Execute() {

@@ -20,15 +20,6 @@ namespace {
 
 constexpr int kWholeRequestSeconds = 5;
 
-const char* MethodText(HttpMethods method) {
-  switch (method) {
-    case HttpMethods::GET: return "GET";
-    case HttpMethods::HEAD: return "HEAD";
-    case HttpMethods::POST: break;
-  }
-  return "POST";
-}
-
 std::string EngineHeadersJson(const engine::HttpHeaders& headers) {
   std::map<std::string, std::string> one;  // one value a name: the last one sent wins
   for (const auto& [name, value] : headers) one[name] = value;
@@ -38,16 +29,13 @@ std::string EngineHeadersJson(const engine::HttpHeaders& headers) {
 }  // namespace
 
 engine::HttpRequest MonoHttpTask::BuildRequest() const {
-  engine::HttpRequest request;
-  request.method = MethodText(Method);
-  request.url = Url;
+  engine::HttpRequest request = NewRequest();
   request.connectTimeoutMs = kWholeRequestSeconds * 1000;
   request.totalTimeoutMs = kWholeRequestSeconds * 1000;
   request.expectContinue = true;
   request.certificateHandler = engine::MakeRef<WebRequestCert>();
-  if (Method != HttpMethods::HEAD) request.headers.emplace_back("Content-Type", "application/json");
+  // The table's headers go after the content type, a same name twice included.
   for (const auto& header : HeaderDict) request.headers.push_back(header);
-  if (ParamBytes) request.body = *ParamBytes;
   return request;
 }
 
@@ -57,8 +45,7 @@ void MonoHttpTask::Execute() {
   RequestState = HttpRequestState::Proccessing;
   _httpRequest = BuildRequest();
   RequestTime = DateTime::Now();
-  PLDebug::Log(fmt::format("<HTTPRequest>Time:{0}  Seq:{1}\n{2}\n{3}", HttpHelper::GetTimeNow(), Seq, Url,
-                           HttpLogRedaction::Redact(ParamJson)));
+  LogSend();
   if (auto host = CoroutineHelper::GetInstance())
     _ctExecute = host->StartExec(IEExecute());
   else
@@ -98,25 +85,16 @@ void MonoHttpTask::HandleRequest() {
     return HandleRetry(code, fmt::format("NetworkError  Seq:{0}  Code:{1}  NetworkError", Seq, code));
   if (response.IsHttpError())
     return HandleRetry(code, fmt::format("HttpError  Seq:{0}  Code:{1}  HttpError", Seq, code));
-  auto [time, duration] = GetTimeDuration();
   const auto downloaded = DownloadedText();
   if (code >= 200 && code <= 299) {
     if (Method != HttpMethods::HEAD && !downloaded)
       return HandleRetry(code,
                          fmt::format("DownloadHandler is null  Seq:{0}  Code:{1}\n{2}", Seq, code, Url));
-    std::string result = Method == HttpMethods::HEAD ? EngineHeadersJson(response.headers) : *downloaded;
-    PLDebug::Log(fmt::format("<HTTPResult>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time,
-                             duration, Seq, code, Url, HttpLogRedaction::Redact(result)));
-    // An empty answer still tells the script that its request has ended.
-    if (result.empty())
-      result = HttpHelper::WriteError(code, "The server response data is empty", Seq, Url, duration);
-    return InvokeFinishAction(OnFinish, Cmd, CallbackScript, result);
+    return DeliverAnswer(code,
+                         Method == HttpMethods::HEAD ? EngineHeadersJson(response.headers) : *downloaded);
   }
-  PLDebug::LogWarning(fmt::format(
-      "<HTTPFail>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\n{5}", time, duration, Seq, code, Url,
-      downloaded ? HttpLogRedaction::Redact(*downloaded) : std::string("ResponseCode returns error")));
-  InvokeFinishAction(OnFinish, Cmd, CallbackScript,
-                     HttpHelper::WriteError(code, "RespError", Seq, Url, duration));
+  DeliverErrorAnswer(
+      code, downloaded ? HttpLogRedaction::Redact(*downloaded) : std::string("ResponseCode returns error"));
 }
 
 void MonoHttpTask::HandleRetry(std::int32_t responseCode, const std::string& errorMsg) {
@@ -125,12 +103,9 @@ void MonoHttpTask::HandleRetry(std::int32_t responseCode, const std::string& err
     auto [time, duration] = GetTimeDuration();
     PLDebug::LogWarning(fmt::format("<HTTPFail>Time:{0}  Duration:{1}  Seq:{2}  Code:{3}\n{4}\nerror:{5}",
                                     time, duration, Seq, responseCode, Url, errorMsg));
-    return InvokeFinishAction(OnFinish, Cmd, CallbackScript,
-                              HttpHelper::WriteError(responseCode, errorMsg, Seq, Url, duration));
+    return FinishWithError(responseCode, errorMsg, duration);
   }
-  PLDebug::LogWarning(
-      fmt::format("{0}  Http Retry  Seq:{1}  Code:{2}\n{3}", errorMsg, Seq, responseCode, Url));
-  ++RetryCount;
+  CountRetry(responseCode, errorMsg);
   auto tools = RetryType == HttpRetryType::TipRetry ? LurvikTools::Instance() : nullptr;
   if (!tools) return Execute();
   // The network tip runs its close action at once, so the resend starts while it shows.

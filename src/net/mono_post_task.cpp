@@ -22,26 +22,20 @@ constexpr std::int32_t kSuccess = 200;
 MonoPostTask::MonoPostTask(std::string url, std::map<std::string, std::string> dict, TextAction onSuccess,
                            CodeAction onFailure, std::int64_t seq, PostRetryType retryType) {
   PATCHABLE_CONSTRUCTOR(url, dict, onSuccess, onFailure, seq, retryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, retryType);
   Dict = std::move(dict);
   _isForm = true;
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = retryType;
-  RequestTime = DateTime::Now();
 }
 
 MonoPostTask::MonoPostTask(std::string url, std::vector<std::uint8_t> rawData, TextAction onSuccess,
                            CodeAction onFailure, std::int64_t seq, PostRetryType retryType) {
   PATCHABLE_CONSTRUCTOR(url, rawData, onSuccess, onFailure, seq, retryType);
-  Url = std::move(url);
+  PrepareTask(*this, std::move(url), seq, retryType);
   RawData = std::move(rawData);
   OnSuccess = std::move(onSuccess);
   OnFailure = std::move(onFailure);
-  Seq = seq;
-  RetryType = retryType;
-  RequestTime = DateTime::Now();
 }
 
 void MonoPostTask::Execute() {

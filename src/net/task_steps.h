@@ -1,7 +1,8 @@
 // The steps that the tasks of both transports take alike, written once over either
-// transport's task: the log line of an attempt, the restart after a connection
-// check, the delivery of a download or a picture, the form body, and the opening of
-// the reply envelope. Each transport keeps its own retry rules and bookkeeping.
+// transport's task: what a task notes when it is made, the log line of an attempt, the
+// restart after a connection check, the delivery of a download or a picture, the form
+// body, and the opening of the reply envelope. Each transport keeps its own retry rules
+// and bookkeeping.
 #pragma once
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/date_time.h"
 #include "core/pl_debug.h"
 #include "engine/net/http_client.h"
 #include "net/fetched_picture.h"
@@ -45,6 +47,16 @@ inline constexpr std::string_view PictureNoData =
 inline constexpr std::string_view PictureNull =
     "<HTTPFail_Texture>Time->{0}~DURATION->{1}~SEQ->{2}~CODE->{3}\n{4}\nTexture is null";
 }  // namespace TaskLines
+
+/// What a task notes when it is made: its address, its number, its retry policy and the
+/// time it was made.
+template <class Task>
+void PrepareTask(Task& task, std::string url, std::int64_t seq, Match3::Datas::PostRetryType retryType) {
+  task.Url = std::move(url);
+  task.Seq = seq;
+  task.RetryType = retryType;
+  task.RequestTime = DateTime::Now();
+}
 
 /// One of `TaskLines` filled in for `task`.
 template <class Task>
