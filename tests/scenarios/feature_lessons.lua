@@ -25,34 +25,60 @@ local function showHomeAgain()
   showHome()
 end
 local backKey = Native.MobileTaskManager.Instance()
+local team -- the login's team record, whose best cups decide which lesson is due
+
+-- Best cups of `cups`, and the home page shown again as after a battle: the lesson those
+-- cups make due shows and holds the home page.
+local function lessonDue(cups)
+  team.max_cup = cups
+  showHomeAgain()
+  drive.waitFor(function() return tutorial.IsShowing end, 15)
+  assert(tutorial.IsTutorialing, "the lesson holds the home page")
+end
+
+local function stored(track, step)
+  return function() return tutorial:IsTutorialDone(track, step) end
+end
+
+-- A lesson's steps in order: `hand`, the hand is followed onto its target (its picture
+-- under that name) until `done`; `touch`, the step that a touch anywhere passes, whose
+-- picture is taken `settle` seconds after it shows.
+local function playSteps(steps)
+  for _, step in ipairs(steps) do
+    if step.hand then
+      drive.followHand(step.hand)
+      drive.waitFor(step.done, 10)
+    else
+      drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
+      drive.wait(step.settle or 0.5)
+      drive.screenshot(step.touch)
+      drive.tap("ClickBtn")
+    end
+  end
+end
 
 drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
 if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
 showHome()
--- The first run's settlement brings the 60 cups of the cup road's first reward.
-local team = Native.HttpService.Instance().LoginResult.team
-team.max_cup = drive.post("/MatchService/matchTrainSettle").maxCup
-assert(team.max_cup == 60)
--- The home page shown again, as after a battle: the cup road's lesson is due.
-showHomeAgain()
-drive.waitFor(function() return tutorial.IsShowing end, 15)
-assert(tutorial.IsTutorialing, "the lesson holds the home page")
+-- The first run's settlement brings the 60 cups of the cup road's first reward: the cup
+-- road's lesson is due.
+team = Native.HttpService.Instance().LoginResult.team
+local firstCups = drive.post("/MatchService/matchTrainSettle").maxCup
+assert(firstCups == 60)
+lessonDue(firstCups)
 assert(not backKey._popupTaskEnable, "the back key waits for the lesson")
 
-drive.followHand("lesson_ladder_bar.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderRewardStart) end, 10)
-drive.followHand("lesson_ladder_claim.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.Ladder, Step.LadderStage1Reward) end, 10)
+playSteps({
+  { hand = "lesson_ladder_bar.png", done = stored(Track.Ladder, Step.LadderRewardStart) },
+  { hand = "lesson_ladder_claim.png", done = stored(Track.Ladder, Step.LadderStage1Reward) },
+})
 -- The prize is the player's: it shows on the collect view over the road, and the road
 -- closes by its own button.
 drive.waitFor(function() return drive.pressable("CollectButton") end, 10)
 drive.tap("CollectButton")
 drive.waitFor(function() return not drive.pressable("CollectButton") and drive.pressable("CloseButton") end, 10)
 drive.tap("CloseButton")
-drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
-drive.wait(0.8)
-drive.screenshot("lesson_ladder_done.png")
-drive.tap("ClickBtn")
+playSteps({ { touch = "lesson_ladder_done.png", settle = 0.8 } })
 drive.waitFor(function() return not tutorial.IsShowing end, 5)
 assert(tutorial:GetProgress(Track.Ladder) == 3 and not tutorial.IsTutorialing and backKey._popupTaskEnable,
   "the cup road's lesson is over and the home page free")
@@ -60,10 +86,8 @@ assert(tutorial:GetProgress(Track.Ladder) == 3 and not tutorial.IsTutorialing an
 -- The best cups further battles would bring: between the pass's unlock (200) and the
 -- point (320) past which a player is no longer led through it. The next time the home
 -- page shows, the season pass's lesson.
-team.max_cup = 250
-showHomeAgain()
-drive.waitFor(function() return tutorial.IsShowing end, 15)
-assert(tutorial.IsTutorialing and not backKey._popupTaskEnable, "the lesson holds the home page")
+lessonDue(250)
+assert(not backKey._popupTaskEnable, "the back key waits for the lesson")
 
 -- The pass's button is the target; Play lies under the dim.
 local px, py = drive.where("PlayButton")
@@ -71,24 +95,13 @@ drive.drag(px, py, px, py)
 drive.wait(0.5)
 assert(tutorial.IsShowing and not tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBtn)
   and drive.where("SearchScreen") == nil, "a tap beside the hole does nothing")
-drive.followHand("lesson_season_button.png")
-
--- The star bar: a touch anywhere goes on.
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBtn) end, 10)
-drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
-drive.wait(0.5)
-drive.screenshot("lesson_season_stars.png")
-drive.tap("ClickBtn")
-
--- The first free prize: the hand taps its claim, which the server grants.
-drive.followHand("lesson_season_claim.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassClaim) end, 10)
-
--- The premium track: a touch anywhere ends the lesson.
-drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
-drive.wait(0.5)
-drive.screenshot("lesson_season_premium.png")
-drive.tap("ClickBtn")
+playSteps({
+  { hand = "lesson_season_button.png", done = stored(Track.SeasonPass, Step.SeasonPassBtn) },
+  { touch = "lesson_season_stars.png" }, -- the star bar
+  -- The first free prize: the hand taps its claim, which the server grants.
+  { hand = "lesson_season_claim.png", done = stored(Track.SeasonPass, Step.SeasonPassClaim) },
+  { touch = "lesson_season_premium.png" }, -- the premium track, whose touch ends the lesson
+})
 drive.waitFor(function() return not tutorial.IsShowing end, 5)
 assert(tutorial:IsTutorialDone(Track.SeasonPass, Step.SeasonPassBuyBtnTip), "the whole lesson is stored")
 assert(not tutorial.IsTutorialing and backKey._popupTaskEnable, "the home page is free again")
@@ -106,22 +119,14 @@ assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once th
 -- Past the album's cups, until a sticker is stuck in, the album's lesson: the Album tab,
 -- the album's opening, its first stickers (a touch anywhere goes on), the first book
 -- and the first sticker stuck in.
-team.max_cup = 400
-showHomeAgain()
-drive.waitFor(function() return tutorial.IsShowing end, 15)
-assert(tutorial.IsTutorialing, "the lesson holds the home page")
-drive.followHand("lesson_album_tab.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerTabBtn) end, 10)
-drive.followHand("lesson_album_unlock.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerUnlockBtn) end, 10)
-drive.waitFor(function() return drive.pressable("ClickBtn") end, 10)
-drive.wait(1.5)
-drive.screenshot("lesson_album_collect.png")
-drive.tap("ClickBtn")
-drive.followHand("lesson_album_book.png")
-drive.waitFor(function() return tutorial:IsTutorialDone(Track.Sticker, Step.StickerFirstBook) end, 10)
-drive.followHand("lesson_album_drag.png")
-drive.waitFor(function() return tutorial:GetProgress(Track.Sticker) == 5 end, 10)
+lessonDue(400)
+playSteps({
+  { hand = "lesson_album_tab.png", done = stored(Track.Sticker, Step.StickerTabBtn) },
+  { hand = "lesson_album_unlock.png", done = stored(Track.Sticker, Step.StickerUnlockBtn) },
+  { touch = "lesson_album_collect.png", settle = 1.5 },
+  { hand = "lesson_album_book.png", done = stored(Track.Sticker, Step.StickerFirstBook) },
+  { hand = "lesson_album_drag.png", done = function() return tutorial:GetProgress(Track.Sticker) == 5 end },
+})
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing and backKey._popupTaskEnable,
   "the album's lesson is over and the home page free")
 assert(tutorial:IsStickerStartDone(), "a sticker is stuck in: the album's lesson is not due again")
