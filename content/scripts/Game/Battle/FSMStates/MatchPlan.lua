@@ -1,8 +1,9 @@
 -- What a match explodes and makes: every matched cell once, the cells a hero skill
 -- kept to go with the match, and a special item on each shape that earns one, on
--- the swapped cell when the swap is part of the shape.
+-- the swapped cell when the swap is part of the shape and no bull's-eye holds it.
 local Match3Util = Native.Pelorin.Match3.Utilities.Match3Util
 local ItemType = Native.Pelorin.Match3.Types.ItemType
+local CoverType = Native.Pelorin.Match3.Types.CoverType
 
 local MatchPlan = { cells = nil, specials = {} }
 
@@ -13,11 +14,25 @@ local function contains(list, cell)
   return false
 end
 
+--- A hit bull's-eye keeps its item a moment longer before it explodes it, so a special
+--- made there would find the cell still taken.
+local function holdsItem(cell)
+  return cell:IsCovered(CoverType.Bullseye)
+end
+
+--- The cell of the shape that gets its special: a swapped cell in it, else the shape's
+--- own choice, and never a cell whose item stays for a while.
 local function targetOf(combo, cells)
   for _, moved in ipairs({ cells:GetMovedCell0(), cells:GetMovedCell1() }) do
-    if moved and contains(combo.ComboCells, moved) then return moved end
+    if moved and contains(combo.ComboCells, moved) and not holdsItem(moved) then return moved end
   end
-  return combo.TargetCell or cells:GetTargetCell(combo.ComboCells)
+  local target = combo.TargetCell or cells:GetTargetCell(combo.ComboCells)
+  if not target or not holdsItem(target) then return target end
+  for i = 0, combo.ComboCells.Count - 1 do
+    local cell = combo.ComboCells[i]
+    if cell.MatchItem and not holdsItem(cell) then return cell end
+  end
+  return nil
 end
 
 function MatchPlan.Prepare(driver, cells)
@@ -50,13 +65,21 @@ function MatchPlan.Prepare(driver, cells)
   MatchPlan.cells = list
 end
 
---- The special items of the exploded shapes, on cells the explosion emptied.
+--- The special items of the exploded shapes, on cells the explosion emptied. A cell
+--- that is not free gets none, and must not be left short: the old item was marked as
+--- going into the special, so its going owed the refill nothing. When it is still there
+--- (a cover took the blast), it owes its cell when it goes; when a refill already gave
+--- the cell to a falling item, the route owes the one item the cell's emptying did not.
 function MatchPlan.MakeSpecials(driver)
-  local CoverType = Native.Pelorin.Match3.Types.CoverType
   local Direction = Native.Pelorin.Match3.Types.Direction
   for _, special in ipairs(MatchPlan.specials) do
-    if not special.cell.MatchItem then
-      driver.ItemPresenter:CreateItem(special.cell, special.itemType, special.color, CoverType.None, Direction.None)
+    local cell = special.cell
+    if cell.MatchItem then
+      cell.MatchItem.IsSpecialCreated = false
+    elseif cell.PresetItem then
+      driver.CellPresenter:Add2StartCellCounts(cell)
+    else
+      driver.ItemPresenter:CreateItem(cell, special.itemType, special.color, CoverType.None, Direction.None)
     end
   end
   MatchPlan.specials = {}
