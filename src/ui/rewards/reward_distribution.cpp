@@ -180,9 +180,11 @@ void RewardDistribution::RewardHandle(Ref<Datas::SPurchaseCommodityResult> resul
   if (auto login = HttpService::Instance()->LoginResult; result->hasFire && login)
     login->fireTime(result->fireTime);
   if (result->hasBox) {
+    const bool opening = static_cast<bool>(SignalBus::OnOpenBox);
+    // The box view is on its way before the screen takes taps again.
+    if (opening) SignalBus::OnOpenBox(result, static_cast<Types::CommodityType>(RewardType));
     ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(true);
-    if (SignalBus::OnOpenBox)
-      return SignalBus::OnOpenBox(result, static_cast<Types::CommodityType>(RewardType));
+    if (opening) return;
     // No box opening on this scene: its goods fly at once rather than the grant never ending.
     ::Pelorin::Tools::PLDebug::LogWarning("RewardDistribution: no box opening; the box's goods fly at once");
     return FinishBox();

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
+#include "engine/ui/event_system.h"
 #include "home/cards/ui_card_view.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
@@ -200,9 +201,17 @@ TEST_F(Rewards, AProtectionCardLastsToTheEndOfTheUtcDay) {
 }
 
 TEST_F(Rewards, ABoxFliesOnlyOnceOpenedForItsOwnTypeAndEveryEntryCounts) {
+  engine::EventSystem::SetPointerInputEnabled(false);
+  bool tapsWhileOpening = true;
+  SignalBus::OnOpenBox.Add(engine::HandlerKey::Of(&tapsWhileOpening),
+                           [&tapsWhileOpening](Ref<SPurchaseCommodityResult>, Types::CommodityType) {
+                             tapsWhileOpening = engine::EventSystem::PointerInputEnabled();
+                           });
   Send(Box({Entry(kBox, 1), Entry(kFiveFire, 1), Entry(kSkin, 1), Entry(kCard, 1), Entry(kSkin + 1, 1)}),
        CommodityType::Team_box);
   EXPECT_EQ(heard, (std::vector<std::string>{"open box"}));
+  EXPECT_FALSE(tapsWhileOpening) << "the box opening is under way before taps come back";
+  EXPECT_TRUE(engine::EventSystem::PointerInputEnabled());
   EXPECT_TRUE(distributor->_flyCoinList.empty());
   distributor->_startPosition = origin;
   SignalBus::OnGiftBoxOpenFinished(static_cast<Types::CommodityType>(CommodityType::Shop), {});
@@ -215,11 +224,15 @@ TEST_F(Rewards, ABoxFliesOnlyOnceOpenedForItsOwnTypeAndEveryEntryCounts) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Rewards, AnEmptyOpenedBoxEndsAtOnce) {
-  Send(Box({Entry(kBox, 1)}), CommodityType::Team_box);
-  SignalBus::OnGiftBoxOpenFinished(static_cast<Types::CommodityType>(CommodityType::Team_box), {});
-  EXPECT_EQ(finished, 1);
-  EXPECT_FALSE(BackKeyBlocked());
+TEST_F(Rewards, AnOpenedBoxWithNothingToFlyEndsAtOnce) {
+  // Nothing but the box, or only a skin, which unlocks and flies nothing.
+  for (const auto& contents : {std::vector{Entry(kBox, 1)}, std::vector{Entry(kBox, 1), Entry(kSkin, 1)}}) {
+    finished = 0;
+    Send(Box(contents), CommodityType::Team_box);
+    SignalBus::OnGiftBoxOpenFinished(static_cast<Types::CommodityType>(CommodityType::Team_box), {});
+    EXPECT_EQ(finished, 1) << contents.size();
+    EXPECT_FALSE(BackKeyBlocked());
+  }
 }
 
 TEST_F(Rewards, AFailedBoxReachesTheCallerAndGivesTheBackKeyBack) {
