@@ -171,6 +171,7 @@ void UIFriendMatchResultView::OnMatchSocketConnect() {
 }
 
 engine::Routine UIFriendMatchResultView::IEOpen() {
+  PATCHABLE_ROUTINE(IEOpen);
   engine::Ref<UIFriendMatchResultView> self(this);
   self->StopCountdown();
   Arrive(self->_topWinImg);

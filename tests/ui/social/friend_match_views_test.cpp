@@ -1,6 +1,7 @@
 // The friend-battle panels: how the home panel answers a challenge (busy, refused,
-// left unanswered) and how the result panel settles a rematch from the two answers,
-// the countdown and messages that are not the opponent's.
+// left unanswered) and sends an agreed rematch on to the hero selection, and how the
+// result panel settles a rematch from the two answers, the countdown and messages
+// that are not the opponent's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,11 +9,14 @@
 
 #include "battle/battle_records.h"
 #include "battle/link/custom_net_data.h"
+#include "config/config_resource_loader.h"
 #include "core/frame_fixture.h"
 #include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
+#include "home/main_page_controller.h"
+#include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
 #include "ui/battle_hud/ui_friend_match_result_view.h"
 #include "ui/social/chat_service.h"
@@ -123,6 +127,40 @@ TEST_F(FriendMatchViewTest, AChallengeLeftUnansweredIsRefusedOnce) {
   Seconds(view->_answerSeconds);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(view->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(FriendMatchViewTest, AnAgreedRematchOpensTheHeroSelectionWithTheStoredFriend) {
+  // The least of a home page: its controller, entered from loading so that it waits for
+  // the scripts, and a hero selection whose opening is recorded.
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto enteredFrom = std::exchange(loader->PreSceneName, "MainLoading");
+  auto root = engine::SceneObject::Create("MainPage");
+  auto home = root->AddComponent<MainPageController>();
+  auto selectObject = engine::SceneObject::Create("CardSelect", root->GetTransform());
+  selectObject->SetActive(false);
+  auto select = selectObject->AddComponent<Presenters::UICardSelectPresenter>();
+  home->CardSelectPresenter = select;
+  lua->Run(R"(
+    opened = {}
+    Native.patch(Native.UICardSelectPresenter, "Open", function(self, type)
+      opened[#opened + 1] = ("%s %d"):format(self.FriendData.uid, type)
+    end)
+  )",
+           "selection_patch");
+
+  http->friendMatchData = Message(64, "op", 321);
+  http->FriendReMatch = true;
+  view->Init();
+  auto opened = lua->RunForTable("return opened", "opened");
+  ASSERT_EQ(opened->Length(), 1u);
+  EXPECT_EQ(opened->GetAt<std::string>(1), "op 0") << "the stored friend, in a normal battle's selection";
+  EXPECT_EQ(select->FriendData, http->friendMatchData);
+  EXPECT_TRUE(select->_isFriendMatch);
+  EXPECT_FALSE(select->_isSelfChallenge) << "a rematch is nobody's own challenge";
+
+  lua->Run(R"(Native.patch(Native.UICardSelectPresenter, "Open", nil))", "selection_unpatch");
+  root->DestroyNow();
+  loader->PreSceneName = enteredFrom;
 }
 
 // ---- The result panel ---------------------------------------------------------------------
