@@ -14,9 +14,7 @@ end
 
 -- The button swells or settles; `gray` also fades the grey cover in or out.
 local function scale(from, to, length, gray)
-  local keys = { { 0, from }, { length, to } }
-  local curves = { { path = "Button", property = "scale.x", keys = keys },
-    { path = "Button", property = "scale.y", keys = keys } }
+  local curves = kit.scaleCurves("Button", { { 0, from }, { length, to } })
   if gray then
     curves[3] = { path = "Button/Gray", property = "alpha", keys = { { 0, gray[1] }, { length, gray[2] } } }
   end
@@ -46,13 +44,11 @@ local animator = {
 
 -- A picture over the board: pops in when shown, fades on "Hide".
 local function symbol(name, file, size)
-  local pop = { { 0, 0.4 }, { 0.2, 1.15 }, { 0.3, 1 } }
   return {
     name = name, active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size, size }),
     image = { sprite = icon(file), raycast = false },
     clips = { default = "Default", play = true,
-      { name = "Default", length = 0.3, curves = { { property = "scale.x", keys = pop },
-        { property = "scale.y", keys = pop } } },
+      kit.scaleClip("Default", 0.3, nil, { { 0, 0.4 }, { 0.2, 1.15 }, { 0.3, 1 } }),
       { name = "Hide", length = 0.3, curves = { { property = "alpha", keys = { { 0, 1 }, { 0.3, 0 } } } } } },
   }
 end
@@ -61,10 +57,9 @@ end
 local function marks(glow)
   local mark = symbol("Mark", "icon_" .. glow .. ".svg", 90)
   local burst = symbol("Burst", "icon_" .. glow .. ".svg", 150)
-  burst.clips[1] = { name = "Default", length = 0.5, curves = {
-    { property = "scale.x", keys = { { 0, 0.3 }, { 0.5, 1.6 } } },
-    { property = "scale.y", keys = { { 0, 0.3 }, { 0.5, 1.6 } } },
-    { property = "alpha", keys = { { 0, 1 }, { 0.5, 0 } } } } }
+  local grow = kit.scaleCurves(nil, { { 0, 0.3 }, { 0.5, 1.6 } })
+  grow[3] = { property = "alpha", keys = { { 0, 1 }, { 0.5, 0 } } }
+  burst.clips[1] = { name = "Default", length = 0.5, curves = grow }
   return { mark, burst }
 end
 

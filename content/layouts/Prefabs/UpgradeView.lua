@@ -6,9 +6,7 @@ local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
 local function scale(from, to, length)
-  local keys = { { 0, from }, { length, to } }
-  return { { path = "Window", property = "scale.x", keys = keys },
-    { path = "Window", property = "scale.y", keys = keys } }
+  return kit.scaleCurves("Window", { { 0, from }, { length, to } })
 end
 
 local prompt = kit.popup({

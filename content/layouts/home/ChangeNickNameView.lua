@@ -29,13 +29,6 @@ return {
   rect = kit.rect("fill"),
   canvasGroup = { alpha = 1 },
   components = kit.scripted("UIChangeNickName", "Game/Profile/ChangeNickName", { _hideMainUI = true }),
-  clips = {
-    { name = "Default", length = 0.25,
-      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
-                 { path = "Dialog", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
-    { name = "Close", length = 0.3,
-      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 1 }, { 0.3, 0.7 } } },
-                 { path = "Dialog", property = "scale.y", keys = { { 0, 1 }, { 0.3, 0.7 } } } } },
-  },
+  clips = { kit.popIn("Dialog"), kit.popOut("Dialog", 0.3) },
   children = { dialog },
 }

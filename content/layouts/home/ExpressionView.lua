@@ -7,9 +7,7 @@ local palette, font, sprites = theme.palette, theme.font, theme.sprites
 local art = theme.homeArt
 
 local function scale(from, to, length)
-  local keys = { { 0, from }, { length, to } }
-  return { { path = "Window", property = "scale.x", keys = keys },
-    { path = "Window", property = "scale.y", keys = keys } }
+  return kit.scaleCurves("Window", { { 0, from }, { length, to } })
 end
 
 local animator = {

@@ -83,13 +83,6 @@ return {
   rect = kit.rect("fill"),
   components = kit.scripted("UIJoinOrLeaveTeamView", "Game/Team/TeamCard", {
     _hideMainUI = true, _closeString = "TeamsClose", _openString = "TeamsOpen" }),
-  clips = { default = "Default",
-    { name = "Default", length = 0.25,
-      curves = { { path = "Card", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
-                 { path = "Card", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
-    { name = "Close", length = 0.3,
-      curves = { { path = "Card", property = "scale.x", keys = { { 0, 1 }, { 0.3, 0.7 } } },
-                 { path = "Card", property = "scale.y", keys = { { 0, 1 }, { 0.3, 0.7 } } } } },
-  },
+  clips = { default = "Default", kit.popIn("Card"), kit.popOut("Card", 0.3) },
   children = { card },
 }

@@ -15,8 +15,7 @@ local function clip(name, length, curves)
 end
 
 local function pulse(path, from, peak)
-  local keys = { { 0, from }, { 0.15, peak }, { 0.3, 1 } }
-  return { { path = path, property = "scale.x", keys = keys }, { path = path, property = "scale.y", keys = keys } }
+  return kit.scaleCurves(path, { { 0, from }, { 0.15, peak }, { 0.3, 1 } })
 end
 
 -- A row of hidden sample images: the view takes their pictures in order.

@@ -40,10 +40,7 @@ local dragItem = {
   image = { color = "#ffffff01" },
   button = { normalColor = "#ffffff", highlightedColor = "#f4f4f4", pressedColor = "#d0d0d0" },
   components = kit.scripted("UIStickersDragItem", "Game/Home/Album/StickerDrag"),
-  clips = { { name = "Default", length = 0.4, wrap = "once", curves = {
-    { path = "Image", property = "scale.x", keys = { { 0, 1.3 }, { 0.4, 1 } } },
-    { path = "Image", property = "scale.y", keys = { { 0, 1.3 }, { 0.4, 1 } } },
-  } } },
+  clips = { kit.scaleClip("Default", 0.4, "Image", { { 0, 1.3 }, { 0.4, 1 } }, "once") },
   children = {
     kit.picture({ name = "Image", sprite = art("sticker_1001", 170), rect = kit.rect("fill") }),
     kit.icon({ name = "New", sprite = art("sticker_new", 56),

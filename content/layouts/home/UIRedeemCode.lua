@@ -28,10 +28,6 @@ return {
   name = "UIRedeemCode",
   rect = kit.rect("fill"),
   components = kit.scripted("UIRedeemCode", "Game/Home/RedeemCode", { _hideMainUI = true }),
-  clips = {
-    { name = "Default", length = 0.25,
-      curves = { { path = "Dialog", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
-                 { path = "Dialog", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
-  },
+  clips = { kit.popIn("Dialog") },
   children = { dialog },
 }

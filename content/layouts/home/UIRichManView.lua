@@ -14,8 +14,7 @@ local function clip(name, length, curves)
 end
 
 local function pulse(path, peak)
-  local keys = { { 0, 1 }, { 0.15, peak }, { 0.3, 1 } }
-  return { { path = path, property = "scale.x", keys = keys }, { path = path, property = "scale.y", keys = keys } }
+  return kit.scaleCurves(path, { { 0, 1 }, { 0.15, peak }, { 0.3, 1 } })
 end
 
 local ticket = {

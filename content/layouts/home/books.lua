@@ -55,10 +55,7 @@ local function book(i)
     active = false,
     rect = kit.rect({ 0, 0.5 }, { 0, 0 }, BOOK, { 0.5, 0.5 }),
     element = { preferredWidth = BOOK[1], preferredHeight = BOOK[2] },
-    clips = { { name = "Default", length = 0.6, wrap = "once", curves = {
-      { path = "Cover", property = "scale.x", keys = { { 0, 1 }, { 0.2, 1.06 }, { 0.6, 1 } } },
-      { path = "Cover", property = "scale.y", keys = { { 0, 1 }, { 0.2, 1.06 }, { 0.6, 1 } } },
-    } } },
+    clips = { kit.scaleClip("Default", 0.6, "Cover", { { 0, 1 }, { 0.2, 1.06 }, { 0.6, 1 } }, "once") },
     children = {
       {
         name = "Cover",

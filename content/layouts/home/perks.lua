@@ -31,13 +31,7 @@ end
 -- The swap: the icon shrinks away and pops back with the new perk.
 local swapClip = {
   default = "Default",
-  {
-    name = "Default", length = 0.7, wrap = "once",
-    curves = {
-      { path = "Prop/Icon", property = "scale.x", keys = { { 0, 1 }, { 0.38, 0 }, { 0.56, 1.18 }, { 0.7, 1 } } },
-      { path = "Prop/Icon", property = "scale.y", keys = { { 0, 1 }, { 0.38, 0 }, { 0.56, 1.18 }, { 0.7, 1 } } },
-    },
-  },
+  kit.scaleClip("Default", 0.7, "Prop/Icon", { { 0, 1 }, { 0.38, 0 }, { 0.56, 1.18 }, { 0.7, 1 } }, "once"),
 }
 
 local function slot(name, x, perk)

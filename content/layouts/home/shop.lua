@@ -91,11 +91,7 @@ shop.single = cell("SingleCell", "UIShopSingleView", 420, {
 })
 shop.single.clips = {
   default = "Default",
-  { name = "Default", length = 0.5, wrap = "once",
-    curves = {
-      { path = "", property = "scale.x", keys = { { 0, 0.94 }, { 0.25, 1.03 }, { 0.5, 1 } } },
-      { path = "", property = "scale.y", keys = { { 0, 0.94 }, { 0.25, 1.03 }, { 0.5, 1 } } },
-    } },
+  kit.scaleClip("Default", 0.5, "", { { 0, 0.94 }, { 0.25, 1.03 }, { 0.5, 1 } }, "once"),
 }
 
 -- A product slot of the multiple cell: its icon and its "X n" count.

@@ -347,6 +347,29 @@ function kit.page(opts)
   }
 end
 
+-- Clips --------------------------------------------------------------------
+
+--- The two curves that scale the object at `path` (the node itself for nil) evenly on
+--- both axes through `keys`, a list of {time, scale}.
+function kit.scaleCurves(path, keys)
+  return { { path = path, property = "scale.x", keys = keys }, { path = path, property = "scale.y", keys = keys } }
+end
+
+--- A clip that only scales the object at `path` through `keys`; `wrap` as clips take it.
+function kit.scaleClip(name, length, path, keys, wrap)
+  return { name = name, length = length, wrap = wrap, curves = kit.scaleCurves(path, keys) }
+end
+
+--- A popup's window at `path` growing in ("Default"): from 0.8 just past its size and back.
+function kit.popIn(path)
+  return kit.scaleClip("Default", 0.25, path, { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } })
+end
+
+--- A popup's window at `path` shrinking to 0.7 in `length` seconds as it closes ("Close").
+function kit.popOut(path, length)
+  return kit.scaleClip("Close", length, path, { { 0, 1 }, { length, 0.7 } })
+end
+
 --- The component list of a view whose behaviour is in the script at `path`
 --- ("Game/Home/HomePage"), with the compiled view class `viewType` before it.
 function kit.scripted(viewType, path, fields)

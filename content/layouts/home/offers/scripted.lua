@@ -46,14 +46,7 @@ end
 
 -- The popup's clips: it grows in on "Default" and shrinks on "Close".
 local function clips()
-  return {
-    { name = "Default", length = 0.25,
-      curves = { { path = "Window", property = "scale.x", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } },
-                 { path = "Window", property = "scale.y", keys = { { 0, 0.8 }, { 0.18, 1.04 }, { 0.25, 1 } } } } },
-    { name = "Close", length = 0.2,
-      curves = { { path = "Window", property = "scale.x", keys = { { 0, 1 }, { 0.2, 0.7 } } },
-                 { path = "Window", property = "scale.y", keys = { { 0, 1 }, { 0.2, 0.7 } } } } },
-  }
+  return { kit.popIn("Window"), kit.popOut("Window", 0.2) }
 end
 
 local function popup(name, view, script, window, templates)
@@ -240,9 +233,7 @@ local function milestone()
             keys = { { 0, 1 } } } } },
           { name = "Hide", length = 0.1, curves = { { path = "Done", property = "active", step = true,
             keys = { { 0, 0 } } } } },
-          { name = "Play", length = 0.4, wrap = "once",
-            curves = { { path = "Done", property = "scale.x", keys = { { 0, 1.6 }, { 0.4, 1 } } },
-                       { path = "Done", property = "scale.y", keys = { { 0, 1.6 }, { 0.4, 1 } } } } },
+          kit.scaleClip("Play", 0.4, "Done", { { 0, 1.6 }, { 0.4, 1 } }, "once"),
         },
         children = {
           prize(),
