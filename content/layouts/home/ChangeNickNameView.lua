@@ -19,8 +19,7 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 0.5 }, { 0, -40 }, { 700, 60 }) }),
     kit.button({ name = "OkButton", text = "OK", color = palette.success,
       rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 360, 120 }, { 0.5, 0 }) }),
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 

@@ -4,7 +4,6 @@
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, sprites = theme.palette, theme.font, theme.sprites
-local art = theme.homeArt
 
 local function scale(from, to, length)
   return kit.scaleCurves("Window", { { 0, from }, { length, to } })
@@ -44,8 +43,7 @@ local panel = kit.popup({
       rect = kit.rect({ 0.5, 1 }, { 0, -120 }, { 820, 90 }, { 0.5, 1 }) }),
     { name = "Images", rect = kit.rect({ 0.5, 1 }, { 0, -230 }, { 820, 800 }, { 0.5, 1 }),
       layout = { kind = "grid", cellSize = { 170, 170 }, spacing = { 46, 36 }, columns = 4 } },
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 24, 24 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(24),
     { name = "Templates", active = false, rect = kit.rect(), children = { item } },
   },
 })

@@ -56,8 +56,7 @@ local window = kit.panel({
           rect = kit.rect({ 0.5, 0 }, { 190, 90 }, { 340, 130 }, { 0.5, 0 }) }),
         kit.button({ name = "NoButton", text = "Refuse", color = palette.danger,
           rect = kit.rect({ 0.5, 0 }, { -190, 90 }, { 340, 130 }, { 0.5, 0 }) }),
-        kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-          rect = kit.rect({ 1, 1 }, { -24, -24 }, { 88, 88 }, { 1, 1 }) }),
+        kit.closeButton(-24, 88),
       },
     })
 window.clips = windowClips

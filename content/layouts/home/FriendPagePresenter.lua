@@ -107,8 +107,7 @@ local window = kit.panel({
     row(),
     signIn("SignIn", "Sign in", true),
     signIn("SignInNoCoins", "Sign in", false),
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 24, 24 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(24),
   },
 })
 

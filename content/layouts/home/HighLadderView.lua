@@ -103,8 +103,7 @@ local dialog = kit.popup({
     kit.label({ name = "Best", text = "", size = font.small, color = palette.inkSoft,
       rect = kit.rect({ 0.5, 1 }, { 0, -120 }, { 800, 50 }, { 0.5, 1 }) }),
     kit.list({ name = "Steps", rect = kit.rect("fill", { 0, -40 }, { -2 * spacing.l, -300 }), items = {} }),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     { name = "Templates", active = false, rect = kit.rect("fill"), children = { season, row, prize } },
   },
 })

@@ -49,11 +49,7 @@ local function row(name, viewType, script, children)
   }
 end
 
-local function text(name, value, size, rect, opts)
-  opts = opts or {}
-  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
-    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
-end
+local text = kit.text
 
 -- One friend of the ranking: place, name and team as they typed them, cups.
 local rankRow = row("RankRow", "UIInviteFriendsListItemView", "Game/Social/InviteRankRow", {
@@ -127,8 +123,7 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 800, 80 }, { 0.5, 0 }) }),
     friendsRank,
     inviterPrizes,
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 

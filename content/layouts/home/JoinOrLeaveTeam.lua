@@ -72,8 +72,7 @@ local card = kit.popup({
     action("JoinButton", "Join", palette.success, 0),
     action("EditButton", "Edit", palette.secondary, -190),
     action("LeaveButton", "Leave", palette.danger, 190),
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     confirm,
   },
 })

@@ -33,8 +33,7 @@ local select = kit.popup({
       layout = { kind = "vertical", spacing = spacing.m, controlHeight = false, expandHeight = false },
       children = buttons,
     },
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 select.components = kit.scripted("UILanguageSelectView", "Game/Profile/LanguageSelect")

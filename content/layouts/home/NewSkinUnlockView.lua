@@ -21,8 +21,7 @@ return {
         rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 520, 640 }) }),
       kit.label({ name = "Name", text = "", size = font.title, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 120 }, { 760, 90 }, { 0.5, 0 }) }),
-      kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-        rect = kit.rect({ 1, 1 }, { 24, 24 }, { 96, 96 }, { 1, 1 }) }),
+      kit.closeButton(24),
     } },
   },
 }

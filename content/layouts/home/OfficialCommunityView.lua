@@ -16,8 +16,7 @@ local popup = kit.popup({
       rect = kit.rect({ 0.5, 0 }, { 0, 210 }, { 520, 120 }, { 0.5, 0 }) }),
     kit.button({ name = "GroupButton", text = "Players' group", color = palette.gem,
       rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 20 }, { 520, 120 }, { 0.5, 0 }) }),
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 popup.components = kit.scripted("UIOfficailCommunityView", "Game/Profile/Community", { _hideMainUI = true })

@@ -4,7 +4,6 @@ local kit = require("layouts.kit")
 local prizeViews = require("layouts.rewards.prize_views")
 local theme = kit.theme
 local palette, font, sprites = theme.palette, theme.font, theme.sprites
-local art = theme.homeArt
 
 local dialog = kit.popup({
   name = "OnfireRewardView",
@@ -25,8 +24,7 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 0 }, { 0, 210 }, { 780, 50 }, { 0.5, 0 }) }),
     kit.button({ name = "Watch", text = "▶ Watch", color = palette.success,
       rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 460, 130 }, { 0.5, 0 }) }),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     { name = "Templates", active = false, rect = kit.rect("fill"), children = { prizeViews.reward("Reward", 170) } },
   },
 })

@@ -60,8 +60,7 @@ local card = kit.popup({
       layout = { kind = "grid", cellSize = { 250, 150 }, spacing = { 20, 20 } },
       children = numbers,
     },
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 

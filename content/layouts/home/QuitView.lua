@@ -22,8 +22,7 @@ local dialog = kit.popup({
           rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 340, 116 }, { 1, 0.5 }) }),
       },
     },
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 dialog.components = { { type = "QuitView" } }

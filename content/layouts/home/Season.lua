@@ -66,8 +66,7 @@ local dialog = kit.popup({
       kit.button({ name = "GoOn", text = "Let's go!", color = palette.primary,
         rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 460, 130 }, { 0.5, 0 }) }),
     }),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     { name = "Templates", active = false, rect = kit.rect("fill"), children = { cell } },
   },
 })

@@ -147,8 +147,7 @@ local dialog = kit.popup({
       },
     },
     strip,
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     { name = "Templates", active = false, rect = kit.rect("fill"), children = { row, emote } },
   },
 })

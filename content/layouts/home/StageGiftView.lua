@@ -149,8 +149,7 @@ local dialog = kit.popup({
     { name = "Stages", rect = kit.rect({ 0.5, 1 }, { 0, -200 }, { CELL_W, HEIGHT - 240 }, { 0.5, 1 }),
       layout = { kind = "vertical", spacing = spacing.m, align = "upper-center", controlWidth = false,
         controlHeight = false, expandWidth = false, expandHeight = false } },
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 dialog.components = kit.scripted("UIStageGiftview", "Game/Home/Offers/StageGift")

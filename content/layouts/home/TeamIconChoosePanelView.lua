@@ -33,8 +33,7 @@ local popup = kit.popup({
       layout = { kind = "grid", cellSize = { 170, 170 }, spacing = { 26, 26 } },
       children = cells,
     },
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 popup.components = kit.scripted("UITeamIconChoosePanelView", "Game/Team/TeamIconChooser")

@@ -22,8 +22,7 @@ local popup = kit.popup({
       rect = kit.rect({ 0.5, 0 }, { 0, 180 }, { 800, 50 }, { 0.5, 0 }) }),
     kit.button({ name = "SaveButton", text = "Save", color = palette.success,
       rect = kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 360, 120 }, { 0.5, 0 }) }),
-    kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 popup.components = kit.scripted("UITeamInfoEditView", "Game/Team/TeamEditor",

@@ -126,7 +126,6 @@ return kit.dialog({
       { 90, 90 }, { 0.5, 1 }) }),
     { name = "Stages", rect = kit.rect("fill"), children = stages },
     resetTime,
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 30, 30 }, { 110, 110 }, { 1, 1 }) }),
+    kit.closeButton(30, 110),
   },
 })

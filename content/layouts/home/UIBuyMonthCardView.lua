@@ -55,8 +55,7 @@ return kit.dialog({
       kit.label({ name = "Label", text = "", size = font.body, bold = true, color = palette.success,
         rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 760, 80 }, { 0.5, 0 }) }),
     }),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 110, 110 }, { 1, 1 }) }),
+    kit.closeButton(20, 110),
   },
   extras = {
     { name = "CoinPiece", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 70, 70 }),

@@ -178,8 +178,7 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 0 }, { 0, 250 }, { 360, 100 }, { 0.5, 0 }) }),
     exchange("Exchange5", "Small card", palette.primary, -200),
     exchange("Exchange10", "Big card", palette.danger, 200),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 dialog.clips = { clip("Close", 0.2) }

@@ -8,11 +8,7 @@ local art = theme.homeArt
 
 local WIDTH, HEIGHT = 980, 1680
 
-local function text(name, value, size, rect, opts)
-  opts = opts or {}
-  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
-    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
-end
+local text = kit.text
 
 local function stripe(name, height, viewType, script, children)
   return {
@@ -111,8 +107,7 @@ local dialog = kit.popup({
   order = 370,
   children = {
     page,
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
   },
 })
 dialog.components = kit.scripted("UIPapaLadderView", "Game/Rank/PapaLadder")

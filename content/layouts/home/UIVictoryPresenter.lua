@@ -4,7 +4,6 @@
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, sprites = theme.palette, theme.font, theme.sprites
-local art = theme.homeArt
 
 local WIDTH, HEIGHT = 960, 1500
 local STEP_WIDTH = 168
@@ -106,8 +105,7 @@ local dialog = kit.popup({
     }),
     kit.button({ name = "Unlock", text = "Unlock · 100", color = palette.gem, active = false,
       rect = kit.rect({ 0.5, 0 }, { 0, 60 }, { 460, 120 }, { 0.5, 0 }) }),
-    kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-      rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+    kit.closeButton(),
     { name = "Templates", active = false, rect = kit.rect("fill"), children = { step } },
   },
 })

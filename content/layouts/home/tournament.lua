@@ -13,11 +13,7 @@ local tournament = {}
 
 local WIDTH = 1020
 
-local function text(name, value, size, rect, opts)
-  opts = opts or {}
-  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
-    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
-end
+local text = kit.text
 
 local card = kit.panel({
   name = "Card",

@@ -302,6 +302,22 @@ function kit.iconButton(opts)
   }
 end
 
+--- The cross that closes a popup or a panel, `inset` pixels in from its top right
+--- corner (20 by default) and `size` pixels square (96 by default).
+function kit.closeButton(inset, size)
+  inset, size = inset or 20, size or 96
+  return kit.iconButton({ name = "CloseButton", sprite = theme.homeArt("close", 96),
+    rect = kit.rect({ 1, 1 }, { inset, inset }, { size, size }, { 1, 1 }) })
+end
+
+--- A label in the ink colour unless `opts.color` says otherwise; `opts` may also give
+--- bold, align, rich, wrap and overflow.
+function kit.text(name, value, size, rect, opts)
+  opts = opts or {}
+  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
+    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
+end
+
 --- A tab of a bar of tabs: a toggle at `rect` whose lit look (`Selected`) lies over
 --- the plain one, with its own white caption. Options: name, text, rect.
 function kit.tab(opts)

@@ -4,15 +4,10 @@
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
-local art = theme.homeArt
 
 local WIDTH, HEIGHT = 960, 1500
 
-local function text(name, value, size, rect, opts)
-  opts = opts or {}
-  return kit.label({ name = name, text = value, size = size, rect = rect, bold = opts.bold, align = opts.align,
-    color = opts.color or palette.ink, rich = opts.rich, wrap = opts.wrap, overflow = opts.overflow })
-end
+local text = kit.text
 
 local row = {
   name = "RankRow",
@@ -53,8 +48,7 @@ function panel.build(name, title)
       kit.list({ name = "Ranking", rect = kit.rect("fill", { 0, -40 }, { -2 * spacing.l, -560 }), items = { row } }),
       kit.button({ name = "TimeRankPlayButton", text = "Play", color = palette.primary,
         rect = kit.rect({ 0.5, 0 }, { 0, 50 }, { 420, 128 }, { 0.5, 0 }) }),
-      kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-        rect = kit.rect({ 1, 1 }, { 20, 20 }, { 96, 96 }, { 1, 1 }) }),
+      kit.closeButton(),
     },
   })
   dialog.components = kit.scripted("UITimeRankPanelView", "Game/Rank/TimeRankPanel")

@@ -180,8 +180,7 @@ function packs.build(name)
       kit.label({ name = "Available", text = "", size = font.small, color = palette.inkSoft,
         rect = kit.rect({ 0.5, 0 }, { 0, 230 }, { 760, 50 }, { 0.5, 0 }) }),
       buy,
-      kit.iconButton({ name = "CloseButton", sprite = art("close", 96),
-        rect = kit.rect({ 1, 1 }, { 30, 30 }, { 110, 110 }, { 1, 1 }) }),
+      kit.closeButton(30, 110),
     },
   }
   if row.shower then
