@@ -19,6 +19,7 @@
 #include "core/signal_bus.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/wait.h"
+#include "engine/scene/find_component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/tween/transform_tweens.h"
@@ -48,12 +49,6 @@ void Raise(engine::Event<void()>& slot) {
   if (slot) slot();
 }
 
-template <class T>
-engine::Ref<T> ChildComponent(const engine::SceneObject& root, const std::string& path) {
-  auto found = root.GetTransform()->Find(path);
-  return found ? found->Owner().GetComponent<T>() : nullptr;
-}
-
 void Kill(engine::Ref<engine::Tween>& tween) {
   if (tween) tween->Kill();
   tween = nullptr;
@@ -73,16 +68,16 @@ void BasePerksView::Awake() {
 }
 
 void BasePerksView::FindParts() {
-  const auto& root = Owner();
-  if (!_anim) _anim = root.GetComponent<engine::Animator>();
-  if (!_btn) _btn = ChildComponent<engine::Button>(root, "Button");
-  if (!_iconImg) _iconImg = ChildComponent<engine::UiImage>(root, "Button/Icon");
-  if (!_grayBtnImg) _grayBtnImg = ChildComponent<engine::UiImage>(root, "Button/Gray");
-  if (!_tipText) _tipText = ChildComponent<engine::UiText>(root, "Tip");
+  const auto& root = *GetTransform();
+  if (!_anim) _anim = Owner().GetComponent<engine::Animator>();
+  engine::FindComponentIfMissing(_btn, root, "Button");
+  engine::FindComponentIfMissing(_iconImg, root, "Button/Icon");
+  engine::FindComponentIfMissing(_grayBtnImg, root, "Button/Gray");
+  engine::FindComponentIfMissing(_tipText, root, "Tip");
   // A layout gives the side icons as hidden pictures.
   for (auto [sprite, name] : {std::pair{&_blueIcon, "BlueIcon"}, std::pair{&_redIcon, "RedIcon"}})
     if (!*sprite)
-      if (auto image = ChildComponent<engine::UiImage>(root, name)) *sprite = image->sprite;
+      if (auto image = engine::FindComponent<engine::UiImage>(root, name)) *sprite = image->sprite;
 }
 
 // ---- Properties.
@@ -568,7 +563,7 @@ engine::Ref<engine::SceneObject> BasePerksView::SpawnEffect(
 }
 
 void BasePerksView::TakeTemplate(engine::Ref<engine::ClipPlayer>& effect, const std::string& name) {
-  if (!effect) effect = ChildComponent<engine::ClipPlayer>(Owner(), name);
+  engine::FindComponentIfMissing(effect, *GetTransform(), name);
   if (effect) effect->Owner().SetActive(false);
 }
 

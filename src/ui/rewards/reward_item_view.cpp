@@ -7,6 +7,7 @@
 #include "core/lurvik_tools.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
+#include "engine/scene/find_component.h"
 #include "engine/script/patch.h"
 #include "engine/ui/rect_transform.h"
 
@@ -15,12 +16,6 @@ namespace {
 using Pelorin::Match3::Datas::IdType;
 using Pelorin::Match3::Services::ConfigResourceLoader;
 namespace Views = Pelorin::Match3::Views;
-
-template <class T>
-engine::Ref<T> PartAt(const engine::Component& owner, std::string_view path) {
-  auto found = owner.Owner().GetTransform()->Find(path);
-  return found ? found->Owner().GetComponent<T>() : nullptr;
-}
 
 engine::Ref<engine::SceneObject> ObjectAt(const engine::Component& owner, std::string_view path) {
   auto found = owner.Owner().GetTransform()->Find(path);
@@ -55,9 +50,9 @@ void RewardItemView::TakeParts() {
                           {_aniBgPanel, "Glow"},          {_particalPanel, "Sparkle"}};
   for (const auto& slot : objects)
     if (!slot.field) slot.field = ObjectAt(*this, slot.path);
-  if (!_icon) _icon = PartAt<engine::UiImage>(*this, "Icon");
-  if (!_countTxt) _countTxt = PartAt<engine::UiText>(*this, "Count");
-  if (!_tipPanel) _tipPanel = PartAt<Views::UIClickInfoView>(*this, "ClickInfo");
+  engine::FindComponentIfMissing(_icon, *GetTransform(), "Icon");
+  engine::FindComponentIfMissing(_countTxt, *GetTransform(), "Count");
+  engine::FindComponentIfMissing(_tipPanel, *GetTransform(), "ClickInfo");
   if (!_btnPanel) _btnPanel = Owner().GetComponent<engine::Button>();
   if (!_sAnim) _sAnim = Owner().GetComponent<engine::ClipPlayer>();
   if (auto rect =

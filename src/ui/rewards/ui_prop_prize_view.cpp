@@ -2,19 +2,10 @@
 
 #include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
+#include "engine/scene/find_component.h"
 #include "engine/script/patch.h"
 
 namespace Pelorin::Match3::Views {
-
-namespace {
-
-template <class T>
-engine::Ref<T> PartAt(const engine::Component& owner, std::string_view path) {
-  auto found = owner.Owner().GetTransform()->Find(path);
-  return found ? found->Owner().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void UIPropPrizeView::Awake() {
   TakeParts();
@@ -22,9 +13,9 @@ void UIPropPrizeView::Awake() {
 }
 
 void UIPropPrizeView::TakeParts() {
-  if (!_roleImg) _roleImg = PartAt<engine::UiImage>(*this, "Icon");
-  if (!_clickButton) _clickButton = PartAt<engine::Button>(*this, "TipButton");
-  if (!_UIClickInfoView) _UIClickInfoView = PartAt<UIClickInfoView>(*this, "ClickInfo");
+  engine::FindComponentIfMissing(_roleImg, *GetTransform(), "Icon");
+  engine::FindComponentIfMissing(_clickButton, *GetTransform(), "TipButton");
+  engine::FindComponentIfMissing(_UIClickInfoView, *GetTransform(), "ClickInfo");
 }
 
 void UIPropPrizeView::Init(engine::Ref<Datas::IdConfig> idConfig, std::int32_t count,

@@ -4,6 +4,7 @@
 #include "board/unusual_data.h"
 #include "core/lurvik_tools.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/find_component.h"
 #include "engine/script/patch.h"
 #include "platform/local_data_manager.h"
 
@@ -12,12 +13,6 @@ namespace Pelorin::Match3::Views {
 namespace {
 
 constexpr std::int32_t kDefaultElement = 501;
-
-template <class T>
-engine::Ref<T> Part(const engine::Component& owner, const char* path) {
-  const auto found = owner.GetTransform()->Find(path);
-  return found ? found->Owner().GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -29,8 +24,8 @@ std::int32_t UILoadingGame::ElementId(const std::string& elementDesc) {
 
 void UILoadingGame::Start() {
   PATCHABLE(Start);
-  if (!_itemIcon) _itemIcon = Part<engine::UiImage>(*this, "Element/Body/Icon");
-  if (!_docTxt) _docTxt = Part<engine::UiText>(*this, "Element/Body/Doc");
+  engine::FindComponentIfMissing(_itemIcon, *GetTransform(), "Element/Body/Icon");
+  engine::FindComponentIfMissing(_docTxt, *GetTransform(), "Element/Body/Doc");
   Managers::LocalDataManager::Instance()->SetLoadingState(0);
   const auto& info = Datas::BattleInfo::InitInfo;
   const std::string key = "icon_" + std::to_string(ElementId(info ? info->elementDesc : std::string()));

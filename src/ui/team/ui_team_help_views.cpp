@@ -5,6 +5,7 @@
 
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/scene/find_component.h"
 #include "engine/script/json_record.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
@@ -27,12 +28,6 @@ void PlayClick() {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio("AL_Normal_Click");
 }
 
-template <class T>
-Ref<T> PartAt(engine::Component& view, const char* path) {
-  auto found = view.GetTransform()->Find(path);
-  return found ? found->Owner().GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 // ---- The card picker.
@@ -45,7 +40,7 @@ void UITeamHelpChooseCardView::Awake() {
   if (_cardViews.empty() && content)
     for (const auto& child : content->GetTransform()->Children())
       if (auto cell = child->Owner().GetComponent<RewardItemView>()) _cardViews.push_back(cell);
-  if (!_btnSelect) _btnSelect = PartAt<engine::Button>(*this, "Window/Body/SelectButton");
+  engine::FindComponentIfMissing(_btnSelect, *GetTransform(), "Window/Body/SelectButton");
 }
 
 void UITeamHelpChooseCardView::Init(bool isPositive) {
