@@ -9,22 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/anim/animation_library.h"
-#include "engine/anim/animation_properties.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/clip_player.h"
-#include "engine/anim/skeletal_player.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
 #include "engine/core/value_type.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/render/image.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/renderer_properties.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/trail_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/field_fill.h"
@@ -35,6 +24,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout_file/layout_reader.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
@@ -45,63 +35,52 @@ namespace engine {
 
 namespace {
 
-/// Pops what it pushed when it goes out of scope.
-struct StackGuard {
-  lua_State* L;
-  int top = lua_gettop(L);
-  ~StackGuard() { lua_settop(L, top); }
-};
+using detail::LayoutName;
+using detail::LuaStackGuard;
 
-template <class E>
-struct Names {
-  std::string_view name;
-  E value;
-};
-
-constexpr Names<UiImage::Type> kImageTypes[] = {{"simple", UiImage::Type::Simple},
-                                                {"sliced", UiImage::Type::Sliced},
-                                                {"tiled", UiImage::Type::Tiled},
-                                                {"filled", UiImage::Type::Filled}};
-constexpr Names<UiImage::FillMethod> kFillMethods[] = {{"horizontal", UiImage::FillMethod::Horizontal},
-                                                       {"vertical", UiImage::FillMethod::Vertical},
-                                                       {"radial", UiImage::FillMethod::Radial360}};
-constexpr Names<HorizontalAlign> kHorizontal[] = {{"left", HorizontalAlign::Left},
-                                                  {"center", HorizontalAlign::Center},
-                                                  {"right", HorizontalAlign::Right},
-                                                  {"justified", HorizontalAlign::Justified}};
-constexpr Names<VerticalAlign> kVertical[] = {
+constexpr LayoutName<UiImage::Type> kImageTypes[] = {{"simple", UiImage::Type::Simple},
+                                                     {"sliced", UiImage::Type::Sliced},
+                                                     {"tiled", UiImage::Type::Tiled},
+                                                     {"filled", UiImage::Type::Filled}};
+constexpr LayoutName<UiImage::FillMethod> kFillMethods[] = {{"horizontal", UiImage::FillMethod::Horizontal},
+                                                            {"vertical", UiImage::FillMethod::Vertical},
+                                                            {"radial", UiImage::FillMethod::Radial360}};
+constexpr LayoutName<HorizontalAlign> kHorizontal[] = {{"left", HorizontalAlign::Left},
+                                                       {"center", HorizontalAlign::Center},
+                                                       {"right", HorizontalAlign::Right},
+                                                       {"justified", HorizontalAlign::Justified}};
+constexpr LayoutName<VerticalAlign> kVertical[] = {
     {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
-constexpr Names<TextOverflow> kOverflow[] = {{"overflow", TextOverflow::Overflow},
-                                             {"truncate", TextOverflow::Truncate},
-                                             {"bestfit", TextOverflow::BestFit}};
-constexpr Names<TextAnchor> kAnchors[] = {
+constexpr LayoutName<TextOverflow> kOverflow[] = {{"overflow", TextOverflow::Overflow},
+                                                  {"truncate", TextOverflow::Truncate},
+                                                  {"bestfit", TextOverflow::BestFit}};
+constexpr LayoutName<TextAnchor> kAnchors[] = {
     {"upper-left", TextAnchor::UpperLeft},   {"upper-center", TextAnchor::UpperCenter},
     {"upper-right", TextAnchor::UpperRight}, {"middle-left", TextAnchor::MiddleLeft},
     {"center", TextAnchor::MiddleCenter},    {"middle-right", TextAnchor::MiddleRight},
     {"lower-left", TextAnchor::LowerLeft},   {"lower-center", TextAnchor::LowerCenter},
     {"lower-right", TextAnchor::LowerRight}};
-constexpr Names<GridLayoutGroup::Corner> kCorners[] = {{"upper-left", GridLayoutGroup::Corner::UpperLeft},
-                                                       {"upper-right", GridLayoutGroup::Corner::UpperRight},
-                                                       {"lower-left", GridLayoutGroup::Corner::LowerLeft},
-                                                       {"lower-right", GridLayoutGroup::Corner::LowerRight}};
+constexpr LayoutName<GridLayoutGroup::Corner> kCorners[] = {
+    {"upper-left", GridLayoutGroup::Corner::UpperLeft},
+    {"upper-right", GridLayoutGroup::Corner::UpperRight},
+    {"lower-left", GridLayoutGroup::Corner::LowerLeft},
+    {"lower-right", GridLayoutGroup::Corner::LowerRight}};
 /// Whether a grid fills each row before the next ("rows") or each column ("columns").
-constexpr Names<bool> kGridFill[] = {{"rows", true}, {"columns", false}};
-constexpr Names<ScrollRect::MovementType> kMovement[] = {
+constexpr LayoutName<bool> kGridFill[] = {{"rows", true}, {"columns", false}};
+constexpr LayoutName<ScrollRect::MovementType> kMovement[] = {
     {"elastic", ScrollRect::MovementType::Elastic},
     {"clamped", ScrollRect::MovementType::Clamped},
     {"unrestricted", ScrollRect::MovementType::Unrestricted}};
-constexpr Names<WrapMode> kWrapModes[] = {{"once", WrapMode::Once},
-                                          {"loop", WrapMode::Loop},
-                                          {"pingpong", WrapMode::PingPong},
-                                          {"clamp", WrapMode::ClampForever}};
-constexpr Names<ContentSizeFitter::FitMode> kFit[] = {
+constexpr LayoutName<ContentSizeFitter::FitMode> kFit[] = {
     {"none", ContentSizeFitter::FitMode::Unconstrained},
     {"min", ContentSizeFitter::FitMode::MinSize},
     {"preferred", ContentSizeFitter::FitMode::PreferredSize}};
 
-class Builder {
+/// Builds a layout's tree of scene objects: each node with its rectangle, layer, user
+/// interface parts, world parts, components and animations, then its children.
+class Builder : public detail::LayoutReader {
  public:
-  Builder(lua_State* L, const LayoutOptions& options) : L(L), _options(options) {}
+  using LayoutReader::LayoutReader;
 
   Ref<SceneObject> Node(int index, const Ref<Transform>& parent) {
     index = lua_absindex(L, index);
@@ -120,10 +99,10 @@ class Builder {
     if (Has(index, "layer")) Layer(index, *object);
     if (Has(index, "tag")) object->SetTag(String(index, "tag", ""));
     Widgets(index, *object);
-    WorldRenderers(index, *object);
+    detail::ReadWorldParts(*this, index, *object);
     if (Has(index, "components")) Components(index, *object);
     if (Has(index, "children")) {
-      StackGuard guard{L};
+      LuaStackGuard guard{L};
       lua_getfield(L, index, "children");
       auto count = static_cast<lua_Integer>(luaL_len(L, -1));
       for (lua_Integer i = 1; i <= count; ++i) {
@@ -133,9 +112,9 @@ class Builder {
       }
     }
     // Clips bind their node paths once the children exist.
-    Section(index, "clips", [&](int t) { Clips(t, *object); });
-    Section(index, "animator", [&](int t) { AnimatorAt(t, *object); });
-    Section(index, "skeleton", [&](int t) { SkeletonAt(t, *object); });
+    Section(index, "clips", [&](int t) { detail::ReadClips(*this, t, *object); });
+    Section(index, "animator", [&](int t) { detail::ReadAnimator(*this, t, *object); });
+    Section(index, "skeleton", [&](int t) { detail::ReadSkeleton(*this, t, *object); });
     if (Has(index, "active") && !Bool(index, "active", true)) object->SetActive(false);
     _path.pop_back();
     return object;
@@ -163,106 +142,6 @@ class Builder {
     object.SetLayer(layer);
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    std::string path;
-    for (const auto& p : _path) path += (path.empty() ? "" : "/") + p;
-    throw LayoutError("layout node " + (path.empty() ? std::string("(root)") : path) + ": " + what);
-  }
-
-  bool Has(int index, const char* key) {
-    StackGuard guard{L};
-    return lua_getfield(L, index, key) != LUA_TNIL;
-  }
-
-  double Number(int index, const char* key, double fallback) {
-    StackGuard guard{L};
-    int type = lua_getfield(L, index, key);
-    if (type == LUA_TNIL) return fallback;
-    if (type != LUA_TNUMBER) Fail(std::string(key) + " must be a number");
-    return lua_tonumber(L, -1);
-  }
-  float Float(int index, const char* key, float fallback) {
-    return static_cast<float>(Number(index, key, fallback));
-  }
-  bool Bool(int index, const char* key, bool fallback) {
-    StackGuard guard{L};
-    int type = lua_getfield(L, index, key);
-    if (type == LUA_TNIL) return fallback;
-    if (type != LUA_TBOOLEAN) Fail(std::string(key) + " must be true or false");
-    return lua_toboolean(L, -1) != 0;
-  }
-  std::string String(int index, const char* key, std::string fallback) {
-    StackGuard guard{L};
-    int type = lua_getfield(L, index, key);
-    if (type == LUA_TNIL) return fallback;
-    if (type != LUA_TSTRING) Fail(std::string(key) + " must be a string");
-    return lua_tostring(L, -1);
-  }
-  /// {a, b, c, ...} of numbers.
-  template <int N>
-  glm::vec<N, float> Vector(int index, const char* key, glm::vec<N, float> fallback) {
-    StackGuard guard{L};
-    if (lua_getfield(L, index, key) == LUA_TNIL) return fallback;
-    if (!lua_istable(L, -1)) Fail(std::string(key) + " must be a list of numbers");
-    glm::vec<N, float> out;
-    for (int i = 0; i < N; ++i) {
-      if (lua_geti(L, -1, i + 1) != LUA_TNUMBER)
-        Fail(std::string(key) + " needs " + std::to_string(N) + " numbers");
-      out[i] = static_cast<float>(lua_tonumber(L, -1));
-      lua_pop(L, 1);
-    }
-    return out;
-  }
-  /// Calls `each` with the stack index of every entry of the list at `list`.
-  template <class F>
-  void ForEach(int list, F&& each) {
-    auto count = static_cast<lua_Integer>(luaL_len(L, list));
-    for (lua_Integer i = 1; i <= count; ++i) {
-      StackGuard guard{L};
-      lua_geti(L, list, i);
-      each(lua_gettop(L));
-    }
-  }
-  /// The list of N numbers at stack index `at`.
-  template <int N>
-  glm::vec<N, float> VectorAt(int at, const char* what) {
-    if (!lua_istable(L, at)) Fail(std::string(what) + " must be a list of " + std::to_string(N) + " numbers");
-    glm::vec<N, float> out;
-    for (int i = 0; i < N; ++i) {
-      StackGuard guard{L};
-      if (lua_geti(L, at, i + 1) != LUA_TNUMBER)
-        Fail(std::string(what) + " needs " + std::to_string(N) + " numbers");
-      out[i] = static_cast<float>(lua_tonumber(L, -1));
-    }
-    return out;
-  }
-  glm::vec4 Color(int index, const char* key, glm::vec4 fallback) {
-    if (!Has(index, key)) return fallback;
-    try {
-      return LayoutLoader::ParseColor(String(index, key, ""));
-    } catch (const LayoutError& e) {
-      Fail(std::string(key) + ": " + e.what());
-    }
-  }
-  template <class E, std::size_t N>
-  E Enum(int index, const char* key, const Names<E> (&names)[N], E fallback) {
-    if (!Has(index, key)) return fallback;
-    std::string value = String(index, key, "");
-    for (const auto& n : names)
-      if (n.name == value) return n.value;
-    Fail(std::string(key) + ": unknown value \"" + value + "\"");
-  }
-
-  /// Runs `fill` with the sub-table `key` at the top of the stack, when present.
-  template <class F>
-  void Section(int index, const char* key, F&& fill) {
-    StackGuard guard{L};
-    int type = lua_getfield(L, index, key);
-    if (type == LUA_TNIL) return;
-    if (type != LUA_TTABLE) Fail(std::string(key) + " must be a table");
-    fill(lua_gettop(L));
-  }
-
   void Rect(int index, RectTransform& rect) {
     Section(index, "rect", [&](int t) {
       rect.SetAnchors(Vector<2>(t, "anchorMin", rect.AnchorMin()),
@@ -275,15 +154,6 @@ class Builder {
       float scale = Float(t, "scale", 1.0f);
       if (scale != 1.0f) rect.SetLocalScale(glm::vec3(scale));
     });
-  }
-
-  Ref<Sprite> SpriteAt(int t) {
-    SpriteRequest request;
-    request.address = String(t, "address", "");
-    if (request.address.empty()) Fail("a sprite needs an address");
-    request.size = glm::ivec2(Vector<2>(t, "size", {0, 0}));
-    request.border = Vector<4>(t, "border", glm::vec4(0.0f));
-    return _options.sprites ? _options.sprites(request) : nullptr;
   }
 
   void Widgets(int index, SceneObject& object) {
@@ -340,211 +210,6 @@ class Builder {
       s->elasticity = Float(t, "elasticity", s->elasticity);
       if (Has(t, "content")) _scrollContent.emplace_back(s, String(t, "content", ""));
     });
-  }
-
-  // World renderers: effects and board pieces drawn by cameras rather than canvases.
-  void WorldRenderers(int index, SceneObject& object) {
-    Section(index, "sprite", [&](int t) { WorldSprite(t, object); });
-    Section(index, "particles", [&](int t) { Particles(t, object); });
-    Section(index, "trail", [&](int t) { Trail(t, object); });
-    Section(index, "line", [&](int t) { Line(t, object); });
-    if (Has(index, "euler")) object.GetTransform()->SetLocalEulerAngles(Vector<3>(index, "euler", {}));
-    // A world piece's offset from its parent, in world units (a beam's origin at one end, say).
-    if (Has(index, "position")) object.GetTransform()->SetLocalPosition(Vector<3>(index, "position", {}));
-    Section(index, "collider", [&](int t) {
-      auto box = object.AddComponent<BoxCollider2D>();
-      box->size = Vector<2>(t, "size", box->size);
-    });
-  }
-
-  static engine::Color ToColor(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
-
-  /// Sorting layer and order, and the additive look that glows and sparks share.
-  void RendererCommon(int t, Renderer& renderer) {
-    if (Has(t, "layer")) renderer.SetSortingLayerName(String(t, "layer", ""));
-    renderer.SetSortingOrder(static_cast<int>(Number(t, "order", 0)));
-    if (Bool(t, "additive", false)) renderer.SetSharedMaterial(AdditiveMaterial());
-  }
-  static const Ref<Material>& AdditiveMaterial() {
-    static const Ref<Material> additive = Material::Create("Sprites/Additive");
-    return additive;
-  }
-
-  void WorldSprite(int t, SceneObject& object) {
-    auto sprite = object.AddComponent<SpriteRenderer>();
-    Section(t, "sprite", [&](int s) { sprite->SetSprite(SpriteAt(s)); });
-    sprite->SetColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
-    RendererCommon(t, *sprite);
-  }
-
-  /// A number or {min, max}.
-  RandomRange Range(int t, const char* key, RandomRange fallback) {
-    StackGuard guard{L};
-    int type = lua_getfield(L, t, key);
-    if (type == LUA_TNIL) return fallback;
-    if (type == LUA_TNUMBER) return RandomRange(static_cast<float>(lua_tonumber(L, -1)));
-    glm::vec2 r = Vector<2>(t, key, {});
-    return RandomRange(r.x, r.y);
-  }
-
-  void Particles(int t, SceneObject& object) {
-    auto particles = object.AddComponent<ParticleSystem>();
-    ParticleSettings s;
-    s.duration = Float(t, "duration", s.duration);
-    s.looping = Bool(t, "loop", s.looping);
-    s.playOnAwake = Bool(t, "playOnAwake", s.playOnAwake);
-    s.maxParticles = static_cast<int>(Number(t, "max", s.maxParticles));
-    s.rateOverTime = Float(t, "rate", s.rateOverTime);
-    Section(t, "bursts", [&](int b) {  // { {seconds, count}, ... }
-      ForEach(b, [&](int burst) {
-        glm::vec2 v = VectorAt<2>(burst, "a burst");
-        s.bursts.push_back({v.x, static_cast<int>(v.y)});
-      });
-    });
-    s.startLifetime = Range(t, "lifetime", s.startLifetime);
-    s.startSpeed = Range(t, "speed", s.startSpeed);
-    s.startSize = Range(t, "size", s.startSize);
-    s.startRotation = Range(t, "rotation", s.startRotation);
-    s.startColor = ToColor(Color(t, "color", glm::vec4(1.0f)));
-    s.endColor = ToColor(Color(t, "endColor", glm::vec4(1, 1, 1, 0)));
-    s.endSizeFactor = Float(t, "endSize", s.endSizeFactor);
-    s.gravity = Float(t, "gravity", s.gravity);
-    s.coneAngle = Float(t, "cone", s.coneAngle);
-    s.shapeRadius = Float(t, "radius", s.shapeRadius);
-    s.worldSpace = Bool(t, "worldSpace", s.worldSpace);
-    particles->SetSettings(std::move(s));
-    Section(t, "sprite", [&](int sp) { particles->SetSprite(SpriteAt(sp)); });
-    if (Has(t, "seed")) particles->SetSeed(static_cast<std::uint32_t>(Number(t, "seed", 1)));
-    RendererCommon(t, *particles);
-  }
-
-  void Trail(int t, SceneObject& object) {
-    auto trail = object.AddComponent<TrailRenderer>();
-    trail->SetTime(Float(t, "time", trail->Time()));
-    trail->SetMinVertexDistance(Float(t, "minDistance", trail->MinVertexDistance()));
-    trail->SetStartWidth(Float(t, "startWidth", trail->StartWidth()));
-    trail->SetEndWidth(Float(t, "endWidth", trail->EndWidth()));
-    trail->SetStartColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
-    trail->SetEndColor(ToColor(Color(t, "endColor", glm::vec4(1, 1, 1, 0))));
-    Section(t, "sprite", [&](int sp) {
-      if (auto sprite = SpriteAt(sp)) trail->SetTexture(sprite->GetTexture());
-    });
-    RendererCommon(t, *trail);
-  }
-
-  void Line(int t, SceneObject& object) {
-    auto line = object.AddComponent<LineRenderer>();
-    std::vector<glm::vec3> points;
-    Section(t, "points",
-            [&](int p) { ForEach(p, [&](int v) { points.push_back(VectorAt<3>(v, "a point")); }); });
-    if (!points.empty()) line->SetPositions(std::move(points));
-    line->SetUseWorldSpace(Bool(t, "worldSpace", false));
-    line->SetStartWidth(Float(t, "startWidth", line->StartWidth()));
-    line->SetEndWidth(Float(t, "endWidth", line->EndWidth()));
-    line->SetStartColor(ToColor(Color(t, "color", glm::vec4(1.0f))));
-    line->SetEndColor(ToColor(Color(t, "endColor", Color(t, "color", glm::vec4(1.0f)))));
-    Section(t, "sprite", [&](int sp) {
-      if (auto sprite = SpriteAt(sp)) line->SetTexture(sprite->GetTexture());
-    });
-    RendererCommon(t, *line);
-  }
-
-  /// Named clips written in the layout: { default = "Default", play = true,
-  /// { name = "Default", length = 0.5, wrap = "once", curves = { { path = "Glow",
-  /// property = "scale.x", keys = { {0, 0.2}, {0.5, 1} } } }, events = { ... } }, ... }
-  void Clips(int t, SceneObject& object) {
-    RegisterRendererAnimationProperties();
-    auto player = object.AddComponent<ClipPlayer>();
-    ForEach(t, [&](int c) {
-      if (!lua_istable(L, c)) Fail("a clip must be a table");
-      player->AddClip(Clip(c));
-    });
-    if (Has(t, "default")) player->SetDefaultClip(String(t, "default", ""));
-    player->SetPlayAutomatically(Bool(t, "play", false));
-  }
-
-  /// A state machine over clips written as for `clips`: { default = "Default",
-  /// triggers = { "Fall", ... }, clips = { ... }, transitions = { { from = "*", to = "Fall",
-  /// trigger = "Fall" }, { from = "Fall", to = "Default", exitTime = 1 } } }. Every clip is
-  /// a state of its own name.
-  void AnimatorAt(int t, SceneObject& object) {
-    RegisterRendererAnimationProperties();
-    auto library = MakeRef<AnimationLibrary>();
-    Section(t, "clips", [&](int list) {
-      ForEach(list, [&](int c) {
-        if (!lua_istable(L, c)) Fail("a clip must be a table");
-        auto clip = Clip(c);
-        library->AddState({clip->Name(), clip->Name(), 1.0f});
-        library->AddClip(std::move(clip));
-      });
-    });
-    Section(t, "triggers", [&](int list) {
-      ForEach(list, [&](int v) {
-        if (!lua_isstring(L, v)) Fail("a trigger must be a name");
-        library->AddParameter({lua_tostring(L, v), AnimatorParameter::Type::Trigger, false});
-      });
-    });
-    Section(t, "transitions", [&](int list) {
-      ForEach(list, [&](int e) {
-        AnimatorTransition transition;
-        transition.from = String(e, "from", "*");
-        transition.to = String(e, "to", "");
-        if (!library->FindState(transition.to))
-          Fail("a transition to an unknown state \"" + transition.to + "\"");
-        transition.trigger = String(e, "trigger", "");
-        transition.exitTime = Float(e, "exitTime", -1);
-        library->AddTransition(std::move(transition));
-      });
-    });
-    if (Has(t, "default")) library->SetDefaultState(String(t, "default", ""));
-    object.AddComponent<Animator>()->SetController(library);
-  }
-
-  /// A figure played by animation name on its bone tree (the node's children):
-  /// { animation = "idle", loop = true, clips = { ... } }, clips written as for `clips`.
-  void SkeletonAt(int t, SceneObject& object) {
-    RegisterRendererAnimationProperties();
-    auto library = MakeRef<AnimationLibrary>();
-    Section(t, "clips", [&](int list) {
-      ForEach(list, [&](int c) {
-        if (!lua_istable(L, c)) Fail("a clip must be a table");
-        library->AddClip(Clip(c));
-      });
-    });
-    auto player = object.AddComponent<SkeletalPlayer>();
-    player->SetLibrary(library);
-    if (Has(t, "animation")) player->SetAnimation(0, String(t, "animation", ""), Bool(t, "loop", true));
-  }
-
-  Ref<AnimationClip> Clip(int c) {
-    std::string name = String(c, "name", "");
-    if (name.empty()) Fail("a clip needs a name");
-    auto clip = MakeRef<AnimationClip>(name, Float(c, "length", 0));
-    clip->SetDefaultWrapMode(Enum(c, "wrap", kWrapModes, WrapMode::Once));
-    Section(c, "curves", [&](int list) { ForEach(list, [&](int v) { clip->AddCurve(Curve(v, name)); }); });
-    Section(c, "events", [&](int list) {
-      ForEach(list, [&](int e) {
-        clip->AddEvent({Float(e, "time", 0), String(e, "function", ""), String(e, "parameter", "")});
-      });
-    });
-    return clip;
-  }
-
-  AnimationCurve Curve(int c, const std::string& clipName) {
-    if (!lua_istable(L, c)) Fail("clip " + clipName + ": a curve must be a table");
-    AnimationCurve curve;
-    curve.path = String(c, "path", "");
-    curve.property = String(c, "property", "");
-    if (!AnimationProperties::Find(curve.property))
-      Fail("clip " + clipName + ": unknown property \"" + curve.property + "\"");
-    if (Bool(c, "step", false)) curve.interpolation = KeyInterpolation::Step;
-    Section(c, "keys", [&](int keys) {  // { {seconds, value}, ... }
-      ForEach(keys, [&](int k) {
-        glm::vec2 key = VectorAt<2>(k, "a key");
-        curve.keys.push_back({key.x, key.y});
-      });
-    });
-    return curve;
   }
 
   void Image(int t, SceneObject& object) {
@@ -642,7 +307,7 @@ class Builder {
   }
 
   void Components(int index, SceneObject& object) {
-    StackGuard guard{L};
+    LuaStackGuard guard{L};
     lua_getfield(L, index, "components");
     if (!lua_istable(L, -1)) Fail("components must be a list");
     auto count = static_cast<lua_Integer>(luaL_len(L, -1));
@@ -674,7 +339,7 @@ class Builder {
     for (const auto& key : keys) {
       const FieldInfo* field = type->FindField(key);
       if (!field || !field->set || field->readOnly) Fail(typeName + " has no settable field \"" + key + "\"");
-      StackGuard guard{L};
+      LuaStackGuard guard{L};
       lua_getfield(L, t, key.c_str());
       const TypeInfo* made = lua_istable(L, -1) ? MadeType(*field) : nullptr;
       int status =
@@ -732,9 +397,6 @@ class Builder {
     return lua_pcall(L, 2, 0, 0);
   }
 
-  lua_State* L;
-  const LayoutOptions& _options;
-  std::vector<std::string> _path;
   std::vector<std::pair<Ref<ScrollRect>, std::string>> _scrollContent;
   Ref<SceneObject> _root;
   bool _rootActive = true;
@@ -773,7 +435,7 @@ glm::vec4 LayoutLoader::ParseColor(std::string_view hex) {
 
 Ref<SceneObject> LayoutLoader::Build(lua_State* L, int index, const Ref<Transform>& parent,
                                      const LayoutOptions& options) {
-  StackGuard guard{L};
+  LuaStackGuard guard{L};
   Builder builder(L, options);
   try {
     builder.Node(index, parent);
@@ -788,7 +450,7 @@ Ref<SceneObject> LayoutLoader::Build(lua_State* L, int index, const Ref<Transfor
 
 Ref<SceneObject> LayoutLoader::BuildChunk(lua_State* L, std::string_view code, const std::string& chunkName,
                                           const Ref<Transform>& parent, const LayoutOptions& options) {
-  StackGuard guard{L};
+  LuaStackGuard guard{L};
   // Text only: a precompiled chunk could do anything.
   if (luaL_loadbufferx(L, code.data(), code.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
       lua_pcall(L, 0, 1, 0) != LUA_OK)
