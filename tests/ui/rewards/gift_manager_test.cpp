@@ -7,11 +7,14 @@
 
 #include "battle/battle_records.h"
 #include "battle/link/battle_link_records.h"
+#include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
+#include "home/shop/ui_gift_button.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/data_auto_register.h"
@@ -120,6 +123,55 @@ TEST_F(Gifts, FiltersAndTheCupCrossingDecideARule) {
   EXPECT_EQ(manager->GetCupSection(500), "1");
 }
 
+TEST_F(Gifts, ARevengeOfferFollowsALossToAStrongerHero) {
+  constexpr std::int32_t kOwn = 101, kRival = 131;
+  auto config = Services::ConfigResourceLoader::Instance();
+  const auto savedCards = std::exchange(config->CardConfigs, Services::ConfigList<Datas::CardConfig>::New());
+  auto card = [&config](std::int32_t id, std::int32_t grade, std::int32_t star) {
+    auto row = engine::MakeRef<Datas::CardConfig>();
+    row->id = id;
+    row->grade = grade;
+    row->star = star;
+    config->CardConfigs.Add(row);
+  };
+  Datas::BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+  Datas::BattleInfo::UserInfo->CardId = kOwn;
+  Datas::BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
+  Datas::BattleInfo::OpInfo->CardId = kRival;
+  const auto revenge = manager->GetTriggerContents("10:131");
+  const struct {
+    std::int32_t ownGrade, ownStar, rivalGrade, rivalStar;
+    bool holds;
+  } cases[] = {
+      {1, 1, 2, 3, false},  // a rival of grade 2 or less is no stronger hero
+      {4, 1, 3, 3, false},  // the player's hero has the higher grade
+      {2, 1, 3, 1, false},  // a one-star rival below the top grade
+      {2, 1, 4, 1, true},   // a one-star rival of the top grade
+      {3, 2, 3, 2, false},  // equal grades need more stars on the player's side
+      {3, 3, 3, 2, true},  {2, 1, 3, 2, true},
+  };
+  for (const auto& c : cases) {
+    config->CardConfigs.Clear();
+    card(kOwn, c.ownGrade, c.ownStar);
+    card(kRival, c.rivalGrade, c.rivalStar);
+    Won(false, 0);
+    EXPECT_EQ(manager->CheckGift(revenge, GiftDefines::Type::Tear, {}), c.holds)
+        << c.ownGrade << "/" << c.ownStar << " against " << c.rivalGrade << "/" << c.rivalStar;
+  }
+  EXPECT_FALSE(manager->CheckGift(manager->GetTriggerContents("10:132"), GiftDefines::Type::Tear, {}))
+      << "the rule names another rival";
+  auto http = Services::HttpService::Instance();
+  http->BattleUseProtectCard = true;
+  EXPECT_FALSE(manager->CheckGift(revenge, GiftDefines::Type::Tear, {})) << "the loss was protected";
+  http->BattleUseProtectCard = false;
+  Won(true, 10);
+  EXPECT_FALSE(manager->CheckGift(revenge, GiftDefines::Type::Tear, {})) << "a won battle";
+
+  config->CardConfigs = savedCards;
+  Datas::BattleInfo::UserInfo = nullptr;
+  Datas::BattleInfo::OpInfo = nullptr;
+}
+
 TEST_F(Gifts, TheHomeCheckChoosesTheSmallestPriorityWhoseTypeRunsNoOffer) {
   Player(300, 300);
   Save(R"({ list = { { triggerType = 10002, trigger = 1, priority = 9, endTime = )" +
@@ -145,6 +197,48 @@ TEST_F(Gifts, TheBattleEndCheckWaitsForTheCupGate) {
   EXPECT_FALSE(manager->BattleEnd());
   Player(150, 200);
   EXPECT_TRUE(manager->BattleEnd()) << "a best count equal to the gate passes this check";
+}
+
+TEST_F(Gifts, ACreatedOfferWaitsForTheHomePageAndReplacesTheOfferOfItsType) {
+  // The server makes every asked offer at once: a revenge offer that has already ended.
+  lua->Run(R"(
+    asked = {}
+    Native.patch(Native.HttpService, "GetTriggerGift", function(_, param, ok)
+      asked[#asked + 1] = param.giftId
+      ok({ gift = { triggerType = 10004, trigger = 1, priority = 1, endTime = 0 } })
+    end)
+  )",
+           "create_patch");
+  auto asked = [this] { return lua->RunForTable("return asked", "asked")->Length(); };
+  auto column = engine::SceneObject::Create("GiftColumn");
+  auto buttonTemplate = engine::SceneObject::Create("GiftButton", column->GetTransform());
+  buttonTemplate->SetActive(false);
+  int announced = 0;
+  Tools::SignalBus::OnAddGiftTrigger.Add(engine::HandlerKey::Of(this), [&announced] { ++announced; });
+  Player(150, 200);
+  Save(
+      R"({ list = {}, param = { { id = 7, type = 10004, trigger = 1, trigger_content = "", priority = 1 } } })");
+  manager->OnHomeCheckGift(buttonTemplate->AddComponent<Views::UIGiftButton>(), column->GetTransform());
+  const auto before = column->GetTransform()->ChildCount();
+
+  EXPECT_TRUE(manager->BackHomeGift()) << "the rule is chosen";
+  EXPECT_EQ(asked(), 0u) << "but nothing is asked at 200 best cups";
+  Player(300, 300);
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(manager->BackHomeGift());
+    EXPECT_EQ(asked(), static_cast<std::size_t>(round));
+    ASSERT_TRUE(manager->checkData);
+    EXPECT_EQ(manager->checkData->triggerType(), GiftDefines::Type::Tear);
+    EXPECT_EQ(manager->giftInfoList.size(), 1u) << "an offer of a known type takes its place";
+    EXPECT_EQ(manager->giftItemData[GiftDefines::Type::Tear], manager->checkData);
+    EXPECT_EQ(column->GetTransform()->ChildCount(), before + round) << "yet each makes a button";
+    EXPECT_EQ(announced, round);
+  }
+  EXPECT_TRUE(Services::HttpService::Instance()->ActiveState->haveTearCardGift);
+
+  lua->Run(R"(Native.patch(Native.HttpService, "GetTriggerGift", nil))", "create_unpatch");
+  Tools::SignalBus::OnAddGiftTrigger.Clear();
+  column->DestroyNow();
 }
 
 TEST_F(Gifts, ALocalOfferStartsOnceRunsTenMinutesThenStaysClosed) {
