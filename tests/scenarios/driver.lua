@@ -1,5 +1,6 @@
 -- The driver's own promises: waits count game steps, conditions are awaited with
--- a limit, and a press on something that is not there is refused by name.
+-- a limit, a press on something that is not there is refused by name, and the home
+-- page it leads to is ready for Play.
 local start = drive.seconds()
 drive.wait(0.5)
 local waited = drive.seconds() - start
@@ -18,3 +19,21 @@ assert(not ok and err:find("nothing called 'NoSuchButton'", 1, true), err)
 
 ok, err = pcall(drive.swipe, 0, 0, 1, 0)
 assert(not ok and err:find("no board", 1, true), err)
+
+-- drive.home leaves no lesson due however far the player goes: past the album's cups
+-- (reached after some thirty battles) the home page shown again opens its popups, and
+-- once they are closed Play can be pressed.
+drive.home()
+-- The server's cups unlock what the home page offers at 60; the client's record then
+-- passes the album's.
+drive.post("/MatchService/matchTrainSettle")
+Native.HttpService.Instance().LoginResult.team.max_cup = 400
+Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
+drive.wait(1)
+drive.homeStarted()
+for _ = 1, 5 do
+  if pcall(drive.waitFor, function() return drive.pressable("PlayButton") end, 3) then break end
+  if drive.pressable("CloseButton") then drive.tap("CloseButton") end
+end
+assert(drive.pressable("PlayButton"), "Play can be pressed: " .. table.concat(drive.buttons(), ","))
+assert(not Native.TutorialManager.Instance().IsShowing, "no lesson holds the home page")

@@ -180,6 +180,7 @@ function drive.home(options)
   tutorial.enabled = true
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Ladder, Native.TutorialType.LadderRewardDoneRoleTip)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.SeasonPass, Native.TutorialType.SeasonPassBuyBtnTip)
+  tutorial:SaveTutorialProgress(Native.TutorialTrack.Sticker, Native.TutorialType.StickerDragMove1)
   tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end
