@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/core/list.h"
+#include "engine/core/object_census.h"
 
 namespace engine {
 namespace {
@@ -113,6 +116,20 @@ TEST(Object, ReferencesAskTheBaseWhetherAnObjectIsAlive) {
   r->Destroy();
   EXPECT_FALSE(r);
   EXPECT_FALSE(w);
+}
+
+struct Other : Object {};
+
+TEST(ObjectCensus, CountsTheObjectsMadeSinceItStartedByClass) {
+  auto before = MakeRef<Probe>();
+  ObjectCensus::Start();
+  std::vector<Ref<Object>> kept{MakeRef<Probe>(), MakeRef<Other>(), MakeRef<Probe>()};
+  MakeRef<Other>();  // gone at once
+  EXPECT_EQ(ObjectCensus::Report(0),
+            "2 engine::(anonymous namespace)::Probe\n1 engine::(anonymous namespace)::Other\n");
+  EXPECT_EQ(ObjectCensus::Report(1), "2 engine::(anonymous namespace)::Probe\n");
+  ObjectCensus::Stop();
+  EXPECT_EQ(ObjectCensus::Report(0), "");
 }
 
 }  // namespace
