@@ -463,7 +463,27 @@ void PushCollectionMetatable(lua_State* L, const ValueType& vt) {
   lua_remove(L, -2);
 }
 
+/// Empties the object's described function and event fields. A handler that a script set
+/// holds its function in the registry, and the function's upvalues often hold the object
+/// again (a cell's `OnSelect` that chooses that cell): a cycle through native code that
+/// the collector cannot see. A destroyed object raises nothing, so its handlers go.
+void DropHandlers(lua_State* L, Object& object) {
+  lua_pushnil(L);
+  const int nil = lua_gettop(L);
+  for (const TypeInfo* type = TypeInfo::OfObject(object); type; type = type->base) {
+    for (const auto& f : type->fields) {
+      if (f.isStatic || !f.address || !f.valueType) continue;
+      if (f.valueType->kind == ValueKind::Function)
+        f.valueType->fromLua(L, nil, f.address(&object));
+      else if (f.valueType->kind == ValueKind::Event)
+        f.valueType->eventChange(L, f.address(&object), nil, 0);
+    }
+  }
+  lua_pop(L, 1);
+}
+
 void DropScriptTables(Object& object) {
+  if (!OpenStates().empty()) DropHandlers(OpenStates().front(), object);
   for (lua_State* L : OpenStates()) {
     PushRegistryTable(L, &kPinned);
     if (lua_rawgetp(L, -1, &object) == LUA_TUSERDATA) {

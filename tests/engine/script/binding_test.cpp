@@ -182,6 +182,22 @@ TEST_F(Binding, ScriptTableOfAnObjectGoesWithIt) {
   Run("collectgarbage(); local ok = pcall(function() return p.mood end); assert(not ok)");
 }
 
+TEST_F(Binding, HandlersThatScriptsSetGoWithTheirObject) {
+  Weak<probe::Probe> gone;
+  {
+    auto p = MakeRef<probe::Probe>();
+    gone = p;
+    SetGlobal("p", p);
+    // Each handler holds the object again: a cycle through native code.
+    Run("local q = p; q.OnHit = function() return q end; q.OnDone = function() return q end; p = nil");
+    p->Destroy();
+    EXPECT_TRUE(p->OnHit.IsEmpty());
+    EXPECT_FALSE(p->OnDone);
+  }
+  Run("collectgarbage()");
+  EXPECT_EQ(gone.Raw(), nullptr) << "the object is freed once its handlers are gone";
+}
+
 TEST_F(Binding, TablesAndFunctionsFromCpp) {
   auto t = lua->RunForTable(R"(
     local M = {n = 2}
