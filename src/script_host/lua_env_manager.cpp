@@ -11,6 +11,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/script/patch.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "script_host/lua_binder_behaviour.h"
 #include "script_host/update_behaviour.h"
 
 namespace OrlamEngine::Lua {
@@ -20,6 +21,31 @@ using engine::LogLevel;
 using engine::LuaFunction;
 using engine::LuaTable;
 using engine::Ref;
+
+namespace {
+
+// The script binding's own destroy hook (script tables and handlers), which ours wraps.
+void (*bindingDestroyHook)(engine::Object&) = nullptr;
+
+/// A binder that bound its script while its object was still inactive (a page whose
+/// start-up step asked for its table) never had an Awake, so the scene destroys it
+/// without OnDestroy. Its script instance must go all the same: the instance's
+/// `selfBehaviour` holds the binder and the binder's helper holds the instance, a cycle
+/// through native code that would keep the page's whole tree in memory.
+void EndScriptOfDestroyed(engine::Object& object) {
+  if (bindingDestroyHook) bindingDestroyHook(object);
+  auto* binder = dynamic_cast<LuaBinderBehaviour*>(&object);
+  if (binder && binder->IsValid()) binder->Helper()->Uninit();
+}
+
+/// Each new interpreter installs the binding's hook again: ours goes over it.
+void HookScriptEnds() {
+  if (engine::Object::destroyHook == &EndScriptOfDestroyed) return;
+  bindingDestroyHook = engine::Object::destroyHook;
+  engine::Object::destroyHook = &EndScriptOfDestroyed;
+}
+
+}  // namespace
 
 Ref<LuaEnvManager> LuaEnvManager::CreateInstance() {
   PATCHABLE_STATIC(LuaEnvManager, CreateInstance);
@@ -49,6 +75,7 @@ void LuaEnvManager::DestroyInstance() {
 void LuaEnvManager::Initialize() {
   _threadId = static_cast<std::int32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
   _env = engine::MakeRef<engine::LuaState>();  // "rapidjson" and "pb" come with every interpreter
+  HookScriptEnds();
   Log(LogLevel::Info, "LuaEnvManager:OnInitialize->Start to init");
   auto globals = _env->Globals();
   globals->Set("isDebug", false);

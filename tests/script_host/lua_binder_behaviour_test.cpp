@@ -64,6 +64,20 @@ TEST_F(Binders, NoCallBindsFirstAndAwakeComesOnceLater) {
   EXPECT_EQ(view->GetTable()->Get<int>("awakes"), 1);
 }
 
+TEST_F(Binders, AViewBoundWhileInactiveGoesWholeWhenDestroyedUnseen) {
+  // A page whose start-up step asked for its table, left before it was ever shown.
+  engine::Weak<LuaObjectBehaviour> gone;
+  {
+    auto view = Make("Page");
+    gone = view;
+    ASSERT_TRUE(view->InitBinder());
+    view->GetSceneObject()->DestroyNow();
+    EXPECT_FALSE(view->IsValid()) << "its script instance has ended";
+  }
+  LuaEnvManager::GetInstance()->Env()->Run("collectgarbage()", "test");
+  EXPECT_EQ(gone.Raw(), nullptr) << "nothing holds the view any more";
+}
+
 TEST_F(Binders, EveryCopyOfAViewBindsAScriptInstanceOfItsOwn) {
   auto original = Make("Card");
   std::vector<Ref<LuaObjectBehaviour>> copies;
