@@ -9,6 +9,7 @@
 #include "debug/debug_entry.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/data_folder.h"
@@ -76,6 +77,9 @@ bool GameStart::Open(DisplayMode mode) {
   options.mode = mode;
   Display::OpenOrFallBack(options);
   DisplayLoop::Connect();
+  // The sound channels step with the game: one-shots end when their clip has played and
+  // the scene's sounds stop when it goes. Only a window plays them aloud.
+  Audio::Initialise(mode == DisplayMode::Window ? AudioDevice::Auto : AudioDevice::Silent);
   Pelorin::Match3::Tools::GameLayers::Register();  // before any layout places objects on them
   InstallMotionSystems();
   UiRenderer::Install();
@@ -95,6 +99,7 @@ void GameStart::Close() {
   CrashReporter::Close();
   Pelorin::Tools::WSManager::DestroyInstance();
   OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+  Audio::Shutdown();
   Display::Close();
 }
 

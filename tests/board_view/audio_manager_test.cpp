@@ -108,6 +108,17 @@ TEST_F(AudioManagerTest, SceneMusicStartsOnceAndOnlyInItsScenes) {
   EXPECT_EQ(PlayingCount(AudioChannel::Music), 0);
 }
 
+TEST_F(AudioManagerTest, NamedMusicAskedAgainKeepsTheOneThatPlays) {
+  // The home page asks for its music each time it starts; the music outlives the scene.
+  SignalBus::OnPlayMusic("AL_BGM_menu");
+  OpenScene("Match3");
+  OpenScene("MainPage");
+  SignalBus::OnPlayMusic("AL_BGM_menu");
+  ASSERT_EQ(PlayingCount(AudioChannel::Music), 1);
+  SignalBus::OnLowerMusic();
+  EXPECT_FLOAT_EQ(Audio::Playing()[0]->TargetVolume(), 0.2f) << "the id names the music that plays";
+}
+
 TEST_F(AudioManagerTest, HeroMusicLowersTheBackgroundAndFadesOutWhenRaised) {
   SignalBus::OnLowerMusic();  // before any music: nothing to lower
   SignalBus::OnPlayMusic("AL_BGM_menu");

@@ -107,6 +107,12 @@ void AudioManager::PlayBackMusic(std::string audioName) {
   auto clip = GetClip(audioName);
   if (!clip) return;
   _musicVolume = Audio::GlobalVolume(AudioChannel::Music);
+  // Music is kept across scenes and the home page asks for its music at every start:
+  // a second copy of the same clip would loop over the first for ever.
+  if (auto playing = PresentOf(clip, AudioChannel::Music)) {
+    _backMusicId = playing->Id();
+    return;
+  }
   _backMusicId = PlayMusic(clip, _musicVolume);
 }
 
