@@ -2,12 +2,13 @@
 -- from its table row or from a good of an offer. A tap hands the screen the item tip
 -- that names the hero.
 local HomeUI = require("Game/Home/HomeUI")
+local GiftItem = require("Game/Home/Offers/GiftItem")
 
 local GiftCardView = {}
 GiftCardView.__index = GiftCardView
 
 function GiftCardView.new()
-  return setmetatable({ wired = false }, GiftCardView)
+  return setmetatable({}, GiftCardView)
 end
 
 function GiftCardView:View()
@@ -35,10 +36,7 @@ function GiftCardView:InitWithCardConfig(cardConfig, count, isCardBtnAvailable, 
   view._cardButton.interactable = isCardBtnAvailable
   self.card = cardConfig
   self.onClickInfo = onClickInfo
-  if not self.wired then
-    self.wired = true
-    HomeUI.OnClick(self, "", function() self:Tapped() end)
-  end
+  GiftItem.WireTap(self)
 end
 
 function GiftCardView:InitWithCommodity(item, preStr, onClickInfo)
@@ -49,9 +47,7 @@ end
 
 --- The item tip names the hero; the screen places it.
 function GiftCardView:Tapped()
-  local tip = self:View()._uiClickInfoView
-  if tip and self.card then tip:showClickInfo(self.card.id, 1, 1) end
-  if self.onClickInfo then self.onClickInfo(tip) end
+  GiftItem.ShowTip(self, self.card and self.card.id, 1)
 end
 
 function GiftCardView:SetItemScale(scale)

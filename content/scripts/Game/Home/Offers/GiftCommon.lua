@@ -2,12 +2,13 @@
 -- count. A tap hands the screen the item tip that says what the good is.
 local HomeUI = require("Game/Home/HomeUI")
 local Goods = require("Game/Home/Goods")
+local GiftItem = require("Game/Home/Offers/GiftItem")
 
 local GiftCommon = {}
 GiftCommon.__index = GiftCommon
 
 function GiftCommon.new()
-  return setmetatable({ wired = false }, GiftCommon)
+  return setmetatable({}, GiftCommon)
 end
 
 function GiftCommon:View()
@@ -32,16 +33,11 @@ function GiftCommon:Init(item, preStr, onClickInfo)
   view._text:SetText((preStr or "") .. "x" .. item.count)
   self.item = item
   self.onClickInfo = onClickInfo
-  if not self.wired then
-    self.wired = true
-    HomeUI.OnClick(self, "", function() self:Tapped() end)
-  end
+  GiftItem.WireTap(self)
 end
 
 function GiftCommon:Tapped()
-  local tip = self:View()._uiClickInfoView
-  if tip and self.item then tip:showClickInfo(self.item.id, self.item.count, 1) end
-  if self.onClickInfo then self.onClickInfo(tip) end
+  GiftItem.ShowTip(self, self.item and self.item.id, self.item and self.item.count)
 end
 
 function GiftCommon:HideClickTipView()
