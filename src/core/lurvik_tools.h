@@ -299,7 +299,6 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   void OpenTipAligned(const std::string& titleKey, const std::string& contentKey, const std::string& btnKey,
                       Action onClose, const std::string& extraContent, TipAlign align);
   std::string TipContent(const std::string& contentKey, const std::string& extraContent);
-  bool NetTipShowing() const;
   engine::Weak<Match3::Views::UIMonoTipView> _monoTip;
   engine::Weak<Match3::Views::UICommonTipView> _commonTip;
   engine::Weak<Match3::Views::UITextTips> tip;

@@ -132,10 +132,6 @@ void LurvikTools::OpenTipAligned(const std::string& titleKey, const std::string&
       padding);
 }
 
-// A closed common tip is only hidden; it counts as closed, or no network tip would
-// show again in that scene. The hidden one is removed when its successor opens.
-bool LurvikTools::NetTipShowing() const { return Showing(_monoTip) || Showing(_commonTip); }
-
 void LurvikTools::OpenNetTip(const std::string& titleKey, const std::string& contentKey,
                              const std::string& btnKey, Action onClose, const std::string& extraContent) {
   PATCHABLE(OpenNetTip, titleKey, contentKey, btnKey, onClose, extraContent);
@@ -144,6 +140,8 @@ void LurvikTools::OpenNetTip(const std::string& titleKey, const std::string& con
   const auto button = GetLocalizedString(btnKey);
   PLDebug::Log("NetTip: " + title + "\n" + content);
   if (auto common = CommonTipTemplate()) {
+    // A closed common tip is only hidden; it counts as closed, or no network tip would
+    // show again in that scene. The hidden one is removed when its successor opens.
     if (!Showing(_commonTip)) {
       if (_commonTip) _commonTip.Lock()->Owner().DestroyLater();
       auto view = SpawnView<UICommonTipView>(common, "tip");

@@ -24,8 +24,6 @@ void EventTriggerListener::RaiseWithData(const PointerEventDataDelegate& callbac
     callback.Invoke(GetSceneObject(), engine::Ref<engine::PointerEventData>(&e));
 }
 
-bool EventTriggerListener::HasScrollList() const { return static_cast<bool>(_scrollrect.Lock()); }
-
 void EventTriggerListener::Start() {
   _scrollrect = nullptr;
   auto scroll = Owner().GetComponentInParent<engine::ScrollRect>(true);

@@ -86,7 +86,6 @@ class EventTriggerListener : public engine::Component,
   static float Now();
   void Raise(const VoidDelegate& callback);
   void RaiseWithData(const PointerEventDataDelegate& callback, engine::PointerEventData& e);
-  bool HasScrollList() const;
 
   bool m_Interactable = true;
   bool m_isPointDown = false;

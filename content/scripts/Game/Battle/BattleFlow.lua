@@ -15,11 +15,6 @@ function BattleFlow.StepsPerTurn()
   return start and start.step or 3
 end
 
-function BattleFlow.SecondsPerTurn()
-  local start = info().InitInfo
-  return start and start.time or 20
-end
-
 function BattleFlow.Leader()
   return info().GenInfo.Possession
 end

@@ -75,10 +75,6 @@ function Purchase.Buy(type, id, onDone, onSkin, onFailed)
   end)
 end
 
-function Purchase.BuyCard(cardId, onDone)
-  Purchase.Buy(Purchase.ONE_CARD, cardId, onDone)
-end
-
 --- Buys a skin (its goods id) for the owned card `cardId`.
 function Purchase.BuySkin(cardId, skinGoodsId, onDone)
   Purchase.Buy(Purchase.SKIN, skinGoodsId, onDone, function(goodsId) HomeData.AddSkin(cardId, goodsId) end)

@@ -172,10 +172,6 @@ function OpenBook:ClaimPage()
   AlbumServer.Claim(self.bookId, page, function() self:Refresh() end)
 end
 
-function OpenBook:ClaimBook()
-  AlbumServer.Claim(self.bookId, 0, function() self:Refresh() end)
-end
-
 --- Whether world point `at` lies on the book.
 function OpenBook:OnBook(at)
   local book = HomeUI.Find(self, BOOK)
