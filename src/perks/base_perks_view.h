@@ -256,6 +256,10 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, publi
   }
   /// The own press that starts the use: the id goes to the opponent first.
   virtual void OnClickPerks();
+  /// The flow told of a perk, "Prepare", the mask in and the icon in front of it.
+  void ShowPerkOverBoard();
+  /// The mask out, and the icon back to its place once the mask has faded.
+  void HideMaskAndRestoreIcon();
 
   engine::Ref<Services::NetService> _netService;
   engine::Ref<InputManager> _inputManager;

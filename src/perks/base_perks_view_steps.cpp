@@ -102,24 +102,36 @@ void BasePerksView::CancelByOwnButton() {
   CancelPerks();
 }
 
-void BasePerksView::BeginPerks(const std::string& audio) {
-  if (!audio.empty() && SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
-  Raise(SignalBus::OnPauseTime);
+void BasePerksView::ShowPerkOverBoard() {
   Raise(SignalBus::OnPerks);
   Trigger("Prepare");
   if (_levelPresenter) _levelPresenter->FadeShowMask(_startDarkDuration, nullptr);
   Kill(_iconOrderTweener);
   SetIconFront();
+}
+
+void BasePerksView::HideMaskAndRestoreIcon() {
+  if (_levelPresenter) _levelPresenter->FadeHideMask(_startDarkDuration, nullptr);
+  Kill(_iconOrderTweener);
+  engine::Weak<BasePerksView> weak(this);
+  if (_lurvikTools)
+    _iconOrderTweener = _lurvikTools->DOLateExec(_startDarkDuration, [weak] {
+      if (auto view = weak.Lock()) view->SetIconDefault();
+    });
+  else
+    SetIconDefault();
+}
+
+void BasePerksView::BeginPerks(const std::string& audio) {
+  if (!audio.empty() && SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(audio);
+  Raise(SignalBus::OnPauseTime);
+  ShowPerkOverBoard();
   if (auto controller = _match3Controller.Lock()) controller->StopCheckInput();
 }
 
 void BasePerksView::BeginTargetPerks() {
   Raise(SignalBus::OnContinueTime);
-  Raise(SignalBus::OnPerks);
-  Trigger("Prepare");
-  if (_levelPresenter) _levelPresenter->FadeShowMask(_startDarkDuration, nullptr);
-  Kill(_iconOrderTweener);
-  SetIconFront();
+  ShowPerkOverBoard();
 }
 
 void BasePerksView::LockBoard() {
@@ -135,15 +147,7 @@ void BasePerksView::ConfirmEffect() {
 }
 
 void BasePerksView::EndEffect() {
-  if (_levelPresenter) _levelPresenter->FadeHideMask(_startDarkDuration, nullptr);
-  Kill(_iconOrderTweener);
-  engine::Weak<BasePerksView> weak(this);
-  if (_lurvikTools)
-    _iconOrderTweener = _lurvikTools->DOLateExec(_startDarkDuration, [weak] {
-      if (auto view = weak.Lock()) view->SetIconDefault();
-    });
-  else
-    SetIconDefault();
+  HideMaskAndRestoreIcon();
   FinishPerks();
 }
 
@@ -158,15 +162,7 @@ void BasePerksView::CancelAndNotify() {
   Trigger("Normal");
   SetClickState(PerksBtnClickType::NonClicked);
   Kill(_clickStateTweener);
-  if (_levelPresenter) _levelPresenter->FadeHideMask(_startDarkDuration, nullptr);
-  Kill(_iconOrderTweener);
-  engine::Weak<BasePerksView> weak(this);
-  if (_lurvikTools)
-    _iconOrderTweener = _lurvikTools->DOLateExec(_startDarkDuration, [weak] {
-      if (auto view = weak.Lock()) view->SetIconDefault();
-    });
-  else
-    SetIconDefault();
+  HideMaskAndRestoreIcon();
   HideTip();
   if (OnCancel) OnCancel(engine::Ref<BasePerksView>(this));
   Raise(SignalBus::OnBack);
