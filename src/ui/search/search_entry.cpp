@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/battle_records.h"
 #include "battle/battle_scene.h"
 #include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
@@ -16,6 +17,7 @@
 #include "home/login_team.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
+#include "ui/search/ui_roll_polling_player_view.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -31,14 +33,29 @@ std::string Localized(const std::string& key) {
   return Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key);
 }
 
-void SetText(const engine::Ref<engine::UiText>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
 // The player's cups from the login's team record, read leniently: missing is 0.
 std::int32_t OwnCups() { return static_cast<std::int32_t>(Utilities::LoginTeam::CurrentCup()); }
 
 }  // namespace
+
+void KillTween(engine::Ref<engine::Tween>& tween) {
+  if (tween) tween->Kill();
+  tween = nullptr;
+}
+
+void SetPartText(const engine::Ref<engine::UiText>& text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
+void SetPartInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+void EndRoll(const engine::Ref<UIRollPollingPlayerView>& roll) {
+  if (!roll) return;
+  if (const auto& op = Datas::BattleInfo::OpInfo; op && op->Icon) roll->SetOpponentIcon(op->Icon);
+  roll->EndRolling();
+}
 
 std::vector<std::int32_t> ChosenPerks() {
   auto net = Services::NetService::Instance();
@@ -64,21 +81,21 @@ engine::Ref<Datas::SBattleSignupParam> MakeSignupParam(Managers::BattleType type
 void ShowSearchPlayer(const SearchPlayerParts& parts, std::int32_t estimatedSeconds) {
   auto http = HttpService::Instance();
   auto resources = Services::ConfigResourceLoader::Instance();
-  SetText(parts.tip, Localized(Defines::LocalLizedKey::SearchMatch));
+  SetPartText(parts.tip, Localized(Defines::LocalLizedKey::SearchMatch));
   // A player who never chose a picture shows the default portrait, not a blank.
   if (parts.icon) parts.icon->sprite = http->UserIcon ? http->UserIcon : resources->GetDefaultUserIconImage();
   if (parts.flag) parts.flag->sprite = resources->GetFlagSprite();
-  SetText(parts.cups, std::to_string(OwnCups()));
+  SetPartText(parts.cups, std::to_string(OwnCups()));
   if (http->LoginResult && http->LoginResult->IsValid())
-    SetText(parts.name, http->LoginResult->nickName().value_or(""));
-  SetText(parts.wait,
-          fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchFindWait)),
-                      Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(estimatedSeconds)));
+    SetPartText(parts.name, http->LoginResult->nickName().value_or(""));
+  SetPartText(parts.wait,
+              fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchFindWait)),
+                          Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(estimatedSeconds)));
 }
 
 void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds) {
   const auto elapsed = Pelorin::Tools::LurvikTools::Instance()->GetTimeStringBySeconds(seconds);
-  SetText(text, fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchElapsedTime)), elapsed));
+  SetPartText(text, fmt::format(fmt::runtime(Localized(Defines::LocalLizedKey::SearchElapsedTime)), elapsed));
 }
 
 engine::Ref<engine::SceneObject> InstantiateSearchScreen(const std::string& layout, const char* what,

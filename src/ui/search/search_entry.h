@@ -1,5 +1,6 @@
 // What both search screens share on the way to a battle: the sign-up record, the
-// player's own panel and clocks, and the change to the battle scene.
+// player's own panel and clocks, their parts found and set, the end of the opponents'
+// roll, and the change to the battle scene.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Pelorin::Match3::Datas {
 class SBattleSignupParam;
@@ -26,6 +28,18 @@ class Transform;
 }  // namespace engine
 
 namespace Pelorin::Match3::Views {
+
+class UIRollPollingPlayerView;
+
+/// Kills `tween`, if there is one, and forgets it.
+void KillTween(engine::Ref<engine::Tween>& tween);
+/// Sets the text of a part of a search screen; a part the layout lacks is left alone.
+void SetPartText(const engine::Ref<engine::UiText>& text, std::string value);
+/// Whether a button of a search screen takes presses; one the layout lacks is left alone.
+void SetPartInteractable(const engine::Ref<engine::Button>& button, bool interactable);
+/// The end of the opponents' roll: the found opponent's portrait drops in as its last
+/// one, and the roll stops.
+void EndRoll(const engine::Ref<UIRollPollingPlayerView>& roll);
 
 /// The chosen perks of the battle set-up, each only when set.
 std::vector<std::int32_t> ChosenPerks();

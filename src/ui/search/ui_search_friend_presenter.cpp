@@ -38,19 +38,6 @@ constexpr float kEndRollSeconds = 1.5f;
 constexpr float kVersusSeconds = 2.0f;
 const std::string kScreenLayout = "search/FriendSearchScreen.lua";
 
-void Kill(engine::Ref<engine::Tween>& tween) {
-  if (tween) tween->Kill();
-  tween = nullptr;
-}
-
-void SetText(const engine::Ref<engine::UiText>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
 // Battle types that may fall back to the robot.
 bool RobotMayPlay(BattleType type) {
   const auto number = static_cast<std::int32_t>(type);
@@ -109,7 +96,7 @@ void UISearchFriendPresenter::BindRollingEnded() {
     if (!self) return;
     if (Tools::SignalBus::OnStopAudio) Tools::SignalBus::OnStopAudio("VS_match_in");
     if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("VS_match_on");
-    Kill(self->_endRollTweener);
+    KillTween(self->_endRollTweener);
     engine::Weak<UISearchFriendPresenter> again(self.Get());
     self->_endRollTweener = self->_lurvikTools->DOLateExec(kVersusSeconds, [again] {
       if (auto presenter = again.Lock()) presenter->FadeGo2Battle();
@@ -119,9 +106,9 @@ void UISearchFriendPresenter::BindRollingEnded() {
 
 void UISearchFriendPresenter::OnDestroy() {
   Tools::SignalBus::OnOpIconLoaded.Remove(this, &UISearchFriendPresenter::SetOpIcon);
-  Kill(_timePassedTweener);
-  Kill(_localAICountdownTweener);
-  Kill(_endRollTweener);
+  KillTween(_timePassedTweener);
+  KillTween(_localAICountdownTweener);
+  KillTween(_endRollTweener);
   MonoBase::OnDestroy();
 }
 
@@ -132,9 +119,9 @@ void UISearchFriendPresenter::StartMatching(BattleType type) {
   battleType = type;
   PLDebug::Log("普通匹配 匹配模式" + std::to_string(static_cast<std::int32_t>(type)));
   _isCanceled = false;
-  SetInteractable(_cancelBtn, true);
+  SetPartInteractable(_cancelBtn, true);
   Open();
-  SetText(_tipText, Localized(Defines::LocalLizedKey::SearchMatch));
+  SetPartText(_tipText, Localized(Defines::LocalLizedKey::SearchMatch));
   BindRollingEnded();
   if (_rollPollingPlayerView) _rollPollingPlayerView->StartRolling();
 
@@ -186,7 +173,7 @@ void UISearchFriendPresenter::OnSignupFailed(std::int32_t code) {
     if (!self) return;
     if (auto home = ::MainPageController::Instance(); home && home->UILoadingView)
       home->UILoadingView->OpenPromp(self->Localized(Defines::LocalLizedKey::NoCard));
-    Kill(self->_timePassedTweener);
+    KillTween(self->_timePassedTweener);
     self->Close();
   };
   try {
@@ -196,7 +183,7 @@ void UISearchFriendPresenter::OnSignupFailed(std::int32_t code) {
     _lurvikTools->LateExec(kPromptDelaySeconds, [weak] {
       auto self = weak.Lock();
       if (!self) return;
-      Kill(self->_timePassedTweener);
+      KillTween(self->_timePassedTweener);
       self->Close();
     });
   }
@@ -224,9 +211,9 @@ void UISearchFriendPresenter::InitNetServiceCallback() {
     auto self = weak.Lock();
     if (!self) return;
     self->_netService->StopBattleWS(false);
-    Kill(self->_localAICountdownTweener);
+    KillTween(self->_localAICountdownTweener);
     self->_isLocalAvailable = true;
-    SetInteractable(self->_cancelBtn, false);
+    SetPartInteractable(self->_cancelBtn, false);
     self->RequestRobot(self->_signupParam);
   });
   net->OnOpCancelMatch.Assign(engine::HandlerKey::Of(this), [weak] {
@@ -271,12 +258,12 @@ void UISearchFriendPresenter::StartLocalAICountdown(engine::Ref<Datas::SBattleSi
   PATCHABLE(StartLocalAICountdown, record);
   _isLocalAvailable = true;
   if (!RobotMayPlay(battleType)) return;
-  Kill(_localAICountdownTweener);
+  KillTween(_localAICountdownTweener);
   engine::Weak<UISearchFriendPresenter> weak(this);
   _localAICountdownTweener = _lurvikTools->DOLateExec(static_cast<float>(_localAIDelay), [weak, record] {
     auto self = weak.Lock();
     if (!self) return;
-    SetInteractable(self->_cancelBtn, false);
+    SetPartInteractable(self->_cancelBtn, false);
     self->RequestRobot(record);
   });
 }
@@ -300,7 +287,7 @@ void UISearchFriendPresenter::RequestRobot(const engine::Ref<Datas::SBattleSignu
           self->_netService->Reset();
           self->Close();
         }
-        Kill(self->_localAICountdownTweener);
+        KillTween(self->_localAICountdownTweener);
       },
       Datas::PostRetryType::TipRetry);
 }
@@ -308,14 +295,14 @@ void UISearchFriendPresenter::RequestRobot(const engine::Ref<Datas::SBattleSignu
 void UISearchFriendPresenter::StopLocalAICountdown() {
   PATCHABLE(StopLocalAICountdown);
   _isLocalAvailable = false;
-  Kill(_localAICountdownTweener);
+  KillTween(_localAICountdownTweener);
 }
 
 // ---- A battle was found ---------------------------------------------------------------
 
 void UISearchFriendPresenter::SetInitInfo() {
   PATCHABLE(SetInitInfo);
-  SetText(_tipText, Localized(Defines::LocalLizedKey::SearchMatchFound));
+  SetPartText(_tipText, Localized(Defines::LocalLizedKey::SearchMatchFound));
   _isInitInfoReceived = true;
   const std::int32_t index = engine::Random::Range(1, 4);
   Services::BattleResourceLoader::Instance()->LoadLoadingPrefab(fmt::format("Loadings/Loading_{}.lua", index),
@@ -325,18 +312,15 @@ void UISearchFriendPresenter::SetInitInfo() {
   } catch (const std::exception& e) {
     PLDebug::LogErrorFormat("LogBattleStart error->{0}", {e.what()});
   }
-  SetInteractable(_cancelBtn, false);
+  SetPartInteractable(_cancelBtn, false);
   StopLocalAICountdown();
-  Kill(_endRollTweener);
+  KillTween(_endRollTweener);
   engine::Weak<UISearchFriendPresenter> weak(this);
   _endRollTweener = _lurvikTools->DOLateExec(kEndRollSeconds, [weak] {
     auto self = weak.Lock();
     if (!self) return;
-    if (const auto& roll = self->_rollPollingPlayerView) {
-      if (const auto& op = Datas::BattleInfo::OpInfo; op && op->Icon) roll->SetOpponentIcon(op->Icon);
-      roll->EndRolling();
-    }
-    Kill(self->_timePassedTweener);
+    EndRoll(self->_rollPollingPlayerView);
+    KillTween(self->_timePassedTweener);
     self->_timeStart = 0;
   });
 }
@@ -369,7 +353,7 @@ void UISearchFriendPresenter::LogBattleStart() { PATCHABLE(LogBattleStart); }
 
 void UISearchFriendPresenter::OnCancelClicked() {
   if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("AL_Normal_Click");
-  SetInteractable(_cancelBtn, false);
+  SetPartInteractable(_cancelBtn, false);
   PLDebug::Log("Cancel Search");
   engine::Weak<UISearchFriendPresenter> weak(this);
   _httpService->RequestCancelSearch(
@@ -385,7 +369,7 @@ void UISearchFriendPresenter::OnCancelClicked() {
       },
       // The button is the screen's only way out: a failed cancel gives it back.
       [weak](std::int32_t, const std::string&) {
-        if (auto self = weak.Lock()) SetInteractable(self->_cancelBtn, true);
+        if (auto self = weak.Lock()) SetPartInteractable(self->_cancelBtn, true);
       });
 }
 
@@ -404,7 +388,7 @@ void UISearchFriendPresenter::Close() {
   PATCHABLE(Close);
   if (_rollPollingPlayerView) _rollPollingPlayerView->StopRolling();
   if (IsAlive() || Owner().ActiveSelf()) CallLua("CloseLink");
-  Kill(_timePassedTweener);
+  KillTween(_timePassedTweener);
   MonoBase::Close();
 }
 

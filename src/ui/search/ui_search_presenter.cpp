@@ -50,19 +50,6 @@ std::int32_t TeamValue(std::int32_t (LuaDatas::UserTeamData::*field)() const) {
   }
 }
 
-void Kill(engine::Ref<engine::Tween>& tween) {
-  if (tween) tween->Kill();
-  tween = nullptr;
-}
-
-void SetText(const engine::Ref<engine::UiText>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
 // The loading screens that exist: the first twelve for new players, up to nineteen
 // drawn for seasoned ones, but every index past 14 shows the 14th.
 constexpr std::int32_t kLastLoadingScreen = 14;
@@ -116,7 +103,7 @@ void UISearchPresenter::StartRoll() {
 void UISearchPresenter::SetCancelInteractable(bool interactable) {
   PATCHABLE(SetCancelInteractable, interactable);
   FindParts();
-  SetInteractable(_cancelBtn, interactable);
+  SetPartInteractable(_cancelBtn, interactable);
 }
 
 engine::Ref<UISearchPresenter> UISearchPresenter::Create(const engine::Ref<engine::Transform>& parent) {
@@ -276,27 +263,23 @@ void UISearchPresenter::SetInitInfo() {
   PATCHABLE(SetInitInfo);
   StopMatchCountdown();
   StopLocalAICountdown();
-  SetInteractable(_cancelBtn, false);
+  SetPartInteractable(_cancelBtn, false);
   _isChangeSceneAvailable = true;
   _isLocalAvailable = false;
-  SetText(_tipText, Localized(Defines::LocalLizedKey::SearchMatchFound));
+  SetPartText(_tipText, Localized(Defines::LocalLizedKey::SearchMatchFound));
   _isInitInfoReceived = true;
 
   ChooseLoadingScreen();
   CountDefaultPerks();
 
-  SetInteractable(_cancelBtn, false);
-  Kill(_endRollTweener);
+  SetPartInteractable(_cancelBtn, false);
+  KillTween(_endRollTweener);
   engine::Weak<UISearchPresenter> weak(this);
   _endRollTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(1.5f, [weak] {
     auto self = weak.Lock();
     if (!self) return;
-    if (const auto& roll = self->_rollPollingPlayerView) {
-      // The column's last portrait is the opponent's: it drops in with the end.
-      if (const auto& op = Datas::BattleInfo::OpInfo; op && op->Icon) roll->SetOpponentIcon(op->Icon);
-      roll->EndRolling();
-    }
-    Kill(self->_timePassedTweener);
+    EndRoll(self->_rollPollingPlayerView);
+    KillTween(self->_timePassedTweener);
     self->_timeStart = 0;
   });
 }
@@ -338,7 +321,7 @@ void UISearchPresenter::HandleRollingEnded() {
   PATCHABLE(HandleRollingEnded);
   if (Tools::SignalBus::OnStopAudio) Tools::SignalBus::OnStopAudio("VS_match_in");
   if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("VS_match_on");
-  Kill(_endRollTweener);
+  KillTween(_endRollTweener);
   engine::Weak<UISearchPresenter> weak(this);
   _endRollTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(2.0f, [weak] {
     if (auto self = weak.Lock()) self->FadeGo2Battle();
@@ -352,7 +335,7 @@ void UISearchPresenter::StartLocalAICountdown() {
   _isLocalAvailable = true;
   const auto type = static_cast<std::int32_t>(_battleType);
   if (_battleType == BattleType::FriendBattleMode || type < 0 || type > 4) return;
-  Kill(_localAITweener);
+  KillTween(_localAITweener);
   engine::Weak<UISearchPresenter> weak(this);
   _localAITweener =
       Pelorin::Tools::LurvikTools::Instance()->DOLateExec(static_cast<float>(_localAIDelay), [weak] {
@@ -382,7 +365,7 @@ void UISearchPresenter::OnEndLocalAICountdown() {
 void UISearchPresenter::StopLocalAICountdown() {
   PATCHABLE(StopLocalAICountdown);
   _isLocalAvailable = false;
-  Kill(_localAITweener);
+  KillTween(_localAITweener);
 }
 
 // ---- The give-up countdown -----------------------------------------------------------
@@ -413,7 +396,7 @@ void UISearchPresenter::OnMatchCountdown() {
 void UISearchPresenter::StopMatchCountdown() {
   PATCHABLE(StopMatchCountdown);
   _isMatchTimeoutAvailable = false;
-  Kill(_maxMatchTweener);
+  KillTween(_maxMatchTweener);
 }
 
 // ---- Failure ---------------------------------------------------------------------------
@@ -455,8 +438,8 @@ void UISearchPresenter::CloseCountdown() {
   PATCHABLE(CloseCountdown);
   _isChangeSceneAvailable = false;
   if (_rollPollingPlayerView) _rollPollingPlayerView->StopRolling();
-  Kill(_timePassedTweener);
-  Kill(_endRollTweener);
+  KillTween(_timePassedTweener);
+  KillTween(_endRollTweener);
   StopLocalAICountdown();
   StopMatchCountdown();
 }
