@@ -11,6 +11,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/pl_timer.h"
+#include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -154,6 +156,30 @@ bool LuaUtility::Approximately(float a, float b) {
 std::int64_t LuaUtility::GetTimeStamp() {
   PATCHABLE_STATIC(LuaUtility, GetTimeStamp);
   return engine::Time::NowMs();
+}
+
+std::string LuaUtility::CreateTimer(float time, bool loop) {
+  PATCHABLE_STATIC(LuaUtility, CreateTimer, time, loop);
+  std::string handle = "t_" + std::to_string(_timerSeq);
+  if (auto timers = Pelorin::Tools::PLTimer::Instance()) {
+    // The hub is read when the timer fires: a listener may come or go meanwhile.
+    auto raise = [handle] {
+      using Pelorin::Match3::Tools::SignalBus;
+      if (SignalBus::OnTimerCallback) SignalBus::OnTimerCallback(handle);
+    };
+    if (loop)
+      timers->StartTickTimer(handle, time, raise, false, -1, -1);
+    else
+      timers->StartEndTimer(handle, time, raise, false);
+  }
+  ++_timerSeq;
+  return handle;
+}
+
+void LuaUtility::DestroyTimer(const engine::ScriptValue& handle) {
+  PATCHABLE_STATIC(LuaUtility, DestroyTimer, handle);
+  if (!handle.IsString() || handle.AsString().empty()) return;
+  if (auto timers = Pelorin::Tools::PLTimer::Instance()) timers->CancelTimer(handle.AsString());
 }
 
 glm::vec4 LuaUtility::HexToColor(const std::string& hex) {

@@ -45,6 +45,14 @@ class LuaUtility {
   /// Milliseconds since 1970-01-01 UTC.
   static std::int64_t GetTimeStamp();
 
+  /// A new timer handle "t_N" (N counts every call of the run). With the timer service,
+  /// a timer of that name raises the hub's `OnTimerCallback(handle)` after `time`
+  /// seconds, once or (`loop`) every `time` seconds until destroyed; without the
+  /// service the handle names no timer.
+  static std::string CreateTimer(float time, bool loop);
+  /// Cancels the timers of a handle; anything but a non-empty text does nothing.
+  static void DestroyTimer(const engine::ScriptValue& handle);
+
   /// "#FF8000" or "ff8000" → (1, 0.502, 0, 1); other lengths or digits throw. Cached by text.
   static glm::vec4 HexToColor(const std::string& hex);
 
@@ -62,6 +70,8 @@ class LuaUtility {
  private:
   /// `HexToColor`'s colours by upper-cased text, for the process's life.
   static inline std::map<std::string, glm::vec4, std::less<>> hexColorCache;
+  /// The number of the next timer handle.
+  static inline std::int64_t _timerSeq = 0;
 };
 
 }  // namespace OrlamEngine::Lua

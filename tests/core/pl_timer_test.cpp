@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/signal_bus.h"
 #include "engine/core/log.h"
 #include "engine/script/lua_state.h"
 #include "frame_fixture.h"
+#include "script_host/lua_utility.h"
 
 namespace Pelorin::Tools {
 namespace {
@@ -125,6 +127,43 @@ TEST_F(PLTimerTest, ScriptsStartAndCancelTimers) {
   Seconds(4);
   lua->Run("assert(fired == 2, 'fired ' .. fired)", "pl_timer_check");
   EXPECT_FALSE(timer->IsExist("script"));
+}
+
+// The scripts' handles: texts numbered for the run, each raising the hub with its own
+// handle, a repeating one until destroyed, a one-shot one once.
+TEST_F(PLTimerTest, ScriptTimersRaiseTheHubWithTheirHandles) {
+  using Pelorin::Match3::Tools::SignalBus;
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    raised = {}
+    Native.add(Native.SignalBus, "OnTimerCallback", function(handle) raised[#raised + 1] = handle end)
+    repeating = Native.LuaUtility.CreateTimer(0.5, true)
+    once = Native.LuaUtility.CreateTimer(0.75, false)
+    local first, second = repeating:match("^t_(%d+)$"), once:match("^t_(%d+)$")
+    assert(first and tonumber(second) == tonumber(first) + 1, repeating .. " then " .. once)
+  )",
+           "script_timers");
+  Seconds(1.6);
+  lua->Run(R"(
+    local seen = table.concat(raised, " ")
+    local expected = table.concat({ repeating, once, repeating, repeating }, " ")
+    assert(seen == expected, seen)
+    Native.LuaUtility.DestroyTimer(repeating)
+    Native.LuaUtility.DestroyTimer(42)  -- not a handle: nothing
+  )",
+           "script_timers_destroy");
+  Seconds(2);
+  lua->Run("assert(#raised == 4, 'a destroyed timer is silent: ' .. #raised)", "script_timers_after");
+  SignalBus::OnTimerCallback.Clear();
+
+  int raisedWithout = 0;
+  SignalBus::OnTimerCallback.Add([&](std::string) { ++raisedWithout; });
+  PLTimer::DestroyInstance();
+  const std::string orphan = OrlamEngine::Lua::LuaUtility::CreateTimer(0.1f, false);
+  Seconds(1);
+  SignalBus::OnTimerCallback.Clear();
+  EXPECT_TRUE(orphan.starts_with("t_"));
+  EXPECT_EQ(raisedWithout, 0) << "no service: the handle names no timer";
 }
 
 }  // namespace
