@@ -1,6 +1,7 @@
 -- Teams by taps: the team tab's lock gives way once teams open; the player founds a
 -- team whose name holds markup, quotes and an emoji, lands in its chat, sends a line
--- that comes back as typed and another after the chat link drops and comes back,
+-- that comes back as typed and others after the chat link drops and comes back and
+-- after the server restarts,
 -- asks the team for a card (the picker sends the request, the chat shows the help
 -- row, which the server keeps for a chat that enters later), opens the team's card
 -- and leaves the team after the confirmation, which brings back the team list (a team
@@ -95,6 +96,18 @@ local after = 'back <b>again</b> 🔌'
 input("Chat/ChatList/MsgInput"):SetText(after)
 drive.tap("SendButton")
 drive.waitFor(function() return ownLineShown(after) end, 5)
+
+-- A server that restarts has forgotten the link's ticket: the refused address is
+-- renewed with the login request, and the link and the room come back with it.
+drive.allowErrors("WebSocket OnError!")
+drive.allowErrors("WebSocket OnClosed!")
+drive.restartServer()
+drive.waitFor(function() return not chatLink:IsConnected() end, 5)
+drive.waitFor(function() return chatLink:IsConnected() and chatLink:IsJoinedTeam() end, 15)
+local restarted = 'after the restart ✅'
+input("Chat/ChatList/MsgInput"):SetText(restarted)
+drive.tap("SendButton")
+drive.waitFor(function() return ownLineShown(restarted) end, 5)
 
 -- Asking for a card: the picker shows the offer, a pick asks and the chat shows the row.
 drive.tap("AskButton")

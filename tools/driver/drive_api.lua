@@ -134,6 +134,25 @@ function drive.seconds()
   return host.seconds()
 end
 
+--- Takes the scenario's own server down (its port and store stay for its return).
+function drive.serverDown()
+  local ok, why = host.server(false)
+  if not ok then error("the server did not go down: " .. tostring(why), 2) end
+end
+
+--- Brings the scenario's own server back on its port and store; what it kept only in
+--- memory is gone.
+function drive.serverUp()
+  local ok, why = host.server(true)
+  if not ok then error("the server did not come back: " .. tostring(why), 2) end
+end
+
+--- A server that goes down and comes back at once.
+function drive.restartServer()
+  drive.serverDown()
+  drive.serverUp()
+end
+
 --- While on, error lines of the log are counted instead of failing the scenario (a soak
 --- that reports them at its end); `drive.errorCount()` tells how many came so far.
 function drive.countErrors(on)

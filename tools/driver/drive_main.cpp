@@ -113,6 +113,16 @@ int Drive(const Options& options) {
     FirstScene::ServerUri = server.Url();
   else
     return Usage(server.Failure());
+  if (options.server.empty())
+    Scenario::ServerSwitch() = [&server](bool up, std::string& why) {
+      if (!up) {
+        server.GoDown();
+        return true;
+      }
+      if (server.ComeBack()) return true;
+      why = server.Failure();
+      return false;
+    };
 
   if (!options.wallClock) Time::SetWallClockMs(Time::NowMs());
   Random::InitState(kRandomSeed);
@@ -128,6 +138,7 @@ int Drive(const Options& options) {
   else
     RunUntilOver(*scenario, options.timeout);
   GameStart::Close();
+  Scenario::ServerSwitch() = nullptr;  // the server goes with this frame
   RemoveLogSink(sink);
 
   std::fflush(stdout);  // the game's log goes there; the verdict comes after it

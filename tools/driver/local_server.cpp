@@ -20,21 +20,35 @@ bool LocalServer::Start() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zintaro-drive-server-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return _failure = "cannot make the server's folder", false;
   _dir = pattern;
+  return Launch(0);
+}
+
+bool LocalServer::ComeBack() {
+  if (_pid > 0) return true;
+  if (_port == 0) return _failure = "the server never started", false;
+  return Launch(_port);
+}
+
+bool LocalServer::Launch(int port) {
   const auto portFile = _dir / "port", store = _dir / "store.db", log = _dir / "server.log";
+  std::error_code ignored;
+  std::filesystem::remove(portFile, ignored);
+  const std::string portText = std::to_string(port);
   _pid = fork();
   if (_pid == 0) {
     // The server's own lines go to its log, not into the game's output.
-    if (FILE* out = std::freopen(log.c_str(), "w", stdout)) dup2(fileno(out), STDERR_FILENO);
-    execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", "0", "--port-file", portFile.c_str(), "--store",
-          store.c_str(), "--content", ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,
+    if (FILE* out = std::freopen(log.c_str(), "a", stdout)) dup2(fileno(out), STDERR_FILENO);
+    execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", portText.c_str(), "--port-file", portFile.c_str(),
+          "--store", store.c_str(), "--content", ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,
           static_cast<char*>(nullptr));
     _exit(127);
   }
   if (_pid < 0) return _failure = "cannot start the server", false;
   const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (int port = 0; std::ifstream(portFile) >> port) {
-      _url = "http://127.0.0.1:" + std::to_string(port);
+    if (int listening = 0; std::ifstream(portFile) >> listening) {
+      _port = listening;
+      _url = "http://127.0.0.1:" + std::to_string(listening);
       return true;
     }
     if (waitpid(_pid, nullptr, WNOHANG) == _pid) {
@@ -48,12 +62,15 @@ bool LocalServer::Start() {
 
 LocalServer::~LocalServer() { Stop(); }
 
+void LocalServer::GoDown() {
+  if (_pid <= 0) return;
+  kill(_pid, SIGTERM);
+  waitpid(_pid, nullptr, 0);
+  _pid = -1;
+}
+
 void LocalServer::Stop() {
-  if (_pid > 0) {
-    kill(_pid, SIGTERM);
-    waitpid(_pid, nullptr, 0);
-    _pid = -1;
-  }
+  GoDown();
   std::error_code ignored;
   if (!_dir.empty()) std::filesystem::remove_all(_dir, ignored);
 }

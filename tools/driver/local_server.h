@@ -19,13 +19,20 @@ class LocalServer {
 
   /// Starts the server and waits until it listens; false (with `Failure`) when it does not.
   bool Start();
+  /// Stops the running server, keeping its port and store: a server that went down.
+  void GoDown();
+  /// Starts it again on the same port and store: what it held only in memory is gone.
+  bool ComeBack();
   /// "http://127.0.0.1:PORT" once started.
   const std::string& Url() const { return _url; }
   const std::string& Failure() const { return _failure; }
 
  private:
   void Stop();
+  /// Forks the server on `port` (0: any free one) and waits for it to listen.
+  bool Launch(int port);
   pid_t _pid = -1;
+  int _port = 0;
   std::filesystem::path _dir;
   std::string _url, _failure;
 };

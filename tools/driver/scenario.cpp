@@ -147,6 +147,19 @@ int HostSeconds(lua_State* L) {
   return 1;
 }
 
+/// host.server(up): true, or false and why.
+int HostServer(lua_State* L) {
+  const bool up = lua_toboolean(L, 1) != 0;
+  std::string why = "the scenario plays against a server it did not start";
+  if (const auto& serverSwitch = Scenario::ServerSwitch(); serverSwitch && serverSwitch(up, why)) {
+    lua_pushboolean(L, 1);
+    return 1;
+  }
+  lua_pushboolean(L, 0);
+  lua_pushlstring(L, why.data(), why.size());
+  return 2;
+}
+
 }  // namespace
 
 Scenario::Scenario(Ref<LuaState> lua, std::string name, std::string source, std::string apiSource)
@@ -198,12 +211,22 @@ void Scenario::Start() {
   lua_setfield(L, LUA_REGISTRYINDEX, kSelfKey);
 
   // The API module gets the driver's primitives and returns the `drive` table.
-  static const luaL_Reg host[] = {
-      {"pointer", HostPointer},     {"backKey", HostBackKey},       {"buttons", HostButtons},
-      {"locate", HostLocate},       {"screenshot", HostScreenshot}, {"seconds", HostSeconds},
-      {"expectError", ExpectError}, {"allowErrors", AllowErrors},   {"allowedErrorCount", AllowedErrorCount},
-      {"logged", Logged},           {"where", HostWhere},           {"text", HostText},
-      {"countErrors", CountErrors}, {"errorCount", ErrorCount},     {nullptr, nullptr}};
+  static const luaL_Reg host[] = {{"pointer", HostPointer},
+                                  {"backKey", HostBackKey},
+                                  {"buttons", HostButtons},
+                                  {"locate", HostLocate},
+                                  {"screenshot", HostScreenshot},
+                                  {"seconds", HostSeconds},
+                                  {"expectError", ExpectError},
+                                  {"allowErrors", AllowErrors},
+                                  {"allowedErrorCount", AllowedErrorCount},
+                                  {"logged", Logged},
+                                  {"where", HostWhere},
+                                  {"text", HostText},
+                                  {"countErrors", CountErrors},
+                                  {"errorCount", ErrorCount},
+                                  {"server", HostServer},
+                                  {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");
     luaL_newlib(L, host);

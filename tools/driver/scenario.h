@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,14 @@ class Scenario : public engine::Object {
   static std::filesystem::path& ScreenshotFolder() {
     static std::filesystem::path folder = ".";
     return folder;
+  }
+
+  /// Takes the server the driver started down (false) or brings it back (true); false
+  /// with the reason when it cannot. Empty when the scenario plays against a server
+  /// named from outside.
+  static std::function<bool(bool up, std::string& why)>& ServerSwitch() {
+    static std::function<bool(bool, std::string&)> serverSwitch;
+    return serverSwitch;
   }
 
   bool Finished() const noexcept { return _finished; }

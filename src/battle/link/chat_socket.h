@@ -44,11 +44,15 @@ class ChatSocket : public engine::Object {
 
   const std::optional<std::string>& Url() const noexcept { return _url; }
   bool IsOpened() const noexcept { return _isOpend; }
+  /// The last try to open was refused by the server's handshake: its address (the
+  /// ticket in it) is no longer good, and trying it again cannot help.
+  bool HandshakeDeclined() const noexcept { return _declined; }
 
  protected:
   std::optional<std::string> _url;
   std::int32_t _port = 0;
   bool _isOpend = false;
+  bool _declined = false;
   /// The heartbeat loop; stopping it is the loop's cancellation.
   engine::RoutineHandle _cancelTokenSource;
   std::uint8_t _byte1 = HeartbeatByte;

@@ -64,6 +64,7 @@ void ChatWebSocket::Reconnect(const std::string& url) {
 
 void ChatWebSocket::ExecConnect(const std::string& url) {
   _url = url;
+  _declined = false;
   Release();
   _webSocket = WebSocketClient::Create(url);
   engine::Weak<ChatWebSocket> self(this);
@@ -177,6 +178,7 @@ void ChatWebSocket::OnError(const std::string& reason) {
   StopHeartbeat();
   _isOpend = false;
   if (_webSocket) {
+    _declined = _webSocket->Declined();
     PLDebug::LogError(reason.empty() ? std::string("WebSocket OnError!  Unknown Error!")
                                      : fmt::format("WebSocket OnError!  Reason:{0}", reason));
     _webSocket->Close(1000);

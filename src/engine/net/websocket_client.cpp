@@ -32,6 +32,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace detail {
 
+/// An error event's code when the server answered the opening handshake with a refusal.
+constexpr std::uint16_t kDeclinedMark = 1;
+
 struct SocketEvent {
   enum Kind { Opened, Text, Binary, Closed, Error, Latency } kind;
   std::string text;
@@ -173,6 +176,7 @@ class BeastLink final : public detail::Link {
     });
     const std::string host = _url.host + ":" + std::to_string(_url.port);
     _ws.async_handshake(host, _url.target, [this](beast::error_code ec) {
+      if (ec == websocket::error::upgrade_declined) _declined = true;
       if (ec) return Fail(ec, "the WebSocket handshake with " + _url.host + " failed");
       _open = true;
       _lastActivity = SteadyClock::now();
@@ -264,7 +268,8 @@ class BeastLink final : public detail::Link {
     if (_finished) return;
     if (_closing) return FinishClosed(_closeCode, _closeReason);
     _finished = true;
-    _session.Push(SocketEvent::Of(SocketEvent::Error, ec ? what + ": " + ec.message() : what));
+    _session.Push(SocketEvent::Of(SocketEvent::Error, ec ? what + ": " + ec.message() : what,
+                                  _declined ? detail::kDeclinedMark : 0));
     TearDown();
   }
 
@@ -286,6 +291,7 @@ class BeastLink final : public detail::Link {
   beast::flat_buffer _buffer;
   std::deque<Outgoing> _queue;
   bool _open = false, _writing = false, _pinging = false, _closing = false, _finished = false;
+  bool _declined = false;  // the server refused the opening handshake
   std::uint16_t _closeCode = 1000;
   std::string _closeReason;
   SteadyClock::time_point _lastActivity, _pingSent;
@@ -414,6 +420,7 @@ void WebSocketClient::Deliver() {
         raise([&] { Closed(e.code, e.text); });
         break;
       case SocketEvent::Error:
+        _declined = e.code == detail::kDeclinedMark;
         Finish();
         raise([&] { Error(e.text); });
         break;

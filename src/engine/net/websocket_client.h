@@ -46,6 +46,9 @@ class WebSocketClient : public Object {
 
   State GetState() const noexcept { return _state; }
   const std::string& Url() const noexcept { return _url; }
+  /// The last `Error` was the server refusing the opening handshake (an unknown or
+  /// stale address, say), not a connection that failed or broke.
+  bool Declined() const noexcept { return _declined; }
   /// Round trip of the last answered ping, in milliseconds; -1 before the first.
   int LatencyMs() const noexcept { return _latencyMs; }
 
@@ -75,6 +78,7 @@ class WebSocketClient : public Object {
   State _state = State::Closed;
   bool _started = false;
   int _latencyMs = -1;
+  bool _declined = false;
   std::shared_ptr<detail::WebSocketSession> _session;
 };
 

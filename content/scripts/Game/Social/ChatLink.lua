@@ -2,9 +2,12 @@
 -- opening the link to the address the login handed out, joining the team room,
 -- chat lines and the friend-battle messages (challenge, answer, readiness, rematch)
 -- as JSON after the frame's ids, and decoding what arrives into the facade's and the
--- hub's events. A link that drops is tried again every few seconds until it is back.
+-- hub's events. A link that drops is tried again every few seconds until it is back;
+-- when the server refuses the address (its tickets do not outlive a restart), a fresh
+-- one is asked for with the login request, and the next try uses it.
 local json = require("rapidjson")
 local ModelManager = require("Game/Model/ModelManager")
+local HallMessage = require("Game/Network/Messages/HallMessage")
 
 local ChatLink = { installed = false }
 
@@ -21,6 +24,9 @@ local FRIEND_EVENTS = { [ChatType.BattleRequest] = "OnRequestFriendMatch",
 -- field of another kind is left out, so that one bad field cannot lose the message.
 local FRIEND_FIELDS = { type = "integer", uid = "text", nick = "text", icon = "text", value = "integer",
   time = "text", destuid = "text", msg = "text", version = "text" }
+
+-- A fresh address is being asked for: one request at a time.
+local renewing = false
 
 local function service() return Native.ChatService.Instance() end
 local function manager() return Native.ChatSocketManager.Instance() end
@@ -181,6 +187,27 @@ function ManagerPatches.StartSocket()
   chat:StartSocket(address, uid, Native.Defines.HttpVal.Gid, true)
 end
 
+--- The server refused the link's address: asks for a fresh one, which the reconnect
+--- check (every RECONNECT_SECONDS) picks up. A refusal while asking changes nothing,
+--- and a failed ask is repeated only at the next refusal, so it never runs unpaused.
+function ChatLink.RenewAddress()
+  if renewing then return end
+  renewing = true
+  HallMessage.RenewChatAddress(function(address)
+    renewing = false
+    local chat = service()
+    -- A link stopped meanwhile stays stopped.
+    if chat:ChatWS() and address ~= "" then chat.Url = address end
+  end, function() renewing = false end)
+end
+
+local function onDisconnected()
+  local chat = service()
+  local socket = chat:ChatWS()
+  if socket and socket:HandshakeDeclined() then ChatLink.RenewAddress() end
+  chat:HeartbeatCheckTimeout()
+end
+
 function ManagerPatches.StopSocket() service():StopChatWS() end
 function ManagerPatches.EnterChatRoom() service():JoinChatRoom() end
 function ManagerPatches.QuitChatRoom() service():QuitChatRoom() end
@@ -204,7 +231,7 @@ function ChatLink.Install()
   local chat = service()
   Native.add(chat, "OnSocketReceived", function(text) manager():OnReceiveMsg(text) end)
   Native.add(chat, "OnSocketConnected", function() manager():OnWSConnected() end)
-  Native.add(chat, "OnSocketDisconnected", function() service():HeartbeatCheckTimeout() end)
+  Native.add(chat, "OnSocketDisconnected", onDisconnected)
   Native.add(chat, "OnSocketHeartbeatFailed", function() service():HeartbeatCheckTimeout() end)
 end
 

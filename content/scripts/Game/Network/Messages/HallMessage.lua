@@ -31,18 +31,48 @@ local function post(path, body, callbackName, onData)
     Native.PostRetryType.TipRetry)
 end
 
+-- The last login's body: asking again with it is how a stale chat address is renewed.
+local loginBody = nil
+
+--- Every later request goes under the token a login answered.
+local function useToken(token)
+  local launcher = package.loaded["Game/Launcher"]
+  local versions = launcher and launcher.appConfig or {}
+  local version, resVersion = versions.app_version or "1.0.0", versions.resource_version or ""
+  service():SetHeaders(token, version, resVersion)
+  HttpNetworkService.SetHeaders(token, version, resVersion)
+end
+
 function HallMessage.SendRequestGetUserInfoMatch(region, uType, language, platform, deviceId, isLogin)
-  local body = {
+  loginBody = {
     region = region, uType = uType, language = language, platform = platform, deviceId = deviceId, isLogin = isLogin,
   }
-  post(LOGIN_PATH, body, "OnResponseGetUserInfoMatch", function(data)
+  post(LOGIN_PATH, loginBody, "OnResponseGetUserInfoMatch", function(data)
     ModelManager.GetInstance():SetUserInfoData(data)
-    local launcher = package.loaded["Game/Launcher"]
-    local versions = launcher and launcher.appConfig or {}
-    local version, resVersion = versions.app_version or "1.0.0", versions.resource_version or ""
-    service():SetHeaders(data.token, version, resVersion)
-    HttpNetworkService.SetHeaders(data.token, version, resVersion)
+    useToken(data.token)
   end)
+end
+
+--- Logs in again as the last login did, for the fresh chat address (and ticket) it
+--- answers: `onAddress(imUrl)`, or `onFail()` without an answer that carries one. The
+--- server issues a new token with it, which every later request then uses; the rest
+--- of the account stays as the game holds it. Nothing is retried here: the caller
+--- asks again at its own pace.
+function HallMessage.RenewChatAddress(onAddress, onFail)
+  if not loginBody then return onFail() end
+  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. LOGIN_PATH, json.encode(loginBody), nil,
+    function(text)
+      local ok, data = pcall(json.decode, text)
+      if not ok or type(data) ~= "table" or type(data.imUrl) ~= "string" or type(data.token) ~= "string" then
+        return onFail()
+      end
+      useToken(data.token)
+      local info = ModelManager.GetInstance():GetUserInfoData()
+      if info then info.token, info.imUrl = data.token, data.imUrl end
+      onAddress(data.imUrl)
+    end,
+    function() onFail() end,
+    Native.PostRetryType.NoExtraRetry)
 end
 
 --- Goes over the scripts' own channel; its answer reaches HttpNetworkService.OnUserBasicInfo.
