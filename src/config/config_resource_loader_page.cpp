@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "config/config_resource_loader.h"
+
+#include "config/chosen_language.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
 #include "core/ui_expression_spine.h"
@@ -32,16 +34,6 @@ constexpr std::int32_t kTutorialDoneLevel = 3;
 // The language the player chose on the language screen.
 constexpr const char* kLanguageKey = "PLLanguage";
 
-/// The texts are read in the language the player chose, so the choice holds from one
-/// start to the next; without one (or with one the tables lack) in the language they
-/// start in. Returns the language in use.
-std::string SelectChosenLanguage(engine::Localization& texts) {
-  const std::string chosen = engine::Preferences::GetString(kLanguageKey, "");
-  if (!chosen.empty() && texts.SelectLocale(chosen)) return chosen;
-  const auto* shown = texts.SelectedLocale();
-  return shown ? shown->code : std::string();
-}
-
 engine::Wait Done(const Ref<AssetHandle>& handle) {
   return engine::Wait::Load([handle] { return handle->IsDone(); });
 }
@@ -53,6 +45,22 @@ void WarnIfFailed(const Ref<AssetHandle>& handle) {
     PLDebug::LogWarning(fmt::format("PageRes: {0} failed: {1}", handle->Key(), handle->Error()));
 }
 }  // namespace
+
+std::string SelectChosenLanguage(engine::Localization& texts) {
+  const std::string chosen = engine::Preferences::GetString(kLanguageKey, "");
+  if (!chosen.empty() && texts.SelectLocale(chosen)) return chosen;
+  const auto* shown = texts.SelectedLocale();
+  return shown ? shown->code : std::string();
+}
+
+bool ReadTextsInChosenLanguage() {
+  auto texts = engine::Localization::Shared();
+  if (texts->IsReady() || !engine::Assets::IsInitialised()) return false;
+  engine::LoadLocalizationContent(*texts);
+  if (!texts->IsReady()) return false;
+  SelectChosenLanguage(*texts);
+  return true;
+}
 
 bool ConfigResourceLoader::IsTutorial() {
   PATCHABLE(IsTutorial);
@@ -67,12 +75,11 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   }
   // Asked for from now: the home page and the battle's way back wait on the flag.
   _isPageInit = true;
-  // The texts are read once, on the first page life, in the player's language.
-  auto texts = engine::Localization::Shared();
-  if (!texts->IsReady() && engine::Assets::IsInitialised()) {
-    engine::LoadLocalizationContent(*texts);
-    if (texts->IsReady()) LocaleCode = SelectChosenLanguage(*texts);
-  }
+  // The texts are read once a run, in the player's language; when the launch screen
+  // read them, the first page life takes the language in use from them.
+  const bool readNow = ReadTextsInChosenLanguage();
+  if (auto texts = engine::Localization::Shared(); texts->IsReady() && (readNow || LocaleCode.empty()))
+    LocaleCode = SelectChosenLanguage(*texts);
   if (!Host()) Init();  // the page may be the first load of a run that skipped start-up
   const auto host = Host();
   engine::PackedLayoutAsset::RegisterLoader();

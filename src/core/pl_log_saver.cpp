@@ -19,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/patch.h"
+#include "platform/persistent_service.h"
 
 namespace Pelorin::Tools {
 
@@ -79,15 +80,19 @@ constexpr const char* kStagingFolder = "{0}/pllogs_n";
 void PLLogSaver::Work(std::shared_ptr<Shared> shared) {
   LogInfo& preLogs = shared->_preLogs;
   for (;;) {
+    bool stopping = false;
     {
       std::unique_lock guard(shared->lock);
-      if (shared->stop) return;
+      stopping = shared->stop;
     }
     {
       std::lock_guard write(shared->writing);
       Drain(shared, shared->lock, shared->logs, preLogs);
       SaveBatch(preLogs, shared->fileName, shared->enableSave.load());
     }
+    // A stop still writes what came since the last pass: the lines just before a quit
+    // are the ones most worth keeping.
+    if (stopping) return;
     std::unique_lock guard(shared->lock);
     shared->wake.wait_for(guard, shared->interval, [&] { return shared->stop; });
   }
@@ -113,6 +118,8 @@ void PLLogSaver::Awake() {
   });
   const std::string data = PersistentPath();
   PLDataSaver::Init(data);
+  // The login parameters are loaded (or made and stored) before anything else touches the folder.
+  Match3::Services::PersistentService::Instance()->LoadSLoginParam();
   TrimLogFolder(data);
   _worker = std::thread(&PLLogSaver::Work, _shared);
 }

@@ -1,12 +1,17 @@
 #include "script_host/first_scene.h"
 
-#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "board_view/sound/audio_manager.h"
+#include "config/chosen_language.h"
+#include "config/config_resource_loader.h"
+#include "core/pl_log_saver.h"
+#include "engine/assets/layout_asset.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphics/ui_image.h"
-#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/android_bridge.h"
@@ -16,64 +21,61 @@ namespace Pelorin::Match3::Controllers {
 
 namespace {
 
-using engine::RectTransform;
 using engine::Ref;
 using engine::SceneObject;
+using engine::Weak;
 
-struct Box {
-  glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, position{0.0f}, size{100.0f};
+/// The log saver comes first, so that the whole start is in this run's log file; it is
+/// kept across scenes, and a first scene loaded again in the same run finds it there.
+void EnsureLogSaver() {
+  if (SceneObject::FindObjectOfType<::Pelorin::Tools::PLLogSaver>(true)) return;
+  SceneObject::Create("PLLogSaver")->AddComponent<::Pelorin::Tools::PLLogSaver>();
+}
+
+/// The platform's messages that arrive before the launch screen is up: the controller
+/// hears them, in order, once its parts are wired.
+struct HeldMessages {
+  bool ready = false;
+  std::vector<std::pair<std::string, std::string>> messages;
 };
 
-Box Centered(glm::vec2 position, glm::vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
-
-Ref<RectTransform> MakeRect(const std::string& name, const Ref<RectTransform>& parent, const Box& b) {
-  auto o = SceneObject::CreateWith<RectTransform>(name, parent);
-  auto r = engine::RefCast<RectTransform>(o->GetTransform());
-  r->SetAnchors(b.anchorMin, b.anchorMax);
-  r->SetSizeDelta(b.size);
-  r->SetAnchoredPosition(b.position);
-  return r;
+/// The part of the launch screen at `path`, or none (a layout without it is logged).
+Ref<SceneObject> Part(const Ref<SceneObject>& screen, const std::string& path) {
+  const auto found = screen->GetTransform()->Find(path);
+  if (!found) engine::Log(engine::LogLevel::Error, "the launch screen has no " + path);
+  return found ? found->GetSceneObject() : nullptr;
 }
 
-Ref<RectTransform> Panel(const std::string& name, const Ref<RectTransform>& parent, const Box& b,
-                         glm::vec4 color) {
-  auto r = MakeRect(name, parent, b);
-  r->Owner().AddComponent<engine::UiImage>()->color = color;
-  return r;
+void OnPressed(const Ref<SceneObject>& screen, const std::string& path, Weak<MainLoadingController> weak,
+               void (MainLoadingController::*method)()) {
+  const auto part = Part(screen, path);
+  const auto button = part ? part->GetComponent<engine::Button>() : nullptr;
+  if (!button) return;
+  button->onClick.Add([weak, method] {
+    if (auto c = weak.Lock(); c && c->IsAlive()) (c.Get()->*method)();
+  });
 }
 
-void Label(const std::string& name, const Ref<RectTransform>& parent, const Box& b, const std::string& text,
-           float size) {
-  auto label = MakeRect(name, parent, b)->Owner().AddComponent<engine::UiText>();
-  label->SetFontSize(size);
-  label->SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  label->SetText(text);
-  label->raycastTarget = false;
-}
-
-void ButtonOf(const std::string& name, const Ref<RectTransform>& parent, glm::vec2 position,
-              const std::string& text, glm::vec4 color, std::function<void()> onClick) {
-  auto r = Panel(name, parent, Centered(position, {360, 110}), color);
-  auto button = r->Owner().AddComponent<engine::Button>();
-  button->targetGraphic = r->Owner().GetComponent<engine::UiImage>();
-  button->onClick.Add(std::move(onClick));
-  Label("Text", r, {{0, 0}, {1, 1}, {0, 0}, {0, 0}}, text, 44);
-}
-
-constexpr glm::vec4 kBackdrop{0.09f, 0.11f, 0.22f, 1};
-constexpr glm::vec4 kCard{0.16f, 0.19f, 0.36f, 0.97f};
-constexpr glm::vec4 kGreen{0.22f, 0.62f, 0.36f, 1};
-constexpr glm::vec4 kGrey{0.38f, 0.40f, 0.48f, 1};
-const Box kFull{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
-
-/// A centred card with a title, a message and room for buttons below.
-Ref<RectTransform> Card(const std::string& name, const Ref<RectTransform>& root, const std::string& title,
-                        const std::string& message) {
-  auto shade = Panel(name, root, kFull, {0, 0, 0, 0.55f});
-  auto card = Panel("Card", shade, Centered({0, 0}, {860, 700}), kCard);
-  Label("Title", card, {{0.5f, 1}, {0.5f, 1}, {0, -90}, {780, 90}}, title, 56);
-  Label("Message", card, Centered({0, 40}, {760, 320}), message, 36);
-  return card;
+/// Puts the launch screen's layout under the loading canvas, hands its parts to the
+/// controller and wakes it.
+void ShowLaunchScreen(const Ref<engine::LayoutAsset>& layout, const Ref<MainLoadingController>& controller) {
+  const auto screen = layout ? layout->Instantiate(controller->_canvasTsfm) : nullptr;
+  if (!screen) {
+    engine::Log(engine::LogLevel::Error,
+                "the launch screen's layout did not load: the start goes on without it");
+  } else {
+    Weak<MainLoadingController> weak(controller.Get());
+    controller->_logoImg = Part(screen, "Logo");
+    controller->_progressPanel = Part(screen, "ProgressPanel");
+    controller->_agreePanel = Part(screen, "AgreePanel");
+    controller->_loginPanel = Part(screen, "LoginPanel");
+    controller->_loginFailPanel = Part(screen, "LoginFailPanel");
+    OnPressed(screen, "AgreePanel/Window/Body/AgreeButton", weak, &MainLoadingController::OnClickAgree);
+    OnPressed(screen, "AgreePanel/Window/Body/DeclineButton", weak, &MainLoadingController::OnClickNotAgree);
+    OnPressed(screen, "LoginPanel/Window/Body/LoginButton", weak, &MainLoadingController::OnClickLoginSDK);
+    OnPressed(screen, "LoginFailPanel/Window/Body/LoginButton", weak, &MainLoadingController::OnClickLoginSDK);
+  }
+  controller->GetSceneObject()->SetActive(true);
 }
 
 }  // namespace
@@ -89,62 +91,40 @@ std::string FirstScene::AppConfig() {
 void FirstScene::Register() { engine::SceneManager::RegisterScene(kName, &FirstScene::Build); }
 
 bool FirstScene::Build(engine::Scene&) {
-  auto rootObject = SceneObject::CreateWith<RectTransform>("UIRoot");
+  EnsureLogSaver();
+  auto rootObject = SceneObject::CreateWith<engine::RectTransform>("UIRoot");
   rootObject->AddComponent<engine::Canvas>();
-  auto root = engine::RefCast<RectTransform>(rootObject->GetTransform());
   auto controllerObject = SceneObject::Create("MainLoadingController");
-  // Made inactive so its fields are wired before it wakes.
+  // Inactive until the launch screen's parts are wired.
   controllerObject->SetActive(false);
   auto controller = controllerObject->AddComponent<MainLoadingController>();
-  engine::Weak<MainLoadingController> weak(controller.Get());
-  auto call = [weak](void (MainLoadingController::*method)()) {
-    return [weak, method] {
-      if (auto c = weak.Lock(); c && c->IsAlive()) (c.Get()->*method)();
-    };
-  };
-
-  Panel("Background", root, kFull, kBackdrop);
-  auto logo = MakeRect("Logo", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 640}, {900, 220}});
-  Label("Title", logo, kFull, "ZINTARO", 150);
-  Label("Tagline", root, Centered({0, 500}, {900, 80}), "Match. Battle. Win.", 44);
-
-  auto progress = MakeRect("ProgressPanel", root, {{0.5f, 0}, {0.5f, 0}, {0, 300}, {800, 160}});
-  Panel("Track", progress, Centered({0, -30}, {760, 28}), {1, 1, 1, 0.18f});
-  Panel("Bar", progress, Centered({-160, -30}, {440, 28}), kGreen);
-  Label("Text", progress, Centered({0, 40}, {760, 60}), "Loading…", 40);
-
-  auto loginPanel = Card("LoginPanel", root, "Login cancelled", "Log in to play and keep your progress.");
-  ButtonOf("LoginButton", loginPanel, {0, -220}, "Log in", kGreen,
-           call(&MainLoadingController::OnClickLoginSDK));
-  auto failPanel = Card("LoginFailPanel", root, "Login failed", "We could not log you in. Please try again.");
-  ButtonOf("LoginButton", failPanel, {0, -220}, "Try again", kGreen,
-           call(&MainLoadingController::OnClickLoginSDK));
-  auto agreePanel = Card("AgreePanel", root, "Privacy",
-                         "We keep your account, your games and a few device facts to run the game. "
-                         "Please read and accept our privacy terms to go on.");
-  ButtonOf("AgreeButton", agreePanel, {200, -220}, "Agree", kGreen,
-           call(&MainLoadingController::OnClickAgree));
-  ButtonOf("DeclineButton", agreePanel, {-200, -220}, "Decline", kGrey,
-           call(&MainLoadingController::OnClickNotAgree));
-
-  for (const auto& panel : {loginPanel, failPanel}) panel->Parent()->Owner().SetActive(false);
   controller->_uiRoot = rootObject;
-  controller->_canvasTsfm = root;
-  controller->_logoImg = logo->GetSceneObject();
+  controller->_canvasTsfm = rootObject->GetTransform();
   controller->_appConfig = AppConfig();
-  controller->_progressPanel = progress->GetSceneObject();
-  controller->_loginPanel = loginPanel->Parent()->GetSceneObject();
-  controller->_loginFailPanel = failPanel->Parent()->GetSceneObject();
-  controller->_agreePanel = agreePanel->Parent()->GetSceneObject();
-  controllerObject->SetActive(true);
   // The sound player and the listener live from here to the end of the run.
   SceneObject::Create("AudioManager")->AddComponent<Managers::AudioManager>();
   SceneObject::Create("AudioListener")->AddComponent<Managers::AudioListenerSingle>();
 
+  auto held = std::make_shared<HeldMessages>();
+  Weak<MainLoadingController> weak(controller.Get());
   ::Pelorin::Tools::AndroidBridge::Instance()->SetReceiver(
-      [weak](const std::string& method, const std::string& text) {
-        if (auto c = weak.Lock(); c && c->IsAlive()) c->ReceiveAndroidMsg(method, text);
+      [weak, held](const std::string& method, const std::string& text) {
+        if (!held->ready)
+          held->messages.emplace_back(method, text);
+        else if (auto c = weak.Lock(); c && c->IsAlive())
+          c->ReceiveAndroidMsg(method, text);
       });
+  // The launch screen speaks the player's language from its first frame.
+  Services::ReadTextsInChosenLanguage();
+  auto loader = Services::ConfigResourceLoader::Instance();
+  loader->Init();
+  loader->LoadInitResource([weak, held](Ref<engine::LayoutAsset> layout) {
+    auto c = weak.Lock();
+    if (!c || !c->IsAlive()) return;
+    ShowLaunchScreen(layout, c);
+    held->ready = true;
+    for (const auto& [method, text] : std::exchange(held->messages, {})) c->ReceiveAndroidMsg(method, text);
+  });
   return true;
 }
 

@@ -1,6 +1,8 @@
-// The first scene, "MainLoading": the loading screen with its progress, login,
-// login-fail and privacy panels, and the controller that drives start-up. The
-// platform's messages are routed to the controller by their method names.
+// The first scene, "MainLoading": the log saver, the loading canvas with the launch
+// screen (the layout "Prefabs/GameInitPresenter", loaded by the configuration loader:
+// its progress, login, login-fail and privacy panels) and the controller that drives
+// start-up. The platform's messages are routed to the controller by their method
+// names; those that come before the launch screen is up wait for it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+-- luacheck: read globals DataPath
 -- A cold start: the privacy panel asks first, agreeing hides it, and the start-up
 -- runs the updater and then the game script, which keeps both configurations.
 drive.agree(2)
@@ -18,3 +19,13 @@ assert(launcher.serverConfig.app_version == "1.0.0", "the server says which app 
 for _, name in ipairs(drive.buttons()) do
   assert(name ~= "LaterButton", "no update prompt for the version on offer")
 end
+
+-- The run's log file: what the start wrote reaches it within the saver's pass, scrambled
+-- on disk and readable once decoded.
+local saver = Native.SceneObject.Find("PLLogSaver"):GetComponentOfType("PLLogSaver")
+local logFile = DataPath .. "/pllogs/" .. saver:FileName() .. ".txt"
+local function logged(text)
+  return Native.PLDataSaver.Decode(Native.LuaFile.ReadContent(logFile)):find(text, 1, true) ~= nil
+end
+drive.waitFor(function() return logged("\nPLLog\nMainLoadingController Start\n") end, 3)
+assert(not Native.LuaFile.ReadContent(logFile):find("MainLoadingController", 1, true), "scrambled on disk")

@@ -1,6 +1,8 @@
 -- The updater phase. It asks the server which app version it offers, records the
 -- content version it leaves installed, and reports the server configuration to the
--- compiled side once: when the server has answered, or after a short wait without.
+-- compiled side once the server has answered. While the server cannot be reached, or
+-- says it is being updated, the server-down notice counts down to the next try, and
+-- its button tries at once.
 local json = require("rapidjson")
 
 local UpdateLauncher = {}
@@ -9,14 +11,17 @@ local appConfig = {}
 local finished = nil
 local reported = false
 local answered = false
-local waited = 0
+local asking = false
 local offeredAppVersion = nil
+-- The server-down notice while it shows: { object, view, content, seconds, left }.
+local notice = nil
+local noticeLoading = false
 
 local VERSION_FILE = "resource.json"
 local DEFAULT_SERVER = "http://127.0.0.1:18080"
 local SERVER_INFO_PATH = "/RegionService/getServerInfo"
--- A server that does not answer within this many seconds offers nothing: start-up goes on.
-local ASK_SECONDS = 5
+-- Seconds between two tries while the server cannot be reached.
+local RETRY_SECONDS = 5
 
 local function server()
   return appConfig.server or DEFAULT_SERVER
@@ -30,17 +35,79 @@ local function serverConfig()
   }
 end
 
-local function askServerInfo()
-  local function done() answered = true end
+local function find(object, path)
+  local found = object:GetTransform():Find(path)
+  return found and found:GetSceneObject()
+end
+
+--- The notice's countdown line: the seconds to the next try, in the layout's own
+--- (localised) wording.
+local function showSeconds()
+  notice.view._sec = math.max(0, math.ceil(notice.left))
+  notice.seconds:SetText((notice.format:gsub("{0}", tostring(notice.view._sec))))
+end
+
+local function showMessage(updating)
+  notice.view._contentText:GetSceneObject():SetActive(not updating)
+  notice.updating:SetActive(updating)
+end
+
+local askServerInfo
+
+--- Shows (or keeps) the notice, counting down to the next try; `updating`: the server
+--- says it is being updated, else it cannot be reached.
+local function showNotice(updating)
+  if notice then
+    showMessage(updating)
+    notice.left = RETRY_SECONDS
+    return showSeconds()
+  end
+  if noticeLoading then return end
+  noticeLoading = true
+  Native.ConfigResourceLoader.Instance():LoadServerDownResource(function(layout)
+    noticeLoading = false
+    if not layout or answered then return end
+    local object = layout:Instantiate(nil)
+    local view = object:GetComponentOfType("UIServerdownView")
+    view._contentText = find(object, "Window/Body/Content"):GetComponentOfType("UiText")
+    view._btnClose = find(object, "Window/Body/TryButton"):GetComponentOfType("Button")
+    local seconds = find(object, "Window/Body/Seconds"):GetComponentOfType("UiText")
+    notice = { object = object, view = view, updating = find(object, "Window/Body/Updating"), seconds = seconds,
+      format = seconds:Text(), left = RETRY_SECONDS }
+    Native.add(view._btnClose, "onClick", function()
+      if notice then notice.left = 0 end
+    end)
+    showMessage(updating)
+    showSeconds()
+  end)
+end
+
+local function closeNotice()
+  if notice then notice.object:DestroyLater() end
+  notice = nil
+end
+
+--- Asks once; an answer goes on, no answer (or an update under way) shows the notice.
+askServerInfo = function()
+  asking = true
   Native.LibHttpUtil.Create():Post(server() .. SERVER_INFO_PATH, "{}", nil,
-    function(text)
-      local ok, info = pcall(json.decode, text or "")
-      if ok and type(info) == "table" and type(info.version) == "string" then
-        offeredAppVersion = info.version
-      end
-      done()
+    function(answer)
+      asking = false
+      local ok, info = pcall(json.decode, answer or "")
+      if ok and type(info) == "table" and info.IsUpdating == true then return showNotice(true) end
+      if ok and type(info) == "table" and type(info.version) == "string" then offeredAppVersion = info.version end
+      answered = true
+      closeNotice()
     end,
-    done,
+    function(code)
+      asking = false
+      -- A server that answered with a refusal is up: it offers nothing, start-up goes on.
+      if code > 0 then
+        answered = true
+        return closeNotice()
+      end
+      showNotice(false)
+    end,
     Native.PostRetryType.NoExtraRetry)
 end
 
@@ -53,7 +120,7 @@ end
 function UpdateLauncher.DoStart(appConfigText)
   local ok, decoded = pcall(json.decode, appConfigText or "")
   appConfig = (ok and type(decoded) == "table") and decoded or {}
-  reported, answered, waited, offeredAppVersion = false, false, 0, nil
+  reported, answered, asking, offeredAppVersion = false, false, false, nil
   askServerInfo()
 end
 
@@ -61,10 +128,19 @@ function UpdateLauncher.SetFinishedCallback(callback)
   finished = callback
 end
 
+--- The notice's countdown; at zero the server is asked again.
+local function countDown(deltaTime)
+  if not notice or asking then return end
+  notice.left = notice.left - (deltaTime or 0)
+  if notice.left > 0 then return showSeconds() end
+  notice.left = RETRY_SECONDS
+  showSeconds()
+  askServerInfo()
+end
+
 function UpdateLauncher.DoUpdate(deltaTime)
   if reported or not finished then return end
-  waited = waited + (deltaTime or 0)
-  if not answered and waited < ASK_SECONDS then return end
+  if not answered then return countDown(deltaTime) end
   reported = true
   -- The content the game needs comes with the app: nothing to download.
   recordInstalledVersion()
@@ -75,6 +151,7 @@ function UpdateLauncher.DoLateUpdate() end
 
 function UpdateLauncher.DoDestroy()
   finished = nil
+  closeNotice()
 end
 
 return UpdateLauncher
