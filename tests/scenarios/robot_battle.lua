@@ -14,6 +14,9 @@ local state = drive.battleState
 -- A plain battle: the server's deal of modes and elements has its own scenario.
 drive.openBattle({ seed = SEED })
 drive.screenshot("robot_battle_start.png")
+-- The home page's resources went with its scene; the way back asks for them again.
+local loader = Native.ConfigResourceLoader.Instance()
+assert(not loader:IsPageInit(), "the battle released the home page's resources")
 
 local DetectUtil = Native.Pelorin.Match3.Utilities.DetectUtil
 local info = Native.BattleInfo
@@ -78,3 +81,4 @@ drive.tap("Ok")
 drive.waitFor(function() return controller() == nil and home() ~= nil end, 30)
 drive.wait(1)
 drive.screenshot("robot_battle_home_again.png")
+assert(loader:IsPageInit(), "the way back loaded the home page's resources again")

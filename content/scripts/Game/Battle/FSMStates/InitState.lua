@@ -6,7 +6,15 @@ local RobotPerks = require("Game/Perks/RobotPerks")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
 local InitState = BaseState.extend()
 
+--- The home page is gone with its scene: its resources go too (without the full sweep,
+--- which would stall the battle's start), and the way back loads them again.
+local function releaseHomePage()
+  local loader = Native.ConfigResourceLoader.Instance()
+  if loader:IsPageInit() and not loader:IsPageReleasing() then loader:UnloadMainPageResource() end
+end
+
 function InitState:Enter()
+  releaseHomePage()
   BattleManager.GetInstance():Reset()
   -- A training battle sets both players, the trainer and the board's seed up first.
   if TutorialFlow.IsRunning() then BaseState.Raise("OnSingleAIOpponentSet") end
