@@ -2,11 +2,12 @@
 -- What both sides of the team pair share: finding the team tab's parts, typing into
 -- its fields, waiting for what the other client does (over real sockets, so the waits
 -- are generous), and a friend battle from the hero selection to its result panel.
+-- With ZIN_PAIR_SHORT set, both sides stop once the card help is through: no battles.
 local TeamScreens = require("Game/Team/TeamScreens")
 for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
 drive.expectMissingBattleArt()
 
-Pair = { TeamScreens = TeamScreens, TEAM = '<b>Owls</b> "Q" 🦉' }
+Pair = { TeamScreens = TeamScreens, TEAM = '<b>Owls</b> "Q" 🦉', SHORT = (os.getenv("ZIN_PAIR_SHORT") or "") ~= "" }
 
 function Pair.page()
   return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")

@@ -35,6 +35,7 @@ drive.waitFor(function() return members ~= nil end, 20)
 assert(#members.item == 2, "two members")
 assert(members.item[1].help == 1, "one help reached the founder's request")
 print("pair founder helped")
+if Pair.SHORT then return print("pair founder done") end
 
 drive.tap("MembersButton")
 drive.waitFor(function() return Pair.pressable("ChallengeButton") end, 20)

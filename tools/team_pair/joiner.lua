@@ -4,6 +4,8 @@
 -- founder's challenge, battles, agrees to the rematch and battles again; the founder
 -- ends it.
 Pair.open()
+drive.tap("SearchTab")
+drive.waitFor(function() return Pair.pressable("SearchButton") end, 5)
 drive.waitFor(function()
   Pair.type("Teams/Search/SearchInput", "owls")
   drive.tap("SearchButton")
@@ -24,6 +26,7 @@ drive.screenshot("pair_joiner_help.png")
 drive.tap("HelpButton")
 drive.waitFor(function() return not Pair.pressable("HelpButton") end, 20)
 print("pair joiner helped")
+if Pair.SHORT then return print("pair joiner done") end
 
 drive.waitFor(function() return Pair.pressable("YesButton") end, 240)
 drive.screenshot("pair_joiner_challenged.png")
