@@ -73,7 +73,8 @@ void ShowLaunchScreen(const Ref<engine::LayoutAsset>& layout, const Ref<MainLoad
     OnPressed(screen, "AgreePanel/Window/Body/AgreeButton", weak, &MainLoadingController::OnClickAgree);
     OnPressed(screen, "AgreePanel/Window/Body/DeclineButton", weak, &MainLoadingController::OnClickNotAgree);
     OnPressed(screen, "LoginPanel/Window/Body/LoginButton", weak, &MainLoadingController::OnClickLoginSDK);
-    OnPressed(screen, "LoginFailPanel/Window/Body/LoginButton", weak, &MainLoadingController::OnClickLoginSDK);
+    OnPressed(screen, "LoginFailPanel/Window/Body/LoginButton", weak,
+              &MainLoadingController::OnClickLoginSDK);
   }
   controller->GetSceneObject()->SetActive(true);
 }
