@@ -11,6 +11,7 @@
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
+#include "engine/scene/find_component.h"
 #include "engine/script/patch.h"
 #include "engine/ui/canvas.h"
 #include "home/cards/ui_card_display_view.h"
@@ -38,12 +39,6 @@ void SetPicture(const engine::Ref<engine::UiImage>& image, const engine::Ref<eng
   image->color = glm::vec4(1.0f);
 }
 
-template <class T>
-void FindIfMissing(engine::Ref<T>& field, engine::SceneObject& root, const char* path) {
-  if (field) return;
-  if (auto found = root.GetTransform()->Find(path)) field = found->Owner().template GetComponent<T>();
-}
-
 /// The glows of one card, by grade value: the children of its "Glows" part in order.
 void FindGlows(engine::List<engine::Ref<engine::SceneObject>>& glows, engine::SceneObject& root,
                const char* path) {
@@ -60,9 +55,10 @@ constexpr float kDefaultOverAni = 2.0f;
 
 void UIMatchOverTip::FindParts() {
   auto& root = Owner();
-  FindIfMissing(_cardFly, root, "Cards");
-  FindIfMissing(_rawImage, root, "Banner");
-  FindIfMissing(_continue, root, "Continue");
+  const auto& tree = *root.GetTransform();
+  engine::FindComponentIfMissing(_cardFly, tree, "Cards");
+  engine::FindComponentIfMissing(_rawImage, tree, "Banner");
+  engine::FindComponentIfMissing(_continue, tree, "Continue");
   struct Side {
     const char* path;
     engine::Ref<engine::UiImage>*bg1, *bg2, *icon1, *icon2;
@@ -76,12 +72,12 @@ void UIMatchOverTip::FindParts() {
                                 &_optStar, &_optCardAnimation, &_optColorPartical}}) {
     const std::string at = side.path;
     const std::string face = at + "/Face";  // the part of the card that cheers and falls
-    FindIfMissing(*side.animation, root, side.path);
-    FindIfMissing(*side.bg1, root, (face + "/Bg_1").c_str());
-    FindIfMissing(*side.bg2, root, (face + "/Bg_2").c_str());
-    FindIfMissing(*side.icon1, root, (face + "/Icon_1").c_str());
-    FindIfMissing(*side.icon2, root, (face + "/Bg_2/Icon_2").c_str());
-    FindIfMissing(*side.star, root, (face + "/Stars").c_str());
+    engine::FindComponentIfMissing(*side.animation, tree, side.path);
+    engine::FindComponentIfMissing(*side.bg1, tree, face + "/Bg_1");
+    engine::FindComponentIfMissing(*side.bg2, tree, face + "/Bg_2");
+    engine::FindComponentIfMissing(*side.icon1, tree, face + "/Icon_1");
+    engine::FindComponentIfMissing(*side.icon2, tree, face + "/Bg_2/Icon_2");
+    engine::FindComponentIfMissing(*side.star, tree, face + "/Stars");
     FindGlows(*side.glows, root, (at + "/Glows").c_str());
   }
 }

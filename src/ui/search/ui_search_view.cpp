@@ -2,21 +2,15 @@
 
 #include <string>
 
+#include "engine/scene/find_component.h"
 #include "engine/script/patch.h"
 
 namespace Pelorin::Match3::Views {
 
-namespace {
-template <class T>
-void FindIfMissing(engine::Ref<T>& field, engine::SceneObject& root, const std::string& path) {
-  if (field) return;
-  if (auto found = root.GetTransform()->Find(path)) field = found->Owner().template GetComponent<T>();
-}
-}  // namespace
-
 // The layout's part names, for the fields the layout leaves empty.
 void UISearchView::FindParts() {
   auto& root = Owner();
+  const auto& tree = *root.GetTransform();
   struct Side {
     const char* card;
     engine::Ref<engine::UiImage>*icon, *flag;
@@ -30,14 +24,14 @@ void UISearchView::FindParts() {
         Side{"Other/Body/", &_otherIconImg, &_otherFlagImg, &_otherNameText, &_otherStageIndexText,
              &_otherStageNameText, &_otherCupText, &_otherIcon, &_otherIdText, &_otherCupView}}) {
     const std::string at = side.card;
-    FindIfMissing(*side.icon, root, at + "Icon");
-    FindIfMissing(*side.flag, root, at + "Flag");
-    FindIfMissing(*side.name, root, at + "Name");
-    FindIfMissing(*side.stageIndex, root, at + "Stage/Index");
-    FindIfMissing(*side.stageName, root, at + "Stage/Text");
-    FindIfMissing(*side.cups, root, at + "Cups/Value");
-    FindIfMissing(*side.iconRect, root, at + "Icon");
-    FindIfMissing(*side.idRect, root, at + "Name");
+    engine::FindComponentIfMissing(*side.icon, tree, at + "Icon");
+    engine::FindComponentIfMissing(*side.flag, tree, at + "Flag");
+    engine::FindComponentIfMissing(*side.name, tree, at + "Name");
+    engine::FindComponentIfMissing(*side.stageIndex, tree, at + "Stage/Index");
+    engine::FindComponentIfMissing(*side.stageName, tree, at + "Stage/Text");
+    engine::FindComponentIfMissing(*side.cups, tree, at + "Cups/Value");
+    engine::FindComponentIfMissing(*side.iconRect, tree, at + "Icon");
+    engine::FindComponentIfMissing(*side.idRect, tree, at + "Name");
     if (!*side.cupView)
       if (auto found = root.GetTransform()->Find(at + "Cups"))
         *side.cupView = engine::Ref<engine::SceneObject>(&found->Owner());
