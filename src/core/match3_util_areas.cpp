@@ -5,6 +5,7 @@
 
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
+#include "battle/net_service.h"
 #include "board/match_records.h"
 #include "board/route_records.h"
 #include "board_view/cells/cell_presenter.h"
@@ -396,11 +397,12 @@ CellRef Match3Util::GetMatchCell4DirEndCell(const engine::Ref<Datas::MatchCombo>
   PATCHABLE_STATIC(Match3Util, GetMatchCell4DirEndCell, combo, start, direction);
   if (!start->MatchItem) return nullptr;
   ColorType color = start->MatchItem->ColorType;
-  // A bean counts as the colour its match was made in, the mover's colour, which is
-  // the same on both clients (reading the leader's colour here split the boards).
-  if (color == ColorType::Color12 && combo->ColorType != ColorType::Color12 &&
-      combo->ColorType != ColorType::None)
-    color = combo->ColorType;
+  // A bean counts as the mover's colour: the leader's (Color1) when the leader moves.
+  // Both clients agree on who moves, while each is the leader on only one of them.
+  if (color == ColorType::Color12) {
+    const auto session = Services::NetService::Instance();
+    color = session->IsSelfTurn() == session->IsLeader() ? ColorType::Color1 : ColorType::Color2;
+  }
   auto grid = Grid();
   if (!grid) return nullptr;
   int dx = 0, dy = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/battle_records.h"
 #include "board/swap_records.h"
 #include "board_view/cell_board_fixture.h"
 #include "core/match3_util.h"
@@ -130,19 +131,41 @@ TEST_F(AreasTest, ArcadeLinesNeedTwoNeighboursInALine) {
   EXPECT_EQ(split.Count(), 2) << "row 2 and column 2";
 }
 
-TEST_F(AreasTest, ALaserFromABeanUsesTheColourItsMatchWasMadeIn) {
-  Board({"aBaaca", "cbcbcb"});
+TEST_F(AreasTest, ALaserFromABeanWalksInTheMoversColourOnBothClients) {
+  // A match through a bean in row 1; above the bean a Color1 item, below it a Color2 one.
+  Board({"cdaec", "eaBaf", "fcbdc"});
+  Put(2, 1, ItemType::Bean, ColorType::Color12);
   auto combo = engine::MakeRef<Datas::MatchCombo>();
-  combo->ComboCells = CellList({At(1, 0), At(2, 0), At(3, 0)});
+  combo->ComboCells = CellList({At(1, 1), At(2, 1), At(3, 1)});
   combo->ColorType = ColorType::Color1;
-  Put(1, 0, ItemType::Bean, ColorType::Color12);
-  auto end = Match3Util::GetMatchCell4DirEndCell(combo, At(1, 0), Types::Direction::Left);
-  EXPECT_EQ(end, At(0, 0)) << "the same on the leader's client and the other";
-  EXPECT_FALSE(Match3Util::GetMatchCell4DirEndCell(combo, At(1, 0), Types::Direction::Right))
+  const struct {
+    bool selfTurn, leader;
+    bool leaderMoves;
+  } cases[] = {
+      {true, true, true},    // the leader moves, seen on the leader's client
+      {false, false, true},  // the same move, seen on the other client
+      {true, false, false},  // the other side moves, seen on its own client
+      {false, true, false},  // and on the leader's
+  };
+  Datas::BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+  Datas::BattleInfo::UserInfo->UserId = "me";
+  Datas::BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+  for (const auto& c : cases) {
+    Datas::BattleInfo::GenInfo->IsFirst = c.leader;
+    Datas::BattleInfo::GenInfo->SidePlayer = c.selfTurn ? "me" : "other";
+    const auto up = Match3Util::GetMatchCell4DirEndCell(combo, At(2, 1), Types::Direction::Up);
+    const auto down = Match3Util::GetMatchCell4DirEndCell(combo, At(2, 1), Types::Direction::Down);
+    EXPECT_EQ(up, c.leaderMoves ? At(2, 0) : nullptr) << c.selfTurn << c.leader;
+    EXPECT_EQ(down, c.leaderMoves ? nullptr : At(2, 2)) << c.selfTurn << c.leader;
+  }
+  Datas::BattleInfo::GenInfo->IsFirst = true;
+  Datas::BattleInfo::GenInfo->SidePlayer = "me";
+  EXPECT_FALSE(Match3Util::GetMatchCell4DirEndCell(combo, At(2, 1), Types::Direction::Right))
       << "the walk ends on the match's own cell";
   auto pairs = Match3Util::GetLaserMatchesStartAndEnd(engine::List<engine::Ref<Datas::MatchCombo>>({combo}));
-  ASSERT_FALSE(pairs.IsEmpty());
-  EXPECT_EQ(Positions(pairs[0]), (std::vector<IntV2>{{0, 0}, {1, 0}})) << "left cell first";
+  ASSERT_EQ(pairs.Count(), 1);
+  EXPECT_EQ(Positions(pairs[0]), (std::vector<IntV2>{{2, 0}, {2, 1}})) << "upper cell first";
+  Datas::BattleInfo::Reset();
 }
 
 }  // namespace
