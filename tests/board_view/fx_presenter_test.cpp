@@ -18,6 +18,7 @@
 #include "board/match_records.h"
 #include "board/swap_records.h"
 #include "board_view/cell_view.h"
+#include "board_view/cells/cell_presenter.h"
 #include "board_view/effects/fx_lightning_view.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
@@ -337,6 +338,21 @@ TEST_F(FXPresenterTest, PreExplodeGlowsOnceAndHidesOnce) {
   EXPECT_FALSE(item->PreExplodeFX);
   Seconds(0.3);
   EXPECT_EQ(CountShowing("FX_PreExplode"), 0);
+}
+
+TEST_F(FXPresenterTest, TheGlowGoesWhenTheBoardExplodesItsItem) {
+  auto cells = engine::SceneObject::Create("CellPresenter", controllerObject->GetTransform())
+                   ->AddComponent<CellPresenter>();
+  level->FXPresenter = presenter;
+  level->CellPresenter = cells;
+  cells->Init();
+  auto item = Item(1, 1, ItemType::NormalColor, ColorType::Color1);
+  presenter->ShowPreExplode(item);
+  ASSERT_TRUE(item->PreExplodeFX);
+  cells->RealExplodeAllCells(engine::List<Ref<Views::CellView>>({grid->GetCell(1, 1)}), nullptr, true);
+  EXPECT_FALSE(item->PreExplodeFX);
+  Seconds(0.3);
+  EXPECT_EQ(CountShowing("FX_PreExplode"), 0) << "the looping glow does not stay behind";
 }
 
 TEST_F(FXPresenterTest, BoltsGrowToTheirTargetsThenFade) {

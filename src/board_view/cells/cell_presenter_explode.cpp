@@ -3,6 +3,7 @@
 #include "battle/level_presenter.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/cover_views.h"
+#include "board_view/effects/fx_presenter.h"
 #include "board_view/item_view.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -160,6 +161,8 @@ void CellPresenter::RealExplodeAllCells(const CellList& preExplodeCells, Action 
     Call(onComplete);
     return;
   }
+  const auto level = _levelPresenter.Lock();
+  const auto fx = level ? level->FXPresenter : nullptr;
   const int count = preExplodeCells.Count();
   for (int i = 0; i < count; ++i) {
     const auto cell = preExplodeCells[i];
@@ -171,6 +174,8 @@ void CellPresenter::RealExplodeAllCells(const CellList& preExplodeCells, Action 
       if (isLast) _lurvikTools->LateExec(_battleConfig->ItemExplodeDelay, [mine] { Call(mine); });
       continue;
     }
+    // The glow of the pre-explosion loops until it is hidden here.
+    if (fx) fx->HidePreExplode(item);
     if (cell->IsCovered(Types::CoverType::Bullseye)) {
       // The cover takes the blast and the item stays; the cover's own end unlocks.
       cell->Explode(Types::MatchType::None, mine, showExplodeAnim);
