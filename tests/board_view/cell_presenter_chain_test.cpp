@@ -170,6 +170,20 @@ TEST_F(ChainTest, ABoardEndedMidChainLetsItsItemsGo) {
   EXPECT_FALSE(batView.Raw());
 }
 
+TEST_F(ChainTest, AHeroSkillsChainKeepsItsOwnWaitsAndFiresOnlyItsOwnSpecials) {
+  // The effect's own length does not hold up a hero's chain: the mushroom waits its
+  // delay only. A musical note is no special of this chain and keeps its diagonals.
+  Put(0, 0, ItemType::Mushroom);
+  Put(3, 3, ItemType::MusicalNote);
+  SignalBus::OnExplodeMushroom.Add([](engine::Ref<Views::CellView>, CellList) { return 3.0f; });
+  bool done = false;
+  Tools::ExplodeItemUtil::ExplodeCells(CellList({At(0, 0), At(3, 3)}), [&] { done = true; }, true);
+  // a frame, the cupid-heart delay, the last empty wave, the items' explosion delay
+  EXPECT_NEAR(RunUntil(done), 1.0 / 60 + 0.7 + 0.1 + 0.2, 0.05);
+  EXPECT_FALSE(At(3, 3)->MatchItem);
+  EXPECT_TRUE(At(2, 2)->MatchItem) << "a note's diagonal is not taken";
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Presenters
 

@@ -28,7 +28,9 @@ class ExplodeItemUtil {
   /// Starts `IEExplodeCells` and returns at once.
   static void ExplodeCells(const CellList& cells, Action onComplete, bool showExplodeAnim);
   static engine::Routine IEExplodeCells(CellList cells, Action onComplete, bool showExplodeAnim);
-  /// The board's chain of specials (the cell presenter's), handing back every cell reached.
+  /// The chain of specials, wave after wave, handing back every cell reached. A match's
+  /// chain runs in the cell presenter over the same areas; this one fires only the
+  /// specials that hero skills meet, and its waits come from the tuning alone.
   static engine::Routine IECheckSpecial(ItemList items, CellList explodeCells,
                                         std::function<void(CellList)> onComplete);
   /// Lets the butterflies among the cells go first, then explodes the cells.
