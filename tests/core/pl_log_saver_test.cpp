@@ -176,6 +176,14 @@ TEST_F(LogSaverTest, DisabledSavingDropsTheLines) {
   EXPECT_NE(text.find("kept"), std::string::npos);
 }
 
+TEST_F(LogSaverTest, StoppingWritesWhatCameSinceTheLastPass) {
+  auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
+  const std::string file = (logs / (saver->FileName() + ".txt")).string();
+  saver->ReceiveLog("last words");
+  saver->GetSceneObject()->DestroyNow();  // a quit: no flush, no pass due yet
+  EXPECT_NE(PLDataSaver::Decode(Read(file)).find("\nPLLog\nlast words\n"), std::string::npos);
+}
+
 TEST_F(LogSaverTest, AsyncPackingReportsOnTheMainThread) {
   auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
   std::vector<std::string> reports;
