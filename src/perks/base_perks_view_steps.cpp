@@ -13,6 +13,7 @@
 #include "engine/routine/wait.h"
 #include "engine/scene/find_component.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/kill_tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "perks/base_perks_view.h"
@@ -31,11 +32,6 @@ constexpr float kClickSettleSeconds = 0.4f;
 
 void Raise(engine::Event<void()>& slot) {
   if (slot) slot();
-}
-
-void Kill(engine::Ref<engine::Tween>& tween) {
-  if (tween) tween->Kill();
-  tween = nullptr;
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ void BasePerksView::StartUse() {
     return;
   }
   SetClickState(PerksBtnClickType::Clicking);
-  Kill(_clickStateTweener);
+  engine::KillTween(_clickStateTweener);
   if (!_lurvikTools) return;
   engine::Weak<BasePerksView> weak(this);
   _clickStateTweener = _lurvikTools->DOLateExec(kClickSettleSeconds, [weak] {
@@ -106,13 +102,13 @@ void BasePerksView::ShowPerkOverBoard() {
   Raise(SignalBus::OnPerks);
   Trigger("Prepare");
   if (_levelPresenter) _levelPresenter->FadeShowMask(_startDarkDuration, nullptr);
-  Kill(_iconOrderTweener);
+  engine::KillTween(_iconOrderTweener);
   SetIconFront();
 }
 
 void BasePerksView::HideMaskAndRestoreIcon() {
   if (_levelPresenter) _levelPresenter->FadeHideMask(_startDarkDuration, nullptr);
-  Kill(_iconOrderTweener);
+  engine::KillTween(_iconOrderTweener);
   engine::Weak<BasePerksView> weak(this);
   if (_lurvikTools)
     _iconOrderTweener = _lurvikTools->DOLateExec(_startDarkDuration, [weak] {
@@ -161,7 +157,7 @@ void BasePerksView::CancelAndNotify() {
   Trigger("Cancel");
   Trigger("Normal");
   SetClickState(PerksBtnClickType::NonClicked);
-  Kill(_clickStateTweener);
+  engine::KillTween(_clickStateTweener);
   HideMaskAndRestoreIcon();
   HideTip();
   if (OnCancel) OnCancel(engine::Ref<BasePerksView>(this));
@@ -179,7 +175,7 @@ void BasePerksView::SetIconDefault() {
 
 void BasePerksView::ShowTip() {
   if (!_tipText) return;
-  Kill(_tipTweener);
+  engine::KillTween(_tipTweener);
   _tipText->Owner().SetActive(true);
   engine::Weak<engine::UiText> weak(_tipText);
   auto setAlpha = [weak](float alpha) {
@@ -191,7 +187,7 @@ void BasePerksView::ShowTip() {
 
 void BasePerksView::HideTip() {
   if (!_tipText || !_tipText->Owner().ActiveSelf()) return;
-  Kill(_tipTweener);
+  engine::KillTween(_tipTweener);
   engine::Weak<engine::UiText> weak(_tipText);
   const float from = _tipText->color.a;
   _tipTweener = engine::tweens::Value<float>(from, 0.0f, _tipFadeDuration, [weak](float alpha) {
@@ -208,14 +204,14 @@ void BasePerksView::Trigger(const std::string& name) {
 
 void BasePerksView::ShowSymbol(const engine::Ref<engine::ClipPlayer>& symbol, glm::vec3 pos) {
   if (!symbol) return;
-  Kill(_symbolTweener);
+  engine::KillTween(_symbolTweener);
   symbol->Owner().GetTransform()->SetPosition(pos);
   symbol->Owner().SetActive(true);
 }
 
 void BasePerksView::HideSymbol(const engine::Ref<engine::ClipPlayer>& symbol, float delay) {
   if (!symbol) return;
-  Kill(_symbolTweener);
+  engine::KillTween(_symbolTweener);
   if (delay <= 0.0f || !_lurvikTools || !symbol->Owner().ActiveSelf()) {
     symbol->Owner().SetActive(false);
     return;
@@ -338,10 +334,10 @@ engine::Ref<ItemView> BasePerksView::ReplaceItem(const CellRef& cell, Types::Ite
 }
 
 void BasePerksView::KillTweens() {
-  Kill(_symbolTweener);
-  Kill(_tipTweener);
-  Kill(_iconOrderTweener);
-  Kill(_clickStateTweener);
+  engine::KillTween(_symbolTweener);
+  engine::KillTween(_tipTweener);
+  engine::KillTween(_iconOrderTweener);
+  engine::KillTween(_clickStateTweener);
 }
 
 }  // namespace Pelorin::Match3::Views

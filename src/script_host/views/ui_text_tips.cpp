@@ -3,6 +3,7 @@
 #include "core/lurvik_tools.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/tween/kill_tween.h"
 #include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Views {
@@ -41,8 +42,7 @@ void UITextTips::ShowTip(const std::string& txt) {
 void UITextTips::Close() {
   PATCHABLE(Close);
   if (CallScript("Close", nullptr)) return;
-  if (_hideTween) _hideTween->Kill();
-  _hideTween = nullptr;
+  engine::KillTween(_hideTween);
   Owner().SetActive(false);
 }
 

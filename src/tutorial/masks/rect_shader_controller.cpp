@@ -5,6 +5,7 @@
 #include "engine/routine/wait.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "engine/tween/kill_tween.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 
@@ -12,11 +13,6 @@ namespace Pelorin::Match3::Controllers {
 
 namespace {
 constexpr float kFadeSeconds = 0.15f;
-
-void KillTween(engine::Ref<engine::Tween>& tween) {
-  if (tween) tween->Kill();
-  tween = nullptr;
-}
 }  // namespace
 
 RectShaderController::RectShaderController() {
@@ -25,9 +21,9 @@ RectShaderController::RectShaderController() {
 }
 
 void RectShaderController::OnDestroy() {
-  KillTween(_centerTweener);
-  KillTween(_widthTweener);
-  KillTween(_heightTweener);
+  engine::KillTween(_centerTweener);
+  engine::KillTween(_widthTweener);
+  engine::KillTween(_heightTweener);
   Graphic::OnDestroy();
 }
 
@@ -120,7 +116,7 @@ engine::Routine RectShaderController::IERefreshMask(engine::Ref<engine::RectTran
 
 void RectShaderController::StartTweens() {
   engine::Weak<RectShaderController> weak(engine::Ref<RectShaderController>(this));
-  KillTween(_centerTweener);
+  engine::KillTween(_centerTweener);
   const glm::vec4 from = _currentCenter;
   _centerTweener = engine::tweens::Value<float>(0.0f, 1.0f, ShrinkTime, [weak, from](float t) {
     if (auto self = weak.Lock()) {
@@ -132,12 +128,12 @@ void RectShaderController::StartTweens() {
   _centerTweener->SetEase(centerEase).OnComplete([weak] {
     if (auto self = weak.Lock()) self->material->SetVector("_Center", self->_center);
   });
-  KillTween(_widthTweener);
+  engine::KillTween(_widthTweener);
   _widthTweener = engine::tweens::Value<float>(_currentWidth, _width, ShrinkTime, [weak](float w) {
     if (auto self = weak.Lock()) self->material->SetFloat("_Width", self->_currentWidth = w);
   });
   _widthTweener->SetEase(sizeEase);
-  KillTween(_heightTweener);
+  engine::KillTween(_heightTweener);
   _heightTweener = engine::tweens::Value<float>(_currentHeight, _height, ShrinkTime, [weak](float h) {
     if (auto self = weak.Lock()) self->material->SetFloat("_Height", self->_currentHeight = h);
   });
@@ -165,9 +161,9 @@ void RectShaderController::Close() {
 
 void RectShaderController::ClearDraw() {
   PATCHABLE(ClearDraw);
-  KillTween(_centerTweener);
-  KillTween(_widthTweener);
-  KillTween(_heightTweener);
+  engine::KillTween(_centerTweener);
+  engine::KillTween(_widthTweener);
+  engine::KillTween(_heightTweener);
   Write(glm::vec4(0.0f), 0.0f, 0.0f, 0.0f);
 }
 

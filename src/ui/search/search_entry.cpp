@@ -38,11 +38,6 @@ std::int32_t OwnCups() { return static_cast<std::int32_t>(Utilities::LoginTeam::
 
 }  // namespace
 
-void KillTween(engine::Ref<engine::Tween>& tween) {
-  if (tween) tween->Kill();
-  tween = nullptr;
-}
-
 void SetPartText(const engine::Ref<engine::UiText>& text, std::string value) {
   if (text) text->SetText(std::move(value));
 }

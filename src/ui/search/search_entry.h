@@ -31,8 +31,6 @@ namespace Pelorin::Match3::Views {
 
 class UIRollPollingPlayerView;
 
-/// Kills `tween`, if there is one, and forgets it.
-void KillTween(engine::Ref<engine::Tween>& tween);
 /// Sets the text of a part of a search screen; a part the layout lacks is left alone.
 void SetPartText(const engine::Ref<engine::UiText>& text, std::string value);
 /// Whether a button of a search screen takes presses; one the layout lacks is left alone.

@@ -12,6 +12,7 @@
 #include "core/signal_bus.h"
 #include "engine/platform/random.h"
 #include "engine/script/patch.h"
+#include "engine/tween/kill_tween.h"
 #include "home/main_page_controller.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
@@ -96,7 +97,7 @@ void UISearchFriendPresenter::BindRollingEnded() {
     if (!self) return;
     if (Tools::SignalBus::OnStopAudio) Tools::SignalBus::OnStopAudio("VS_match_in");
     if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("VS_match_on");
-    KillTween(self->_endRollTweener);
+    engine::KillTween(self->_endRollTweener);
     engine::Weak<UISearchFriendPresenter> again(self.Get());
     self->_endRollTweener = self->_lurvikTools->DOLateExec(kVersusSeconds, [again] {
       if (auto presenter = again.Lock()) presenter->FadeGo2Battle();
@@ -106,9 +107,9 @@ void UISearchFriendPresenter::BindRollingEnded() {
 
 void UISearchFriendPresenter::OnDestroy() {
   Tools::SignalBus::OnOpIconLoaded.Remove(this, &UISearchFriendPresenter::SetOpIcon);
-  KillTween(_timePassedTweener);
-  KillTween(_localAICountdownTweener);
-  KillTween(_endRollTweener);
+  engine::KillTween(_timePassedTweener);
+  engine::KillTween(_localAICountdownTweener);
+  engine::KillTween(_endRollTweener);
   MonoBase::OnDestroy();
 }
 
@@ -173,7 +174,7 @@ void UISearchFriendPresenter::OnSignupFailed(std::int32_t code) {
     if (!self) return;
     if (auto home = ::MainPageController::Instance(); home && home->UILoadingView)
       home->UILoadingView->OpenPromp(self->Localized(Defines::LocalLizedKey::NoCard));
-    KillTween(self->_timePassedTweener);
+    engine::KillTween(self->_timePassedTweener);
     self->Close();
   };
   try {
@@ -183,7 +184,7 @@ void UISearchFriendPresenter::OnSignupFailed(std::int32_t code) {
     _lurvikTools->LateExec(kPromptDelaySeconds, [weak] {
       auto self = weak.Lock();
       if (!self) return;
-      KillTween(self->_timePassedTweener);
+      engine::KillTween(self->_timePassedTweener);
       self->Close();
     });
   }
@@ -211,7 +212,7 @@ void UISearchFriendPresenter::InitNetServiceCallback() {
     auto self = weak.Lock();
     if (!self) return;
     self->_netService->StopBattleWS(false);
-    KillTween(self->_localAICountdownTweener);
+    engine::KillTween(self->_localAICountdownTweener);
     self->_isLocalAvailable = true;
     SetPartInteractable(self->_cancelBtn, false);
     self->RequestRobot(self->_signupParam);
@@ -258,7 +259,7 @@ void UISearchFriendPresenter::StartLocalAICountdown(engine::Ref<Datas::SBattleSi
   PATCHABLE(StartLocalAICountdown, record);
   _isLocalAvailable = true;
   if (!RobotMayPlay(battleType)) return;
-  KillTween(_localAICountdownTweener);
+  engine::KillTween(_localAICountdownTweener);
   engine::Weak<UISearchFriendPresenter> weak(this);
   _localAICountdownTweener = _lurvikTools->DOLateExec(static_cast<float>(_localAIDelay), [weak, record] {
     auto self = weak.Lock();
@@ -287,7 +288,7 @@ void UISearchFriendPresenter::RequestRobot(const engine::Ref<Datas::SBattleSignu
           self->_netService->Reset();
           self->Close();
         }
-        KillTween(self->_localAICountdownTweener);
+        engine::KillTween(self->_localAICountdownTweener);
       },
       Datas::PostRetryType::TipRetry);
 }
@@ -295,7 +296,7 @@ void UISearchFriendPresenter::RequestRobot(const engine::Ref<Datas::SBattleSignu
 void UISearchFriendPresenter::StopLocalAICountdown() {
   PATCHABLE(StopLocalAICountdown);
   _isLocalAvailable = false;
-  KillTween(_localAICountdownTweener);
+  engine::KillTween(_localAICountdownTweener);
 }
 
 // ---- A battle was found ---------------------------------------------------------------
@@ -314,13 +315,13 @@ void UISearchFriendPresenter::SetInitInfo() {
   }
   SetPartInteractable(_cancelBtn, false);
   StopLocalAICountdown();
-  KillTween(_endRollTweener);
+  engine::KillTween(_endRollTweener);
   engine::Weak<UISearchFriendPresenter> weak(this);
   _endRollTweener = _lurvikTools->DOLateExec(kEndRollSeconds, [weak] {
     auto self = weak.Lock();
     if (!self) return;
     EndRoll(self->_rollPollingPlayerView);
-    KillTween(self->_timePassedTweener);
+    engine::KillTween(self->_timePassedTweener);
     self->_timeStart = 0;
   });
 }
@@ -388,7 +389,7 @@ void UISearchFriendPresenter::Close() {
   PATCHABLE(Close);
   if (_rollPollingPlayerView) _rollPollingPlayerView->StopRolling();
   if (IsAlive() || Owner().ActiveSelf()) CallLua("CloseLink");
-  KillTween(_timePassedTweener);
+  engine::KillTween(_timePassedTweener);
   MonoBase::Close();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/platform/random.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
+#include "engine/tween/kill_tween.h"
 #include "home/main_page_controller.h"
 #include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
@@ -273,13 +274,13 @@ void UISearchPresenter::SetInitInfo() {
   CountDefaultPerks();
 
   SetPartInteractable(_cancelBtn, false);
-  KillTween(_endRollTweener);
+  engine::KillTween(_endRollTweener);
   engine::Weak<UISearchPresenter> weak(this);
   _endRollTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(1.5f, [weak] {
     auto self = weak.Lock();
     if (!self) return;
     EndRoll(self->_rollPollingPlayerView);
-    KillTween(self->_timePassedTweener);
+    engine::KillTween(self->_timePassedTweener);
     self->_timeStart = 0;
   });
 }
@@ -321,7 +322,7 @@ void UISearchPresenter::HandleRollingEnded() {
   PATCHABLE(HandleRollingEnded);
   if (Tools::SignalBus::OnStopAudio) Tools::SignalBus::OnStopAudio("VS_match_in");
   if (Tools::SignalBus::OnPlayAudio) Tools::SignalBus::OnPlayAudio("VS_match_on");
-  KillTween(_endRollTweener);
+  engine::KillTween(_endRollTweener);
   engine::Weak<UISearchPresenter> weak(this);
   _endRollTweener = Pelorin::Tools::LurvikTools::Instance()->DOLateExec(2.0f, [weak] {
     if (auto self = weak.Lock()) self->FadeGo2Battle();
@@ -335,7 +336,7 @@ void UISearchPresenter::StartLocalAICountdown() {
   _isLocalAvailable = true;
   const auto type = static_cast<std::int32_t>(_battleType);
   if (_battleType == BattleType::FriendBattleMode || type < 0 || type > 4) return;
-  KillTween(_localAITweener);
+  engine::KillTween(_localAITweener);
   engine::Weak<UISearchPresenter> weak(this);
   _localAITweener =
       Pelorin::Tools::LurvikTools::Instance()->DOLateExec(static_cast<float>(_localAIDelay), [weak] {
@@ -365,7 +366,7 @@ void UISearchPresenter::OnEndLocalAICountdown() {
 void UISearchPresenter::StopLocalAICountdown() {
   PATCHABLE(StopLocalAICountdown);
   _isLocalAvailable = false;
-  KillTween(_localAITweener);
+  engine::KillTween(_localAITweener);
 }
 
 // ---- The give-up countdown -----------------------------------------------------------
@@ -396,7 +397,7 @@ void UISearchPresenter::OnMatchCountdown() {
 void UISearchPresenter::StopMatchCountdown() {
   PATCHABLE(StopMatchCountdown);
   _isMatchTimeoutAvailable = false;
-  KillTween(_maxMatchTweener);
+  engine::KillTween(_maxMatchTweener);
 }
 
 // ---- Failure ---------------------------------------------------------------------------
@@ -438,8 +439,8 @@ void UISearchPresenter::CloseCountdown() {
   PATCHABLE(CloseCountdown);
   _isChangeSceneAvailable = false;
   if (_rollPollingPlayerView) _rollPollingPlayerView->StopRolling();
-  KillTween(_timePassedTweener);
-  KillTween(_endRollTweener);
+  engine::KillTween(_timePassedTweener);
+  engine::KillTween(_endRollTweener);
   StopLocalAICountdown();
   StopMatchCountdown();
 }
