@@ -119,6 +119,16 @@ TEST_F(AudioManagerTest, NamedMusicAskedAgainKeepsTheOneThatPlays) {
   EXPECT_FLOAT_EQ(Audio::Playing()[0]->TargetVolume(), 0.2f) << "the id names the music that plays";
 }
 
+TEST_F(AudioManagerTest, BattleClipsComeFromTheLoaderOfTheBattleThatRuns) {
+  SignalBus::OnPlayAudio("VS_bomb");
+  engine::Weak<BattleResourceLoader> finished = BattleResourceLoader::Instance();
+  BattleResourceLoader::ResetSingleton();  // as the way home drops the battle's loader
+  EXPECT_EQ(finished.Raw(), nullptr) << "the sound player keeps no battle's assets";
+  BattleResourceLoader::Instance()->BattleAudioDict.Set("VS_rocket", Clip(0.5));
+  SignalBus::OnPlayAudio("VS_rocket");
+  EXPECT_EQ(PlayingCount(AudioChannel::Sound), 2);
+}
+
 TEST_F(AudioManagerTest, HeroMusicLowersTheBackgroundAndFadesOutWhenRaised) {
   SignalBus::OnLowerMusic();  // before any music: nothing to lower
   SignalBus::OnPlayMusic("AL_BGM_menu");

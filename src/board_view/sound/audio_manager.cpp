@@ -73,12 +73,17 @@ void AudioManager::AssignSlots() {
   SignalBus::OnStopAudio.Assign(this, &AudioManager::StopAudio);
 }
 
+Ref<Services::BattleResourceLoader> AudioManager::BattleLoader() {
+  if (!_battleResourceLoader) _battleResourceLoader = Services::BattleResourceLoader::Instance();
+  return _battleResourceLoader.Lock();
+}
+
 Ref<AudioClip> AudioManager::GetClip(std::string audioName) {
   PATCHABLE(GetClip, audioName);
   if (_configResourceLoader)
     if (auto clip = _configResourceLoader->GetPageAudio(audioName)) return clip;
-  if (_battleResourceLoader)
-    if (auto clip = _battleResourceLoader->GetAudio(audioName)) return clip;
+  if (auto battle = BattleLoader())
+    if (auto clip = battle->GetAudio(audioName)) return clip;
   return nullptr;
 }
 
@@ -126,7 +131,8 @@ void AudioManager::StopBackMusic() {
 void AudioManager::PlayBattleRoleMusic(std::string musicName) {
   PATCHABLE(PlayBattleRoleMusic, musicName);
   // Hero music belongs to the battle: the home page's clips are not asked.
-  auto clip = _battleResourceLoader ? _battleResourceLoader->GetAudio(musicName) : nullptr;
+  auto battle = BattleLoader();
+  auto clip = battle ? battle->GetAudio(musicName) : nullptr;
   if (!clip) return;
   _battleRoleMusicId = Audio::Play(clip, AudioChannel::Sound);
 }

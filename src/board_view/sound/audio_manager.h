@@ -60,7 +60,10 @@ class AudioManager : public Pelorin::Tools::ComponentSingleton<AudioManager> {
   static int PlayMusic(const engine::Ref<engine::AudioClip>& clip, float volume);
 
   engine::Ref<Services::ConfigResourceLoader> _configResourceLoader;
-  engine::Ref<Services::BattleResourceLoader> _battleResourceLoader;
+  /// Held weakly: each battle has a loader of its own, dropped after the battle with all
+  /// its assets, and a lookup asks for the current one once the held one has gone.
+  engine::Weak<Services::BattleResourceLoader> _battleResourceLoader;
+  engine::Ref<Services::BattleResourceLoader> BattleLoader();
   std::map<std::string, std::int32_t> _audioDict;
   std::map<std::string, float> _audioTimeDict;  ///< game seconds of the last rate-limited play
   std::int32_t _backMusicId = kNoAudio;
