@@ -1,6 +1,8 @@
 #include "home/card_pictures.h"
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -15,13 +17,31 @@ namespace {
 constexpr glm::ivec2 kCardBackSize{496, 640};
 constexpr glm::ivec2 kPortraitSize{416, 512};
 
+/// A picture is shared while a view shows it and goes with the last one: held for
+/// ever, the home page's fifty-odd cards (some 40 MB of pixels) would stay in memory
+/// through every battle.
+std::map<std::string, engine::Weak<engine::Sprite>>& Drawn() {
+  static std::map<std::string, engine::Weak<engine::Sprite>> drawn;
+  return drawn;
+}
+
+/// Pictures the content lacks: asked once, so that their error is written once.
+std::set<std::string>& Missing() {
+  static std::set<std::string> missing;
+  return missing;
+}
+
 engine::Ref<engine::Sprite> Draw(const std::string& file, glm::ivec2 size) {
-  if (!engine::Assets::IsInitialised()) return nullptr;
-  static const auto sprites = engine::PackedLayoutAsset::PackSprites();
+  if (!engine::Assets::IsInitialised() || Missing().contains(file)) return nullptr;
+  auto& drawn = Drawn()[file];
+  if (auto sprite = drawn.Lock()) return sprite;
   engine::SpriteRequest request;
   request.address = "art/home/" + file + ".svg";
   request.size = size;
-  return sprites(request);
+  auto sprite = engine::PackedLayoutAsset::PackSprites()(request);
+  if (!sprite) Missing().insert(file);
+  drawn = sprite;
+  return sprite;
 }
 }  // namespace
 

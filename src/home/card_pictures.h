@@ -1,6 +1,6 @@
 // The pictures and names of hero cards on the home screens: the grade backs, the
 // hero portraits and their silhouettes, drawn from the home art at card size and
-// kept once drawn.
+// shared while some view shows them.
 #pragma once
 
 #include <cstdint>

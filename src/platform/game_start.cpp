@@ -1,5 +1,7 @@
 #include "platform/game_start.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 #include "battle/battle_scene.h"
@@ -29,6 +31,9 @@ namespace zintaro {
 using namespace engine;
 
 namespace {
+
+// Allocations from this size get pages of their own (glibc's default, held fixed).
+constexpr int kOwnPagesFrom = 128 * 1024;
 
 /// The build's packed content: the nearest "content" folder above the program.
 std::filesystem::path PackDir() {
@@ -73,6 +78,10 @@ void RaiseReadyAfterFirstStep() {
 }  // namespace
 
 bool GameStart::Open(DisplayMode mode) {
+  // Pictures are large buffers that live as long as a scene: each goes back to the system
+  // when freed, instead of the allocator raising its threshold and keeping the last
+  // scene's pages as the next one's high-water mark.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   DisplayOptions options;
   options.mode = mode;
   Display::OpenOrFallBack(options);
