@@ -13,6 +13,7 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/ui/layout_file/layout_loader.h"
 #include "script_host/lua_env_manager.h"
+#include "script_host/views/mobile_task_manager.h"
 
 namespace LurvikGames::LvGameSDK::Rate {
 namespace {
@@ -54,6 +55,7 @@ class RatePrompt : public engine::testing::SceneTest {
     view->Init();
   }
   void TearDown() override {
+    Pelorin::Match3::Managers::MobileTaskManager::Instance().Clear();
     engine::UrlOpener::SetLauncher(nullptr);
     OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
     engine::Assets::Shutdown();
@@ -120,6 +122,15 @@ TEST_F(RatePrompt, FiveStarsGoToTheStoreAndTheBackKeyCloses) {
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(view->MobileBackDismiss());
   EXPECT_EQ(closes, 1) << "a closed prompt does not close twice";
+}
+
+TEST_F(RatePrompt, TheBackKeyClosesThePromptBeforeTheHomePageMayAskToQuit) {
+  auto& backKey = Pelorin::Match3::Managers::MobileTaskManager::Instance();
+  EXPECT_TRUE(backKey.CloseTopViewWrapper());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(view->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(backKey.CloseTopViewWrapper())
+      << "the prompt's record went with it: the next key is the home page's";
 }
 
 }  // namespace

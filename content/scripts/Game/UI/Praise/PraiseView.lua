@@ -1,6 +1,7 @@
--- The rate prompt's script: the compiled view leaves its closing here. Closing
--- runs the popup's own close (deactivation, the display event, the queue's next
--- popup) and then removes the prompt.
+-- The rate prompt's script: the compiled view leaves its closing here. The prompt
+-- takes part in the back key, which closes it before the home page may ask to quit.
+-- Closing runs the popup's own close (deactivation, the display event, the queue's
+-- next popup, the back key's record) and then removes the prompt.
 local PraiseView = {}
 PraiseView.__index = PraiseView
 
@@ -10,6 +11,8 @@ end
 
 function PraiseView:Init()
   self.closed = false
+  local view = self.gameObject:GetComponentOfType("PraiseView")
+  if view then view:AddPopupOpenedRecord() end
 end
 
 function PraiseView:Close()
