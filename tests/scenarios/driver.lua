@@ -28,6 +28,8 @@ drive.home()
 -- passes the album's.
 drive.post("/MatchService/matchTrainSettle")
 Native.HttpService.Instance().LoginResult.team.max_cup = 400
+-- The perk loadout shows from no cups, for its lesson below.
+Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
 drive.wait(1)
 drive.homeStarted()
@@ -37,3 +39,17 @@ for _ = 1, 5 do
 end
 assert(drive.pressable("PlayButton"), "Play can be pressed: " .. table.concat(drive.buttons(), ","))
 assert(not Native.TutorialManager.Instance().IsShowing, "no lesson holds the home page")
+
+-- A lesson met on the way is followed as a player would: the first perk lesson, due
+-- after a normal battle, leads to the free Bomb, then lets the home page go.
+local tutorial = Native.TutorialManager.Instance()
+Native.engine.SceneObject.Find("Perks"):GetComponentOfType("UIPropView"):CheckTutorial(Native.BattleType.NormalMode)
+drive.waitFor(function() return tutorial.IsShowing end, 10)
+drive.followLesson()
+assert(tutorial:IsTutorialDone(Native.TutorialTrack.Perks, Native.TutorialType.PerksBombUse),
+  "the perk lesson was followed to its end")
+for _ = 1, 3 do
+  if pcall(drive.waitFor, function() return drive.pressable("PlayButton") end, 3) then break end
+  if drive.pressable("CloseButton") then drive.tap("CloseButton") end
+end
+assert(drive.pressable("PlayButton"), "Play can be pressed: " .. table.concat(drive.buttons(), ","))

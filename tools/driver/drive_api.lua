@@ -413,6 +413,34 @@ local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile 
 -- locked, an offer): a run of many battles closes each by its close button, else with
 -- the back key, as a player would, up to this many.
 local MAX_POPUPS_DISMISSED = 5
+-- Steps of a lesson that drive.followLesson takes at most.
+local MAX_LESSON_STEPS = 12
+
+local function handReady(hand)
+  return hand ~= nil and hand:Owner():ActiveInHierarchy() and not hand.IsSliding
+    and Native.engine.EventSystem.PointerInputEnabled()
+end
+
+--- Follows the lesson that holds the home page, as a player would: a tap where its hand
+--- points, else on the one button it offers (a touch-anywhere step, a free pack), else
+--- a close, until no lesson shows. A long run meets them as its cups grow (the perk
+--- loadout's at 500 cups).
+function drive.followLesson()
+  local tutorial = Native.TutorialManager.Instance()
+  for _ = 1, MAX_LESSON_STEPS do
+    if not tutorial.IsShowing and not tutorial.IsTutorialing then return end
+    pcall(drive.waitFor, function() return handReady(drive.lessonHand()) or #drive.buttons() == 1 end, 3)
+    local hand, buttons = drive.lessonHand(), drive.buttons()
+    if handReady(hand) then
+      drive.tapHand(hand)
+    elseif #buttons == 1 then
+      drive.tap(buttons[1])
+    elseif pressable("CloseButton") then
+      drive.tap("CloseButton")
+    end
+    drive.wait(0.5)
+  end
+end
 
 local function backHome(dismissPopups)
   drive.waitFor(function() return pressable("Ok") end, 30)
@@ -426,6 +454,8 @@ local function backHome(dismissPopups)
     for _ = 1, MAX_POPUPS_DISMISSED do
       local clear = pcall(drive.waitFor, function() return pressable("PlayButton") end, 3)
       if clear then return end
+      drive.followLesson()
+      if pressable("PlayButton") then return end
       if pressable("CloseButton") then drive.tap("CloseButton") else drive.back() end
     end
   end
