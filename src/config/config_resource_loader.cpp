@@ -126,6 +126,7 @@ engine::Routine ConfigResourceLoader::LoadConfigFromLua(int taskId) {
 
   PLDebug::Log("TD:PapaLadderConfigs,PropConfigs--Load complete");
   ReadInto(ShopConfigs, Defines::Lua::shop_config, &R::ReadShopConfigList);
+  ReadInto(CommonGiftConfigs, Defines::Lua::common_sales, &R::ReadCommonGiftConfigList);
   ReadInto(SkinConfigs, Defines::Lua::skin_config, &R::ReadSkinConfigList);
   ReadInto(SpinConfigs, Defines::Lua::spin_config, &R::ReadSpinConfigList);
   ReadInto(StickersAwardConfigs, Defines::Lua::stickers_award_config, &R::ReadStickersAwardConfigList);
@@ -198,6 +199,10 @@ engine::Ref<Datas::SkinConfig> ConfigResourceLoader::GetSkinConfig(std::int32_t 
 engine::Ref<Datas::IdConfig> ConfigResourceLoader::GetIdConfig(std::int32_t Id) {
   PATCHABLE(GetIdConfig, Id);
   return FindFirst(IdConfigs, [&](const Datas::IdConfig& r) { return r.id == Id; });
+}
+
+engine::Ref<Datas::CommonGiftConfig> ConfigResourceLoader::GetCommonGiftConfig(std::int32_t id) {
+  return FindFirst(CommonGiftConfigs, [&](const Datas::CommonGiftConfig& r) { return r.id == id; });
 }
 
 engine::Ref<Datas::StickerConfig> ConfigResourceLoader::GetStickerConfig(std::int32_t Id) {

@@ -72,6 +72,8 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   ConfigList<Datas::PapaLadderConfig> PapaLadderConfigs;
   ConfigList<Datas::PropConfig> PropConfigs;
   ConfigList<Datas::ShopConfig> ShopConfigs;
+  /// The hero cards' regular one- and five-copy offers (table "common_sales").
+  ConfigList<Datas::CommonGiftConfig> CommonGiftConfigs;
   ConfigList<Datas::SkinConfig> SkinConfigs;
   ConfigList<Datas::SpinConfig> SpinConfigs;
   ConfigList<Datas::StickersAwardConfig> StickersAwardConfigs;
@@ -241,6 +243,7 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// Matches `skin_id`, not the row's `id`; 0 or less finds nothing.
   engine::Ref<Datas::SkinConfig> GetSkinConfig(std::int32_t Id);
   engine::Ref<Datas::IdConfig> GetIdConfig(std::int32_t Id);
+  engine::Ref<Datas::CommonGiftConfig> GetCommonGiftConfig(std::int32_t id);
   engine::Ref<Datas::StickerConfig> GetStickerConfig(std::int32_t Id);
   engine::Ref<Datas::ExpressionConfig> GetExpressionConfig(std::int32_t ExpressionConfigId);
   engine::Ref<Datas::ModeConfig> GetModeConfig(std::int32_t id);

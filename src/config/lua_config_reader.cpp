@@ -234,6 +234,12 @@ const Columns<ShopConfig> kShopColumns = {
     {"type", &ShopConfig::type},
 };
 
+const Columns<CommonGiftConfig> kCommonGiftColumns = {
+    {"id", &CommonGiftConfig::id},       {"card_id", &CommonGiftConfig::card_id},
+    {"count", &CommonGiftConfig::count}, {"price", &CommonGiftConfig::price},
+    {"name", &CommonGiftConfig::name},
+};
+
 const Columns<SkinConfig> kSkinColumns = {
     {"id", &SkinConfig::id},
     {"skin_icon", &SkinConfig::skin_icon},
@@ -409,6 +415,7 @@ ZIN_PLAIN_READER(ReadModeConfigList, ModeConfig, kModeColumns)
 ZIN_PLAIN_READER(ReadPapaLadderConfigList, PapaLadderConfig, kPapaLadderColumns)
 ZIN_PLAIN_READER(ReadPropConfigList, PropConfig, kPropColumns)
 ZIN_PLAIN_READER(ReadShopConfigList, ShopConfig, kShopColumns)
+ZIN_PLAIN_READER(ReadCommonGiftConfigList, CommonGiftConfig, kCommonGiftColumns)
 ZIN_PLAIN_READER(ReadSkinConfigList, SkinConfig, kSkinColumns)
 ZIN_PLAIN_READER(ReadSpinConfigList, SpinConfig, kSpinColumns)
 ZIN_PLAIN_READER(ReadStickersAwardConfigList, StickersAwardConfig, kStickersAwardColumns)

@@ -52,6 +52,7 @@ class LuaConfigReader {
   static ConfigList<Datas::PapaLadderConfig> ReadPapaLadderConfigList(const std::string& configPath);
   static ConfigList<Datas::PropConfig> ReadPropConfigList(const std::string& configPath);
   static ConfigList<Datas::ShopConfig> ReadShopConfigList(const std::string& configPath);
+  static ConfigList<Datas::CommonGiftConfig> ReadCommonGiftConfigList(const std::string& configPath);
   static ConfigList<Datas::SkinConfig> ReadSkinConfigList(const std::string& configPath);
   static ConfigList<Datas::SpinConfig> ReadSpinConfigList(const std::string& configPath);
   static ConfigList<Datas::StickersAwardConfig> ReadStickersAwardConfigList(const std::string& configPath);

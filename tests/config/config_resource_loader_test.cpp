@@ -83,6 +83,7 @@ TEST_F(ConfigLoaderTest, StartUpCopiesEveryShippedTableIntoRows) {
       {"sticker", loader->StickerConfigs.Count()}, {"popup", loader->PopWindowConfigs.Count()},
       {"id", loader->IdConfigs.Count()},           {"ladder", loader->highLadderConfigs.Count()},
       {"icon", loader->IconSortConfigs.Count()},   {"papa", loader->PapaLadderConfigs.Count()},
+      {"gift", loader->CommonGiftConfigs.Count()},
   };
   for (const auto& [table, count] : counts) EXPECT_GT(count, 0) << table;
 
@@ -109,6 +110,15 @@ TEST_F(ConfigLoaderTest, StartUpCopiesEveryShippedTableIntoRows) {
     EXPECT_TRUE(loader->GetIdConfig(s->skin_id)) << s->skin_id;
   }
   for (const auto& c : loader->CardConfigs) EXPECT_TRUE(loader->GetIdConfig(c->id)) << c->id;
+  // A card's regular offers sell copies of that card: one, and five.
+  for (const auto& c : loader->CardConfigs)
+    for (const auto& [giftId, copies] : {std::pair{c->onecard, 1}, std::pair{c->fivecard, 5}}) {
+      if (giftId == 0) continue;
+      const auto gift = loader->GetCommonGiftConfig(giftId);
+      ASSERT_TRUE(gift) << c->id << " names offer " << giftId;
+      EXPECT_EQ(gift->card_id, c->id) << giftId;
+      EXPECT_EQ(gift->count, copies) << giftId;
+    }
 }
 
 TEST_F(ConfigLoaderTest, TheStartUpLoadRunsOnceBesideTheLaunchAssetsAndNamesWhatIsMissing) {

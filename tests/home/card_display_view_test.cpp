@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "config/config_resource_loader.h"
+#include "engine/core/log.h"
 #include "home/home_cell_fixture.h"
 #include "net/http_service.h"
 #include "ui/rewards/activity_manager.h"
@@ -44,6 +47,9 @@ class CardCell : public testing::HomeCellTest {
     cell->CardConfig->price_type = 2;
   }
   void TearDown() override {
+    // A league activity read from this test's Lua state must not outlive it.
+    Managers::ActivityManager::Instance()->RemoveActivityInfo(
+        static_cast<std::int32_t>(LuaDatas::ActivityType::League));
     cell->Owner().DestroyNow();
     HomeCellTest::TearDown();
   }
@@ -172,6 +178,48 @@ TEST_F(CardCell, LeagueSalesMakeTheOffersAndOnlyTheFiveCardSaleEnds) {
   cell->CheckSeasonSale();
   EXPECT_FALSE(cell->IsSeasonSaleCard);
   EXPECT_EQ(cell->_buyOneCard->goodId, 12) << "the offers stay until the cell goes";
+}
+
+TEST_F(CardCell, TheGiftTableGivesTheRegularOffersAndAMissingRowIsLoggedAndChangesNothing) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto kept = loader->CommonGiftConfigs;
+  loader->CommonGiftConfigs = Services::ConfigList<Datas::CommonGiftConfig>::New();
+  for (const int id : {61104, 65104}) {
+    auto row = engine::MakeRef<Datas::CommonGiftConfig>();
+    row->id = id;
+    loader->CommonGiftConfigs.Add(row);
+  }
+  std::vector<std::string> errors;
+  const auto sink = engine::AddLogSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  Own(1);
+  cell->CardConfig->onecard = 61104;
+  cell->CardConfig->fivecard = 65104;
+  cell->CheckSeasonSale();
+  ASSERT_TRUE(cell->_buyOneCard && cell->_buyFiveCard);
+  EXPECT_EQ(cell->_buyOneCard->goodId, 61104);
+  EXPECT_EQ(cell->_buyFiveCard->goodId, 65104);
+  EXPECT_FALSE(cell->_buyOneCard->isSale || cell->_buyFiveCard->isSale);
+  EXPECT_FALSE(cell->IsSeasonSaleCard);
+  EXPECT_TRUE(errors.empty());
+
+  const auto one = cell->_buyOneCard, five = cell->_buyFiveCard;
+  cell->CardConfig->onecard = 0;       // no offer named: the old one stays
+  cell->CardConfig->fivecard = 65999;  // a row the table lacks: logged, the old one stays
+  cell->CheckSeasonSale();
+  EXPECT_EQ(cell->_buyOneCard, one);
+  EXPECT_EQ(cell->_buyFiveCard, five);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Card Purchase Config Id:104, fivecard:65999"), std::string::npos) << errors[0];
+
+  cell->CardCommodity = nullptr;  // an unowned card builds no offers
+  cell->_buyOneCard = nullptr;
+  cell->CardConfig->onecard = 61104;
+  cell->CheckSeasonSale();
+  EXPECT_FALSE(cell->_buyOneCard);
+  engine::RemoveLogSink(sink);
+  loader->CommonGiftConfigs = kept;
 }
 
 TEST_F(CardCell, ProtectionMarksShowWhileTheProtectionCardHolds) {

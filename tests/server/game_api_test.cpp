@@ -407,6 +407,23 @@ TEST_F(GoodsTest, CoinsBuyCardsAndSkinsAndAnswerGainsAndTotals) {
       Post("/SkinService/useSkin", R"({"skinId":0,"cardId":101})", other).Data().at("skinId").as_int64(), 0);
 }
 
+TEST_F(GoodsTest, AHerosRegularOfferSellsItsCopiesThroughTheShopAsOftenAsPaid) {
+  const std::string token = Login();
+  for (int battle = 0; battle < 2; ++battle) {  // 1000 + 2 x 100 coins: one copy of hero 111
+    Answer start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", token);
+    const std::string room(start.Data().at("roomNo").as_string());
+    Post("/BattleService/getMatchSettleInfo", R"({"myScore":9,"oppositeScore":1,"roomNo":")" + room + R"("})",
+         token);
+  }
+  Answer one = Post("/MatchService/buyGoods", R"({"type":2,"id":61111})", token);
+  ASSERT_EQ(one.Code(), 200) << json::serialize(one.envelope);
+  EXPECT_EQ(json::serialize(one.Data().at("productList")), R"([{"count":1,"id":111}])");
+  EXPECT_EQ(one.Data().at("userProduct").at("coin").as_int64(), 0);
+  EXPECT_EQ(Card(token, 111).at("count").as_int64(), 1);
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":2,"id":61111})", token).Code(), 4103)
+      << "no limit, but no coins left";
+}
+
 TEST_F(GoodsTest, AHeroWithACooldownRestsAfterABattleUntilPaidOrAnAdvertGrantsACopy) {
   const std::string token = Login();
   ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":3,"id":103})", token).Code(), 200);  // 600 coins
@@ -444,8 +461,9 @@ TEST_F(GoodsTest, RefusedPurchasesAndSkinsChangeNothing) {
            Case{"/MatchService/buyGoods", R"({"type":39,"id":110201})", 4102},  // skin of a card not owned
            Case{"/MatchService/buyGoods", R"({"type":39,"id":101})", 4101},     // a card is not a skin
            Case{"/MatchService/buyGoods", R"({"type":2,"id":99})", 4104},       // no such shop offer
-           Case{"/MatchService/buyGoods", R"({"type":2,"id":"1"})", 4104},      // not an offer id
-           Case{"/MatchService/buyGoods", R"({"type":13,"id":20001})", 4101},   // not the perks box
+           Case{"/MatchService/buyGoods", R"({"type":2,"id":65117})", 4103},   // five of hero 117: 6000 coins
+           Case{"/MatchService/buyGoods", R"({"type":2,"id":"1"})", 4104},     // not an offer id
+           Case{"/MatchService/buyGoods", R"({"type":13,"id":20001})", 4101},  // not the perks box
            Case{"/SkinService/useSkin", R"({"skinId":110101,"cardId":101})", 4102},  // skin not owned
            Case{"/SkinService/useSkin", R"({"skinId":0,"cardId":102})", 4102},       // card not owned
        })

@@ -67,10 +67,21 @@ function shop.info(doc, now)
   return { updateTime = string.format("%d", now), shopProduct = products }
 end
 
+--- A hero card's regular offer of copies (table "common_sales") as a shop offer: the
+--- card's detail sells it by its id, as often as the player likes.
+local function cardOffer(id)
+  for _, row in ipairs(tables["Configs/common_sales"] or {}) do
+    if row.id == id then
+      return { money = row.price, limit = math.huge, productList = { { id = row.card_id, count = row.count } } }
+    end
+  end
+  return nil
+end
+
 --- Buys offer `id`: its price leaves the coins and its goods are granted. The answer is
 --- the grant with the coin total after the price.
 function shop.buy(doc, id)
-  local offer = math.type(id) == "integer" and findOffer(id) or nil
+  local offer = math.type(id) == "integer" and (findOffer(id) or cardOffer(id)) or nil
   if not offer then return nil, goods.NO_SUCH_GOODS, "no such offer" end
   if bought(doc, id) >= offer.limit then return nil, shop.SOLD_OUT, "sold out" end
   if (doc.coin or 0) < offer.money then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end

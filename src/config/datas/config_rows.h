@@ -125,6 +125,18 @@ class ShopConfig : public engine::Object {
   ShopCommodityType Gete_type() const { return static_cast<ShopCommodityType>(type); }
 };
 
+/// A regular offer of copies of one hero card (table "common_sales", found by `id`): the
+/// card rows' `onecard` and `fivecard` name one, and the shop sells it by that id for
+/// `price` coins.
+class CommonGiftConfig : public engine::Object {
+ public:
+  std::int32_t id = 0;
+  std::int32_t card_id = 0;
+  std::int32_t count = 0;  ///< copies granted
+  std::int32_t price = 0;  ///< in coins
+  ConfigText name;         ///< text key of the offer's caption
+};
+
 /// One entry of the catalogue of goods and reward ids (table "id_config", found by `id`).
 class IdConfig : public engine::Object {
  public:

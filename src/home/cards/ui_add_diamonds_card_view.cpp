@@ -20,6 +20,7 @@
 #include "home/card_pictures.h"
 #include "home/cards/ui_multiple_card_view.h"
 #include "home/home_parts.h"
+#include "home/offers/offer_purchase.h"
 #include "home/skins/skin_rows.h"
 #include "net/http_service.h"
 
@@ -551,17 +552,14 @@ void UIAddDiamondsCardView::BuyOffer(const engine::Ref<engine::Button>& button, 
   button->interactable = false;
   BuyIndex = index;
   SetBuyMask(true);
-  auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
-  param->type = static_cast<LuaDatas::CommodityType>(kOfferPurchase);
-  param->id = offer->goodId;
+  // The shared offer purchase also shows the coins left and says why a refusal came.
   engine::Weak<UIAddDiamondsCardView> weak(this);
-  HttpService::Instance()->RequestBuyProduct(
-      param,
+  OfferPurchase::Buy(
+      static_cast<LuaDatas::CommodityType>(kOfferPurchase), offer->goodId, button,
       [weak, button](engine::Ref<Datas::SPurchaseCommodityResult> result) {
         if (auto self = weak.Lock()) self->OnOfferGranted(button, result);
       },
-      [weak, button](std::int32_t, const std::string&) {
-        button->interactable = true;
+      [weak] {
         if (auto self = weak.Lock()) self->SetBuyMask(false);
       });
 }

@@ -291,10 +291,23 @@ void UICardDisplayView::CheckSeasonSale() {
   PATCHABLE(CheckSeasonSale);
   IsSeasonSaleCard = false;
   if (!IsOwned() || !CardConfig) return;
-  // The regular one- and five-copy offers come with the gift table, which the game
-  // does not carry yet; the league's sales below are the offers there are.
+  TakeRegularOffer(CardConfig->onecard, _buyOneCard, "Card Purchase Config Id:{0}, OneCard:{1}");
+  TakeRegularOffer(CardConfig->fivecard, _buyFiveCard, "Card Purchase Config Id:{0}, fivecard:{1}");
   TakeLeagueSales();
   ShowNew();
+}
+
+void UICardDisplayView::TakeRegularOffer(std::int32_t giftId, engine::Ref<Datas::SaleCardConfig>& offer,
+                                         const char* missingRow) {
+  // No offer id keeps the offer as it was, and so does an id the gift table lacks.
+  if (giftId == 0) return;
+  if (!Services::ConfigResourceLoader::Instance()->GetCommonGiftConfig(giftId)) {
+    Pelorin::Tools::PLDebug::LogErrorFormat(missingRow, {std::to_string(CardId), std::to_string(giftId)});
+    return;
+  }
+  offer = engine::MakeRef<Datas::SaleCardConfig>();
+  offer->goodId = giftId;
+  offer->isSale = false;
 }
 
 void UICardDisplayView::TakeLeagueSales() {

@@ -153,6 +153,9 @@ class UICardDisplayView : public MonoBase {
   void ShowPicture(engine::UiImage& image, const std::string& name);
   /// The picture of the equipped skin, or of the card itself.
   std::string RolePicture() const;
+  /// The one- or five-copy offer named by the card row's `giftId`, from the gift table.
+  void TakeRegularOffer(std::int32_t giftId, engine::Ref<Datas::SaleCardConfig>& offer,
+                        const char* missingRow);
   void TakeLeagueSales();
 };
 

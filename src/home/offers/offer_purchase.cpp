@@ -29,6 +29,12 @@ void ShowCoinsLeft(const engine::Ref<Datas::SPurchaseCommodityResult>& result) {
 
 void OfferPurchase::Buy(LuaDatas::CommodityType type, std::int32_t goodsId,
                         engine::Ref<engine::Button> buyButton, Granted onGranted) {
+  Buy(type, goodsId, std::move(buyButton), std::move(onGranted), nullptr);
+}
+
+void OfferPurchase::Buy(LuaDatas::CommodityType type, std::int32_t goodsId,
+                        engine::Ref<engine::Button> buyButton, Granted onGranted,
+                        std::function<void()> onRefused) {
   auto param = engine::MakeRef<Datas::SPurchaseCommodityParam>();
   param->type = type;
   param->id = goodsId;
@@ -41,11 +47,12 @@ void OfferPurchase::Buy(LuaDatas::CommodityType type, std::int32_t goodsId,
         ShowCoinsLeft(result);
         if (onGranted) onGranted(result);
       },
-      [button, goodsId](std::int32_t code, const std::string& text) {
+      [button, goodsId, onRefused = std::move(onRefused)](std::int32_t code, const std::string& text) {
         SetWaiting(false);
         ::Pelorin::Tools::PLDebug::Log("offer " + std::to_string(goodsId) +
                                        " refused: " + std::to_string(code) + " " + text);
         if (auto b = button.Lock()) b->interactable = true;
+        if (onRefused) onRefused();
         ShowRefusal(code);
       });
 }

@@ -28,6 +28,9 @@ class OfferPurchase {
   /// when the purchase is refused.
   static void Buy(LuaDatas::CommodityType type, std::int32_t goodsId, engine::Ref<engine::Button> buyButton,
                   Granted onGranted);
+  /// The same; `onRefused` also runs when the purchase is refused.
+  static void Buy(LuaDatas::CommodityType type, std::int32_t goodsId, engine::Ref<engine::Button> buyButton,
+                  Granted onGranted, std::function<void()> onRefused);
   /// The tip of a refused purchase.
   static void ShowRefusal(std::int32_t code);
 };

@@ -106,7 +106,13 @@ function CardSelect:WireDetail()
   self.detail = detail
   detail:Init()
   detail.OnBuyCard = function(card) self:BuyFromDetail(card) end
-  detail.OnMoneyBuy = function(handBack) handBack(self.detailCell) end
+  -- An offer's copies have reached the player's record: the cell shows them as they fly in.
+  detail.OnMoneyBuy = function(handBack)
+    local cell = self.detailCell
+    if not cell then return end
+    self:Refresh(cell)
+    handBack(cell)
+  end
   detail.OnChangeSkinSuccess = function()
     if self.detailCell then self:Refresh(self.detailCell) end
   end
@@ -197,10 +203,22 @@ function CardSelect:Choose(cell, byPlayer)
   end
 end
 
---- The card detail over `cell`: its copies for coins and its skins.
+--- An offer button's captions: its copies and price, regular and on sale alike.
+function CardSelect:CaptionOffer(button, offer)
+  local row = offer and Native.ConfigResourceLoader.Instance():GetCommonGiftConfig(offer.goodId)
+  local caption = row and HomeUI.Format(row.name, row.price) or ""
+  for _, face in ipairs({ "Face/Regular", "Face/Sale" }) do
+    HomeUI.SetText(asView(self.detail), "Window/Card/Buy/" .. button .. "/" .. face, caption)
+  end
+end
+
+--- The card detail over `cell`: its copies, for coins or by the card's offers, and its skins.
 function CardSelect:OpenDetail(cell)
   if not self.detail then return end
   self.detailCell = cell
+  cell:CheckSeasonSale()
+  self:CaptionOffer("OfferOne", cell._buyOneCard)
+  self:CaptionOffer("OfferFive", cell._buyFiveCard)
   self.detail:Open(cell, FAN_COPIES, cell._buyOneCard, cell._buyFiveCard, false)
 end
 
