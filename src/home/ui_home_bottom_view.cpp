@@ -244,8 +244,11 @@ void UIHomeBottomView::EnterPage(std::int32_t page) {
   switch (page) {
     case kShop:
       if (SignalBus::OnRefreshShopGift) SignalBus::OnRefreshShopGift();
-      if (!Managers::TutorialManager::Instance()->IsShopStartDone())
+      // A due shop track holds the input for its first step, which it starts here.
+      if (auto tutorial = Managers::TutorialManager::Instance(); !tutorial->IsShopStartDone()) {
         Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(false);
+        tutorial->ShowNextTutorial(Datas::TutorialTrack::Shop, Datas::TutorialType::ShopScrollTo, nullptr);
+      }
       break;
     case kTeam:
       if (SignalBus::OnCheckTeamState) SignalBus::OnCheckTeamState();

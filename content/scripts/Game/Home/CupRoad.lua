@@ -44,6 +44,17 @@ function CupRoad.IsClaimed(cro)
   return false
 end
 
+--- The cups of the last step up to which every step has been claimed (0 for none), as
+--- the login's `receiveCup` counts them.
+function CupRoad.ReceivedCup()
+  local received = 0
+  for _, step in ipairs(CupRoad.Steps()) do
+    if not CupRoad.IsClaimed(step.cro) then break end
+    received = step.cro
+  end
+  return received
+end
+
 --- "claimed", "ready" (reached, not claimed) or "locked".
 function CupRoad.State(step)
   if CupRoad.IsClaimed(step.cro) then return "claimed" end

@@ -56,13 +56,18 @@ function PlayerInfo:DoDestroy()
 end
 
 function PlayerInfo:ShowFace(info)
-  local loader = Native.ConfigResourceLoader.Instance()
   local name = info.nickName ~= "" and info.nickName or Native.Match3Util.GetDefaultNickName(info.uid)
   HomeUI.SetText(self, BODY .. "Name", name)
   HomeUI.SetText(self, BODY .. "Cups/Value", tostring(info.cup or 0))
-  HomeUI.SetSprite(self, BODY .. "Flag", loader:GetCountryFlagSprite(info.countryCode or ""))
-  local icon = loader:GetUserLocalIconImage(info.icon ~= "" and info.icon or "DefaultUserIcon")
-  HomeUI.SetSprite(self, BODY .. "Icon", icon or loader:GetUserLocalIconImage("DefaultUserIcon"))
+  -- The flag and the picture as the player chose them: the profile's choice before the
+  -- country, a built-in picture before a downloaded one, the default until either comes.
+  local function show(path)
+    return function(sprite)
+      if self.gameObject:IsAlive() then HomeUI.SetSprite(self, BODY .. path, sprite) end
+    end
+  end
+  Native.Match3Util.GetUserCountrySprite(info.countryCode or "", info.avatar, show("Flag"))
+  Native.Match3Util.GetUserPhotoSprite(info.icon or "", info.avatar, show("Icon"))
 end
 
 function PlayerInfo:ShowNumbers(info)

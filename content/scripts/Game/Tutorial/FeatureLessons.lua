@@ -8,8 +8,8 @@
 --   prize and the premium track;
 -- - the sticker album (past its cups, until a sticker is stuck in): the Album tab, the
 --   album's opening, its first stickers, the first book and the first sticker stuck in.
--- They read the account through the scripts' model, which this module fills: the cup
--- road's steps as the ladder list, and the season pass from the server.
+-- They read the account through the scripts' model, which this module fills: the
+-- ladder's reward steps as the ladder list, and the season pass from the server.
 local HomeUI = require("Game/Home/HomeUI")
 local CupRoad = require("Game/Home/CupRoad")
 local ModelManager = require("Game/Model/ModelManager")
@@ -109,12 +109,21 @@ end
 
 -- ---- What the gates read: the account in the scripts' model.
 
---- The cup road's steps as {cup, status} (0 not reached, 1 to claim, 2 claimed).
+--- The ladder's and the season's reward steps as {cup, status} (0 not reached, 1 to
+--- claim, 2 claimed): the service's lists, filled afresh from the ladder table, the best
+--- cups and the cups claimed up to now, and the ladder's copied into the model.
 function FeatureLessons.PublishLadder()
+  local service = Native.HttpService.Instance()
+  local login = service.LoginResult
+  if login then login.receiveCup = CupRoad.ReceivedCup() end
+  -- The lists keep a step's state once set: they start empty, so that a claim since shows.
+  service.ladderList:Clear()
+  service.seasonList:Clear()
+  Native.Match3Util.GetHighLasserState()
   local list = {}
-  for _, step in ipairs(CupRoad.Steps()) do
-    local state = CupRoad.State(step)
-    list[#list + 1] = { cup = step.cro, status = state == "claimed" and 2 or state == "ready" and 1 or 0 }
+  for i = 0, service.ladderList.Count - 1 do
+    local step = service.ladderList[i]
+    list[#list + 1] = { cup = step.cup, status = step.status }
   end
   ModelManager.GetInstance():SetLadderList(list)
 end
