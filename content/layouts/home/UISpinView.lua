@@ -85,10 +85,13 @@ end
 local function turnButton(name, text, color, x)
   local button = kit.button({ name = name, text = text, color = color,
     rect = kit.rect({ 0.5, 0 }, { x, 200 }, { 330, 130 }, { 0.5, 0 }) })
+  -- Below the button the count stands on the window's dark face: light, outlined text.
   button.children[#button.children + 1] = kit.label({ name = "Count", text = "", size = font.small, bold = true,
-    color = palette.ink, rect = kit.rect({ 0.5, 0 }, { 0, -56 }, { 330, 46 }, { 0.5, 0 }) })
+    color = palette.onColor, outline = 4, outlineColor = palette.shadow,
+    rect = kit.rect({ 0.5, 0 }, { 0, -56 }, { 330, 46 }, { 0.5, 0 }) })
+  -- The cover takes the button's own rounded shape, so no square corner stands out.
   button.children[#button.children + 1] = { name = "Mask", active = false, rect = kit.rect("fill"),
-    image = { color = "#1d1b4b99" } }
+    image = { sprite = theme.sprites.button, type = "sliced", color = "#1d1b4b99" } }
   return button
 end
 

@@ -73,10 +73,23 @@ function TimeRankPanel:Open(isPositive)
   end, Native.PostRetryType.SilentRetry)
 end
 
---- The server runs no rank for the player: from when it counts.
+--- The server runs no rank for the player: from when it counts, and the player's own
+--- row, as the rankings pin it, not yet ranked.
 function TimeRankPanel:ShowClosed()
   HomeUI.SetText(self, BODY .. "Note", fill("win.timerank.locked", Native.Defines.Val.TimeRankUnlockCup))
   HomeUI.SetText(self, BODY .. "TimeText", "")
+  local service = Native.HttpService.Instance()
+  local login = service.LoginResult
+  local name = login and login.nickName or ""
+  if name == "" then name = Native.Match3Util.GetDefaultNickName(service.Uid or "") end
+  local Tools = Native.HomeUITools
+  RankRows.Fill(HomeUI.Find(self, CONTENT), "RankRow", 1, function(row)
+    Tools.SetText(row, "Place", "–")
+    Tools.SetText(row, "Name", name)
+    Tools.SetText(row, "Points", "0")
+    Tools.SetText(row, "Prizes", HomeUI.Text("win.timerank.unranked"))
+    Tools.Show(row, "SelfBg", true)
+  end)
 end
 
 function TimeRankPanel:Show(record)
