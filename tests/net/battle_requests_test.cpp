@@ -7,11 +7,10 @@
 #include "core/pl_debug.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/net/http_client.h"
 #include "local_server.h"
 #include "loopback.h"
 #include "net/http_service.h"
-#include "net/lib_http_util.h"
+#include "requests_fixture.h"
 #include "scripted_http_server.h"
 
 namespace Pelorin::Match3::Services {
@@ -21,19 +20,9 @@ using Datas::PostRetryType;
 
 using Tools::testing::Pump;
 
-class BattleRequestsTest : public ::testing::Test {
+class BattleRequestsTest : public RequestsTest {
  protected:
-  void SetUp() override {
-    Tools::LibHttpUtil::Reset();
-    _http = HttpService::Instance();
-    _http->Init();
-  }
-  void TearDown() override {
-    engine::HttpClient::Shutdown();
-    _http->Dispose();
-    Tools::LibHttpUtil::Reset();
-    Datas::Defines::HttpVal::Uri.clear();
-  }
+  BattleRequestsTest() : RequestsTest(false) {}
 
   /// Logs in as the hall scripts do and sets the client headers with the token.
   void LogIn() {
@@ -45,8 +34,6 @@ class BattleRequestsTest : public ::testing::Test {
     ASSERT_TRUE(Pump([&] { return !answer.empty(); }));
     _http->SetHeaders(engine::Json::Parse(answer)->StringOr("token", ""), "1.0.0", "1.0.0");
   }
-
-  engine::Ref<HttpService> _http;
 };
 
 TEST_F(BattleRequestsTest, ARobotBattleStartsAndSettlesAgainstTheLocalServer) {

@@ -11,7 +11,7 @@ void RequestsTest::SetUp() {
   Tools::LibHttpUtil::Reset();
   _http = HttpService::Instance();
   _http->Init();
-  OrlamEngine::Lua::LuaEnvManager::CreateInstance();  // the answers are read into script tables
+  if (_withScripts) OrlamEngine::Lua::LuaEnvManager::CreateInstance();
   _sink = engine::AddLogSink([this](engine::LogLevel level, std::string_view line) {
     if (level >= engine::LogLevel::Warning) _events.push_back({level, std::string(line)});
   });
@@ -24,7 +24,7 @@ void RequestsTest::TearDown() {
   _http->InitInfo = nullptr;
   _http->Dispose();
   Tools::LibHttpUtil::Reset();
-  OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+  if (_withScripts) OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
   Datas::Defines::HttpVal::Uri.clear();
 }
 

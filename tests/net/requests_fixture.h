@@ -16,6 +16,9 @@ namespace Pelorin::Match3::Services {
 
 class RequestsTest : public ::testing::Test {
  protected:
+  /// `withScripts`: the answers are read into script tables, so the script state is made.
+  explicit RequestsTest(bool withScripts = true) : _withScripts(withScripts) {}
+
   struct Event {
     engine::LogLevel level;  // Info for what a caller heard
     std::string text;        // a log line, or what a caller heard
@@ -33,6 +36,7 @@ class RequestsTest : public ::testing::Test {
   std::vector<Event> _events;
 
  private:
+  bool _withScripts;
   int _sink = 0;
 };
 

@@ -8,10 +8,9 @@
 
 #include "core/defines.h"
 #include "engine/core/log.h"
-#include "engine/net/http_client.h"
 #include "loopback.h"
 #include "net/http_service.h"
-#include "net/lib_http_util.h"
+#include "requests_fixture.h"
 #include "scripted_http_server.h"
 
 namespace Pelorin::Match3::Services {
@@ -28,22 +27,11 @@ std::string PathOf(const Tools::testing::RecordedRequest& request) {
   return request.head.substr(start, request.head.find(' ', start) - start);
 }
 
-class SocialRequestsTest : public ::testing::Test {
+class SocialRequestsTest : public RequestsTest {
  protected:
-  void SetUp() override {
-    Tools::LibHttpUtil::Reset();
-    _http = HttpService::Instance();
-    _http->Init();
-  }
-  void TearDown() override {
-    engine::HttpClient::Shutdown();
-    _http->Dispose();
-    Tools::LibHttpUtil::Reset();
-    Datas::Defines::HttpVal::Uri.clear();
-  }
+  SocialRequestsTest() : RequestsTest(false) {}
   bool Logged(std::string_view text) const { return _log.Has(text); }
 
-  engine::Ref<HttpService> _http;
   Tools::testing::CapturedLog _log{engine::LogLevel::Warning};
 };
 
