@@ -299,6 +299,19 @@ TEST_F(PerkEffectsTest, TheBombGoesToTheCentreAndTheLightningsToTwoDrawnItems) {
   EXPECT_EQ(events["Finish"], 1);
 }
 
+TEST_F(PerkEffectsTest, AHoleAtTheCentreSendsTheBombToTheFirstCellAroundIt) {
+  items->Items.Clear();
+  Board({"abcdab", "bcdabc", "cdabcd", "dab#da", "abcdab", "bcdabc"});
+  Loadout(kBomb, 0, 0, 0);
+  Press(perks->UserPerks1);
+  Seconds(0.7);
+  // The first of the centre's surrounding cells is (X, Y + 1), not the board's first cell.
+  ASSERT_TRUE(At(3, 4)->MatchItem);
+  EXPECT_EQ(At(3, 4)->MatchItem->ItemType, Types::ItemType::Bomb);
+  ASSERT_TRUE(At(0, 0)->MatchItem);
+  EXPECT_EQ(At(0, 0)->MatchItem->ItemType, Types::ItemType::NormalColor);
+}
+
 TEST_F(PerkEffectsTest, PerksWithNothingToActOnCancelAndStayReady) {
   struct Case {
     std::int32_t id;

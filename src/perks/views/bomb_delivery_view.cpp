@@ -56,8 +56,9 @@ BombDeliveryView::CellRef BombDeliveryView::FindTarget() {
   if (!_gridPresenter) return nullptr;
   // The centre is taken from the height for X and the width for Y, as both clients do.
   auto centre = _gridPresenter->GetCell(_gridPresenter->Height / 2, _gridPresenter->Width / 2);
-  if (centre && centre->Exists) {
-    if (IsEligible(centre->MatchItem)) return centre;
+  // A hole at the centre has no item but still names the cells around it.
+  if (centre) {
+    if (centre->Exists && IsEligible(centre->MatchItem)) return centre;
     for (const auto& around : centre->GetArounds())
       if (around && around->CellType != Types::CellType::None && IsEligible(around->MatchItem)) return around;
   }
