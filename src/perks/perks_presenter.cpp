@@ -231,8 +231,12 @@ void PerksPresenter::SetPerksUnAvailable(ViewRef perks) {
 }
 
 PerksPresenter::ViewRef PerksPresenter::FindOpView(std::int32_t perksId) const {
-  if (OpPerks1 && OpPerks1->GetPerksId() == perksId && IsOpPerks1Available) return OpPerks1;
-  if (OpPerks2 && OpPerks2->GetPerksId() == perksId && IsOpPerks2Available) return OpPerks2;
+  // An armed perk is in use though it holds no flow: a repeated id does not arm it again.
+  auto fits = [perksId](const ViewRef& view, bool available) {
+    return view && available && view->GetPerksId() == perksId && !view->IsInUse();
+  };
+  if (fits(OpPerks1, IsOpPerks1Available)) return OpPerks1;
+  if (fits(OpPerks2, IsOpPerks2Available)) return OpPerks2;
   return nullptr;
 }
 

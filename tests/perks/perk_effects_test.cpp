@@ -388,6 +388,8 @@ TEST_F(PerkEffectsTest, ARelayedCancelDisarmsTheOpponentsArmedPerk) {
   EXPECT_EQ(events["Back"], 0) << "nothing armed: the cancel is ignored";
   perks->OnExecOtherPerks(kFreeMove);
   ASSERT_TRUE(Tools::SignalBus::OnStepDecrease);
+  perks->OnExecOtherPerks(kFreeMove);
+  EXPECT_EQ(events["Back"], 1) << "a repeated use of the armed perk is ignored";
   perks->OnCancelOtherPerks(kFreeMove);
   EXPECT_FALSE(Tools::SignalBus::OnStepDecrease);
 }
