@@ -37,7 +37,7 @@ bool ArmedPerksView::IsCancelAccepted() { return _isArmed; }
 void ArmedPerksView::ExecutePerks() {
   PATCHABLE(ExecutePerks);
   if (IsScripted()) return BasePerksView::ExecutePerks();
-  Pelorin::Tools::PLDebug::Log(ExecuteLog());
+  if (const auto line = ExecuteLog(); !line.empty()) Pelorin::Tools::PLDebug::Log(line);
   if (SignalBus::OnPerks) SignalBus::OnPerks();
   Trigger("Prepare");
   if (_levelPresenter) _levelPresenter->FadeShowMask(_startDarkDuration, nullptr);

@@ -29,7 +29,7 @@ class ArmedPerksView : public BasePerksView {
  protected:
   /// The hub slot the perk waits on.
   ZIN_HIDDEN virtual engine::Event<void()>& ArmedSlot() = 0;
-  /// The log line of the use.
+  /// The log line of the use; empty for none.
   virtual std::string ExecuteLog() const = 0;
   void OnClickPerks() override;
   ZIN_HIDDEN engine::Routine IEContinueArmed();
