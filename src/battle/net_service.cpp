@@ -58,9 +58,11 @@ Types::WebSocketState NetService::WSState() const {
   return IsNetwork() ? Types::WebSocketState::Open : Types::WebSocketState::Closed;
 }
 
+// Without the own player record no id is the own one: a hero card relayed before the
+// battle's records exist, or after they are reset, is taken as the opponent's.
 bool NetService::IsSelf(const std::string& userId) const {
   PATCHABLE(IsSelf, userId);
-  return userId == BattleInfo::UserInfo->UserId;
+  return BattleInfo::UserInfo && userId == BattleInfo::UserInfo->UserId;
 }
 
 bool NetService::IsNextRound() const {

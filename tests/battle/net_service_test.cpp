@@ -353,6 +353,29 @@ TEST_F(MatchRecordTest, EdgesOfTheRecord) {
   EXPECT_TRUE(net->Change2WInfo(broken)->modeArray.empty()) << "unreadable modes add none";
 }
 
+TEST_F(NetServiceTest, TurnQueriesAnswerFromTheRecordsAndFalseWithoutThem) {
+  auto init = engine::MakeRef<Datas::WInitBattleInfoResult>();
+  init->leader = "me";
+  BattleInfo::InitInfo = init;
+  EXPECT_TRUE(net->IsLeader()) << "before the battle's own record, the start record decides";
+  BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+  BattleInfo::GenInfo->SidePlayer = "op";
+  EXPECT_FALSE(net->IsLeader()) << "then the battle's own record does";
+  EXPECT_FALSE(net->IsSelfTurn());
+  BattleInfo::GenInfo->SidePlayer = "me";
+  EXPECT_TRUE(net->IsSelfTurn());
+  EXPECT_TRUE(net->IsSelf("me"));
+  EXPECT_FALSE(net->IsSelf("op"));
+
+  BattleInfo::UserInfo = nullptr;
+  EXPECT_FALSE(net->IsSelfTurn());
+  EXPECT_FALSE(net->IsSelf(""));
+  EXPECT_FALSE(net->IsSelf("me"));
+  BattleInfo::GenInfo = nullptr;
+  EXPECT_FALSE(net->IsLeader());
+  EXPECT_FALSE(net->IsSelfTurn());
+}
+
 TEST_F(NetServiceTest, ResetReturnsToIdleButKeepsTheClocksOwnHandlers) {
   net->PlayType = Types::PlayType::NetPlayer;
   int timeLeft = 0;
