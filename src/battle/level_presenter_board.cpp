@@ -7,6 +7,7 @@
 
 #include "battle/battle_records.h"
 #include "battle/level_presenter.h"
+#include "board_view/items/hero_item_views.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
@@ -107,8 +108,12 @@ void LevelPresenter::CreateSkulls(engine::List<CellRef> cells) {
     if (!cell) continue;
     auto skull = engine::MakeRef<Datas::SkullGo>();
     skull->Go = FXPresenter->CreateRotatedBone(cell->Position());
-    // Only hero skills make skulls that remember their maker; none of this client's does.
-    skull->IsCreatedBySkill = false;
+    // The flying skull takes over the mark of a skull a hero skill placed, so the mark
+    // goes with it and is not read again from the item it leaves.
+    if (auto item = engine::RefCast<Views::SkullItemView>(cell->MatchItem)) {
+      skull->IsCreatedBySkill = item->IsCreatedBySkill;
+      item->IsCreatedBySkill = false;
+    }
     _skullGos.Add(skull);
   }
 }

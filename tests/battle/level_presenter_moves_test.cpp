@@ -9,6 +9,8 @@
 #include "battle/net_service.h"
 #include "battle/sent_operations.h"
 #include "board_view/cell_board_fixture.h"
+#include "board_view/effects/fx_presenter.h"
+#include "board_view/items/hero_item_views.h"
 #include "core/signal_bus.h"
 
 namespace Pelorin::Match3::Presenters {
@@ -215,6 +217,33 @@ TEST_F(DriverMovesTest, AnImmediateShuffleRelinksEveryItemAtOnceAndKeepsTheColou
   EXPECT_EQ(before, after) << "items move; none is made or recoloured";
   Seconds(1.0);
   EXPECT_EQ(firstItem->transform->Position(), firstPos) << "no movement when immediate";
+}
+
+class DriverSkullsTest : public DriverMovesTest {
+ protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+};
+
+TEST_F(DriverSkullsTest, ACollectedSkullTakesOverTheSkillsMarkInOrder) {
+  driver->FXPresenter = engine::SceneObject::Create("FXPresenter", driver->GetSceneObject()->GetTransform())
+                            ->AddComponent<FXPresenter>();
+  At(1, 1)->MatchItem->RemoveItem();
+  At(1, 1)->MatchItem = nullptr;
+  At(2, 2)->MatchItem->RemoveItem();
+  At(2, 2)->MatchItem = nullptr;
+  auto bySkill = engine::RefCast<Views::SkullItemView>(Put(1, 1, Types::ItemType::Skull));
+  auto plain = engine::RefCast<Views::SkullItemView>(Put(2, 2, Types::ItemType::Skull));
+  ASSERT_TRUE(bySkill && plain);
+  bySkill->IsCreatedBySkill = true;
+  auto cellsToCollect = engine::List<engine::Ref<Views::CellView>>::New();
+  cellsToCollect.Add(At(1, 1));
+  cellsToCollect.Add(At(2, 2));
+  driver->CreateSkulls(cellsToCollect);
+  ASSERT_EQ(driver->_skullGos.Count(), 2);
+  EXPECT_TRUE(driver->_skullGos[0]->IsCreatedBySkill);
+  EXPECT_FALSE(driver->_skullGos[1]->IsCreatedBySkill);
+  EXPECT_FALSE(bySkill->IsCreatedBySkill) << "the mark moves to the flying skull";
+  driver->ClearSkullGos();
 }
 
 TEST_F(DriverMovesTest, NoWaitingSkullFliesNothingAndPlaysNothing) {
