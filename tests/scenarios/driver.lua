@@ -20,6 +20,16 @@ assert(not ok and err:find("nothing called 'NoSuchButton'", 1, true), err)
 ok, err = pcall(drive.swipe, 0, 0, 1, 0)
 assert(not ok and err:find("no board", 1, true), err)
 
+-- The frame meter takes the steps between its start and its stop, each with a picture
+-- built: of the 15 steps of a quarter second, the last is the one that stops it.
+drive.meterFrames(true)
+drive.wait(0.25)
+drive.meterFrames(false)
+drive.wait(0.25)
+local frames = drive.frameFigures()
+assert(frames.count == 14, "14 metered frames, not " .. frames.count)
+assert(frames.mostDrawCalls > 0 and frames.cpuP99Ms > 0, "pictures were built and cost time")
+
 -- drive.home leaves no lesson due however far the player goes: past the album's cups
 -- (reached after some thirty battles) the home page shown again opens its popups, and
 -- once they are closed Play can be pressed.

@@ -159,6 +159,18 @@ function drive.countErrors(on)
   host.countErrors(on ~= false)
 end
 
+--- While on, every step of the game also builds a picture, and each such frame's cost is
+--- measured (a new start forgets the frames measured before).
+function drive.meterFrames(on)
+  host.frameMeter(on ~= false)
+end
+
+--- The measured frames: {cpuP99Ms, mostDrawCalls, count}.
+function drive.frameFigures()
+  local cpuP99Ms, mostDrawCalls, count = host.frameFigures()
+  return { cpuP99Ms = cpuP99Ms, mostDrawCalls = mostDrawCalls, count = count }
+end
+
 function drive.errorCount()
   return host.errorCount()
 end

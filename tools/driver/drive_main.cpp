@@ -29,6 +29,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "engine/render/display.h"
+#include "engine/render/render_device.h"
+#include "frame_meter.h"
 #include "local_server.h"
 #include "platform/game_start.h"
 #include "scenario.h"
@@ -39,6 +42,7 @@ namespace {
 using namespace engine;
 using Pelorin::Match3::Controllers::FirstScene;
 using zintaro::GameStart;
+using zintaro::Tools::FrameMeter;
 using zintaro::Tools::LocalServer;
 using zintaro::Tools::Scenario;
 
@@ -84,6 +88,25 @@ bool ChooseDataFolder(const Options& options) {
   return !error && setenv("XDG_DATA_HOME", std::filesystem::absolute(dir).c_str(), 1) == 0;
 }
 
+/// One turn of the loop. While the frame meter is on, each turn builds a picture, and
+/// a turn that stepped is a sample: its main-thread CPU time less the scenario's own.
+void RunTurn(const Scenario& scenario) {
+  auto& meter = FrameMeter::Instance();
+  if (!meter.IsOn()) return Application::RunTurn();
+  Application::RequestPicture();
+  const std::int64_t frame = Time::FrameCount();
+  const double start = FrameMeter::ThreadCpuMs();
+  const double scenarioStart = scenario.OwnCpuMs();
+  Application::RunTurn();
+  const double spent = FrameMeter::ThreadCpuMs() - start - (scenario.OwnCpuMs() - scenarioStart);
+  // The turn in which the scenario stopped the meter is not one of the frames it asked about.
+  if (meter.IsOn() && Time::FrameCount() != frame)
+    meter.Add(spent, Display::GetBatcher().FrameStats().drawCalls);
+  // The null display keeps every call it was handed, for tests to read: a picture a step
+  // would pile them up for ever.
+  if (auto* null = dynamic_cast<NullDevice*>(&Display::Device())) null->calls.clear();
+}
+
 /// Runs the loop until the scenario is over; fails it on a time-out or an early quit.
 void RunUntilOver(Scenario& scenario, double timeout) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
@@ -97,7 +120,7 @@ void RunUntilOver(Scenario& scenario, double timeout) {
       scenario.Fail(fmt::format("timed out after {} s of real time (held by {} clock holds)", timeout,
                                 Application::HoldCount()));
     else
-      Application::RunTurn();
+      RunTurn(scenario);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_probe.h"
+#include "frame_meter.h"
 
 namespace zintaro::Tools {
 
@@ -160,6 +161,22 @@ int HostServer(lua_State* L) {
   return 2;
 }
 
+/// host.frameMeter(on): starts measuring every frame afresh, each with a picture built, or stops.
+int HostFrameMeter(lua_State* L) {
+  FrameMeter::Instance().SetOn(lua_toboolean(L, 1) != 0);
+  return 0;
+}
+
+/// host.frameFigures(): the 99th percentile of the measured frames' CPU milliseconds, the
+/// most draw calls one of their pictures took, and how many frames were measured.
+int HostFrameFigures(lua_State* L) {
+  const auto& meter = FrameMeter::Instance();
+  lua_pushnumber(L, meter.CpuMsPercentile(0.99));
+  lua_pushinteger(L, meter.MostDrawCalls());
+  lua_pushinteger(L, meter.Count());
+  return 3;
+}
+
 }  // namespace
 
 Scenario::Scenario(Ref<LuaState> lua, std::string name, std::string source, std::string apiSource)
@@ -226,6 +243,8 @@ void Scenario::Start() {
                                   {"countErrors", CountErrors},
                                   {"errorCount", ErrorCount},
                                   {"server", HostServer},
+                                  {"frameMeter", HostFrameMeter},
+                                  {"frameFigures", HostFrameFigures},
                                   {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");
@@ -250,7 +269,9 @@ void Scenario::Start() {
 void Scenario::Step() {
   // One resume a step: the step that started the scenario has had its turn.
   if (_finished || !_thread || Time::FrameCount() == _lastFrame) return;
+  const double start = FrameMeter::ThreadCpuMs();
   Resume(0);
+  _ownCpuMs += FrameMeter::ThreadCpuMs() - start;
 }
 
 void Scenario::Resume(int argCount) {

@@ -55,6 +55,8 @@ class Scenario : public engine::Object {
   bool Failed() const noexcept { return !_failure.empty(); }
   const std::string& Failure() const noexcept { return _failure; }
   const std::string& Name() const noexcept { return _name; }
+  /// The main thread's CPU milliseconds spent running the scenario's own code so far.
+  double OwnCpuMs() const noexcept { return _ownCpuMs; }
 
  private:
   void Resume(int argCount);
@@ -72,6 +74,7 @@ class Scenario : public engine::Object {
   lua_State* _thread = nullptr;
   int _threadRef = 0;
   std::int64_t _lastFrame = -1;  // the step it last ran in
+  double _ownCpuMs = 0;
   bool _finished = false;
   std::string _failure;
   std::vector<std::string> _lines;
