@@ -57,7 +57,7 @@ void Tile(const Ref<SceneObject>& cell, int x, int y) {
   static const auto sprites = engine::PackedLayoutAsset::PackSprites();
   auto tile = SceneObject::Create("Tile", cell->GetTransform());
   auto sprite = tile->AddComponent<engine::SpriteRenderer>();
-  sprite->SetSprite(sprites({"art/fx/dot.svg", {150, 150}, {}}));
+  sprite->SetSprite(sprites({"art/fx/dot.svg", {150, 150}, {}, {}}));
   sprite->SetColor((x + y) % 2 ? engine::Color::Rgba8(58, 70, 150) : engine::Color::Rgba8(46, 56, 128));
   sprite->SetSortingOrder(0);
 }

@@ -128,7 +128,7 @@ class BoardPictureTest : public BattleTest {
     auto sprites = engine::PackedLayoutAsset::PackSprites();
     auto frame = BorderBuilder::Sprites::New();
     for (int i = 0; i < BorderBuilder::kPieceCount; ++i)
-      frame.Add(sprites({fmt::format("board/frame_{0}.svg", i), {152, 152}, {}}));
+      frame.Add(sprites({fmt::format("board/frame_{0}.svg", i), {152, 152}, {}, {}}));
     engine::MakeRef<Presenters::BorderBuilder>(grid, frame)->Build();
   }
 

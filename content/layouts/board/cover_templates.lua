@@ -3,6 +3,11 @@
 -- the files in covers/ hand one entry each to the battle loader's cover keys.
 local ART = "board/"
 local SIZE = { 140, 140 } -- pixels: a little inside the 1.52 cell
+local SHEET = "board" -- shared with the items and tiles, so the board draws in few calls
+
+local function picture(file, size)
+  return { address = ART .. file .. ".svg", size = size or SIZE, sheet = SHEET }
+end
 
 local function cellCover(key, file, view, order)
   return {
@@ -12,7 +17,7 @@ local function cellCover(key, file, view, order)
       {
         name = "Root",
         children = {
-          { name = "Sprite", sprite = { sprite = { address = ART .. file .. ".svg", size = SIZE }, order = order } },
+          { name = "Sprite", sprite = { sprite = picture(file), order = order } },
         },
       },
       { name = "Text", rect = { pos = { 0, 0.3 } } },
@@ -66,7 +71,7 @@ templates.CoverCellBullseye = {
   children = { {
     name = "Root",
     children = {
-      { name = "Lower", sprite = { sprite = { address = ART .. "CoverBullseye.svg", size = SIZE }, order = 11 } },
+      { name = "Lower", sprite = { sprite = picture("CoverBullseye"), order = 11 } },
       {
         name = "ScoreCircle",
         rect = { pos = { 0.5, 0.5 } },
@@ -96,7 +101,7 @@ for _, key in ipairs({ "CoverVineRH", "CoverVineRV", "CoverVineBB", "CoverVineLN
         { path = "Vine", property = "alpha", keys = keys({ 0, 1 }, { 0.35, 0 }) },
       } } },
     children = {
-      { name = "Vine", sprite = { sprite = { address = ART .. "CoverVine.svg", size = SIZE }, order = 101 } },
+      { name = "Vine", sprite = { sprite = picture("CoverVine"), order = 101 } },
     },
   }
 end

@@ -5,9 +5,10 @@
 local ART = "board/"
 local SIZE = { 136, 136 } -- pixels: 1.36 units on a 1.52 cell
 local ORDER = 100 -- the item views' default order
+local SHEET = "board" -- the pictures drawn side by side on the board share one texture
 
 local function picture(file, order)
-  return { sprite = { address = ART .. file .. ".svg", size = SIZE }, order = order or ORDER }
+  return { sprite = { address = ART .. file .. ".svg", size = SIZE, sheet = SHEET }, order = order or ORDER }
 end
 
 -- The item's state machine: every trigger of the views leads to its clip; the short

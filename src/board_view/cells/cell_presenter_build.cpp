@@ -12,6 +12,7 @@
 #include "core/signal_bus.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 
@@ -21,6 +22,22 @@ using Tools::SignalBus;
 using Utilities::Match3Util;
 
 namespace {
+/// The sprite sheet the board's pictures share (the item and cover layouts name it too).
+constexpr const char* kBoardSheet = "board";
+
+/// A tile picture on the board's sprite sheet, with the items: the two tiles alternate over
+/// the whole board, and on one texture they draw in one call instead of one a cell.
+engine::Ref<engine::Sprite> OnBoardSheet(const engine::Ref<engine::Sprite>& tile) {
+  const auto texture = tile ? tile->GetTexture() : nullptr;
+  if (!texture || tile->TextureRect().width != static_cast<float>(texture->Width()) ||
+      tile->TextureRect().height != static_cast<float>(texture->Height()) ||
+      tile->PixelsPerUnit() != engine::Sprite::kPixelsPerUnit)
+    return tile;
+  auto shared = engine::SpriteSheet::Named(kBoardSheet)
+                    .Add("tile:" + texture->Name(), texture->GetImage(), tile->Pivot(), tile->Border());
+  return shared ? shared : tile;
+}
+
 using CellHandler = void (CellPresenter::*)(const CellPresenter::CellRef&);
 using ItemHandler = void (CellPresenter::*)(const CellPresenter::ItemRef&);
 
@@ -111,7 +128,7 @@ CellPresenter::CellRef CellPresenter::MakeCell(const Datas::BattleLevel& level, 
   cell->Init();
 
   if (cell->TileRenderer && loader->CellImages.Count() >= 2) {
-    cell->TileRenderer->SetSprite(loader->CellImages[(x + y) % 2]);
+    cell->TileRenderer->SetSprite(OnBoardSheet(loader->CellImages[(x + y) % 2]));
     cell->TileRenderer->SetSize(glm::vec2(kTileSize));
   }
   const auto& tile = level.Step0.TileLayer.TileElements[static_cast<std::size_t>(index)];

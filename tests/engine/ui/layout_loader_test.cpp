@@ -182,7 +182,7 @@ TEST_F(LayoutLoaderTest, FilePathsStayInsideTheContent) {
   EXPECT_THROW(LayoutLoader::BuildFile("/etc/passwd", ContentRoot(), rootRect), LayoutError);
   auto sprites = LayoutLoader::FileSprites(ContentRoot());
   auto errors = ErrorLogCount();
-  EXPECT_FALSE(sprites({"../../secret.svg", {8, 8}, {}}));
+  EXPECT_FALSE(sprites({"../../secret.svg", {8, 8}, {}, {}}));
   EXPECT_EQ(ErrorLogCount(), errors + 1);
 }
 

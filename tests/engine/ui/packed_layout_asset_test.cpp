@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/content_fixture.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "ui_fixture.h"
 
@@ -57,6 +58,27 @@ TEST_F(PackedLayoutTest, LayoutsLoadByLabelWithTheirModulesAndPicturesFromThePac
   EXPECT_FALSE(handle->ResultsAs<LayoutAsset>()[0]->Instantiate(nullptr)) << "a module missing from the pack";
   EXPECT_EQ(Assets::Load("Panels/Panel.lua")->ResultAs<TextAsset>()->Name(), "Panel")
       << "an untyped load still gives the text";
+}
+
+// Layouts that name one picture at one size share its sprite while one of them holds it,
+// so that their quads join in one draw call; a picture named on a sheet goes onto the
+// sheet's page, once for all the layouts that name it so.
+TEST_F(PackedLayoutTest, LayoutsShareTheirPicturesAndSheetsHoldThemOnce) {
+  auto first = PackedLayoutAsset::PackSprites(), second = PackedLayoutAsset::PackSprites();
+  const SpriteRequest square{"art/ui/square.svg", {8, 8}, {}, {}};
+  auto mine = first(square);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(second(square), mine);
+  EXPECT_NE(second({"art/ui/square.svg", {16, 16}, {}, {}}), mine) << "another size is another picture";
+
+  SpriteRequest onSheet = square;
+  onSheet.sheet = "panels";
+  auto sheeted = PackedLayoutAsset::PackSprites()(onSheet);
+  ASSERT_TRUE(sheeted);
+  EXPECT_EQ(sheeted, SpriteSheet::Named("panels").Find("art/ui/square.svg@8x8"));
+  EXPECT_EQ(PackedLayoutAsset::PackSprites()(onSheet), sheeted);
+  EXPECT_EQ(sheeted->TextureRect().width, 8);
+  SpriteSheet::ClearAll();
 }
 
 }  // namespace

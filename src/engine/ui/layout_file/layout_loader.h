@@ -47,6 +47,9 @@ struct SpriteRequest {
   std::string address;
   glm::ivec2 size{0};
   glm::vec4 border{0.0f};
+  /// The sprite sheet the picture shares a texture on with the others drawn beside it;
+  /// empty for a texture of its own.
+  std::string sheet;
 };
 
 class LayoutError : public std::runtime_error {

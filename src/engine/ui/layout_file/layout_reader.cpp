@@ -100,6 +100,7 @@ Ref<Sprite> LayoutReader::SpriteAt(int t) {
   if (request.address.empty()) Fail("a sprite needs an address");
   request.size = glm::ivec2(Vector<2>(t, "size", {0, 0}));
   request.border = Vector<4>(t, "border", glm::vec4(0.0f));
+  request.sheet = String(t, "sheet", "");
   return _options.sprites ? _options.sprites(request) : nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <span>
 
@@ -10,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 
@@ -53,6 +56,48 @@ int SearchPack(lua_State* L) {
   }
   lua_pushfstring(L, "no module '%s' in the content", name.c_str());
   return 1;
+}
+
+/// The picture of a request as a sprite: on the sheet when one is named and it fits there,
+/// else on a texture of its own; none when the pack lacks it or it does not decode.
+Ref<Sprite> DecodeSprite(const SpriteRequest& r, const std::string& key, SpriteSheet* sheet) {
+  std::string error;
+  auto bytes = PackBytes(r.address, &error);
+  if (!bytes) {
+    LogFormat(LogLevel::Error, "layout sprite {}: {}", r.address,
+              error.empty() ? "not in the content" : error);
+    return nullptr;
+  }
+  std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  auto image = Image::Decode(data, r.size);
+  if (!image) {
+    LogFormat(LogLevel::Error, "layout sprite {}: not a picture", r.address);
+    return nullptr;
+  }
+  if (sheet) {
+    if (auto shared = sheet->Add(key, *image, {0.5f, 0.5f}, r.border)) return shared;
+  }
+  return Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
+}
+
+/// The sprite of a request, shared by every layout that asks for the same picture while one
+/// of them holds it: quads of one texture join into one draw call, and one picture is in
+/// memory once. A picture on a sheet stays with its sheet.
+Ref<Sprite> SharedSprite(const SpriteRequest& r, const std::string& key) {
+  if (!r.sheet.empty()) {
+    auto& sheet = SpriteSheet::Named(r.sheet);
+    if (auto known = sheet.Find(key)) return known;
+    return DecodeSprite(r, key, &sheet);
+  }
+  static std::map<std::string, Weak<Sprite>, std::less<>> shared;
+  const std::string sharedKey =
+      fmt::format("{}#{},{},{},{}", key, r.border.x, r.border.y, r.border.z, r.border.w);
+  if (auto it = shared.find(sharedKey); it != shared.end()) {
+    if (auto alive = it->second.Lock()) return alive;
+  }
+  auto sprite = DecodeSprite(r, key, nullptr);
+  if (sprite) shared[sharedKey] = sprite;
+  return sprite;
 }
 
 }  // namespace
@@ -104,19 +149,7 @@ std::function<Ref<Sprite>(const SpriteRequest&)> PackedLayoutAsset::PackSprites(
   return [cache](const SpriteRequest& r) -> Ref<Sprite> {
     const std::string key = r.address + "@" + std::to_string(r.size.x) + "x" + std::to_string(r.size.y);
     if (auto it = cache->find(key); it != cache->end()) return it->second;
-    Ref<Sprite> sprite;
-    std::string error;
-    auto bytes = PackBytes(r.address, &error);
-    if (!bytes) {
-      LogFormat(LogLevel::Error, "layout sprite {}: {}", r.address,
-                error.empty() ? "not in the content" : error);
-    } else {
-      std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-      if (auto image = Image::Decode(data, r.size))
-        sprite = Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
-      else
-        LogFormat(LogLevel::Error, "layout sprite {}: not a picture", r.address);
-    }
+    auto sprite = SharedSprite(r, key);
     (*cache)[key] = sprite;
     return sprite;
   };

@@ -30,7 +30,8 @@ class PackedLayoutAsset final : public LayoutAsset {
 
   /// Makes entries of kind "layout" load as layout assets when a layout asset is asked for.
   ZIN_HIDDEN static void RegisterLoader();
-  /// Sprites from the pack's pictures, one per address and size, cached by the returned function.
+  /// Sprites from the pack's pictures, one per address and size, cached by the returned
+  /// function; a request that names a sheet shares the sheet's texture (and its sprite).
   ZIN_HIDDEN static std::function<Ref<Sprite>(const SpriteRequest&)> PackSprites();
 
  private:
