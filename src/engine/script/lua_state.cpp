@@ -61,6 +61,10 @@ LuaState::LuaState() {
   if (!_L) throw ScriptError("out of memory for the Lua interpreter");
   *static_cast<LuaState**>(lua_getextraspace(_L)) = this;
   lua_atpanic(_L, &Panic);
+  // The game steps the collector every few frames: small steps (2^10 bytes of allocation
+  // each instead of Lua's 2^13) spread a cycle over many frames rather than weighing on a
+  // few, for the same work. The pause and the speed stay Lua's own (0 keeps them).
+  lua_gc(_L, LUA_GCINC, 0, 0, 10);
   luaL_openlibs(_L);
   RestrictToText(_L);
   lua::OpenBinding(_L);
