@@ -7,8 +7,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 local CARD = { 940, 420 }
 
 local function curve(path, property, keys) return { path = path, property = property, keys = keys } end

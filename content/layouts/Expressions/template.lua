@@ -4,8 +4,8 @@
 local kit = require("layouts.kit")
 local expressions = require("layouts.Expressions.expressions")
 
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 
 local function curve(path, property, keys) return { path = path, property = property, keys = keys } end
 local function scale(path, keys) return curve(path, "scale.x", keys), curve(path, "scale.y", keys) end

@@ -14,7 +14,7 @@ local BAND = 430 -- canvas units of each band above and below the board
 
 local function art(file, size, border)
   local b = border or 0
-  return { address = "art/battle_hud/" .. file, size = size, border = { b, b, b, b } }
+  return { address = "art/battle_hud/" .. file, size = size, border = { b, b, b, b }, sheet = theme.sheet }
 end
 local disc = art("disc.svg", { 128, 128 })
 local glow = art("glow.svg", { 128, 128 })

@@ -6,8 +6,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 
 -- A bubble above a hero: `side` 0 for the own, 1 for the opponent's.
 local function imageBubble(name, side)

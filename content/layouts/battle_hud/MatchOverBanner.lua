@@ -7,8 +7,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 
 -- The glow of each card grade, by grade value: copper, silver, gold, diamond, legend.
 local GRADE_GLOWS = { "#ff9a4a", "#dfe8ff", "#ffd23f", "#6fe0ff", "#ff6bf0" }

@@ -9,8 +9,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 
 local function curve(path, property, keys) return { path = path, property = property, keys = keys } end
 

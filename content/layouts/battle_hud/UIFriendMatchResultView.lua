@@ -7,8 +7,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 } }
-local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 } }
+local disc = { address = "art/battle_hud/disc.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
+local glow = { address = "art/battle_hud/glow.svg", size = { 128, 128 }, sheet = kit.theme.sheet }
 
 local WIDTH, HEIGHT = 960, 1320
 

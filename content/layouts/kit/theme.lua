@@ -33,9 +33,14 @@ theme.spacing = { xs = 8, s = 16, m = 24, l = 40, xl = 64 }
 
 theme.radius = { panel = 36, button = 32, row = 24 }
 
+-- The sprite sheet the interface's small pictures share: the panels, buttons and discs of
+-- a screen then draw in a few calls instead of one each.
+theme.sheet = "ui"
+
 -- Nine-slice art: drawn at `size` pixels, `border` (left, bottom, right, top) keeps its size.
 local function slice(file, size, border)
-  return { address = "art/ui/" .. file, size = { size, size }, border = { border, border, border, border } }
+  return { address = "art/ui/" .. file, size = { size, size }, border = { border, border, border, border },
+    sheet = theme.sheet }
 end
 
 theme.sprites = {
@@ -44,7 +49,7 @@ theme.sprites = {
   row = slice("row.svg", 96, 32),
   shadow = slice("shadow.svg", 160, 64),
   background = { address = "art/ui/background.svg", size = { 540, 960 } },
-  star = { address = "art/ui/star.svg", size = { 256, 256 } },
+  star = { address = "art/ui/star.svg", size = { 256, 256 }, sheet = theme.sheet },
   -- The home page's pictures (tools/art/home_art.py draws them).
   tabBar = { address = "art/home/tab_bar.svg", size = { 128, 128 }, border = { 40, 40, 40, 40 } },
   tabHighlight = { address = "art/home/tab_highlight.svg", size = { 128, 128 }, border = { 40, 40, 40, 40 } },

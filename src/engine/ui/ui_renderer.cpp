@@ -1,10 +1,13 @@
 #include "engine/ui/ui_renderer.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/render/batcher.h"
+#include "engine/render/material.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -53,14 +56,87 @@ std::vector<UiVertex> ClipTriangle(const UiVertex* tri, const Rect& clip) {
   return poly;
 }
 
+/// A graphic's mesh in screen pixels, waiting to be drawn.
+struct PendingMesh {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  Ref<Texture> texture;
+  Ref<Material> material;
+  Rect bounds;
+  int layer = 0;  // how many meshes of another texture or material lie under it
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+bool SameBatch(const PendingMesh& a, const PendingMesh& b) {
+  return a.texture == b.texture && a.material == b.material;
+}
+
+/// The meshes of one stretch of the tree drawn under one stencil state, in tree order,
+/// drawn so that meshes of one texture and material join: a mesh goes on the lowest
+/// layer above every earlier mesh it overlaps (on that mesh's layer when they batch
+/// together, above it otherwise); then layer by layer, each texture's meshes together,
+/// in tree order among themselves. What overlaps keeps its order, so the picture is the
+/// same as drawing in tree order, with fewer changes of texture.
+class MeshLayers {
+ public:
+  void Add(PendingMesh mesh) {
+    for (const auto& earlier : _meshes)
+      if (Overlap(earlier.bounds, mesh.bounds))
+        mesh.layer = std::max(mesh.layer, earlier.layer + (SameBatch(earlier, mesh) ? 0 : 1));
+    _meshes.push_back(std::move(mesh));
+  }
+
+  void DrawAll(Batcher& batcher) {
+    if (_meshes.empty()) return;
+    // A batch's rank on its layer: where its first mesh of that layer came in the tree.
+    std::vector<std::size_t> rank(_meshes.size());
+    for (std::size_t i = 0; i < _meshes.size(); ++i) {
+      rank[i] = i;
+      for (std::size_t j = 0; j < i; ++j)
+        if (_meshes[j].layer == _meshes[i].layer && SameBatch(_meshes[j], _meshes[i])) {
+          rank[i] = rank[j];
+          break;
+        }
+    }
+    std::vector<std::size_t> sequence(_meshes.size());
+    for (std::size_t i = 0; i < sequence.size(); ++i) sequence[i] = i;
+    std::sort(sequence.begin(), sequence.end(), [&](std::size_t a, std::size_t b) {
+      if (_meshes[a].layer != _meshes[b].layer) return _meshes[a].layer < _meshes[b].layer;
+      return rank[a] != rank[b] ? rank[a] < rank[b] : a < b;
+    });
+    for (auto i : sequence) {
+      const auto& m = _meshes[i];
+      batcher.DrawMesh(m.vertices, m.indices, m.texture, m.material);
+    }
+    _meshes.clear();
+  }
+
+ private:
+  std::vector<PendingMesh> _meshes;
+};
+
 struct Painter {
   Batcher& batcher;
   Ref<Canvas> root;
   std::vector<Graphic::Part> parts;
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;
+  MeshLayers pending;
 
-  /// Takes `graphic`'s mesh to screen pixels, clipped when asked, and draws it.
+  /// Sets the stencil state for what follows; the meshes waiting under the old one are drawn first.
+  void SetStencil(const StencilState& stencil) {
+    if (stencil == batcher.Stencil()) return;
+    pending.DrawAll(batcher);
+    batcher.SetStencil(stencil);
+  }
+
+  /// Draws what waits; the tree's walk is over.
+  void Finish() { pending.DrawAll(batcher); }
+
+  /// Takes `graphic`'s mesh to screen pixels, clipped when asked, and queues it.
   void Paint(const Graphic& graphic, const std::optional<Rect>& clip) {
     parts.clear();
     graphic.BuildParts(parts);
@@ -91,7 +167,14 @@ struct Painter {
                                          static_cast<std::uint16_t>(base + k + 1)});
       }
     }
-    if (!indices.empty()) batcher.DrawMesh(vertices, indices, texture, graphic.material);
+    if (indices.empty()) return;
+    glm::vec2 lo{1e30f}, hi{-1e30f};
+    for (const auto& v : vertices) {
+      lo = glm::min(lo, glm::vec2(v.position));
+      hi = glm::max(hi, glm::vec2(v.position));
+    }
+    pending.Add({vertices, indices, texture ? texture : Texture::White(),
+                 graphic.material ? graphic.material : Material::Default(), Rect::FromMinMax(lo, hi)});
   }
 
   Rect ScreenRect(const RectTransform& rect) const {
@@ -113,17 +196,17 @@ struct Painter {
     auto maskGraphic = mask && mask->IsEnabled() ? object.GetComponent<Graphic>() : nullptr;
     StencilState inside =
         depth > 0 ? StencilState::Exactly(static_cast<std::uint8_t>(depth)) : StencilState::Off();
-    batcher.SetStencil(inside);
+    SetStencil(inside);
     for (const auto& g : object.GetComponents<Graphic>()) {
       if (!g->IsEnabled() || g == maskGraphic) continue;
       Paint(*g, clip);
     }
     if (maskGraphic) {
       auto d = static_cast<std::uint8_t>(depth + 1);
-      batcher.SetStencil(StencilState::PushNested(d));
+      SetStencil(StencilState::PushNested(d));
       Paint(*maskGraphic, clip);
       if (mask->showMaskGraphic) {
-        batcher.SetStencil(StencilState::Exactly(d));
+        SetStencil(StencilState::Exactly(d));
         Paint(*maskGraphic, clip);
       }
       ++depth;
@@ -136,7 +219,7 @@ struct Painter {
     for (const auto& child : object.GetTransform()->Children())
       if (auto o = child->GetSceneObject()) Walk(*o, depth, clip, false);
     if (maskGraphic) {
-      batcher.SetStencil(StencilState::PopNested(static_cast<std::uint8_t>(depth)));
+      SetStencil(StencilState::PopNested(static_cast<std::uint8_t>(depth)));
       Paint(*maskGraphic, clip);
     }
   }
@@ -157,8 +240,9 @@ void UiRenderer::Draw(Batcher& batcher) {
   batcher.SetCanvasView();
   batcher.Clear(std::nullopt, true);
   for (const auto& group : groups) {
-    Painter painter{batcher, group.canvas->RootCanvas(), {}, {}, {}};
+    Painter painter{batcher, group.canvas->RootCanvas(), {}, {}, {}, {}};
     painter.Walk(group.canvas->Owner(), 0, std::nullopt, true);
+    painter.Finish();
   }
   batcher.SetStencil(StencilState::Off());
 }
