@@ -35,7 +35,7 @@ theme.radius = { panel = 36, button = 32, row = 24 }
 
 -- The sprite sheet the interface's small pictures share: the panels, buttons and discs of
 -- a screen then draw in a few calls instead of one each.
-theme.sheet = "ui"
+theme.sheet = "ui" -- the sheet the interface draws its plain-coloured parts from, too
 
 -- Nine-slice art: drawn at `size` pixels, `border` (left, bottom, right, top) keeps its size.
 local function slice(file, size, border)

@@ -7,6 +7,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/material.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -118,6 +119,20 @@ class MeshLayers {
   std::vector<PendingMesh> _meshes;
 };
 
+/// A plain-coloured mesh drawn from the white block of the interface's sprite sheet, so that
+/// it joins the pictures around it: every vertex samples the block's middle. Returns that
+/// sheet's texture.
+Ref<Texture> OnSheetWhite(std::vector<Vertex>& vertices) {
+  auto& sheet = SpriteSheet::Named(UiRenderer::kSheet);
+  auto white = sheet.Find("white");
+  if (!white) white = sheet.Add("white", Image(8, 8, Color32(255, 255, 255, 255)));
+  if (!white) return Texture::White();
+  const glm::vec4 uv = white->Uv();
+  const glm::vec2 middle{(uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f};
+  for (auto& v : vertices) v.uv = middle;
+  return white->GetTexture();
+}
+
 struct Painter {
   Batcher& batcher;
   Ref<Canvas> root;
@@ -173,8 +188,10 @@ struct Painter {
       lo = glm::min(lo, glm::vec2(v.position));
       hi = glm::max(hi, glm::vec2(v.position));
     }
-    pending.Add({vertices, indices, texture ? texture : Texture::White(),
-                 graphic.material ? graphic.material : Material::Default(), Rect::FromMinMax(lo, hi)});
+    const auto& material = graphic.material ? graphic.material : Material::Default();
+    auto drawn = texture ? texture : Texture::White();
+    if (drawn == Texture::White() && material == Material::Default()) drawn = OnSheetWhite(vertices);
+    pending.Add({vertices, indices, drawn, material, Rect::FromMinMax(lo, hi)});
   }
 
   Rect ScreenRect(const RectTransform& rect) const {

@@ -1,7 +1,11 @@
 // Draws every canvas through the batcher, after the cameras: graphics in draw
 // order, their meshes taken to canvas pixels, masks through the stencil (nested
-// masks count their depth) and rectangle masks by clipping the triangles.
+// masks count their depth) and rectangle masks by clipping the triangles. Meshes
+// that do not overlap are grouped by texture, so that they join into one draw call,
+// and plain-coloured ones are drawn from a white block of the interface's sheet.
 #pragma once
+
+#include "engine/core/script_marks.h"
 
 namespace engine {
 
@@ -9,6 +13,9 @@ class Batcher;
 
 class UiRenderer {
  public:
+  /// The sprite sheet of the interface's small pictures (layouts name it too).
+  ZIN_HIDDEN static constexpr const char* kSheet = "ui";
+
   /// Adds the UI to the render pass (once; later calls do nothing).
   static void Install();
   /// Draws the UI now (the render pass calls this).
