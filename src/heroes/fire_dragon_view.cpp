@@ -139,12 +139,14 @@ void FireDragonView::HandleSwipe(TransformRef tsfm0, TransformRef tsfm1) {
   auto to = Utilities::Match3Util::GetCellView(tsfm1);
   Direction direction = Direction::None;
   if (!from || !to || !from->IsNeighbour(to, direction)) return;
-  if (_netService) _netService->SyncMove(from->X, from->Y, to->X, to->Y);  // sent before any lock test
   _cell0 = from;
   _cell1 = to;
-  ExecSwipe(from, to, [self = engine::Weak<FireDragonView>(this)] {
+  const bool taken = ExecSwipe(from, to, [self = engine::Weak<FireDragonView>(this)] {
     if (auto view = self.Lock()) view->CheckMatch();
   });
+  // Only a swipe this board takes is sent: one refused here (a cell still held or moving)
+  // would be replayed on the opponent's board once it is free, and taken there alone.
+  if (taken && _netService) _netService->SyncMove(from->X, from->Y, to->X, to->Y);
 }
 
 void FireDragonView::HandleSwipe(TransformRef tsfm0, Direction dir) {

@@ -152,7 +152,9 @@ TEST_F(FireDragonTest, AnUnmatchedSwipeIsUndoneAndAMatchingOneGoesToTheBattleWit
   EXPECT_EQ(input->OnSwipe.Count(), 1) << "the battle's swipe, once";
 }
 
-TEST_F(FireDragonTest, SwipesItCannotUseSendNothingALockedCellIsSentButNotSwapped) {
+// A swipe over a held cell is neither swapped nor sent: the opponent would replay it
+// once its board is free, and the two boards would part.
+TEST_F(FireDragonTest, SwipesItCannotUseSendNothingALockedCellIsNeitherSentNorSwapped) {
   dragon->ExecuteCard();
   Seconds(2.5);
   dragon->HandleSwipe(At(4, 2)->transform, Types::Direction::Right);  // off the board
@@ -162,7 +164,7 @@ TEST_F(FireDragonTest, SwipesItCannotUseSendNothingALockedCellIsSentButNotSwappe
   ++At(3, 2)->LockCount;
   Swipe(2, 2, 3, 2);
   Seconds(1.5);
-  EXPECT_EQ(sent.Count("SyncMove"), 1);
+  EXPECT_EQ(sent.Count("SyncMove"), 0);
   EXPECT_EQ(Picture(), "abcde/bcdea/aabac/cdeab/deabc");
   EXPECT_TRUE(dragon->GetIsCancelAvailable());
 }
