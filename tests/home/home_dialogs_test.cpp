@@ -169,6 +169,31 @@ TEST_F(HomeDialogs, TheDailyModeOpensAtTheCupLimitWithItsCountdownAndDot) {
   }
 }
 
+TEST_F(HomeDialogs, AServerThatStillLocksTheDailyModeIsBelievedInsteadOfAskedForEver) {
+  const std::int64_t now = ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false);
+  SetPlayer(60, false, 60, now + 3'600'000);
+  // The server lags behind the player's cups: it answers "locked" at once, each time.
+  lua->Run(R"(asked = 0
+    Native.patch(Native.HttpService, "RequestSpecialUnlockInfo", function(_, onSuccess)
+      asked = asked + 1
+      if asked > 5 then return end
+      local answer = Native.RSpecialUnlock()
+      answer.modeStatus, answer.modeLimit, answer.modeUserStatus = true, 60, false
+      onSuccess(answer)
+    end))",
+           "patch");
+  auto button = MakeDailyButton();
+  button->Init();
+  EXPECT_EQ(lua->Globals()->Get<int>("asked"), 1);
+  EXPECT_FALSE(button->Owner().ActiveSelf()) << "the server's word holds";
+  EXPECT_FALSE(Services::HttpService::Instance()->InitInfo->modeUserStatus());
+  lua->Run("team = Native.HttpService.Instance().LoginResult.team; team.max_cup = 61", "more cups");
+  button->CheckDailyMode();
+  EXPECT_EQ(lua->Globals()->Get<int>("asked"), 2) << "more cups ask again";
+  lua->Run("Native.patch(Native.HttpService, 'RequestSpecialUnlockInfo', nil)", "unpatch");
+  button->Owner().DestroyNow();
+}
+
 TEST_F(HomeDialogs, TheDailyModeCountdownReadsInThePlayersLanguage) {
   auto tables = engine::Localization::Shared();
   tables->Clear();

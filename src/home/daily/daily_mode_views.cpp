@@ -137,7 +137,9 @@ void UIDailyModeBtn::CheckDailyMode() {
   }
   if (!info->modeUserStatus()) {
     // Reaching the cups unlocks it here; the server's answer then confirms the period.
-    if (MaxCup() >= info->modeLimit()) {
+    // A server that still says locked is believed until the cups grow, or the two
+    // would ask each other for ever.
+    if (MaxCup() >= info->modeLimit() && MaxCup() > _deniedAtCup) {
       info->modeUserStatus(true);
       GetSpecialInfo();
     }
@@ -184,6 +186,7 @@ void UIDailyModeBtn::GetSpecialInfo() {
 void UIDailyModeBtn::OnSpecialInfo(const engine::Ref<Datas::RSpecialUnlock>& answer) {
   auto info = InitInfo();
   if (!answer || !info) return;
+  if (!answer->modeUserStatus) _deniedAtCup = MaxCup();
   info->modeLimit(answer->modeLimit);
   info->modeUserStatus(answer->modeUserStatus);
   info->modeStatus(answer->modeStatus);

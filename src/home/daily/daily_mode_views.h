@@ -64,6 +64,9 @@ class UIDailyModeBtn : public MonoBase {
   void Tick(std::int64_t updateTime);
   void OnSpecialInfo(const engine::Ref<Datas::RSpecialUnlock>& answer);
   void KillTicker();
+  /// The best cups at which the server last said the mode is still locked: the cups
+  /// reached here ask it again only once they grow past them.
+  std::int32_t _deniedAtCup = -1;
 };
 
 /// One row of the information window: a mode's picture and description.
