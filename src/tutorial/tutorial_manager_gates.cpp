@@ -15,6 +15,7 @@
 #include "engine/script/patch.h"
 #include "engine/script/script_value.h"
 #include "home/login_team.h"
+#include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "tutorial/tutorial_account.h"
 #include "tutorial/tutorial_manager.h"
@@ -135,9 +136,12 @@ bool TutorialManager::IsStickerBookStartDone() {
 
 bool TutorialManager::IsShopStartDone() {
   PATCHABLE(IsShopStartDone);
-  // The shop lesson shows its steps on the tutorial overlay, which the shop page cannot
-  // open yet; a lesson reported due would leave the shop page without input for good,
-  // so until the overlay comes the lesson counts as done and nothing is stored.
+  if (MaxCup() < Val::LadderStage1RewardCup || !enabled || Data().Shop > 0) return true;
+  // Due while the shop's free spin waits; a player who reaches the cups without one
+  // is never led there.
+  const auto dots = Tools::RedPointManage::Instance();
+  if (dots && dots->HasFreeSpin) return false;
+  SaveTutorialProgress(TutorialTrack::Shop, TutorialType::ShopDailySpecialFree);
   return true;
 }
 

@@ -46,10 +46,11 @@ local page = shopPage()
 expectHoldingsAsServer("at the start")
 local start = coins()
 
--- The free gift of coins: nothing flies, and the cell is done at once.
+-- The free gift, a spin and coins: the cell is done at once.
 local gift = page:Cell(5)
 buy("BuyBtn5", gift)
 assert(coins() == start + 300 and gift.PurchasedImg:ActiveSelf(), "the free gift gives 300 coins once")
+assert(Native.HttpService.Instance():SpinCount(Native.SpinType.NormalSpin) == 1, "and a spin")
 expectHoldingsAsServer("free gift")
 
 -- A hero card: its copy flies to the counter bar.

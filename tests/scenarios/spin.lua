@@ -1,4 +1,4 @@
--- The spin popup by taps: spins bought in the shop are turned on the normal wheel, the
+-- The spin popup by taps: spins from the shop are turned on the normal wheel, the
 -- last one opens the watch-ad spin (an advert watched, its spin claimed and turned), a
 -- super spin is bought in the popup and turned on the super wheel. After each turn the
 -- prize has reached the client and its holdings equal the server's. A turn the server
@@ -41,33 +41,41 @@ local function turn(button, shot)
   drive.wait(2.5)
 end
 
--- Three spins from the shop's bundle.
+-- The free gift's spin and three from the shop's bundle: the shop has no free spin left.
 drive.home()
 drive.tap("ShopButton")
 drive.wait(1)
 local shop = Native.engine.SceneObject.Find("ShopPage"):GetComponentOfType("UIShopPagePresenter"):ScriptTable()
 drive.waitFor(function() return #shop.cells == 6 end, 10)
 local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
-for step = 10, 0, -1 do
-  if pressable("BuyTimesBtn3") then break end
-  scroll:StopMovement()
-  scroll:SetVerticalNormalizedPosition(step / 10)
-  drive.wait(0.2)
+local function buy(button, spinsAfter)
+  for step = 10, 0, -1 do
+    if pressable(button) then break end
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(step / 10)
+    drive.wait(0.2)
+  end
+  drive.tap(button)
+  drive.waitFor(function() return spins(NORMAL) == spinsAfter and inputBack() end, 10)
 end
-drive.tap("BuyTimesBtn3")
-drive.waitFor(function() return spins(NORMAL) == 3 and inputBack() end, 10)
+buy("BuyBtn5", 1)
+drive.wait(1)
+assert(not Native.RedPointManage.Instance().HasFreeSpin, "the shop's free spin is taken")
+buy("BuyTimesBtn3", 4)
 drive.wait(2)
 drive.tap("HomeButton")
 drive.wait(0.5)
 
 openPopup()
 drive.screenshot("spin_popup.png")
-assert(popup():NormalSpinCount() == 3, "the popup counts the account's spins")
+assert(popup():NormalSpinCount() == 4, "the popup counts the account's spins")
 turn("NormalButton", "spin_turning.png")
 drive.screenshot("spin_prize.png")
 expectHoldingsAsServer("first normal turn")
 turn("NormalButton")
 expectHoldingsAsServer("second normal turn")
+turn("NormalButton")
+expectHoldingsAsServer("third normal turn")
 
 -- The back key waits for a turn (the mask keeps taps off the close button meanwhile).
 drive.tap("NormalButton")

@@ -505,7 +505,7 @@ TEST_F(GoodsTest, TheShopSellsItsOffersWithinTheirLimitsAndKeepsWhatWasBought) {
   EXPECT_EQ(sync.at("spins").as_array().at(0).at("count").as_int64(), 3);
   EXPECT_EQ(Card(token, 103).at("count").as_int64(), 2);
 
-  // Too few coins for the box and the four cards; the free coins still come.
+  // Too few coins for the box and the four cards; the free gift still comes, a spin in it.
   const std::string before = Account(token);
   EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":13,"id":20032})", token).Code(), 4103);
   EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":2,"id":2})", token).Code(), 4103);
@@ -513,6 +513,7 @@ TEST_F(GoodsTest, TheShopSellsItsOffersWithinTheirLimitsAndKeepsWhatWasBought) {
   Answer free = Post("/MatchService/buyGoods", R"({"type":2,"id":5})", token);
   ASSERT_EQ(free.Code(), 200);
   EXPECT_EQ(free.Data().at("userProduct").at("coin").as_int64(), 750);
+  EXPECT_EQ(Totals(free.Data())[4], 4) << "the gift's spin joins the three bought";
 
   offers = Post("/MatchService/getShopInfo", "{}", token).Data().at("shopProduct").as_array();
   std::map<std::int64_t, std::int64_t> bought;

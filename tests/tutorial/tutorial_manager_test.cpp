@@ -8,7 +8,9 @@
 
 #include "config/config_resource_loader.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/lua_state.h"
+#include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "platform/persistent_service.h"
 #include "records/lua_datas/data_auto_register.h"
@@ -167,6 +169,23 @@ TEST_F(TutorialTracks, TheLadderLessonIsDueAtSixtyCupsUntilItsRewardIsTaken) {
   SetLadder("{ { cup = 60, status = 2 } }");
   EXPECT_TRUE(manager->IsLadderRewardStartDone());
   EXPECT_EQ(Stored()->Ladder, 3);
+}
+
+TEST_F(TutorialTracks, TheShopLessonIsDueFromSixtyCupsWhileTheShopsFreeSpinWaits) {
+  auto holder = engine::SceneObject::Create("RedPoints");
+  auto dots = holder->AddComponent<Tools::RedPointManage>();
+  dots->HasFreeSpin = true;
+  SetAccount("max_cup = 59");
+  EXPECT_TRUE(manager->IsShopStartDone()) << "below the cup road's first reward";
+  SetAccount("max_cup = 60");
+  EXPECT_FALSE(manager->IsShopStartDone());
+  EXPECT_EQ(Stored()->Shop, 0) << "a due lesson stores nothing";
+  dots->HasFreeSpin = false;
+  EXPECT_TRUE(manager->IsShopStartDone());
+  EXPECT_EQ(Stored()->Shop, 3) << "without a free spin the lesson is over for good";
+  dots->HasFreeSpin = true;
+  EXPECT_TRUE(manager->IsShopStartDone());
+  holder->DestroyNow();
 }
 
 TEST_F(TutorialTracks, TheSeasonPassIsDueBetweenItsUnlockAndOnePointSixTimesIt) {

@@ -212,6 +212,7 @@ function drive.home(options)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Ladder, Native.TutorialType.LadderRewardDoneRoleTip)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.SeasonPass, Native.TutorialType.SeasonPassBuyBtnTip)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Sticker, Native.TutorialType.StickerDragMove1)
+  tutorial:SaveTutorialProgress(Native.TutorialTrack.Shop, Native.TutorialType.ShopDailySpecialFree)
   tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end

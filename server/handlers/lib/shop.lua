@@ -26,8 +26,9 @@ local OFFERS = {
     productList = { { id = 4, count = 3 }, { id = 2, count = 1 }, { id = 103, count = 2 } } },
   { id = 4, type = MULTIPLE, title = "shop.offer.perks", money = 450, limit = 1,
     productList = { { id = 203, count = 5 }, { id = 205, count = 5 }, { id = 206, count = 5 } } },
+  -- The free gift, a spin in it: once a player, and the shop's lesson leads to it.
   { id = 5, type = SINGLE, title = "shop.offer.free", money = 0, limit = 1,
-    productList = { { id = 1, count = 300 } } },
+    productList = { { id = 4, count = 1 }, { id = 1, count = 300 } } },
   { id = 6, type = BLIND_BOX, title = "shop.offer.blindbox", money = 200, limit = 5,
     productList = { { id = 20001, count = 1 } },
     draws = { { id = 1, count = 200 }, { id = 4, count = 2 }, { id = 209, count = 3 }, { id = 104, count = 1 } } },

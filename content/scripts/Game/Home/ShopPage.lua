@@ -10,6 +10,7 @@ local Activities = require("Game/Home/Activities")
 local LotteryTicket = require("Game/Home/Shop/LotteryTicket")
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 local Server = require("Game/Season/Server")
+local FeatureLessons = require("Game/Tutorial/FeatureLessons")
 
 local ShopPage = {}
 ShopPage.__index = ShopPage
@@ -151,6 +152,38 @@ function ShopPage:Show(offers)
     local parent = kind and (kind.view == "UIShopSingleView" and presenter._singleParent or presenter._itemParent)
     if parent then self:MakeCell(kind, offer, parent) end
   end
+  self:PublishFreeOffer()
+end
+
+--- The offer that costs nothing and still has a buy left, or nil: the shop's free gift.
+function ShopPage:FreeOffer()
+  for _, entry in ipairs(self.cells) do
+    local offer = entry.offer
+    if (offer.money or 0) == 0 and (offer.buyCount or 0) < (offer.limit or 0) then return entry end
+  end
+  return nil
+end
+
+--- Tells the red dots whether the free gift, a spin in it, waits: the shop tab's dot,
+--- the spin popup and the shop's lesson, which is due while it does.
+function ShopPage:PublishFreeOffer()
+  local dots = Native.RedPointManage.Instance()
+  if dots then dots:ShopHaveFreeSpin(self:FreeOffer() ~= nil) end
+end
+
+--- Scrolls the offers so that `entry`'s cell stands in the middle of the shop, or as
+--- near as the list's ends allow.
+function ShopPage:ScrollTo(entry)
+  local region = HomeUI.Find(self, "ShopRegion")
+  local scroll = region and region:GetComponentOfType("ScrollRect")
+  local content = scroll and scroll.content
+  if not content then return end
+  local room = content:Size().y - region:GetTransform():Size().y
+  if room <= 0 then return end
+  local offset = content:AnchoredPosition().y
+    + region:GetTransform():Position().y - entry.cell:Owner():GetTransform():Position().y
+  scroll:StopMovement()
+  scroll:SetVerticalNormalizedPosition(math.max(0, math.min(1, 1 - offset / room)))
 end
 
 function ShopPage:MakeCell(kind, offer, parent)
@@ -199,11 +232,27 @@ function ShopPage.Buy(entry)
       entry.cell:AddBuyCount()
       entry.cell:BuySuccess(result)
     end
+    -- The cell has counted the purchase in its offer: whether a free gift still waits.
+    local page = ShopPage.Owning(entry)
+    if page then page:PublishFreeOffer() end
+    FeatureLessons.ShopOfferBought(entry)
   end, nil, function()
     entry.buying = false
+    FeatureLessons.ShopOfferRefused(entry)
     -- The cover comes off with a fresh start of the cell; the offer is as it was.
     ShopPage.InitCell(entry)
   end)
+end
+
+--- The page that holds `entry`, while it lives.
+function ShopPage.Owning(entry)
+  local home = Native.MainPageController.Instance()
+  local presenter = home and home.ShopPagePresenter
+  local page = presenter and presenter:ScriptTable()
+  for _, held in ipairs(page and page.cells or {}) do
+    if held == entry then return page end
+  end
+  return nil
 end
 
 --- The cell of offer `id`, for the tests and the tour.

@@ -7,7 +7,9 @@
 -- - the season pass (from its unlock cups): its button, the star bar, the first free
 --   prize and the premium track;
 -- - the sticker album (past its cups, until a sticker is stuck in): the Album tab, the
---   album's opening, its first stickers, the first book and the first sticker stuck in.
+--   album's opening, its first stickers, the first book and the first sticker stuck in;
+-- - the shop (its tab opened past the cup road's first reward while the free gift, a
+--   spin in it, waits): the offers scroll to the gift, which is shown, then taken.
 -- They read the account through the scripts' model, which this module fills: the
 -- ladder's reward steps as the ladder list, and the season pass from the server.
 local HomeUI = require("Game/Home/HomeUI")
@@ -181,10 +183,57 @@ local function albumStep(step, rect)
   end
 end
 
+-- ---- The shop's lesson.
+
+local function shopPage()
+  local home = Native.MainPageController.Instance()
+  local presenter = home and home.ShopPagePresenter
+  return presenter and presenter:ScriptTable()
+end
+
+--- The shop tab opened with the lesson due, and switched input off for it: once the page
+--- has slid in, its offers scroll to the free gift and the lesson shows it. Input comes
+--- back in every case; without a gift to show, the lesson waits for a later visit.
+local function shopStart()
+  local tools = Native.LurvikTools.Instance()
+  local page = shopPage()
+  if lesson or not page then return tools:SetEventSystemEnable(true) end
+  lesson = { track = Track.Shop, home = page }
+  holdHome(true)
+  tools:DOLateExec(PAGE_SLIDE_SECONDS, function()
+    tools:SetEventSystemEnable(true)
+    if not lesson or lesson.track ~= Track.Shop then return end
+    local free = Server.Alive(page.gameObject) and page:FreeOffer()
+    if not free then return finish() end
+    lesson.free = free
+    page:ScrollTo(free)
+    done(Step.ShopScrollTo)
+    advance(Step.ShopDailySpecialAll, rectOf(free.cell:Owner()))
+    if not tutorial().IsShowing then finish() end
+  end)
+end
+
+--- The gift's cell, a touch anywhere going on; then its buy button, which the hand taps.
+local function shopStep(step, rect)
+  local free = step == Step.ShopDailySpecialFree
+  highlight(rect, mainCanvas(), free)
+  if free then return sayAbove(rect, "guide.shop.free") end
+  sayBelow(rect, "guide.shop.offers")
+  tutorial():SetTouchAny(function()
+    done(Step.ShopDailySpecialAll)
+    local gift = lesson.free
+    local button = HomeUI.Find({ gameObject = gift.cell:Owner() }, "BuyBtn" .. gift.offer.id)
+    advance(Step.ShopDailySpecialFree, rectOf(button))
+    if not tutorial().IsShowing then finish() end
+  end)
+end
+
 local function onTutorialStart(step, rect)
+  if step == Step.ShopScrollTo then return shopStart() end
   if not lesson or not rect then return end
   local manager = tutorial()
   if ALBUM_STEPS[step] then return albumStep(step, rect) end
+  if step == Step.ShopDailySpecialAll or step == Step.ShopDailySpecialFree then return shopStep(step, rect) end
   if step == Step.LadderRewardStart or step == Step.SeasonPassBtn then
     highlight(rect, mainCanvas(), true)
     sayBelow(rect, step == Step.LadderRewardStart and "guide.ladder.start" or "guide.season.button")
@@ -372,6 +421,19 @@ function FeatureLessons.BookShown(book, sticker)
   done(Step.StickerFirstBook)
   advance(Step.StickerDragMove1, sticker)
   if not tutorial().IsShowing then finish() end
+end
+
+--- A shop offer was bought: the free gift ends the shop's lesson.
+function FeatureLessons.ShopOfferBought(entry)
+  if not lesson or lesson.track ~= Track.Shop or lesson.free ~= entry then return end
+  done(Step.ShopDailySpecialFree)
+  finish()
+end
+
+--- The free gift was refused (the server gone): the lesson ends where it stood.
+function FeatureLessons.ShopOfferRefused(entry)
+  if not lesson or lesson.track ~= Track.Shop or lesson.free ~= entry then return end
+  finish()
 end
 
 --- A sticker was stuck into the book: the album's lesson is over.
