@@ -14,8 +14,11 @@ local LANGUAGE = os.getenv("ZIN_TOUR_LANG") or "en"
 drive.countErrors()
 
 -- The interface in the tour's language, as if the player had chosen it on the language
--- screen in an earlier start: the home page reads its texts in the chosen language.
+-- screen: stored for the next start, and in effect at once, since the launch screen has
+-- already read the texts in the language the start began in.
 Native.engine.Preferences.SetString("PLLanguage", LANGUAGE)
+Native.engine.Localization.Shared():SelectLocale(LANGUAGE)
+Native.ConfigResourceLoader.Instance().LocaleCode = LANGUAGE
 
 function Tour.pressable(name) return drive.pressable(name) end
 
