@@ -22,9 +22,10 @@ drive.waitFor(function()
   local home = Native.MainPageController.Instance()
   return drive.pressable("AgreeButton") or battle() ~= nil or home ~= nil and home:IsInitFinish()
 end, 60)
-print("rough uid " .. tostring(Native.HttpService.Instance().Uid))
 if battle() ~= nil then drive.finishBattle({ seconds = 300 }) end
 drive.home()
+-- Only now: on a first start the terms come before the login, and no account is known.
+print("rough uid " .. tostring(Native.HttpService.Instance().Uid))
 local server = drive.expectHoldingsAsServer("after the restart")
 print(("rough home %d %d"):format(server.coin, Native.HttpService.Instance().LoginResult.team.cup or 0))
 if os.getenv("ZIN_ROUGH_LAST") then return end
