@@ -44,6 +44,8 @@ void CobraView::ExecuteCard() {
   PATCHABLE(ExecuteCard);
   BaseSkillView::ExecuteCard();
   PlaySkillAudio("Music_Unicorn", "Skill_Unicorn_1");
+  // The hero is set up before its board is built: the width is read again at each use.
+  if (_gridPresenter) maxX = _gridPresenter->Width;
   _copyColumns.Clear();
   _fxLights.Clear();
   _moveColumns.Clear();

@@ -166,11 +166,12 @@ TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
   Check(c, MakeFor(c.name));
 }
 
-// The battle sets its heroes up before it builds the board: the spore heroes read the
-// board's size when they are used, or their checkerboard would be empty.
-class SporeHeroBeforeBoardTest : public HeroCasesTest {};
+// The battle sets its heroes up before it builds the board: the heroes that work from
+// the board's size read it when they are used, or their checkerboard would be empty
+// and Cobra would find the board too narrow to copy a column.
+class HeroBeforeBoardTest : public HeroCasesTest {};
 
-TEST_P(SporeHeroBeforeBoardTest, ReadsTheBoardsSizeWhenUsed) {
+TEST_P(HeroBeforeBoardTest, ReadsTheBoardsSizeWhenUsed) {
   const auto& c = GetParam();
   Board(c.board);
   const int width = grid->Width, height = grid->Height;
@@ -388,15 +389,15 @@ std::string CaseName(const ::testing::TestParamInfo<HeroCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroCasesTest, ::testing::ValuesIn(kCases), CaseName);
 
-std::vector<HeroCase> SporeCases() {
+std::vector<HeroCase> SizeReadingCases() {
   std::vector<HeroCase> cases;
   for (const auto& c : kCases)
-    for (const char* spore : {"BlockHead", "Cupid", "MatchstickMen"})
-      if (std::string(c.name).starts_with(spore)) cases.push_back(c);
+    for (const char* hero : {"BlockHead", "Cupid", "MatchstickMen", "Cobra"})
+      if (std::string(c.name).starts_with(hero)) cases.push_back(c);
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, SporeHeroBeforeBoardTest, ::testing::ValuesIn(SporeCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroBeforeBoardTest, ::testing::ValuesIn(SizeReadingCases()), CaseName);
 
 }  // namespace
 }  // namespace Pelorin::Match3::Views
