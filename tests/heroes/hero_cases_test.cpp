@@ -6,11 +6,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "board/detect_util.h"
 #include "engine/script/lua_state.h"
+#include "heroes/army_duck_view.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
 #include "heroes/carnation_view.h"
@@ -71,6 +73,8 @@ struct HeroCase {
   bool leavesStep = false;           ///< a step stays parked for the board's next settling
   int colours = 6;                   ///< item colours of the battle
   std::pair<int, int> pick{-1, -1};  ///< the player's target cell, for heroes that ask for one
+  /// Items of the board made special before the skill: (x, y, type).
+  std::vector<std::tuple<int, int, Types::ItemType>> specials = {};
 };
 
 class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInterface<HeroCase> {
@@ -82,6 +86,16 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
   }
   engine::Ref<BaseSkillView> MakeFor(const std::string& name) {
     if (name.starts_with("Duck")) return MakeHero<DuckView>(101);
+    if (name.starts_with("ArmyDuck")) {
+      auto army = MakeHero<ArmyDuckView>(102);
+      for (auto [field, part] : {std::pair{&army->_fuwen, "Fuwen"},
+                                 {&army->_smallCorpse, "SmallCorpse"},
+                                 {&army->_blinkTemplate, "BlinkTemplate"}}) {
+        *field = engine::SceneObject::Create(part, army->Owner().GetTransform());
+        (*field)->SetActive(false);
+      }
+      return army;
+    }
     if (name.starts_with("BlockHead")) return MakeHero<BlockHeadView>(104);
     if (name.starts_with("Carnation")) return MakeHero<CarnationView>(113);
     if (name.starts_with("Clovers")) return MakeHero<CloversView>(114);
@@ -163,6 +177,7 @@ void HeroCasesTest::Check(const HeroCase& c, const engine::Ref<BaseSkillView>& h
 TEST_P(HeroCasesTest, TakesTheCellsItsRuleNamesWithTheDrawsItStates) {
   const auto& c = GetParam();
   Board(c.board);
+  for (const auto& [x, y, type] : c.specials) Put(x, y, type, At(x, y)->MatchItem->ColorType);
   Check(c, MakeFor(c.name));
 }
 
@@ -201,6 +216,31 @@ const std::vector<std::string> kSeven7x3 = {"abacaba", "bababab", "abababa", "ba
 const HeroCase kCases[] = {
     // The bottom row right to left; its empty cell is passed over. No draw.
     {"Duck", {"abcd", "bcda", "c_ab"}, 1, {{0, 2}, {2, 2}, {3, 2}}, 0, 0, 6},
+    // One plain item, at (0, 0), and a horizontal rocket on each lower row of column 3.
+    // First phase: the rune cell (one draw of one) and the shuffle of the four kinds (4
+    // draws); seed 2 puts the vertical rocket first, and its column holds nothing else.
+    // Second phase, 7 columns: 7 delays drawn and shuffled (14), the sides shuffled (3),
+    // the rune cell again (1), two rows of the six left (2), one walk time a row (3). Seed
+    // 2 walks rows 1 and 5, then the rune cell's row 0: their rockets go, each alone on
+    // its row. The first phase hands the board over with "Finish", the end says it again.
+    {"ArmyDuck",
+     {"c______", "___d___", "___d___", "___d___", "___d___", "___d___", "___d___"},
+     2,
+     {{0, 0}, {3, 1}, {3, 5}},
+     28,
+     0,
+     12,
+     2,
+     1,
+     false,
+     6,
+     {-1, -1},
+     {{3, 1, Types::ItemType::HRocket},
+      {3, 2, Types::ItemType::HRocket},
+      {3, 3, Types::ItemType::HRocket},
+      {3, 4, Types::ItemType::HRocket},
+      {3, 5, Types::ItemType::HRocket},
+      {3, 6, Types::ItemType::HRocket}}},
     // Seed 7 draws columns 2, 0, 3 (three spears, one draw each); every item of them goes.
     {"Balloon",
      {"abcdefa", "bcdefab", "cdefabc", "defabcd"},
