@@ -15,6 +15,7 @@
 #include "heroes/army_duck_view.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
+#include "heroes/bomberman_view.h"
 #include "heroes/carnation_view.h"
 #include "heroes/clovers_view.h"
 #include "heroes/cobra_view.h"
@@ -97,6 +98,7 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
       return army;
     }
     if (name.starts_with("BlockHead")) return MakeHero<BlockHeadView>(104);
+    if (name.starts_with("Bomberman")) return MakeHero<BombermanView>(112);
     if (name.starts_with("Carnation")) return MakeHero<CarnationView>(113);
     if (name.starts_with("Clovers")) return MakeHero<CloversView>(114);
     if (name.starts_with("Cobra")) return MakeHero<CobraView>(115);
@@ -241,6 +243,19 @@ const HeroCase kCases[] = {
       {3, 4, Types::ItemType::HRocket},
       {3, 5, Types::ItemType::HRocket},
       {3, 6, Types::ItemType::HRocket}}},
+    // No plain item anywhere: no rune cell is drawn and nothing turns special; the kinds
+    // are shuffled all the same (4). The second phase has no rune row to walk last: two
+    // rows of all seven (2) after the delays and sides (7 + 7 + 3), a walk time each (2).
+    // The rows hold nothing: the board stays as it is, and both phases still end.
+    {"ArmyDuck without a plain item",
+     {"_______", "_______", "_______", "_______", "_______", "_______", "_______"},
+     1,
+     {},
+     25,
+     0,
+     12,
+     2,
+     1},
     // Seed 7 draws columns 2, 0, 3 (three spears, one draw each); every item of them goes.
     {"Balloon",
      {"abcdefa", "bcdefab", "cdefabc", "defabcd"},
@@ -249,6 +264,12 @@ const HeroCase kCases[] = {
      3,
      0,
      6},
+    // Three spears over two columns: a spear with no column left strikes nothing and
+    // draws nothing, so both columns go after two draws and the skill ends as usual.
+    {"Balloon wider than the board", {"ab", "ba"}, 1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, 2, 0, 6},
+    // The middle column holds nothing for the weapon to stand in for: no weapon lands,
+    // nothing is drawn or pulled in, and the skill ends without parking a step.
+    {"Bomberman without a landing cell", {"a_b", "b_a"}, 1, {}, 0, 0, 8},
     // Seed 4: the parity draw gives 3 (even cells). Every even cell but the centre holds
     // the mover's colour ('b'), so the centre is the one target: it and its four
     // neighbours go. Draws: parity, the shuffle of one, the pick of one; one refill.
