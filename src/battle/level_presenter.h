@@ -211,6 +211,8 @@ class LevelPresenter : public engine::Component {
   /// the cells it hands back explode with the match and the matches it hands back
   /// make no special. `onReady` runs once it answered, at once when none asked.
   void HandSwapMatchesToSkill(std::function<void()> onReady);
+  /// A move on the own turn under a perk lesson's tip: the lesson is stored as seen
+  /// (the hammer's first), the tip goes a second later and the paused battle goes on.
   void HidePerksTip();
   /// The opponent's swap, shown by the finger and then executed; a move naming a cell
   /// off the board or two cells that are not neighbours is dropped.

@@ -15,6 +15,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/tweens.h"
 #include "perks/base_perks_view.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -28,6 +29,8 @@ constexpr float kFingerSwipeLead = 0.2f;
 // and stays this long after the swap's move before it fades.
 constexpr float kFingerSwipeLinger = 0.1f;
 constexpr float kFingerClickLead = 0.3f;
+// Seconds from a move under a perk lesson's tip to the tip's hiding.
+constexpr float kPerksTipHideDelay = 1.0f;
 
 std::string CellName(const LevelPresenter::CellRef& cell) {
   return cell ? cell->GetName() : std::string("null");
@@ -138,9 +141,27 @@ void LevelPresenter::HandSwapMatchesToSkill(std::function<void()> onReady) {
 
 void LevelPresenter::HidePerksTip() {
   PATCHABLE(HidePerksTip);
-  // Only the tutorial's perk tips are hidden by a move, and only on the own turn; this
-  // client shows no tutorial tips in battle, so there is nothing to hide.
-  if (!_netService || !_netService->IsSelfTurn()) return;
+  // A move made under a perk lesson's tip ends the lesson: it counts as seen, and the
+  // battle the tip paused goes on.
+  auto tutorial = Managers::TutorialManager::Instance();
+  if (!_netService || !_netService->IsSelfTurn() || !tutorial->IsShowing) return;
+  if (!tutorial->IsHammerDone())
+    tutorial->SetHammerState(1);
+  else if (!tutorial->IsShuffleDone())
+    tutorial->SetShuffleState(1);
+  else
+    return;
+  // The tip fades a moment after the move; it is the hook set now that hides it.
+  engine::tweens::DelayedCall(kPerksTipHideDelay, [hide = Managers::TutorialManager::OnHideTutorial] {
+    if (hide) hide();
+  });
+  auto controller = _match3Controller.Lock();
+  if (controller) {
+    controller->ContinueFSM();
+    controller->StartCheckInput();
+  }
+  if (SignalBus::OnContinueTime) SignalBus::OnContinueTime();
+  if (controller) controller->SendEvent("CheckInput");
 }
 
 // ---- The opponent's operations.

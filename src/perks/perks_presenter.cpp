@@ -17,10 +17,12 @@
 #include "perks/base_perks_view.h"
 #include "perks/views/mini_wand_view.h"
 #include "perks/views/star_maker_view.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Presenters {
 
+using Managers::TutorialManager;
 using Pelorin::Match3::Tools::SignalBus;
 using Pelorin::Tools::PLDebug;
 
@@ -34,6 +36,8 @@ constexpr std::int32_t kMiniWandDraws = 10;
 constexpr std::int32_t kGemMakerCellDraws = 70;
 constexpr std::int32_t kGemMakerCountDraws = 10;
 constexpr const char* kPerksSound = "VS_chick_perks";
+/// The lesson tip's text key, with the perk id.
+constexpr const char* kLessonTextKey = "item.info.guide{0}";
 /// A layout that does not link the slots names them so.
 constexpr const char* kSlotNames[4] = {"UserPerks1", "UserPerks2", "OpPerks1", "OpPerks2"};
 
@@ -89,6 +93,7 @@ void PerksPresenter::Init() {
     _netService->OnPerks.Add(this, &PerksPresenter::OnExecOtherPerks);
     _netService->OnCancelPerks.Add(this, &PerksPresenter::OnCancelOtherPerks);
   }
+  TutorialManager::OnTutorialStart.Add(this, &PerksPresenter::OnTutorialStart);
 }
 
 void PerksPresenter::OnDestroy() {
@@ -96,6 +101,7 @@ void PerksPresenter::OnDestroy() {
     _netService->OnPerks.Remove(this, &PerksPresenter::OnExecOtherPerks);
     _netService->OnCancelPerks.Remove(this, &PerksPresenter::OnCancelOtherPerks);
   }
+  TutorialManager::OnTutorialStart.Remove(this, &PerksPresenter::OnTutorialStart);
   CurPerks = nullptr;
 }
 
@@ -266,6 +272,40 @@ void PerksPresenter::OnCancelOtherPerks(std::int32_t perksId) {
       return;
     }
   PLDebug::LogWarning(fmt::format("OnCancelOtherPerks: no waiting perk {} of the opponent", perksId));
+}
+
+// ---- The perk lessons.
+
+void PerksPresenter::OnTutorialStart(Datas::TutorialType type, engine::Ref<engine::RectTransform> maskRect) {
+  PATCHABLE(OnTutorialStart, type, maskRect);
+  using Datas::TutorialType;
+  if (type != TutorialType::Hammer && type != TutorialType::Shuffle) return;
+  const bool isHammer = type == TutorialType::Hammer;
+  const auto perksId =
+      static_cast<std::int32_t>(isHammer ? Datas::PerksType::Hammer : Datas::PerksType::Shuffle);
+  auto target = LessonSlot(perksId);
+  if (!target) return;
+  PauseFSM();
+  engine::Weak<PerksPresenter> weak(this);
+  TutorialManager::Instance()->ShowPerksTip(
+      target, FrontParent, fmt::format(fmt::runtime(kLessonTextKey), perksId), [weak, isHammer] {
+        auto tutorial = TutorialManager::Instance();
+        tutorial->HideClickView();
+        if (auto self = weak.Lock()) self->ContinueFSM();
+        if (isHammer)
+          tutorial->SetHammerState(1);
+        else
+          tutorial->SetShuffleState(1);
+      });
+}
+
+engine::Ref<engine::RectTransform> PerksPresenter::LessonSlot(std::int32_t perksId) const {
+  const auto& user = Datas::BattleInfo::UserInfo;
+  if (!user) return nullptr;
+  // The lesson points at the slot the player chose, whether or not it is unlocked.
+  if (user->Perks1Id == perksId) return engine::RefCast<engine::RectTransform>(_userPerks1Parent);
+  if (user->Perks2Id == perksId) return engine::RefCast<engine::RectTransform>(_userPerks2Parent);
+  return nullptr;
 }
 
 void PerksPresenter::PauseFSM() {

@@ -3,6 +3,8 @@
 // perk in the battle's statistics, replays and cancels the opponent's perks as the
 // battle session reports them, and deals once, at battle start, the shared random
 // lists of the gem-maker and mini-wand perks, so both clients hold the same lists.
+// It also shows the hammer and shuffle lessons over the own perk's slot, with the
+// battle paused until the player taps.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include "engine/core/list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "tutorial/tutorial_types.h"
 
 namespace Pelorin::Match3::Datas {
 class PlayerData;
@@ -54,7 +58,8 @@ class PerksPresenter : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  /// Takes the session and the driver and listens for the opponent's perks.
+  /// Takes the session and the driver and listens for the opponent's perks and for
+  /// the perk lessons.
   void Init();
   /// Makes the four views, then deals the shared random lists.
   void CreatePerks();
@@ -67,6 +72,11 @@ class PerksPresenter : public engine::Component {
   void OnExecOtherPerks(std::int32_t perksId);
   /// The opponent's cancel: taken only while its perk waits or is armed.
   void OnCancelOtherPerks(std::int32_t perksId);
+  /// The hammer or shuffle lesson: the battle pauses under a tip over the own slot
+  /// that holds the perk, and a tap resumes it and stores the lesson as seen. Other
+  /// steps, and a player without that perk, are left alone. `maskRect` is not used.
+  void OnTutorialStart(Datas::TutorialType type, engine::Ref<engine::RectTransform> maskRect);
+  /// Stops the clock and the board for a lesson; the HUD's buttons stay open.
   void PauseFSM();
   void ContinueFSM();
 
@@ -84,6 +94,8 @@ class PerksPresenter : public engine::Component {
   /// The unused opponent view holding `perksId`, first slot first.
   ViewRef FindOpView(std::int32_t perksId) const;
   void FindSlots();
+  /// The own slot whose perk is `perksId` (slot 1 first), locked or not; null for none.
+  engine::Ref<engine::RectTransform> LessonSlot(std::int32_t perksId) const;
 
   engine::Ref<Services::NetService> _netService;
   engine::Ref<LevelPresenter> _levelPresenter;

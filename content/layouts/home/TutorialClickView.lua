@@ -58,7 +58,8 @@ return {
   children = {
     layer("CircleMask", "CircleShaderController"),
     layer("RectMask", "RectShaderController"),
-    { name = "PerkMaskClickTip", active = false, rect = kit.band("bottom", 120, 260),
+    -- Over the dimmed board: the perk's own tip stands just above its button.
+    { name = "PerkMaskClickTip", active = false, rect = kit.band("bottom", 120, 900),
       children = { caption("Text", "Tap anywhere to go on", kit.rect("fill"), font.small) } },
     {
       name = "ClickBtn",

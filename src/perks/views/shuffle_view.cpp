@@ -1,12 +1,15 @@
 #include "perks/views/shuffle_view.h"
 
 #include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
+#include "core/signal_bus.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Views {
@@ -20,6 +23,26 @@ void ShuffleView::Init(bool isSelf) {
   BindButton();
   HideTip();
   HideSymbol(_perksSymbol, 0.0f);
+}
+
+void ShuffleView::OnClickPerks() {
+  PATCHABLE(OnClickPerks);
+  if (IsScripted()) return BasePerksView::OnClickPerks();
+  if (!IsPressAccepted()) return;
+  if (!Managers::TutorialManager::Instance()->IsShuffleDone()) EndPendingLesson();
+  StartUse();
+}
+
+void ShuffleView::EndPendingLesson() {
+  Managers::TutorialManager::Instance()->SetShuffleState(1);
+  if (Managers::TutorialManager::OnHideTutorial) Managers::TutorialManager::OnHideTutorial();
+  auto controller = _match3Controller.Lock();
+  if (controller) {
+    controller->ContinueFSM();
+    controller->StartCheckInput();
+  }
+  if (Tools::SignalBus::OnContinueTime) Tools::SignalBus::OnContinueTime();
+  if (controller) controller->SendEvent("CheckInput");
 }
 
 void ShuffleView::ExecutePerks() {

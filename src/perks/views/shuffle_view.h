@@ -1,6 +1,7 @@
 // The free shuffle perk: every item of the board is given a new place at once, drawn
 // from the battle's seeded generator so both clients end with the same board. It
-// needs no target and cannot be cancelled.
+// needs no target and cannot be cancelled. A press while the shuffle lesson is still
+// due ends the lesson and lets the battle it paused go on before the shuffle runs.
 #pragma once
 
 #include "engine/anim/clip_player.h"
@@ -24,7 +25,12 @@ class ShuffleView : public BasePerksView {
   void OnDestroy() override;
 
  protected:
+  void OnClickPerks() override;
   ZIN_HIDDEN engine::Routine IEShuffle();
+
+ private:
+  /// The lesson is stored as seen, its tip hidden, and the battle resumed.
+  void EndPendingLesson();
 };
 
 }  // namespace Pelorin::Match3::Views

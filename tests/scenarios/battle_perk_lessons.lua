@@ -1,0 +1,59 @@
+-- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
+-- The hammer and shuffle lessons in a robot battle. The hammer's lesson pauses the
+-- battle under a tip over the hammer's slot until a tap, which stores it as seen; the
+-- shuffle's lesson, still due, ends when the shuffle is pressed, and the shuffle runs.
+-- The battle goes on after both. Nothing in the game raises these lessons yet: the
+-- scenario raises them as the tutorial manager would.
+local SEED = 20261231
+local HAMMER, SHUFFLE = 201, 202
+
+drive.home()
+drive.expectMissingBattleArt()
+local net = Native.NetService.Instance()
+local Tutorial = Native.TutorialManager
+local tutorial = Tutorial.Instance()
+local controller = drive.battleController
+local state = drive.battleState
+
+local function ownTurnReady()
+  local c = controller()
+  return c and state() == "CheckInputState" and net:IsSelfTurn() and c.LevelPresenter._inputManager:IsInputAvailable()
+end
+
+local function boardInputOpen() return controller().LevelPresenter._inputManager:IsInputAvailable() end
+
+drive.openBattle({ seed = SEED, perks = { HAMMER, SHUFFLE }, robotPerks = {} })
+Native.LurvikTools.Instance():SetEventSystemEnable(true)
+drive.waitFor(ownTurnReady, 60)
+assert(not tutorial:IsHammerDone() and not tutorial:IsShuffleDone(), "a new player's perk lessons are due")
+
+-- The hammer's lesson: the tip holds the battle until the player taps.
+Tutorial.OnTutorialStart(Native.TutorialType.Hammer, nil)
+assert(tutorial.IsShowing, "the hammer's lesson shows its tip")
+assert(not boardInputOpen(), "the board waits under the tip")
+drive.wait(0.8)
+drive.screenshot("perk_lesson_hammer.png")
+drive.tap("ClickBtn")
+assert(not tutorial.IsShowing, "a tap closes the tip")
+assert(tutorial:IsHammerDone(), "and stores the hammer's lesson as seen")
+drive.waitFor(boardInputOpen, 5)
+
+-- A lesson for a perk the player did not bring is not shown.
+Tutorial.OnTutorialStart(Native.TutorialType.PerksBombUse, nil)
+assert(not tutorial.IsShowing and boardInputOpen(), "other steps leave the battle alone")
+
+-- The shuffle's lesson is still due: pressing the shuffle ends it and shuffles.
+local shuffle = controller().PerksPresenter.UserPerks2
+shuffle:OnBtnClick()
+assert(tutorial:IsShuffleDone(), "the press stores the shuffle's lesson as seen")
+assert(shuffle:GetIsExecuting(), "and the shuffle runs")
+drive.wait(0.8)
+drive.screenshot("perk_lesson_shuffle_pressed.png")
+drive.waitFor(function() return not shuffle:GetIsExecuting() end, 10)
+
+-- The battle goes on: a swap is still taken.
+drive.waitFor(ownTurnReady, 60)
+local swaps = Native.Pelorin.Match3.Utilities.DetectUtil.DetectPossibleSwaps()
+assert(swaps.Count > 0, "a settled board offers a move")
+drive.swipe(swaps[0].MovedCell.X, swaps[0].MovedCell.Y, swaps[0].NativeCell.X, swaps[0].NativeCell.Y)
+drive.waitFor(function() return state() ~= "CheckInputState" end, 5)
