@@ -74,18 +74,50 @@ void BasePerksView::SetPerksId(std::int32_t value) {
   if (IsLuaValid()) return SetLuaValue("PerksId", value);
   _perksId = value;
 }
-glm::vec3 BasePerksView::GetScale() { return _scale; }
-void BasePerksView::SetScale(glm::vec3 value) { _scale = value; }
-engine::Ref<engine::Sprite> BasePerksView::GetBlueIcon() { return _blueIcon; }
-void BasePerksView::SetBlueIcon(engine::Ref<engine::Sprite> value) { _blueIcon = std::move(value); }
-engine::Ref<engine::Sprite> BasePerksView::GetRedIcon() { return _redIcon; }
-void BasePerksView::SetRedIcon(engine::Ref<engine::Sprite> value) { _redIcon = std::move(value); }
-engine::Ref<engine::UiImage> BasePerksView::GetIconImg() { return _iconImg; }
-void BasePerksView::SetIconImg(engine::Ref<engine::UiImage> value) { _iconImg = std::move(value); }
-engine::Ref<engine::Button> BasePerksView::GetBtn() { return _btn; }
-void BasePerksView::SetBtn(engine::Ref<engine::Button> value) { _btn = std::move(value); }
-engine::Ref<engine::Animator> BasePerksView::GetAnim() { return _anim; }
-void BasePerksView::SetAnim(engine::Ref<engine::Animator> value) { _anim = std::move(value); }
+// A scripted perk keeps its own art and parts: the script's values answer, as the
+// other properties do.
+glm::vec3 BasePerksView::GetScale() {
+  return IsLuaValid() ? GetLuaValue<glm::vec3>("Scale", glm::vec3(1.0f)) : _scale;
+}
+void BasePerksView::SetScale(glm::vec3 value) {
+  if (IsLuaValid()) return SetLuaValue("Scale", value);
+  _scale = value;
+}
+engine::Ref<engine::Sprite> BasePerksView::GetBlueIcon() {
+  return IsLuaValid() ? GetLuaValue<engine::Ref<engine::Sprite>>("BlueIcon", nullptr) : _blueIcon;
+}
+void BasePerksView::SetBlueIcon(engine::Ref<engine::Sprite> value) {
+  if (IsLuaValid()) return SetLuaValue("BlueIcon", value);
+  _blueIcon = std::move(value);
+}
+engine::Ref<engine::Sprite> BasePerksView::GetRedIcon() {
+  return IsLuaValid() ? GetLuaValue<engine::Ref<engine::Sprite>>("RedIcon", nullptr) : _redIcon;
+}
+void BasePerksView::SetRedIcon(engine::Ref<engine::Sprite> value) {
+  if (IsLuaValid()) return SetLuaValue("RedIcon", value);
+  _redIcon = std::move(value);
+}
+engine::Ref<engine::UiImage> BasePerksView::GetIconImg() {
+  return IsLuaValid() ? GetLuaValue<engine::Ref<engine::UiImage>>("IconImg", nullptr) : _iconImg;
+}
+void BasePerksView::SetIconImg(engine::Ref<engine::UiImage> value) {
+  if (IsLuaValid()) return SetLuaValue("IconImg", value);
+  _iconImg = std::move(value);
+}
+engine::Ref<engine::Button> BasePerksView::GetBtn() {
+  return IsLuaValid() ? GetLuaValue<engine::Ref<engine::Button>>("Btn", nullptr) : _btn;
+}
+void BasePerksView::SetBtn(engine::Ref<engine::Button> value) {
+  if (IsLuaValid()) return SetLuaValue("Btn", value);
+  _btn = std::move(value);
+}
+engine::Ref<engine::Animator> BasePerksView::GetAnim() {
+  return IsLuaValid() ? GetLuaValue<engine::Ref<engine::Animator>>("Anim", nullptr) : _anim;
+}
+void BasePerksView::SetAnim(engine::Ref<engine::Animator> value) {
+  if (IsLuaValid()) return SetLuaValue("Anim", value);
+  _anim = std::move(value);
+}
 
 PerksBtnClickType BasePerksView::GetClickState() {
   if (IsLuaValid()) return static_cast<PerksBtnClickType>(GetLuaValue<std::int32_t>("ClickState", -1));

@@ -23,8 +23,13 @@ local function kill(tween)
   if tween then tween:Kill(false) end
 end
 
+--- The view's properties read these values while the script is attached: its id,
+--- art and parts, as the layout set them on the view.
 function HammerView:DoAwake()
   self.PerksId = self._perksId
+  self.Scale = self._scale
+  self.BlueIcon, self.RedIcon, self.IconImg = self._blueIcon, self._redIcon, self._iconImg
+  self.Btn, self.Anim = self._btn, self._anim
 end
 
 function HammerView:View() return self.selfBehaviour end
