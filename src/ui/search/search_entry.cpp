@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <string>
+
 #include "battle/battle_records.h"
 #include "battle/battle_scene.h"
 #include "battle/net_service.h"
@@ -17,6 +20,7 @@
 #include "home/login_team.h"
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
+#include "ui/rewards/activity_manager.h"
 #include "ui/search/ui_roll_polling_player_view.h"
 
 namespace Pelorin::Match3::Views {
@@ -35,6 +39,14 @@ std::string Localized(const std::string& key) {
 
 // The player's cups from the login's team record, read leniently: missing is 0.
 std::int32_t OwnCups() { return static_cast<std::int32_t>(Utilities::LoginTeam::CurrentCup()); }
+
+// The running win streak's id as decimal text; none without the activity.
+std::optional<std::string> WinStreakRunId() {
+  const auto streak = Managers::ActivityManager::Instance()->GetActivityInfoResult(
+      static_cast<std::int32_t>(LuaDatas::ActivityType::WinStreak));
+  if (!streak) return std::nullopt;
+  return std::to_string(streak->activityInfo()->Get<std::optional<std::int32_t>>("winsId").value_or(0));
+}
 
 }  // namespace
 
@@ -63,9 +75,11 @@ std::vector<std::int32_t> ChosenPerks() {
 engine::Ref<Datas::SBattleSignupParam> MakeSignupParam(Managers::BattleType type,
                                                        std::vector<std::int32_t> perks) {
   auto record = engine::MakeRef<Datas::SBattleSignupParam>();
-  HttpService::Instance()->isWinStreak = type == Managers::BattleType::WinStreakMode;
-  // Win-streak runs are named by the activity's id, which lives with the activity
-  // records; without one the sign-up goes out with no id, as for other battles.
+  const bool isWinStreak = type == Managers::BattleType::WinStreakMode;
+  HttpService::Instance()->isWinStreak = isWinStreak;
+  // A win-streak battle names the run it belongs to; with no run on record it goes
+  // out with no name, as other battles do.
+  if (isWinStreak) record->winsId = WinStreakRunId();
   record->cardId = Services::NetService::Instance()->UserCardId;
   record->itemList = std::move(perks);
   record->matchUid = std::string();

@@ -43,7 +43,7 @@ void EndRoll(const engine::Ref<UIRollPollingPlayerView>& roll);
 std::vector<std::int32_t> ChosenPerks();
 
 /// A sign-up for `type` with the chosen hero and `perks`; it also notes whether the
-/// battle belongs to a win streak.
+/// battle belongs to a win streak, and a win-streak battle names the running streak.
 engine::Ref<Datas::SBattleSignupParam> MakeSignupParam(Managers::BattleType type,
                                                        std::vector<std::int32_t> perks);
 

@@ -10,8 +10,13 @@
 #include "core/frame_fixture.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_list.h"
+#include "engine/script/lua_state.h"
+#include "net/http_service.h"
 #include "net/i_post_task.h"
 #include "records/battle_request_records.h"
+#include "records/lua_datas/data_auto_register.h"
+#include "ui/rewards/activity_manager.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -93,6 +98,29 @@ TEST_F(UISearchPresenterTest, SignupRecordCarriesTheLoadout) {
   EXPECT_EQ(param.matchUid, std::string());
   net->Perks1Id = 0;
   EXPECT_TRUE(presenter->GetPerks().empty());
+}
+
+TEST_F(UISearchPresenterTest, AWinStreakSignupNamesTheRunningStreak) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  LuaDatas::DataAutoRegister::Init(lua);
+  Managers::ActivityManager::ResetSingleton();
+  presenter->_battleType = BattleType::WinStreakMode;
+  presenter->CreateSignupParam();
+  EXPECT_TRUE(Services::HttpService::Instance()->isWinStreak);
+  EXPECT_FALSE(presenter->_signupParam->winsId.has_value()) << "no streak on record";
+
+  lua->Run("streak = { activityId = 13, endTime = 99, activityInfo = { winsId = 2718 } }");
+  Managers::ActivityManager::Instance()->UpdateActivityInfo(
+      engine::ReadTableValue<engine::Ref<LuaDatas::RewardActivityResult>>(*lua->Globals(),
+                                                                          std::string_view("streak")));
+  presenter->CreateSignupParam();
+  EXPECT_EQ(presenter->_signupParam->winsId, std::optional<std::string>("2718"));
+
+  presenter->_battleType = BattleType::NormalMode;
+  presenter->CreateSignupParam();
+  EXPECT_FALSE(Services::HttpService::Instance()->isWinStreak);
+  EXPECT_FALSE(presenter->_signupParam->winsId.has_value()) << "only a win-streak battle names it";
+  Managers::ActivityManager::ResetSingleton();
 }
 
 TEST_F(UISearchPresenterTest, AFoundBattleStopsTheCountdownsAndLaterOnesAreIgnored) {
