@@ -1,14 +1,15 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
-//                  [--battle-seed N] [--app-version VERSION]
+//                  [--battle-seed N] [--room-seed N] [--app-version VERSION]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing. --battle-seed fixes the series of battles the server deals
 // (the rooms' seeds, leaders and modes, and the robot battles' start records), so that
-// a test run can be played again. --app-version names the newest app version, which
-// the server information offers (the shipped one by default): a client that runs an
-// older one shows its update prompt.
+// a test run can be played again; --room-seed gives every room the one seed, so that a
+// battle of a run can be played again on its own. --app-version names the newest app
+// version, which the server information offers (the shipped one by default): a client
+// that runs an older one shows its update prompt.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@ struct Options {
   std::string content = ZIN_SERVER_CONTENT;
   int linkLagMs = 0;
   std::optional<std::uint64_t> battleSeed;
+  std::optional<std::int32_t> roomSeed;
   std::string appVersion = std::string(kDefaultAppVersion);
 };
 
@@ -51,7 +53,7 @@ int Usage(std::string_view why) {
       stderr,
       "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
       "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n"
-      "       [--app-version VERSION]\n",
+      "       [--room-seed N] [--app-version VERSION]\n",
       static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -83,6 +85,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
       const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
       if (value.empty() || *end || value[0] == '-') return why = "not a seed: " + value, false;
       options.battleSeed = seed;
+      continue;
+    }
+    if (arg == "--room-seed") {
+      char* end = nullptr;
+      const long seed = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end || seed < 1 || seed > 0x7FFFFFFF)
+        return why = "not a room seed: " + value, false;
+      options.roomSeed = static_cast<std::int32_t>(seed);
       continue;
     }
     if (arg == "--port") {
@@ -137,6 +147,7 @@ int Serve(const Options& options) {
        .close = [&links](std::uint64_t id) { links.close(id); }},
       [&settler](const SettleRequest& request) { return settler->Settle(request); }, SteadyMs,
       options.battleSeed ? *options.battleSeed : std::random_device{}());
+  if (options.roomSeed) rooms.FixRoomSeed(*options.roomSeed);
   ChatRooms chat(
       {.send = [&links](std::uint64_t id, std::string message) { links.send(id, std::move(message)); }},
       [&store](const std::string& uid) {

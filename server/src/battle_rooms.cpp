@@ -141,6 +141,7 @@ void BattleRooms::Pair() {
 void BattleRooms::StartRoom(const std::shared_ptr<Room>& room) {
   room->roomNo = fmt::format("room-{}", ++_rooms);
   room->seed = static_cast<std::int32_t>(_random() % 0x7FFFFFFF) + 1;
+  if (_fixedRoomSeed) room->seed = *_fixedRoomSeed;
   room->leader = room->seats[_random() % 2]->player.uid;
   room->dealtAt = _clock();
   room->friendBattle = room->seats[0]->friendBattle;

@@ -89,6 +89,10 @@ class BattleRooms {
   BattleRooms(Links links, Settle settle, Clock clock, std::uint64_t seed);
   ~BattleRooms();
 
+  /// Every room from now on plays the battle of this seed (a battle played again); its
+  /// leader is still drawn.
+  void FixRoomSeed(std::int32_t seed) { _fixedRoomSeed = seed; }
+
   /// Signs a player up; the answer is the ticket its link must present. A player's
   /// earlier sign-up that is still waiting is replaced. A friend battle's sign-up
   /// (`friendBattle`) waits for `partner` alone; without a partner it pairs with nobody.
@@ -139,6 +143,7 @@ class BattleRooms {
   Clock _clock;
   std::mt19937_64 _random;
   std::uint64_t _rooms = 0;
+  std::optional<std::int32_t> _fixedRoomSeed;
   std::vector<std::shared_ptr<Seat>> _waiting;            // in order of sign-up
   std::vector<std::shared_ptr<Room>> _playing;            // in order of pairing
   std::map<std::string, std::shared_ptr<Seat>> _tickets;  // every ticket still good
