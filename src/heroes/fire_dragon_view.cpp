@@ -37,10 +37,9 @@ using DirSwipe = void (LevelPresenter::*)(TransformRef, Direction);
 using OwnCellSwipe = void (FireDragonView::*)(TransformRef, TransformRef);
 using OwnDirSwipe = void (FireDragonView::*)(TransformRef, Direction);
 
-/// Seconds between the flames of two centres, before the flames show, and after.
+/// Seconds between the flames of two centres, and before the flames show.
 constexpr float kFlameInterval = 0.2f;
 constexpr float kBeforeFlames = 0.3f;
-constexpr float kAfterMatch = 0.3f;
 /// Seconds the flames burn before they go.
 constexpr float kFlamesLife = 3.0f;
 /// Seconds before the portrait hides, the hide itself, and the wait before finishing.
@@ -384,9 +383,22 @@ engine::Routine FireDragonView::IEContinueCard() {
 
   for (const auto& flame : _particleFires)
     if (flame && flame->IsAlive()) flame->SetActive(true);
+  // The skill ends once the battle has settled the burn, at that point of the flow on
+  // both clients: ended on a timer, it ended before or after the battle took its next
+  // move, depending on how fast each board settled, and that move went to the battle
+  // on one client and to this hero (which undoes it) on the other.
+  SignalBus::OnContinueSkill.Assign(this, &FireDragonView::ContinueSkill);
   Raise(SignalBus::OnMatch);  // the battle explodes the matches with the burn cells
-  co_await engine::WaitSeconds(kAfterMatch);
+}
 
+void FireDragonView::ContinueSkill() {
+  PATCHABLE(ContinueSkill);
+  SignalBus::OnContinueSkill.Clear();
+  RunSkill(IEEndSkill());
+}
+
+engine::Routine FireDragonView::IEEndSkill() {
+  PATCHABLE_ROUTINE(IEEndSkill);
   Later(kHideDelay, [self = engine::Weak<FireDragonView>(this)] {
     auto view = self.Lock();
     if (!view) return;

@@ -67,7 +67,11 @@ class FireDragonView : public BaseSkillView {
   void CheckMatch();
   void SwipeSuccess();
   using BaseSkillView::IEContinueCard;  // the cell-targeted one, which this hero never uses
+  /// The burn, up to the battle's match; the skill's end is parked for the battle.
   engine::Routine IEContinueCard();
+  /// The battle has settled the burn: the skill's parts hide and it finishes.
+  void ContinueSkill();
+  engine::Routine IEEndSkill();
   /// The burn cells of the matches (never a matched cell); fills the flames' centres.
   CellList GetFireDragonSquare(Combos matchCombos, DragonCells dragonSkillCells);
   void AddHorizontals(CellList cells, CellList burn, DragonCells dragonSkillCells);

@@ -58,6 +58,12 @@ class FireDragonTest : public Testing::HeroTest {
     for (const auto& cell : cells) points.push_back({cell->X, cell->Y});
     return points;
   }
+  /// What the battle does once its board has settled after the burn's match.
+  void SettleTheBurn() {
+    ASSERT_TRUE(SignalBus::OnContinueSkill);
+    SignalBus::OnContinueSkill();
+    Seconds(1.5);
+  }
   void Swipe(int x0, int y0, int x1, int y1) {
     dragon->HandleSwipe(At(x0, y0)->transform, At(x1, y1)->transform);
   }
@@ -145,11 +151,39 @@ TEST_F(FireDragonTest, AnUnmatchedSwipeIsUndoneAndAMatchingOneGoesToTheBattleWit
   EXPECT_EQ(driver->MatchCombos.Count(), 1);
   // Columns 0 to 2 but row 2: the match's cells burn up and down their columns.
   EXPECT_EQ(driver->ExplodeWithMatchCells.Count(), 12);
-  Seconds(3.0);
+  SettleTheBurn();
   EXPECT_EQ(Raised("OnFinish"), 1);
   EXPECT_FALSE(dragon->GetIsSkillActivating());
   EXPECT_FALSE(input->OnSwipe.IsEmpty());
   EXPECT_EQ(input->OnSwipe.Count(), 1) << "the battle's swipe, once";
+}
+
+// The skill ends where the battle has settled the burn, not on a timer: ended while the
+// battle already took the next move, that move went to the battle on one client and to
+// the hero (which undoes it) on the other, and the boards parted.
+TEST_F(FireDragonTest, TheSkillEndsOnlyOnceTheBattleHasSettledTheBurn) {
+  OpponentsTurn();
+  net->PlayType = Types::PlayType::NetPlayer;
+  dragon->ExecuteCard();
+  Seconds(2.5);
+  auto move = engine::MakeRef<Datas::MoveData>();
+  move->FromX = 2, move->FromY = 2, move->ToX = 3, move->ToY = 2;
+  net->OnMove(move);
+  Seconds(4.0);
+  ASSERT_EQ(Raised("OnMatch"), 1);
+  Seconds(10.0);  // the battle is still exploding, dropping and refilling
+  EXPECT_EQ(Raised("OnFinish"), 0);
+  EXPECT_TRUE(dragon->GetIsSkillActivating());
+  ASSERT_TRUE(SignalBus::OnContinueSkill) << "the end waits for the battle";
+
+  SettleTheBurn();
+  EXPECT_EQ(Raised("OnFinish"), 1);
+  EXPECT_FALSE(dragon->GetIsSkillActivating());
+  EXPECT_FALSE(SignalBus::OnContinueSkill);
+  int asked = 0;  // the hero's replay stops and reopens the queue; the battle's does not
+  SignalBus::OnOpCardNeedOperation.Add([&asked](bool) { ++asked; });
+  net->OnMove(move);
+  EXPECT_EQ(asked, 0) << "the next move is the battle's again";
 }
 
 // A swipe over a held cell is neither swapped nor sent: the opponent would replay it
@@ -195,6 +229,7 @@ TEST_F(FireDragonTest, TheRobotSwipesTheLastPossibleSwapAfterASecond) {
   EXPECT_FALSE(dragon->GetIsCancelAvailable()) << "the robot's swipe matched";
   EXPECT_EQ(sent.Count("SyncMove"), 0) << "a robot battle runs on one client";
   Seconds(5.0);
+  SettleTheBurn();
   EXPECT_EQ(Raised("OnFinish"), 1);
 }
 
