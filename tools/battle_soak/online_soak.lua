@@ -1,4 +1,4 @@
--- luacheck: globals drive BATTLES SEED SIDE DROPS EXTRA_DRAW CHOICES
+-- luacheck: globals drive BATTLES SEED SIDE DROPS EXTRA_DRAW CHOICES MEET
 -- One side of an online soak: BATTLES battles against whoever the server pairs this
 -- client with. The own side acts through the board's real input at random moments:
 -- quick or slow swaps, swaps that match nothing, a swipe while the board still moves,
@@ -137,14 +137,27 @@ local function usePerk(view)
   end
 end
 
---- The own hero, once charged: played through the card's press, now and then cancelled.
+-- Seconds a hero that is to be cancelled may take to offer its cancel.
+local CANCEL_OFFER_SECONDS = 4
+
+--- Whether the own hero offers its cancel now: it waits for the player's target.
+local function cancelOffered()
+  local cards = controller().CardPresenter
+  local hero = cards and cards.UserRole
+  return hero ~= nil and hero:GetIsCancelAvailable() and drive.battleState() == "SkillState"
+end
+
+--- The own hero, once charged: played through the card's press, and now and then
+--- cancelled while it waits for its target, the one time a player can cancel it. (A
+--- cancel at any other moment of its show reaches the opponent's copy of the skill at
+--- another moment of that show, on one side before its draws and on the other after.)
 local function useHero()
   local info = Native.BattleInfo
   controller().LevelPresenter:Card(info.UserInfo.UserId)
   drive.wait(0.2 + math.random() * 0.5)
-  if math.random() < 0.2 and drive.battleState() == "SkillState" then
-    controller().LevelPresenter:CancelCard(info.UserInfo.UserId)
-  end
+  if math.random() >= 0.2 or not pcall(drive.waitFor, cancelOffered, CANCEL_OFFER_SECONDS) then return end
+  drive.wait(math.random() * 1.5)
+  if cancelOffered() then controller().LevelPresenter:CancelCard(info.UserInfo.UserId) end
 end
 
 local function charged()
@@ -208,7 +221,37 @@ local function leaveRobotBattle()
   end })
 end
 
-local RETRY_DRIFT_SECONDS = 5 -- shorter than a search's wait, so the searches must meet
+-- ---- Meeting the other side -----------------------------------------------------
+-- The two sides start each search together. Each writes to a file of its own how many
+-- searches it has started, and starts the next one once the other side has started as
+-- many. Left to chance, two sides whose ways back home take different times kept
+-- missing each other: each side's search ended in the robot just before the other's
+-- began, try after try.
+
+-- Real seconds to wait for the other side's search (it may have stopped for good).
+local MEET_SECONDS = 120
+local OTHER_SIDE = SIDE == "a" and "b" or "a"
+
+local function searchesOf(side)
+  local file = io.open(("%s-%s"):format(MEET, side), "r")
+  if not file then return 0 end
+  local count = tonumber(file:read("a")) or 0
+  file:close()
+  return count
+end
+
+local searches = 0
+local function startSearch()
+  searches = searches + 1
+  local file = assert(io.open(("%s-%s"):format(MEET, SIDE), "w"))
+  file:write(tostring(searches))
+  file:close()
+  local deadline = os.time() + MEET_SECONDS
+  while searchesOf(OTHER_SIDE) < searches and os.time() < deadline do
+    drive.wait(0.05)
+  end
+  drive.tap("PlayButton")
+end
 
 --- Waits for the next battle over the link; a search that found nobody plays the robot,
 --- which is left and the search tried again.
@@ -221,14 +264,11 @@ local function findNetworkBattle(lastRoom)
     return drive.battleState() ~= ""
   end
   for _ = 1, 5 do
-    drive.tap("PlayButton")
+    startSearch()
     drive.waitFor(started, 60)
     if net():IsNetwork() then return true end
     say("the search found nobody: the robot battle is left")
     leaveRobotBattle()
-    -- One side comes back later than the other, so that two sides that keep missing
-    -- each other drift into the same search within a few tries.
-    if SIDE == "b" then drive.wait(RETRY_DRIFT_SECONDS) end
   end
   return false
 end
