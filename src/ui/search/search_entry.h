@@ -68,7 +68,8 @@ void ShowElapsed(const engine::Ref<engine::UiText>& text, std::int32_t seconds);
 engine::Ref<engine::SceneObject> InstantiateSearchScreen(const std::string& layout, const char* what,
                                                          const engine::Ref<engine::Transform>& parent);
 
-/// Runs `tick` once a second, the first time a second from now, until the tween is killed.
+/// Runs `tick` on the next step and then once a second, until the tween is killed: a
+/// clock shows its first value at once.
 engine::Ref<engine::Tween> EverySecond(std::function<void()> tick);
 
 /// Fills the player's own panel of a search screen and starts its elapsed clock from 0,
