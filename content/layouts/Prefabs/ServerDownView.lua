@@ -5,11 +5,6 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 local notice = kit.popup({
   name = "ServerDownView",
   title = "Server unavailable",
@@ -20,7 +15,7 @@ local notice = kit.popup({
     kit.label({ name = "Content", text = "The game's server cannot be reached right now.", size = font.body,
       color = palette.ink, wrap = true, rect = kit.rect({ 0.5, 0.5 }, { 0, 70 }, { 720, 220 }) }),
     -- The script shows this text in place of the one above while the server is updated.
-    hidden(kit.label({ name = "Updating", text = "The game's server is being updated.", size = font.body,
+    kit.hidden(kit.label({ name = "Updating", text = "The game's server is being updated.", size = font.body,
       color = palette.ink, wrap = true, rect = kit.rect({ 0.5, 0.5 }, { 0, 70 }, { 720, 220 }) })),
     -- Its text, in the player's language, is the script's format for the seconds left.
     kit.label({ name = "Seconds", text = "Next try in {0} s", size = font.small, color = palette.inkSoft,

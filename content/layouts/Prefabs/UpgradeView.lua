@@ -5,10 +5,6 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local function scale(from, to, length)
-  return kit.scaleCurves("Window", { { 0, from }, { length, to } })
-end
-
 local prompt = kit.popup({
   name = "UpgradeView",
   title = "New version",
@@ -26,8 +22,8 @@ local prompt = kit.popup({
   },
 })
 prompt.clips = {
-  { name = "Default", length = 0.25, curves = scale(0.7, 1, 0.25) },
-  { name = "Close", length = 0.4, curves = scale(1, 0, 0.4) },
+  kit.scaleClip("Default", 0.25, "Window", { { 0, 0.7 }, { 0.25, 1 } }),
+  kit.scaleClip("Close", 0.4, "Window", { { 0, 1 }, { 0.4, 0 } }),
 }
 prompt.components = { { type = "UIVersionView" } }
 return prompt

@@ -9,11 +9,6 @@ local palette, font, spacing = theme.palette, theme.font, theme.spacing
 local ROW_HEIGHT = 150
 local WIDTH, HEIGHT = 1000, 1720
 
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 local function rowBackground(name, color, active)
   return { name = name, active = active, rect = kit.rect("fill", { 0, 0 }, { 0, -10 }),
     image = { sprite = theme.sprites.row, type = "sliced", color = color, raycast = false } }
@@ -24,7 +19,7 @@ local function cups()
     name = "Cups",
     rect = kit.rect({ 1, 0.5 }, { -262, 0 }, { 160, 72 }, { 1, 0.5 }),
     children = {
-      hidden({ name = "SelfCupBg", rect = kit.rect("fill", { -4, 0 }, { 24, 8 }),
+      kit.hidden({ name = "SelfCupBg", rect = kit.rect("fill", { -4, 0 }, { 24, 8 }),
         image = { sprite = theme.sprites.button, type = "sliced", color = palette.gold, raycast = false } }),
       kit.icon({ name = "Icon", sprite = theme.homeArt("cup", 96), rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 60, 60 },
         { 0, 0.5 }) }),
@@ -38,7 +33,7 @@ local function challengeButton()
   local button = kit.button({ name = "ChallengeButton", text = "Battle", size = font.small, color = palette.primary,
     rect = kit.rect({ 1, 0.5 }, { -36, 4 }, { 190, 92 }, { 1, 0.5 }) })
   -- Lies over the button while a sent challenge waits: the button takes no second tap.
-  button.children[#button.children + 1] = hidden({ name = "Sent", rect = kit.rect("fill"),
+  button.children[#button.children + 1] = kit.hidden({ name = "Sent", rect = kit.rect("fill"),
     image = { sprite = theme.sprites.button, type = "sliced", color = "#9aa0c8" },
     children = { kit.label({ name = "Caption", text = "Sent", size = font.small, bold = true,
       color = palette.onColor, rect = kit.rect("fill", { 0, 4 }) }) } })
@@ -68,9 +63,9 @@ local function row()
         wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 262, 0 }, { 256, 60 }, { 0, 0.5 }) }),
       cups(),
       challengeButton(),
-      hidden(kit.button({ name = "AskButton", text = "Ask", size = font.small, color = palette.secondary,
+      kit.hidden(kit.button({ name = "AskButton", text = "Ask", size = font.small, color = palette.secondary,
         rect = kit.rect({ 1, 0.5 }, { -16, 0 }, { 200, 96 }, { 1, 0.5 }) })),
-      hidden(kit.button({ name = "UnAskButton", text = "Asked", size = font.small, color = "#9aa0c8",
+      kit.hidden(kit.button({ name = "UnAskButton", text = "Asked", size = font.small, color = "#9aa0c8",
         rect = kit.rect({ 1, 0.5 }, { -16, 0 }, { 200, 96 }, { 1, 0.5 }) })),
     },
   }

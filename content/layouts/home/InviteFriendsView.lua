@@ -6,11 +6,6 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 local field = kit.field({ name = "CodeInput", placeholder = "Friend's code", limit = 16,
   rect = kit.rect({ 0.5, 1 }, { -110, -560 }, { 500, 120 }, { 0.5, 1 }) })
 
@@ -32,7 +27,7 @@ local prizes = {
       rect = kit.rect({ 0.5, 1 }, { 0, -76 }, { 720, 110 }, { 0.5, 1 }) }),
     kit.button({ name = "Claim", text = "Claim the rest", color = palette.success, size = font.small,
       active = false, rect = kit.rect({ 0.5, 0 }, { 0, 24 }, { 420, 104 }, { 0.5, 0 }) }),
-    hidden(kit.label({ name = "ClaimDone", text = "All claimed ✓", size = font.body, bold = true,
+    kit.hidden(kit.label({ name = "ClaimDone", text = "All claimed ✓", size = font.body, bold = true,
       color = palette.success, rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 600, 70 }, { 0.5, 0 }) })),
   },
 }
@@ -53,7 +48,7 @@ local text = kit.text
 
 -- One friend of the ranking: place, name and team as they typed them, cups.
 local rankRow = row("RankRow", "UIInviteFriendsListItemView", "Game/Social/InviteRankRow", {
-  hidden({ name = "SelfBg", rect = kit.rect("fill"),
+  kit.hidden({ name = "SelfBg", rect = kit.rect("fill"),
     image = { sprite = theme.sprites.row, type = "sliced", color = palette.gold, raycast = false } }),
   text("Index", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
   text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 16 }, { 420, 54 }, { 0, 0.5 }),
@@ -84,7 +79,7 @@ local function sheet(name, title, template, buttons)
     kit.list({ name = "List", rect = kit.rect("fill", { 0, -20 }, { -2 * spacing.l, -420 }), items = { template } }),
   }
   for _, button in ipairs(buttons) do children[#children + 1] = button end
-  return hidden(kit.panel({ name = name, rect = kit.rect("fill"), children = children }))
+  return kit.hidden(kit.panel({ name = name, rect = kit.rect("fill"), children = children }))
 end
 
 local friendsRank = sheet("FriendsRank", "Friends' ranking", rankRow, {

@@ -29,11 +29,6 @@ local contestButtons = require("layouts.home.contest_buttons")
 local giftColumn = require("layouts.home.gift_column")
 local cardSelect = require("layouts.home.card_select")
 
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 -- One fire of the on-fire row: a dim flame, and the lit one over it.
 local function fire(name, x)
   return {
@@ -41,7 +36,7 @@ local function fire(name, x)
     rect = kit.rect({ 0, 0.5 }, { x, 10 }, { 64, 64 }, { 0, 0.5 }),
     children = {
       kit.label({ name = "Dim", text = "🔥", size = 44, color = "#ffffff55" }),
-      hidden(kit.label({ name = "Lit", text = "🔥", size = 50 })),
+      kit.hidden(kit.label({ name = "Lit", text = "🔥", size = 50 })),
     },
   }
 end
@@ -95,7 +90,7 @@ local onfire = {
           align = "left" }),
       },
     },
-    hidden(kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.gold,
+    kit.hidden(kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.gold,
       outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 0, -36 }, { 300, 34 }, { 0, 0 }) })),
     popTip("FireTip", kit.rect({ 0, 0 }, { 0, -12 }, { 480, 0 }, { 0, 1 })),
   },

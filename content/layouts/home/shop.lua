@@ -13,11 +13,6 @@ local shop = {}
 local WIDTH = 960
 local TOP, BOTTOM = 330, 260
 
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 -- The price button: a coin and the price on the primary colour.
 local function priceButton(name, rect)
   local button = kit.button({ name = name, text = "", color = palette.primary, rect = rect })
@@ -32,11 +27,11 @@ end
 -- What covers a button while its purchase runs, and the mark of a sold-out offer.
 local function buyState(rect)
   return {
-    hidden({ name = "MaskBuyBtn", rect = rect,
+    kit.hidden({ name = "MaskBuyBtn", rect = rect,
       image = { sprite = sprites.button, type = "sliced", color = "#1d1b4bb0" },
       children = { kit.label({ name = "Label", text = "…", size = font.heading, bold = true,
         color = palette.onColor }) } }),
-    hidden({ name = "PurchasedImg", rect = rect,
+    kit.hidden({ name = "PurchasedImg", rect = rect,
       image = { sprite = sprites.pill, type = "sliced", color = palette.success, raycast = false },
       children = { kit.label({ name = "Label", text = "Purchased ✓", size = font.small, bold = true,
         color = palette.onColor }) } }),
@@ -102,7 +97,7 @@ local function slot(i)
     image = { sprite = sprites.row, type = "sliced", color = "#eaf0ff", raycast = false },
     children = {
       goodsIcon("Icon", kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 130, 130 })),
-      hidden(kit.label({ name = "Count", text = "", size = font.small, bold = true, color = palette.ink,
+      kit.hidden(kit.label({ name = "Count", text = "", size = font.small, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 6 }, { 160, 44 }, { 0.5, 0 }) })),
     },
   }
@@ -112,7 +107,7 @@ shop.multiple = cell("MultipleCell", "UIShopMultipleView", 440, {
   { name = "Slots", rect = kit.rect({ 0, 0 }, { spacing.l, spacing.l }, { 580, 290 }, { 0, 0 }),
     children = { slot(1), slot(2), slot(3) } },
   -- The icon that flies for spins and on-fire games.
-  hidden(goodsIcon("NotCardImg", kit.rect({ 1, 0 }, { -190, 220 }, { 120, 120 }), art("icon_spin", 160))),
+  kit.hidden(goodsIcon("NotCardImg", kit.rect({ 1, 0 }, { -190, 220 }, { 120, 120 }), art("icon_spin", 160))),
 }, {
   priceButton("BuyTimesBtn", kit.rect({ 1, 0 }, { -spacing.l, spacing.l }, { 300, 120 }, { 1, 0 })),
 })
@@ -124,7 +119,7 @@ shop.blindBox = cell("BlindBoxCell", "UIShopBlindboxView", 420, {
   -- The question mark at the box's upper right corner.
   kit.label({ name = "Hint", text = "?", size = font.title, bold = true, color = palette.gem, outline = 4,
     outlineColor = palette.onColor, rect = kit.rect({ 0, 0 }, { 395, 265 }, { 90, 90 }, { 0.5, 0.5 }) }),
-  hidden({ name = "Prize", rect = kit.rect({ 0, 0 }, GOODS_CENTRE, { 160, 160 }, { 0.5, 0.5 }),
+  kit.hidden({ name = "Prize", rect = kit.rect({ 0, 0 }, GOODS_CENTRE, { 160, 160 }, { 0.5, 0.5 }),
     image = { sprite = art("icon_coin", 160), preserveAspect = true, raycast = false } }),
 })
 
@@ -145,7 +140,7 @@ shop.perksBox = {
     (function()
       local button = priceButton("PerksBoxButton", kit.rect({ 1, 0.5 }, { -spacing.l, 0 }, { 300, 120 }, { 1, 0.5 }))
       button.children[#button.children].text.value = "500"
-      button.children[#button.children + 1] = hidden({ name = "Cover", rect = kit.rect("fill"),
+      button.children[#button.children + 1] = kit.hidden({ name = "Cover", rect = kit.rect("fill"),
         image = { sprite = sprites.button, type = "sliced", color = "#1d1b4bb0" } })
       return button
     end)(),
@@ -184,10 +179,10 @@ local function cardFan(name, scale)
   children = {
     panel,
     heroViews.cardWidget("CardTemplate"),
-    hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 64 }),
+    kit.hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 64 }),
       image = { sprite = sprites.redDot, preserveAspect = true, raycast = false },
       children = { kit.label({ name = "Value", text = "", size = 30, bold = true, color = palette.onColor }) } }),
-    hidden({ name = "Button", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 220 * scale, 280 * scale }),
+    kit.hidden({ name = "Button", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 220 * scale, 280 * scale }),
       image = { color = "#ffffff00" }, button = { normalColor = "#ffffff", pressedColor = "#ffffff" } }),
   },
   }
@@ -234,7 +229,7 @@ local packIcon = {
   components = { { type = "UIPropsItem" } },
   children = {
     kit.picture({ name = "Icon", sprite = perkArt("perk_201"), rect = kit.inset(14) }),
-    hidden({ name = "Count", rect = kit.rect({ 1, 1 }, { 8, 8 }, { 48, 48 }, { 1, 1 }),
+    kit.hidden({ name = "Count", rect = kit.rect({ 1, 1 }, { 8, 8 }, { 48, 48 }, { 1, 1 }),
       image = { sprite = sprites.redDot, preserveAspect = true, raycast = false },
       children = { kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.onColor }) } }),
     kit.picture({ name = "FreeBack", sprite = perkArt("LoadoutFree"), active = false }),
@@ -249,13 +244,13 @@ local packCell = {
   components = { { type = "UIBuyPropsItem", _distance = 420 } },
   children = {
     { name = "Icons", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 10, 10 }), children = { packIcon } },
-    hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 90, 60 }),
+    kit.hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 90, 60 }),
       image = { sprite = sprites.pill, type = "sliced", color = palette.secondary, raycast = false },
       children = { kit.label({ name = "Value", text = "", size = 32, bold = true, color = palette.onColor }) } }),
     kit.label({ name = "Name", text = "", size = font.body, bold = true, color = palette.ink,
       rect = kit.rect({ 0.5, 0 }, { 0, 170 }, { 380, 60 }, { 0.5, 0 }) }),
     priceButton("BuyButton", kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 300, 110 }, { 0.5, 0 })),
-    hidden({ name = "TopLeft", rect = kit.rect({ 0, 1 }, { -10, 10 }, { 190, 60 }, { 0, 1 }),
+    kit.hidden({ name = "TopLeft", rect = kit.rect({ 0, 1 }, { -10, 10 }, { 190, 60 }, { 0, 1 }),
       image = { sprite = sprites.pill, type = "sliced", color = palette.danger, raycast = false },
       children = { kit.label({ name = "Label", text = "Best value", size = 26, bold = true,
         color = palette.onColor }) } }),

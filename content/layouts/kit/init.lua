@@ -302,6 +302,12 @@ function kit.iconButton(opts)
   }
 end
 
+--- `node`, hidden until a script shows it.
+function kit.hidden(node)
+  node.active = false
+  return node
+end
+
 --- The cross that closes a popup or a panel, `inset` pixels in from its top right
 --- corner (20 by default) and `size` pixels square (96 by default).
 function kit.closeButton(inset, size)

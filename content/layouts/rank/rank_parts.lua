@@ -9,12 +9,6 @@ local parts = {}
 
 parts.ROW_HEIGHT = 150
 
---- The node, hidden until a script shows it.
-local function hidden(node)
-  node.active = false
-  return node
-end
-
 local function rowBackground(name, color, active)
   return { name = name, active = active, rect = kit.rect("fill", { 0, 0 }, { 0, -10 }),
     image = { sprite = theme.sprites.row, type = "sliced", color = color, raycast = false } }
@@ -106,7 +100,7 @@ local function teamPart()
       kit.label({ name = "Name", text = "", size = font.body, bold = true, align = "left", rich = false,
         wrap = false, overflow = "truncate", rect = kit.rect({ 0, 0.5 }, { 150, 0 }, { 430, 60 }, { 0, 0.5 }) }),
       counter("Stars", theme.sprites.star, kit.rect({ 1, 0.5 }, { -10, 0 }, { 190, 64 }, { 1, 0.5 })),
-      hidden(kit.label({ name = "LastSeason", text = "★", size = font.small, color = palette.gold,
+      kit.hidden(kit.label({ name = "LastSeason", text = "★", size = font.small, color = palette.gold,
         rect = kit.rect({ 0, 1 }, { 118, -10 }, { 40, 40 }, { 0, 1 }) })),
     },
   }
@@ -143,7 +137,7 @@ function parts.page(name, viewType, script, empty)
     rect = kit.rect("fill"),
     components = kit.scripted(viewType, script),
     children = {
-      hidden(kit.label({ name = "Empty", text = empty or "", size = font.body, color = palette.inkSoft,
+      kit.hidden(kit.label({ name = "Empty", text = empty or "", size = font.body, color = palette.inkSoft,
         rect = kit.rect({ 0.5, 0.5 }, { 0, 80 }, { 760, 200 }) })),
       { name = "RowSize", rect = kit.rect({ 0, 1 }, { 0, 0 }, { 10, parts.ROW_HEIGHT }, { 0, 1 }) },
       {
