@@ -37,6 +37,16 @@ local function tag(name, rect, color, textColor, size, caption)
     children = children }
 end
 
+--- A card's row of three stars, `size` pixels each, left, centre and right of `rect`;
+--- the card's star view lights as many as the card has.
+function views.stars(rect, size)
+  local function star(name, x)
+    return kit.icon({ name = name, sprite = sprites.star, rect = kit.rect({ x, 0.5 }, { 0, 0 }, { size, size }) })
+  end
+  return { name = "Stars", rect = rect, components = { { type = "UICardStarView" } },
+    children = { star("Star1", 0), star("Star2", 0.5), star("Star3", 1) } }
+end
+
 --- The card widget: grade back, hero picture, stars and a count; its script draws it.
 views.CARD = { 200, 256 }
 function views.cardWidget(name, active)
@@ -50,18 +60,7 @@ function views.cardWidget(name, active)
       kit.picture({ name = "Back", sprite = art("GradeBack_0", { 248, 320 }), rect = kit.rect("fill") }),
       kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
         rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 164, 200 }) }),
-      {
-        name = "Stars",
-        rect = kit.rect({ 0.5, 1 }, { 0, -12 }, { 110, 34 }, { 0.5, 1 }),
-        components = { { type = "UICardStarView" } },
-        children = {
-          kit.icon({ name = "Star1", sprite = sprites.star,
-            rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 34, 34 }, { 0, 0.5 }) }),
-          kit.icon({ name = "Star2", sprite = sprites.star, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 34, 34 }) }),
-          kit.icon({ name = "Star3", sprite = sprites.star,
-            rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 34, 34 }, { 1, 0.5 }) }),
-        },
-      },
+      views.stars(kit.rect({ 0.5, 1 }, { 0, -12 }, { 110, 34 }, { 0.5, 1 }), 34),
       kit.label({ name = "Count", text = "", size = font.small, bold = true, color = palette.onColor, outline = 3,
         outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 8 }, { 180, 40 }, { 0.5, 0 }) }),
     },

@@ -4,6 +4,7 @@
 -- cards) and the grand-total activity (milestones along a bar). The scripts and the
 -- compiled popups find the parts by the names here.
 local kit = require("layouts.kit")
+local heroViews = require("layouts.home.hero_views")
 local packs = require("layouts.home.offers.packs")
 local shop = require("layouts.home.shop")
 local theme = kit.theme
@@ -108,18 +109,7 @@ local function giftCard()
         rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 124, 160 }) }),
       kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
         rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 96, 118 }) }),
-      {
-        name = "Stars",
-        rect = kit.rect({ 0.5, 1 }, { 0, -16 }, { 84, 26 }, { 0.5, 1 }),
-        components = { { type = "UICardStarView" } },
-        children = {
-          kit.icon({ name = "Star1", sprite = sprites.star,
-            rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 26, 26 }, { 0, 0.5 }) }),
-          kit.icon({ name = "Star2", sprite = sprites.star, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 26, 26 }) }),
-          kit.icon({ name = "Star3", sprite = sprites.star,
-            rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 26, 26 }, { 1, 0.5 }) }),
-        },
-      },
+      heroViews.stars(kit.rect({ 0.5, 1 }, { 0, -16 }, { 84, 26 }, { 0.5, 1 }), 26),
       kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 2 }, { 170, 36 }, { 0.5, 0 }) }),
     },
