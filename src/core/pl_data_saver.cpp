@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/core/log.h"
+#include "core/pl_debug.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/patch.h"
 
@@ -116,9 +116,8 @@ void PLDataSaver::WriteLog(const std::vector<std::string>& dataToSave, const std
   out << Shift(joined, kScrambleOffset);
   out.flush();
   if (!out) {
-    engine::Log(engine::LogLevel::Warning, "Failed To PlayerInfo Data to: " + Shown(file.string()));
-    engine::Log(engine::LogLevel::Warning,
-                "Error: " + (ec ? ec.message() : std::string("the file cannot be written")));
+    PLDebug::LogWarning("Failed To PlayerInfo Data to: " + Shown(file.string()));
+    PLDebug::LogWarning("Error: " + (ec ? ec.message() : std::string("the file cannot be written")));
   }
 }
 
@@ -128,18 +127,18 @@ bool PLDataSaver::deleteData(const std::string& dataFileName) {
   const fs::path file = folder / (dataFileName + ".txt");
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
-    engine::Log(engine::LogLevel::Warning, "Directory does not exist");
+    PLDebug::LogWarning("Directory does not exist");
     return false;
   }
   if (!fs::exists(file, ec)) {
-    engine::Log(engine::LogLevel::Info, "File does not exist");
+    PLDebug::Log("File does not exist");
     return false;
   }
   if (!fs::remove(file, ec) || ec) {
-    engine::Log(engine::LogLevel::Warning, "Failed To Delete Data: " + ec.message());
+    PLDebug::LogWarning("Failed To Delete Data: " + ec.message());
     return false;
   }
-  engine::Log(engine::LogLevel::Info, "Data deleted from: " + Shown(file.string()));
+  PLDebug::Log("Data deleted from: " + Shown(file.string()));
   return true;
 }
 
@@ -165,21 +164,21 @@ void PLDataSaver::WriteDataFile(const std::string& dataFileName, const std::stri
   out << json;
   out.flush();
   if (!out) {
-    engine::Log(engine::LogLevel::Warning, "Failed To Save Data to: " + Shown(file.string()));
+    PLDebug::LogWarning("Failed To Save Data to: " + Shown(file.string()));
     return;
   }
-  engine::Log(engine::LogLevel::Info, "Saved Data to: " + Shown(file.string()));
+  PLDebug::Log("Saved Data to: " + Shown(file.string()));
 }
 
 std::optional<std::string> PLDataSaver::ReadDataFile(const std::string& dataFileName) {
   const fs::path file = DataFile(_persistentDataPath, dataFileName);
   std::error_code ec;
   if (!fs::is_directory(file.parent_path(), ec)) {
-    engine::Log(engine::LogLevel::Warning, "Directory does not exist");
+    PLDebug::LogWarning("Directory does not exist");
     return std::nullopt;
   }
   if (!fs::exists(file, ec)) {
-    engine::Log(engine::LogLevel::Info, "File does not exist");
+    PLDebug::Log("File does not exist");
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -188,14 +187,14 @@ std::optional<std::string> PLDataSaver::ReadDataFile(const std::string& dataFile
     ReportLoadFailure(dataFileName, "the file cannot be read");
     return std::nullopt;
   }
-  engine::Log(engine::LogLevel::Info, "Loaded Data from: " + Shown(file.string()));
+  PLDebug::Log("Loaded Data from: " + Shown(file.string()));
   return text;
 }
 
 void PLDataSaver::ReportLoadFailure(const std::string& dataFileName, const std::string& message) {
-  engine::Log(engine::LogLevel::Warning,
-              "Failed To Load Data from: " + Shown(DataFile(_persistentDataPath, dataFileName).string()));
-  engine::Log(engine::LogLevel::Warning, "Error: " + message);
+  PLDebug::LogWarning("Failed To Load Data from: " +
+                      Shown(DataFile(_persistentDataPath, dataFileName).string()));
+  PLDebug::LogWarning("Error: " + message);
 }
 
 }  // namespace Pelorin::Tools

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/date_time.h"
+#include "core/log_saver_settings.h"
 #include "core/pl_data_saver.h"
 #include "core/signal_bus.h"
 #include "engine/app/low_memory.h"
@@ -53,7 +54,7 @@ void SaveBatch(PLLogSaver::LogInfo& batch, const std::string& fileName, bool ena
     try {
       PLDataSaver::WriteLog(batch.logInfoList, fileName);
     } catch (const std::exception& e) {
-      engine::Log(engine::LogLevel::Error, fmt::format("save log error -> {0}", e.what()));
+      PLDebug::LogError(fmt::format("save log error -> {0}", e.what()));
     }
   }
   batch.logInfoList.clear();
@@ -212,9 +213,13 @@ void PLLogSaver::TrimLogFolder(const std::string& persistentDataPath) {
   for (std::size_t i = 0; i + kMaxLogFiles < kept.size(); ++i) fs::remove(kept[i].path, ec);
 }
 
+std::string PLLogSaver::ArchivePassword() const {
+  return zipPassword.empty() ? LogSaverSettings::Load()->zipPassword : zipPassword;
+}
+
 std::optional<std::string> PLLogSaver::CompressLogs() {
   PATCHABLE(CompressLogs);
-  return Pack(PersistentPath(), zipPassword);
+  return Pack(PersistentPath(), ArchivePassword());
 }
 
 std::optional<std::string> PLLogSaver::Pack(const std::string& data, const std::string& password) {
@@ -223,6 +228,8 @@ std::optional<std::string> PLLogSaver::Pack(const std::string& data, const std::
   const fs::path archive = data + "/pllogs_n.zip";
   std::error_code ec;
   try {
+    // An archive anyone could open would hand the player's log to whoever finds it.
+    if (password.empty()) throw std::runtime_error("no archive password is set");
     fs::remove_all(staging);
     fs::create_directories(staging);
     if (!fs::is_directory(source)) {
@@ -255,12 +262,12 @@ void PLLogSaver::CompressLogsAsync() {
   PATCHABLE(CompressLogsAsync);
   // Only plain values cross to the worker; the result comes back on the main thread.
   auto packing = engine::ThreadPool::Run(
-      [data = PersistentPath(), password = zipPassword] { return Pack(data, password); });
+      [data = PersistentPath(), password = ArchivePassword()] { return Pack(data, password); });
   packing.Then([](const auto& done) {
     std::optional<std::string> path;
     if (done.Status() == engine::PendingStatus::Succeeded) path = done.Get();
     if (Pelorin::Match3::Tools::SignalBus::OnLogFilesZipped)
-      Pelorin::Match3::Tools::SignalBus::OnLogFilesZipped(path.value_or(""));
+      Pelorin::Match3::Tools::SignalBus::OnLogFilesZipped(path);
   });
 }
 

@@ -30,13 +30,13 @@ class PLLogSaver : public engine::Component {
   bool enableSave = true;
   /// The level handed to the debug logger when the saver is created.
   ZIN_SERIALIZED PLLogLevel LogLevel = PLLogLevel::Verbose;
-  /// The archive's password. A setting of the first scene; the default is the one
-  /// the log readers already use.
-  ZIN_SERIALIZED std::string zipPassword = "@!%Kqm7260wpzte*&";
+  /// The archive's password. Empty, the shipped settings' password serves
+  /// (`LogSaverSettings`); with neither, packing fails.
+  ZIN_SERIALIZED std::string zipPassword;
   /// Packs the log files, readable, into "<data>/pllogs_n.zip"; none on failure. Runs on the caller's thread.
   std::optional<std::string> CompressLogs();
-  /// `CompressLogs` on a worker; the hub's `OnLogFilesZipped` gets the path ("" on failure) on the main
-  /// thread.
+  /// `CompressLogs` on a worker; the hub's `OnLogFilesZipped` gets the path, or none on failure, on the
+  /// main thread.
   void CompressLogsAsync();
   virtual void StopSavingLog();
 
@@ -67,6 +67,8 @@ class PLLogSaver : public engine::Component {
   static void Work(std::shared_ptr<Shared> shared);
   /// The packing itself, on any thread: plain values in and out.
   static std::optional<std::string> Pack(const std::string& persistentDataPath, const std::string& password);
+  /// The password packing uses: the component's, else the shipped one.
+  std::string ArchivePassword() const;
   static void Collect(const std::shared_ptr<Shared>& shared, std::string_view severity, std::string_view text,
                       std::string_view stackTrace);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_fixture.h"
+#include "core/log_saver_settings.h"
 #include "engine/core/json.h"
 #include "engine/core/type_info.h"
 
@@ -45,6 +46,7 @@ TEST(TuningAssetsTest, EveryKeyOfAShippedFileNamesAFieldOfItsClass) {
       {"tuning/DebugDatas.json", &typeid(DebugDatas)},
       {"tuning/CameraShake.json", &typeid(CameraShakeData)},
       {"tuning/NetSettings.json", &typeid(NetSettings)},
+      {"tuning/LogSaverSettings.json", &typeid(Pelorin::Tools::LogSaverSettings)},
   };
   for (const auto& [file, type] : files) {
     const auto* info = engine::TypeInfo::Of(*type);

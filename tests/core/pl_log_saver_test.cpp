@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include "config/config_fixture.h"
+#include "core/log_saver_settings.h"
 #include "core/pl_data_saver.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -151,6 +153,7 @@ TEST_F(LogSaverTest, LinesFromAnyThreadReachTheFileScrambledAndTheArchiveReadabl
 
   fs::create_directories(data / "pllogs_n");
   std::ofstream(data / "pllogs_n" / "stale.txt") << "left from an interrupted packing";
+  saver->zipPassword = "set on the saver";
   const auto archive = saver->CompressLogs();
   ASSERT_TRUE(archive);
   EXPECT_FALSE(fs::exists(data / "pllogs_n")) << "the staging folder is gone";
@@ -184,25 +187,58 @@ TEST_F(LogSaverTest, StoppingWritesWhatCameSinceTheLastPass) {
   EXPECT_NE(PLDataSaver::Decode(Read(file)).find("\nPLLog\nlast words\n"), std::string::npos);
 }
 
-TEST_F(LogSaverTest, AsyncPackingReportsOnTheMainThread) {
+TEST_F(LogSaverTest, AsyncPackingReportsThePathOrNoneOnTheMainThread) {
   auto saver = engine::SceneObject::Create("LogSaver")->AddComponent<PLLogSaver>();
-  std::vector<std::string> reports;
+  saver->zipPassword = "set on the saver";
+  std::vector<std::optional<std::string>> reports;
   using Pelorin::Match3::Tools::SignalBus;
-  SignalBus::OnLogFilesZipped.Add([&](std::string path) { reports.push_back(path); });
+  SignalBus::OnLogFilesZipped.Add([&](std::optional<std::string> path) { reports.push_back(path); });
+  const auto packAndWait = [&] {
+    reports.clear();
+    saver->CompressLogsAsync();
+    for (int i = 0; i < 500 && reports.empty(); ++i) {
+      engine::MainThread::Drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
   saver->ReceiveLog("abc");
   saver->Flush();
-  saver->CompressLogsAsync();
-  for (int i = 0; i < 500 && reports.empty(); ++i) {
-    engine::MainThread::Drain();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  SignalBus::OnLogFilesZipped.Clear();
+  packAndWait();
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_TRUE(fs::exists(reports[0]));
+  ASSERT_TRUE(reports[0]);
+  EXPECT_TRUE(fs::exists(*reports[0]));
 
   saver->GetSceneObject()->DestroyNow();  // stops the worker
   fs::remove_all(logs);
+  packAndWait();
+  SignalBus::OnLogFilesZipped.Clear();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0]) << "a failure reaches the scripts as none, never as a path";
   EXPECT_FALSE(PLLogSaver().CompressLogs()) << "no log folder: nothing to pack";
+}
+
+// The password is a setting of the content, not of the program: a saver that names none
+// takes the shipped one, and with none at all nothing is packed.
+TEST_F(LogSaverTest, TheArchiveTakesTheShippedPasswordAndNeverGoesWithout) {
+  PLDataSaver::Init(data.string());
+  PLDataSaver::saveLogData({"a line\n"}, "Log_test");
+  zintaro::testing::LogCapture log;
+  EXPECT_FALSE(PLLogSaver().CompressLogs()) << "no content, no password on the saver";
+  EXPECT_TRUE(log.Has("压缩log文件Error:no archive password is set"));
+  EXPECT_FALSE(fs::exists(data / "pllogs_n.zip"));
+
+  const std::string shippedFile = zintaro::testing::ContentFile("tuning/LogSaverSettings.json");
+  engine::testing::TempDir dir;
+  zintaro::testing::OpenContent(dir, {{"LogSaverSettings.json", "text", {}, shippedFile}});
+  const auto shipped = LogSaverSettings::Load()->zipPassword;
+  EXPECT_EQ(shipped.size(), 17u);
+  const auto archive = PLLogSaver().CompressLogs();
+  zintaro::testing::CloseContent();
+  ASSERT_TRUE(archive);
+  EXPECT_NE(Shell("unzip -p -P '" + shipped + "' '" + *archive + "' Log_test.txt").find("a line"),
+            std::string::npos);
+  EXPECT_EQ(Shell("unzip -p -P wrong '" + *archive + "' Log_test.txt 2>/dev/null").find("a line"),
+            std::string::npos);
 }
 
 TEST_F(LogSaverTest, ShortOfMemoryThePendingLinesAreWrittenAtOnce) {
