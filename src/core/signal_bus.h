@@ -48,7 +48,7 @@ class SignalBus : public engine::Component {
   struct ZIN_HIDDEN SlotInfo {
     int number;
     const char* name;
-    bool scripted;  // false: not shown to scripts yet
+    bool scripted;  // false: kept from scripts (it passes values by reference)
   };
   /// Every slot in declaration order.
   ZIN_HIDDEN static const std::vector<SlotInfo>& Slots();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/link/custom_net_data.h"
+#include "board/swap_records.h"
 #include "engine/core/object.h"
 #include "engine/script/lua_state.h"
 #include "records/team_result_records.h"
@@ -44,6 +45,8 @@ class SignalBusTest : public ::testing::Test {
     SignalBus::OnRequestFriendMatch.Clear();
     SignalBus::OnReplyFriendMatch.Clear();
     SignalBus::OnTeamInfoOpen.Clear();
+    SignalBus::OnModeExtraMove.Clear();
+    SignalBus::OnLogFilesZipped.Clear();
   }
   Recorder rec;
 };
@@ -218,6 +221,30 @@ TEST_F(SignalBusTest, ScriptsAssignAddRemoveAndRaise) {
   )",
            "replace");
   EXPECT_TRUE(SignalBus::OnNext.IsEmpty());
+}
+
+// The board's slots reach scripts too: a query slot answers with the script's result,
+// and a slot whose text may be absent hands the script nil, not an empty text.
+TEST_F(SignalBusTest, ScriptsAnswerBoardQueriesAndSeeAbsentTexts) {
+  const std::set<std::string> byReference = {"OnPreItemCreate", "OnDropEnd"};
+  for (const auto& s : SignalBus::Slots()) EXPECT_EQ(s.scripted, !byReference.contains(s.name)) << s.name;
+
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    local Bus = Native.SignalBus
+    Native.add(Bus, "OnModeExtraMove", function(combo) return combo.Score + 1 end)
+    Native.add(Bus, "OnModeExtraMove", function(combo) return combo.Score * 2 end)
+    zipped = {}
+    Bus.OnLogFilesZipped = function(path) zipped[#zipped + 1] = tostring(path) end
+  )",
+           "listen");
+  auto combo = engine::MakeRef<Datas::Combo>();
+  combo->Score = 21;
+  EXPECT_EQ(SignalBus::OnModeExtraMove(combo), 42) << "the last handler's answer";
+  SignalBus::OnLogFilesZipped(std::string("/data/pllogs_n.zip"));
+  SignalBus::OnLogFilesZipped(std::nullopt);
+  lua->Run(R"(assert(table.concat(zipped, " ") == "/data/pllogs_n.zip nil", table.concat(zipped, " ")))",
+           "check");
 }
 
 // The friend-battle and team slots carry records that scripts both read and raise.
