@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/pl_debug.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/script/lua_bridge.h"
@@ -75,7 +76,7 @@ void FileUtil::WriteFile(const std::string& filePath, const std::string& data, c
     out << data;
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
   } catch (const std::exception& e) {
-    engine::Log(engine::LogLevel::Error, e.what());
+    PLDebug::LogError(std::string(e.what()));
   }
 }
 
@@ -88,7 +89,7 @@ void FileUtil::AppendFile(const std::string& filePath, const std::string& data, 
     out << data << '\n';
     if (!out.flush()) throw std::runtime_error("cannot append to " + path);
   } catch (const std::exception& e) {
-    engine::Log(engine::LogLevel::Error, e.what());
+    PLDebug::LogError(std::string(e.what()));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/pl_debug.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -115,7 +116,7 @@ class SceneSingleton : public engine::Component {
   /// The creation step: a subclass that overrides it calls this first. A later
   /// component of the kind replaces the record.
   void Awake() override {
-    engine::LogFormat(engine::LogLevel::Info, "SceneSingleton Awake:{0}", FullTypeName(typeid(T)));
+    PLDebug::LogFormat("SceneSingleton Awake:{0}", {FullTypeName(typeid(T))});
     _instance = static_cast<T*>(this);
   }
 
@@ -127,7 +128,7 @@ class SceneSingleton : public engine::Component {
   void Destroy() {
     if (_instance.Raw() != this) return;
     _instance.Reset();
-    engine::LogFormat(engine::LogLevel::Info, "SceneSingleton Destroy:{0}", FullTypeName(typeid(T)));
+    PLDebug::LogFormat("SceneSingleton Destroy:{0}", {FullTypeName(typeid(T))});
     if (auto holder = GetSceneObject(); holder && holder->IsAlive()) holder->DestroyLater();
   }
 

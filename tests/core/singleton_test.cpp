@@ -113,10 +113,14 @@ TEST_F(SceneSingletonTest, RecordedWhileItLivesAndNeverMadeOnDemand) {
   second->GetSceneObject()->DestroyNow();
   EXPECT_FALSE(Stage::Instance());
   engine::RemoveLogSink(sink);
-  const auto destroyLines = std::count(lines.begin(), lines.end(),
-                                       "SceneSingleton Destroy:Pelorin.Tools.(anonymous namespace).Stage");
-  EXPECT_EQ(destroyLines, 1);
-  EXPECT_EQ(lines.front(), "SceneSingleton Awake:Pelorin.Tools.(anonymous namespace).Stage");
+  // The game's logger writes them, behind its frame prefix.
+  const auto logged = [&](const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with("[") && line.ends_with("]" + text);
+    });
+  };
+  EXPECT_EQ(logged("SceneSingleton Destroy:Pelorin.Tools.(anonymous namespace).Stage"), 1);
+  EXPECT_EQ(logged("SceneSingleton Awake:Pelorin.Tools.(anonymous namespace).Stage"), 2);
 }
 
 TEST_F(ComponentSingletonTest, DontDestroyKeepsItsObjectAcrossASceneLoad) {
