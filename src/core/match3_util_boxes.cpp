@@ -18,7 +18,7 @@ struct BoxRange {
 
 constexpr std::array kBoxRanges{
     BoxRange{20001, 20012, Datas::BoxType::CardsBigBox}, BoxRange{20046, 20051, Datas::BoxType::CardsBigBox},
-    BoxRange{20053, 20054, Datas::BoxType::CardsBigBox}, BoxRange{20099, 20100, Datas::BoxType::CardsBigBox},
+    BoxRange{20053, 20054, Datas::BoxType::CardsBigBox}, BoxRange{20103, 20104, Datas::BoxType::CardsBigBox},
     BoxRange{20013, 20021, Datas::BoxType::CardBlind},
 };
 

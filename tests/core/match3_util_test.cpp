@@ -93,6 +93,27 @@ TEST_F(Match3UtilPlayers, GradeLimitsBoundTheCardsQuality) {
         << c.card << " " << c.minLv << ".." << c.maxLv;
 }
 
+TEST_F(Match3UtilPlayers, BoxKindsByFixedRangesThenByTheIdTable) {
+  auto row = [](std::int32_t id, std::int32_t type) {
+    auto r = engine::MakeRef<Datas::IdConfig>();
+    r->id = id;
+    r->type = type;
+    return r;
+  };
+  Services::ConfigResourceLoader::Instance()->IdConfigs = {row(20052, 6), row(20032, 1), row(20099, 1)};
+  using Datas::BoxType;
+  const std::pair<std::int32_t, BoxType> cases[] = {
+      {20001, BoxType::CardsBigBox}, {20012, BoxType::CardsBigBox}, {20046, BoxType::CardsBigBox},
+      {20051, BoxType::CardsBigBox}, {20053, BoxType::CardsBigBox}, {20054, BoxType::CardsBigBox},
+      {20103, BoxType::CardsBigBox}, {20104, BoxType::CardsBigBox}, {20013, BoxType::CardBlind},
+      {20021, BoxType::CardBlind},   {20052, BoxType::StickersBox}, {20032, BoxType::PropBox},
+      {20042, BoxType::CardBlind},   {20099, BoxType::None},        {20105, BoxType::None},
+  };
+  zintaro::testing::LogCapture log;
+  for (auto [id, type] : cases) EXPECT_EQ(Match3Util::GetBoxType(id), type) << id;
+  EXPECT_TRUE(log.Has("NO Box Id Defined! -> 20105"));
+}
+
 TEST_F(Match3UtilPlayers, APhotoShowsTheDefaultFirstThenTheBuiltInAvatar) {
   auto profile = engine::MakeRef<Datas::UserPhotoProfile>();
   profile->avatar = "Avatar_3";
