@@ -11,6 +11,7 @@
 #include "engine/platform/locale_info.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
 #include "platform/analytics/event_analytics_manager.h"
 #include "script_host/lua_env_manager.h"
 
@@ -90,10 +91,12 @@ void Launcher::Startup(const std::string& scriptPath, const std::string& appConf
   LuaEnvManager::CreateInstance()->Startup(scriptPath, {appConfig, serverConfig});
 }
 
-// The battle socket goes first: its handlers are script functions.
+// The battle socket goes first: its handlers are script functions. The HTTP service
+// goes last: the scripts' shutdown may still send through it.
 void Launcher::OnDestroy() {
   Pelorin::Tools::WSManager::DestroyInstance();
   LuaEnvManager::DestroyInstance();
+  Pelorin::Match3::Services::HttpService::Instance()->Dispose();
 }
 
 }  // namespace OrlamEngine

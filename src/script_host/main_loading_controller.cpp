@@ -11,9 +11,10 @@
 #include "config/content/custom_catalog_utility.h"
 #include "config/tuning_assets.h"
 #include "core/defines.h"
+#include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
+#include "core/pl_timer.h"
 #include "core/signal_bus.h"
-#include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
@@ -23,6 +24,7 @@
 #include "engine/script/patch.h"
 #include "engine/ui/widgets/button.h"
 #include "home/setting_views.h"
+#include "net/http_service.h"
 #include "net/pl_encryption.h"
 #include "platform/analytics/statistics_types.h"
 #include "platform/android_bridge.h"
@@ -71,6 +73,8 @@ void MainLoadingController::SetShown(const engine::Ref<engine::SceneObject>& pan
 }
 
 void MainLoadingController::Awake() {
+  // The render resolution and frame rate suit the device before anything is drawn.
+  Utilities::DevicePerformanceUtil::AdaptDeviceLevel();
   if (_splash && _splash->IsAlive()) _splash->DestroyLater();
 }
 
@@ -78,6 +82,8 @@ void MainLoadingController::Start() {
   if (!_loadingStarted) SetShown(_progressPanel, false);  // a login may have come before the first frame
   Convert("MLCStart");
   if (_uiRoot && _uiRoot->IsAlive()) _uiRoot->DontDestroyOnLoad();
+  ::Pelorin::Tools::PLTimer::CreateInstance();
+  Services::HttpService::Instance()->LastScene = Defines::LastScene::Loading;
   _startStep = 1;  // the second step waits one frame
 }
 
@@ -158,7 +164,7 @@ void MainLoadingController::OnClickAgree() {
 
 void MainLoadingController::OnClickNotAgree() {
   PATCHABLE(OnClickNotAgree);
-  engine::Application::Quit();
+  ::Pelorin::Tools::LurvikTools::Instance()->QuitGame();
 }
 
 std::string MainLoadingController::LocalVersionFilePath() const {
@@ -218,8 +224,8 @@ void MainLoadingController::StartLoading() {
     if (!keep) {
       Log(LogLevel::Info, "Remove ResourceFile");
       Convert("MLCAddressableClearCache");
-      Services::CustomCatalogUtility::RemoveCachedCatalog();
       RemoveLocalResourceFile();
+      Services::CustomCatalogUtility::RemoveCachedCatalog();
     }
   } else {
     Log(LogLevel::Info, "local res vesion is null RemoveCachedCatalog");
@@ -239,7 +245,7 @@ void MainLoadingController::OnAddressablesFinished(bool success) {
   Convert("MLCAddressableInit", success ? "True" : "False");
   if (!success) {
     Convert("InitAddressables", "QuitGame");
-    engine::Application::Quit();
+    ::Pelorin::Tools::LurvikTools::Instance()->QuitGame();
     return;
   }
   Convert("InitAddressables", "True");
@@ -261,9 +267,9 @@ void MainLoadingController::LateStart() {
     SignalBus::OnLogConstant(Types::StatisticsType::Brindles, Types::StatisticsEventType::device_connect,
                              nullptr);
   if (SignalBus::OnLogFront) SignalBus::OnLogFront("1001");
-  // The day's gift and advert counters start again on a new local day.
-  Managers::UserGiftLocalManager::Instance()->Init();
+  // The day's advert and gift counters start again on a new local day.
   Managers::ADTradeManager::Instance()->Init();
+  Managers::UserGiftLocalManager::Instance()->Init();
 }
 
 void MainLoadingController::StartLuaUpdate() {

@@ -4,16 +4,19 @@
 #include <fstream>
 
 #include "core/defines.h"
+#include "core/pl_timer.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_fixture.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
 #include "engine/ui/widgets/button.h"
 #include "home/setting_views.h"
+#include "net/http_service.h"
 #include "platform/android_bridge.h"
 #include "script_host/launchers.h"
 #include "script_host/lua_env_manager.h"
@@ -201,6 +204,25 @@ TEST_F(StartUp, LoginRunsTheUpdaterThenTheGameScriptOnce) {
   EXPECT_FALSE(OrlamEngine::Lua::LuaEnvManager::GetInstance()->ScriptLoader()->IsUpdateStage());
   EXPECT_EQ(SceneObject::FindObjectsOfType<OrlamEngine::UpdateLauncher>().size(), 0u);
   EXPECT_EQ(SceneObject::FindObjectsOfType<OrlamEngine::Launcher>().size(), 1u);
+
+  // The game launcher's end lets the HTTP service go with the scripts.
+  const auto http = Services::HttpService::Instance();
+  SceneObject::Find("GameLauncher")->DestroyNow();
+  EXPECT_FALSE(OrlamEngine::Lua::LuaEnvManager::GetInstance());
+  EXPECT_NE(Services::HttpService::Instance(), http);
+}
+
+TEST_F(StartUp, TheFirstStepsSuitTheDeviceAndPrepareTimersAndTheScene) {
+  engine::DeviceInfo::RequestTargetFrameRate(1);
+  auto other = SceneObject::Create("MainLoading2")->AddComponent<MainLoadingController>();
+  EXPECT_NE(engine::DeviceInfo::TargetFrameRate(), 1) << "the device's level sets the frame rate";
+  other->GetSceneObject()->DestroyNow();
+
+  ::Pelorin::Tools::PLTimer::DestroyInstance();
+  Services::HttpService::Instance()->LastScene = Defines::LastScene::None;
+  Steps(1);
+  EXPECT_TRUE(::Pelorin::Tools::PLTimer::Instance());
+  EXPECT_EQ(Services::HttpService::Instance()->LastScene, "MainLoading");
 }
 
 TEST_F(StartUp, OnlyANewerAppVersionOnOfferCounts) {
