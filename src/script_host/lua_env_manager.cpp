@@ -85,6 +85,7 @@ void LuaEnvManager::Initialize() {
   _luaScriptPath = _dataPath + "/_Project/LuaScripts";
   globals->Set("DataPath", _dataPath);
   globals->Set("LuaScriptPath", _luaScriptPath);
+  RegisterGlobalFunctions(_env);
   // Modules come only from the game's loader (and the built-in ones): no Lua or
   // native files from the working folder or the system's library paths.
   _env->Run("package.path = '' package.cpath = ''", "=env");
@@ -101,6 +102,15 @@ void LuaEnvManager::Initialize() {
   // Records before any script: scripts hand their tables to compiled code as records.
   Pelorin::Match3::LuaDatas::DataAutoRegister::Init(_env);
   Log(LogLevel::Info, "LuaEnvManager:OnInitialize->End to init");
+}
+
+void LuaEnvManager::RegisterGlobalFunctions(const Ref<engine::LuaState>& env) {
+  PATCHABLE_STATIC(LuaEnvManager, RegisterGlobalFunctions, env);
+  if (!env || !env->IsOpen())
+    throw std::runtime_error(
+        "LuaEnvManager::RegisterGlobalFunctions->no global table: the interpreter is closed");
+  env->SetGlobalFunction("cslist_to_lua", &engine::LuaState::ListToTable);
+  env->SetGlobalFunction("lualist_to_cs", &engine::LuaState::TableToList);
 }
 
 Ref<LuaTable> LuaEnvManager::Global() const { return IsValid() ? _env->Globals() : nullptr; }

@@ -79,6 +79,10 @@ class LuaEnvManager : public engine::Object {
   static void SetCustomPanic(PanicActionType action) noexcept { _panicAction = action; }
   static PanicActionType CustomPanic() noexcept { return _panicAction; }
 
+  /// Defines the scripts' list conversions "cslist_to_lua" and "lualist_to_cs" in the
+  /// global table; throws when the interpreter has no global table (it is closed).
+  static void RegisterGlobalFunctions(const engine::Ref<engine::LuaState>& env);
+
   /// The module part of a path for the global table: after the last "/" (not one at 0).
   static std::string ScriptNameOf(const std::string& scriptPath);
 

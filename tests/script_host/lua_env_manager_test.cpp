@@ -119,6 +119,31 @@ TEST_F(LuaEnvManagerTest, ModulePathsAreValuesAndNeverLeaveTheScriptRoot) {
   EXPECT_THROW(_env->Require("../outside"), engine::ScriptError);
 }
 
+TEST_F(LuaEnvManagerTest, ListsBecomeArrayTablesAndComeBackAsListsOfTheirType) {
+  auto list = engine::List<std::int32_t>::New();
+  for (int v : {3, 5, 8}) list.Add(v);
+  _env->Global()->Set("list", list);
+  _env->Env()->Run(R"(
+    local t, listType = cslist_to_lua(list)
+    shape = #t .. ":" .. table.concat(t, ",")
+    back = lualist_to_cs(t, listType)
+    t[2] = 6
+    copy = back.Count .. ":" .. back[0] .. "," .. back[1] .. "," .. back[2]
+    refused = select("#", cslist_to_lua(t)) .. select("#", cslist_to_lua(nil)) ..
+              select("#", lualist_to_cs(list, listType)) .. select("#", lualist_to_cs(t, {})) ..
+              select("#", lualist_to_cs(t))
+    wrongElement = not pcall(lualist_to_cs, {"x"}, listType)
+  )");
+  EXPECT_EQ(Run("shape"), "3:3,5,8");
+  EXPECT_EQ(Run("copy"), "3:3,5,8") << "a new list, apart from the table";
+  EXPECT_EQ(Run("refused"), "00000") << "anything but a list, or a table with a list's type, gives nothing";
+  EXPECT_EQ(Run("wrongElement"), "true");
+  const auto back = _env->Global()->Get<engine::List<std::int32_t>>("back");
+  ASSERT_EQ(back.Count(), 3);
+  EXPECT_EQ(back[2], 8);
+  EXPECT_NE(back.Body(), list.Body());
+}
+
 TEST_F(LuaEnvManagerTest, DestroyedManagerIsGoneAndAFreshOneStartsClean) {
   _env->Startup("Boot", {});
   auto state = _env->Env();

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/script/lua_box.h"
+#include "engine/script/lua_state.h"
 #include "engine/script/lua_value.h"
 
 namespace engine::lua {
@@ -19,6 +21,7 @@ namespace {
 const char kObjects = 0;     // Object* -> userdata, weak values: one userdata per object
 const char kPinned = 0;      // Object* -> userdata, strong: objects that carry a script table
 const char kMetatables = 0;  // TypeInfo* or ValueType* -> metatable
+const char kListTypes = 0;   // ValueType* -> true: the list types handed to scripts as type tokens
 
 std::vector<lua_State*>& OpenStates() {
   static std::vector<lua_State*> states;
@@ -575,6 +578,8 @@ void OpenBinding(lua_State* L) {
   lua_rawsetp(L, LUA_REGISTRYINDEX, &kPinned);
   lua_newtable(L);
   lua_rawsetp(L, LUA_REGISTRYINDEX, &kMetatables);
+  lua_newtable(L);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, &kListTypes);
   OpenStates().push_back(L);
   Object::destroyHook = &DropScriptTables;
 }
@@ -582,3 +587,40 @@ void OpenBinding(lua_State* L) {
 void CloseBinding(lua_State* L) { std::erase(OpenStates(), L); }
 
 }  // namespace engine::lua
+
+namespace engine {
+
+int LuaState::ListToTable(lua_State* L) {
+  lua::Box* box = lua::ToBox(L, 1);
+  if (!box || !box->collection || box->collection->kind != ValueKind::List) return 0;
+  const ValueType& vt = *box->collection;
+  const int count = vt.count(box->self);
+  lua_createtable(L, count, 0);
+  for (int i = 0; i < count; ++i) {
+    lua::Push(L, vt.at(box->self, i), *vt.element);
+    lua_rawseti(L, -2, i + 1);
+  }
+  // The type token: the list's description, remembered so that only it converts back.
+  lua::PushRegistryTable(L, &lua::kListTypes);
+  lua_pushboolean(L, 1);
+  lua_rawsetp(L, -2, &vt);
+  lua_pop(L, 1);
+  lua_pushlightuserdata(L, const_cast<ValueType*>(&vt));
+  return 2;
+}
+
+int LuaState::TableToList(lua_State* L) {
+  if (!lua_istable(L, 1) || !lua_islightuserdata(L, 2)) return 0;
+  const void* token = lua_touserdata(L, 2);
+  lua::PushRegistryTable(L, &lua::kListTypes);
+  const bool known = lua_rawgetp(L, -1, token) == LUA_TBOOLEAN;
+  lua_pop(L, 2);
+  if (!known) return 0;
+  const auto& vt = *static_cast<const ValueType*>(token);
+  std::unique_ptr<void, void (*)(void*)> list(vt.newValue(), vt.deleteValue);
+  lua::Read(L, 1, list.get(), vt, "lualist_to_cs");  // a wrong element is a script error
+  lua::PushCollection(L, list.get(), vt);
+  return 1;
+}
+
+}  // namespace engine

@@ -158,6 +158,15 @@ Ref<LuaTable> LuaState::NewTable() {
   return table;
 }
 
+void LuaState::SetGlobalFunction(std::string_view name, int (*function)(lua_State*)) {
+  if (!_L) throw ScriptStateClosedError("the Lua interpreter is closed");
+  lua_pushglobaltable(_L);
+  lua_pushlstring(_L, name.data(), name.size());
+  lua_pushcfunction(_L, function);
+  lua_rawset(_L, -3);
+  lua_pop(_L, 1);
+}
+
 void LuaState::AddLoader(Loader loader) { _loaders.push_back(std::move(loader)); }
 
 void LuaState::FullGc() {

@@ -99,6 +99,16 @@ class LuaState : public Object {
   /// The engine state that owns a raw one.
   ZIN_HIDDEN static LuaState& Of(lua_State* L);
 
+  /// Stores a native function in the global table with a raw set (no metamethods).
+  ZIN_HIDDEN void SetGlobalFunction(std::string_view name, int (*function)(lua_State*));
+  /// The scripts' list conversions. `ListToTable(list)` gives a new array table of a
+  /// shared list's elements (element i at index i + 1) and the list's type;
+  /// `TableToList(table, type)` gives a new shared list of that type with the table's
+  /// elements 1 to its length. A type is a token that only `ListToTable` hands out, so
+  /// no other value can pass for one; any other arguments give no results.
+  ZIN_HIDDEN static int ListToTable(lua_State* L);
+  ZIN_HIDDEN static int TableToList(lua_State* L);
+
  private:
   static int SearchLoaders(lua_State* L);
   lua_State* _L = nullptr;
