@@ -11,10 +11,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/pl_debug.h"
 #include "core/pl_timer.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/script/patch.h"
 
@@ -91,7 +91,7 @@ std::optional<std::string> LuaUtility::GetLuaPath(const std::string& scriptAsset
 std::string LuaUtility::StringFormat(const std::string& format, const std::vector<std::string>& args) {
   PATCHABLE_STATIC(LuaUtility, StringFormat, format, args);
   if (format.find("{0}") == std::string::npos) {
-    engine::Log(engine::LogLevel::Warning, "LuaStringFormatNotFindPlaceholder->" + format);
+    Pelorin::Tools::PLDebug::LogWarning("LuaStringFormatNotFindPlaceholder->" + format);
     return format;
   }
   fmt::dynamic_format_arg_store<fmt::format_context> store;
@@ -192,8 +192,11 @@ glm::vec4 LuaUtility::HexToColor(const std::string& hex) {
   for (int i = 0; i < 3; ++i) {
     int value = 0;
     const char* begin = key.data() + 2 * i;
-    const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
-    if (error != std::errc() || end != begin + 2) throw std::invalid_argument("not a hex colour: " + hex);
+    // Hex digits only: the parser alone would also take a sign ("-F").
+    if (!std::isxdigit(static_cast<unsigned char>(begin[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(begin[1])))
+      throw std::invalid_argument("not a hex colour: " + hex);
+    std::from_chars(begin, begin + 2, value, 16);
     channel[i] = static_cast<float>(value) / 255.0f;
   }
   return hexColorCache[key] = glm::vec4(channel[0], channel[1], channel[2], 1.0f);

@@ -61,6 +61,8 @@ engine::Routine PreloadMainPageController::Complete() {
   auto battleLoader = Services::BattleResourceLoader::Instance();
   co_await engine::NextFrame();
   auto config = Services::ConfigResourceLoader::Instance();
+  // What the home page loaded by name goes with the battle's assets; it loads again on demand.
+  if (config) config->ReleaseResHandles();
   if (battleLoader) battleLoader->Release();
   co_await engine::NextFrame();
   if (config) config->LoadPageResource(nullptr);

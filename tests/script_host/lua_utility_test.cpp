@@ -39,7 +39,8 @@ TEST(LuaUtility, ConversionsRefuseWhatDoesNotFit) {
   EXPECT_FLOAT_EQ(orange.g, 128.0f / 255.0f);
   EXPECT_FLOAT_EQ(orange.a, 1.0f);
   EXPECT_THROW(LuaUtility::HexToColor("#FF80"), std::invalid_argument);
-  EXPECT_THROW(LuaUtility::HexToColor("GG0000"), std::invalid_argument);
+  for (const char* bad : {"GG0000", "-F0000", "00-F00", "0000 F"})
+    EXPECT_THROW(LuaUtility::HexToColor(bad), std::invalid_argument) << bad;
 
   struct Case {
     engine::ScriptValue value;

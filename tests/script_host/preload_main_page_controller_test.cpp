@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config_resource_loader.h"
+#include "config/res_handle.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/scene_object.h"
@@ -41,6 +43,21 @@ TEST_F(Preloading, WaitsWhileTheCheckHoldsAndStopsAtItsLimit) {
   auto unlimited =
       engine::RoutineScheduler::Main().Start(controller->IECheckState(-1, [&] { return --left > 0; }));
   EXPECT_EQ(StepsUntilDone(unlimited), 99) << "no limit: it waits as long as the check holds";
+}
+
+TEST_F(Preloading, TheHomePagesNamedAssetsGoWithTheBattle) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  auto record = engine::MakeRef<Services::ResHandle>();
+  record->ResName = "Kept";
+  record->Res = engine::MakeRef<engine::Object>();
+  loader->ResHandles.Add(record);
+  engine::SceneObject::Create("Transition")->AddComponent<PreloadMainPageController>();
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    engine::RoutineScheduler::Main().Tick();
+  }
+  EXPECT_EQ(loader->ResHandles.Count(), 0);
+  EXPECT_FALSE(record->Res) << "the record is emptied, so a later load fetches it again";
 }
 
 }  // namespace

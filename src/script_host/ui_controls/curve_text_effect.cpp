@@ -44,6 +44,7 @@ engine::HermiteCurve BentTextBase::CopyAnimationCurve(const engine::HermiteCurve
 void BentTextBase::Start() { engine::StartRoutine(*this, WarpText()); }
 
 engine::Routine BentTextBase::WarpText() {
+  PATCHABLE_ROUTINE(WarpText);
   CurveScale *= kScaleFactor;
   float lastScale = CurveScale;
   auto lastCurve = CopyAnimationCurve(VertexCurve);

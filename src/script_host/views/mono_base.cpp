@@ -55,6 +55,7 @@ void MonoBase::OnRemovePopupOpenedRecord() {
 }
 
 engine::Routine MonoBase::IEInit() {
+  PATCHABLE_ROUTINE(IEInit);
   auto view = LuaView();
   if (!view) {
     Pelorin::Tools::PLDebug::LogError("IEInit:can not found LuaObjectBehaviour");
