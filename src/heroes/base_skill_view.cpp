@@ -198,7 +198,16 @@ void BaseSkillView::NativeCancelCard() {
   // raise "Finish" or stay on screen after the battle went back.
   engine::StopAllRoutines(*this);
   ClearSkillEffects();
+  TakeDownShow();
   StopHandlingInput();
+}
+
+void BaseSkillView::TakeDownShow() {
+  const auto shown = [](const engine::Component* part) {
+    return part && part->IsAlive() && part->Owner().ActiveSelf();
+  };
+  if (shown(_backSAnim.Get()) || shown(_backAnim.Get())) HideBackSAnim();
+  if (shown(_halfPortraitAnim.Get()) || shown(_backFXAnim.Get())) HidePortrait();
 }
 
 void BaseSkillView::QuitCard() {

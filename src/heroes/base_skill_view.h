@@ -291,6 +291,9 @@ class BaseSkillView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, publi
   /// Board and HUD input together (the cancel button stays usable while choosing).
   void SetBoardInput(bool isOn);
   void RaiseContinueTime();
+  /// A skill cancelled in the middle of its show takes the figure's back animation and
+  /// portrait down, as its own end would have: nothing of them stays over the board.
+  void TakeDownShow();
   /// Gives the board's press and the relayed click back to the battle driver when
   /// this view still holds them, so no later touch reaches an ended skill.
   void StopHandlingInput();

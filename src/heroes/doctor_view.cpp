@@ -83,12 +83,17 @@ void DoctorView::FinishCard() {
 void DoctorView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
+  ClearWaves();
 }
 
 void DoctorView::QuitCard() {
   PATCHABLE(QuitCard);
   BaseSkillView::QuitCard();
-  // The battle is over: nothing of the waves stays over the board.
+  ClearWaves();
+}
+
+void DoctorView::ClearWaves() {
+  // A use ended before its last wave: nothing of the waves stays over the board.
   for (const auto& [cell, light] : _lightDict) DestroyLight(light);
   _lightDict.Clear();
   SetBoomFX(false);

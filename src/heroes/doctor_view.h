@@ -85,6 +85,8 @@ class DoctorView : public BaseSkillView {
   void RecordLight(const CellRef& cell, const engine::Ref<engine::ClipPlayer>& light);
   void RecolourCell(const CellRef& cell, Types::ColorType targetColor);
   void DropBall();
+  /// Takes the waves' lights, glow and ball off the board (a cancel or a quit).
+  void ClearWaves();
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -57,6 +57,7 @@ void FireworksView::FinishCard() {
 void FireworksView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
+  HideParts();  // a bull's-eye cancelled on its way would stay over the board
 }
 
 void FireworksView::QuitCard() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/level_presenter.h"
 #include "board/detect_util.h"
@@ -11,7 +12,12 @@
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
 #include "heroes/card_presenter.h"
+#include "heroes/carnation_view.h"
+#include "heroes/clovers_view.h"
+#include "heroes/cupid_view.h"
+#include "heroes/doctor_view.h"
 #include "heroes/duck_view.h"
+#include "heroes/fireworks_view.h"
 #include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
 #include "heroes/jojo_view.h"
@@ -19,6 +25,7 @@
 #include "heroes/matchstick_men_view.h"
 #include "heroes/moon_light_view.h"
 #include "heroes/owl_view.h"
+#include "heroes/portrai_empty_view.h"
 #include "heroes/train_view.h"
 #include "heroes/ufo_view.h"
 
@@ -131,6 +138,40 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
       return men;
     }
     if (name == "Ufo") return MakeHero<UfoView>(131);
+    if (name == "Carnation") {
+      auto carnation = MakeHero<CarnationView>(113);
+      carnation->_backFXTemplate = Template(carnation, "BackFXTemplate");
+      carnation->_selectBoxTemplate = Template(carnation, "SelectBoxTemplate");
+      carnation->_selectBoxExplodeTemplate =
+          ClipTemplate(carnation, "SelectBoxExplodeTemplate")->GetSceneObject();
+      return carnation;
+    }
+    if (name == "Clovers") {
+      auto clovers = MakeHero<CloversView>(114);
+      clovers->_cloverTemplate = ClipTemplate(clovers, "CloverTemplate")->GetSceneObject();
+      return clovers;
+    }
+    if (name == "Cupid") {
+      auto cupid = MakeHero<CupidView>(116);
+      cupid->_sporesTemplate = Template(cupid, "SporesTemplate");
+      cupid->_circleLight3 = Template(cupid, "CircleLight3");
+      return cupid;
+    }
+    if (name == "Doctor") {
+      auto doctor = MakeHero<DoctorView>(117);
+      doctor->_animRoot = doctor->Owner().GetTransform();  // its balls show beside the figure
+      doctor->_boomFX = Template(doctor, "BoomFX");
+      for (auto* ball : {&doctor->_ball3Obj, &doctor->_ball4Obj, &doctor->_ball5Obj, &doctor->_ball6Obj})
+        *ball = ClipTemplate(doctor, "Ball")->GetSceneObject();
+      return doctor;
+    }
+    if (name == "Fireworks") {
+      auto fireworks = MakeHero<FireworksView>(122);
+      fireworks->_bullsEyeSAnim = ClipTemplate(fireworks, "BullsEye");
+      fireworks->_bulletAnim = Template(fireworks, "Bullet");
+      return fireworks;
+    }
+    if (name == "PortraiEmpty") return MakeHero<PortraiEmptyView>(100);
     if (name == "MoonLight") {
       auto moon = MakeHero<MoonLightView>(127);
       moon->_arrowLightLeftTemplate = Template(moon, "ArrowLightLeftTemplate");
@@ -143,13 +184,32 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
     return block;
   }
 
-  /// Objects under the view that the skill made and left showing.
+  /// The figure's show as every hero's layout has it, where the test gave it none: the
+  /// back animation, and the portrait with its glow under the portrait's root.
+  static std::vector<engine::Ref<engine::Component>> ShowParts(const engine::Ref<BaseSkillView>& hero) {
+    if (!hero->_backSAnim) hero->_backSAnim = ClipTemplate(hero, "BackSAnim");
+    if (!hero->_animRoot) hero->_animRoot = Template(hero, "AnimRoot")->GetTransform();
+    const auto under = [&hero](const char* name) {
+      auto part = engine::SceneObject::Create(name, hero->_animRoot);
+      part->SetActive(false);
+      return part;
+    };
+    if (!hero->_halfPortraitAnim)
+      hero->_halfPortraitAnim = under("HalfPortrait")->AddComponent<engine::Animator>();
+    if (!hero->_backFXAnim) hero->_backFXAnim = under("BackFX")->AddComponent<engine::ClipPlayer>();
+    return {hero->_backSAnim, hero->_halfPortraitAnim, hero->_backFXAnim};
+  }
+
+  /// Objects under the view that the skill made and left showing. The show's own parts
+  /// are not among them: a skill run to its end hides them with their "Hide" clips, and
+  /// the portrait's root stays up empty.
   static int Leftovers(const engine::Ref<BaseSkillView>& hero) {
     int count = 0;
     const auto root = hero->Owner().GetTransform();
     for (int i = 0; i < root->ChildCount(); ++i) {
       const auto& child = root->GetChild(i)->Owner();
-      if (child.IsAlive() && child.ActiveSelf()) ++count;
+      const bool showPart = child.Name() == "AnimRoot" || child.Name() == "BackSAnim";
+      if (child.IsAlive() && child.ActiveSelf() && !showPart) ++count;
     }
     return count;
   }
@@ -163,6 +223,7 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   cards->Init();  // a cancel from the driver reaches the hero through it
   controller->CardPresenter = cards;
   driver->_match3Controller = controller;
+  const auto show = ShowParts(hero);
   hero->ExecuteCard();
   if (std::string(c.hero) == "ArmyDuck") {
     // The second phase, as the battle runs it once the board has settled.
@@ -190,6 +251,10 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   EXPECT_FALSE(hero->GetIsSkillActivating());
   EXPECT_FALSE(SignalBus::OnContinueSkill);
   EXPECT_EQ(Leftovers(hero), 0);
+  // A skill run to its end hides its show with its own clips; one cut short takes it down.
+  if (c.ending != Ending::Timeout)
+    for (const auto& part : show)
+      EXPECT_FALSE(part->Owner().ActiveSelf()) << part->Owner().Name() << " stays up";
   for (const auto& cell : grid->ExistingCells)
     EXPECT_FALSE(cell->IsLocked() && cell->MatchItem) << cell->ToString();
 }
@@ -231,6 +296,19 @@ const EndingCase kEndings[] = {
     {"Ufo", Ending::Cancel, 3.0},
     {"Ufo", Ending::Timeout, 3.0},
     {"Ufo", Ending::Quit, 3.0},
+    // Carnation's boxes are up; Clovers' clovers fly; Cupid's spores fly; Doctor's first
+    // wave is under way; Fireworks' bull's-eye flies; PortraiEmpty shows its portrait. The
+    // multi-step heroes park a step when they run out, which the time-up lets them do.
+    {"Carnation", Ending::Cancel, 3.2},
+    {"Clovers", Ending::Cancel, 2.8},
+    {"Clovers", Ending::Timeout, 2.8},
+    {"Cupid", Ending::Cancel, 3.0},
+    {"Cupid", Ending::Timeout, 3.0},
+    {"Doctor", Ending::Cancel, 3.5},
+    {"Fireworks", Ending::Cancel, 2.5},
+    {"Fireworks", Ending::Timeout, 2.5, 2},
+    {"PortraiEmpty", Ending::Cancel, 1.5},
+    {"PortraiEmpty", Ending::Timeout, 1.5},
     // MoonLight's arrows are out (its time-up run is in the board heroes' rules: it parks a step).
     {"MoonLight", Ending::Cancel, 4.0},
     {"MoonLight", Ending::Quit, 4.0},
