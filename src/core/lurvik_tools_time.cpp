@@ -78,7 +78,7 @@ std::uint64_t LurvikTools::GetServerTime() {
 std::string LurvikTools::GetDeviceId(bool noWarning) {
   PATCHABLE(GetDeviceId, noWarning);
   std::string id = AndroidBridge::DeviceId();
-  if (!noWarning) PLDebug::LogWarning("deviceId ------ > " + id);
+  if (!noWarning) engine::Log(engine::LogLevel::Warning, "deviceId ------ > " + id);
   return id;
 }
 
@@ -191,7 +191,7 @@ std::string LurvikTools::GetTimeNow() {
 
 void LurvikTools::QuitGame() {
   PATCHABLE(QuitGame);
-  engine::Log(engine::LogLevel::Info, "error: Need quit game, not bug!!!!!");
+  PLDebug::Log(std::string("error: Need quit game, not bug!!!!!"));
   engine::Application::Quit();
 }
 

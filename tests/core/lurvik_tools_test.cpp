@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <vector>
 
+#include "engine/app/application.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/script/lua_state.h"
 #include "frame_fixture.h"
@@ -123,6 +126,21 @@ TEST_F(LurvikToolsTest, StopAllExecAlsoStopsUnregisteredRoutines) {
   EXPECT_TRUE(unregistered->HasEnded());
   Seconds(2);
   EXPECT_EQ(n, 0);
+}
+
+// The quit line is the game logger's (with its frame), the device id warning the engine's own.
+TEST_F(LurvikToolsTest, QuitAndDeviceIdLogTheirLinesWhereTheyBelong) {
+  std::vector<std::string> lines;
+  const int sink =
+      engine::AddLogSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  const std::string id = tools->GetDeviceId(false);
+  tools->GetDeviceId(true);
+  tools->QuitGame();
+  engine::RemoveLogSink(sink);
+  const auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+  EXPECT_EQ(count("deviceId ------ > " + id), 1) << "once: the second call asked for no warning";
+  EXPECT_EQ(count("[0]error: Need quit game, not bug!!!!!"), 1);
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
 TEST_F(LurvikToolsTest, GuidsAreLowerCaseAndNew) {
