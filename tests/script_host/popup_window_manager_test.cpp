@@ -6,7 +6,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
+#include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -219,6 +221,36 @@ TEST_F(PopupQueue, AutomaticRequestsPassTheRulesAndPlayerRequestsDoNot) {
       R"({"PopWindowDatas":[{"serial":4,"time_interval":0,"games_interval":0,"daily_limit":1,"pop_name":"Sign"},)"
       R"({"serial":6,"time_interval":0,"games_interval":3,"daily_limit":0,"pop_name":"CoinGift"},)"
       R"({"serial":9,"time_interval":1781524920001,"games_interval":0,"daily_limit":0,"pop_name":"BackGift"}]})");
+}
+
+TEST_F(PopupQueue, TheHomePagesQueueTakesTheLoadedRulesAndCaps) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto rules =
+      std::exchange(loader->PopWindowConfigs, engine::List<engine::Ref<PopWindowConfig>>::New());
+  auto constants = std::exchange(loader->ConstConfig, engine::MakeRef<Datas::ConstantConfig>());
+  loader->PopWindowConfigs.Add(Rule(5, 1, 0, 0, 0));
+  loader->PopWindowConfigs.Add(Rule(6, 0, 0, 0, 1));
+  loader->ConstConfig->popupTimesLimit = 5;
+  loader->ConstConfig->popupLimit = 5;
+  const std::string home = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  ::setenv("XDG_DATA_HOME", _dir.c_str(), 1);  // the counters file goes to the data folder
+  _manager = engine::MakeRef<PopupWindowManager>();
+  const auto request = [](int order) {
+    auto wd = engine::MakeRef<Datas::WindowData>();
+    wd->Order = order;
+    wd->PopName = "P" + std::to_string(order);
+    return wd;
+  };
+  EXPECT_TRUE(_manager->CheckPushWindow(request(5)));
+  EXPECT_FALSE(_manager->CheckPushWindow(request(5))) << "the loaded rule's daily limit of one is spent";
+  EXPECT_TRUE(_manager->CheckPushWindow(request(6))) << "the loaded cap of five shows leaves room";
+  EXPECT_TRUE(fs::exists(_dir / "zintaro" / "popwindow.json"));
+  if (home.empty())
+    ::unsetenv("XDG_DATA_HOME");
+  else
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  loader->PopWindowConfigs = rules;
+  loader->ConstConfig = constants;
 }
 
 TEST_F(PopupQueue, TheGlobalCapReplacesALaterLimitedRequest) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "config/config_resource_loader.h"
 #include "core/lv_game_sdk/praise_view.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -18,6 +19,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/script/lua_bridge.h"
 #include "engine/script/patch.h"
+#include "net/http_service.h"
+#include "records/lua_datas/account_records.h"
 #include "script_host/lua_binder_behaviour.h"
 #include "script_host/lua_env_manager.h"
 #include "ui/rewards/activity_manager.h"
@@ -125,7 +128,34 @@ const std::vector<PopupWindowManager::LayoutRow>& PopupWindowManager::Layouts() 
   return rows;
 }
 
-PopupWindowManager::PopupWindowManager() : PopupWindowManager(engine::DataFolder::Path().string(), {}, {}) {
+namespace {
+
+/// The admission rules of the popup configuration table, as the loader read them.
+std::vector<engine::Ref<Datas::PopWindowConfig>> LoadedRules() {
+  std::vector<engine::Ref<Datas::PopWindowConfig>> rules;
+  if (const auto& list = Services::ConfigResourceLoader::Instance()->PopWindowConfigs; list)
+    for (const auto& rule : list) rules.push_back(rule);
+  return rules;
+}
+
+/// The game's caps and the player's game count, for the admission rules.
+PopupWindowManager::Sources GameSources() {
+  PopupWindowManager::Sources sources;
+  if (const auto& constants = Services::ConfigResourceLoader::Instance()->ConstConfig) {
+    sources.popupTimesLimit = constants->popupTimesLimit;
+    sources.popupLimit = constants->popupLimit;
+  }
+  sources.totalGameCount = [] {
+    const auto login = Services::HttpService::Instance()->LoginResult;
+    return login ? login->totalGameCount() : 0;
+  };
+  return sources;
+}
+
+}  // namespace
+
+PopupWindowManager::PopupWindowManager()
+    : PopupWindowManager(engine::DataFolder::Path().string(), LoadedRules(), GameSources()) {
   // The home page's queue asks the scripts' UI manager for orders and script popups.
   engine::Weak<PopupWindowManager> self(this);
   _sources.getPopupOrder = [self](const std::string& popName, bool isLua) {
