@@ -24,3 +24,13 @@ function(zin_glob_sources TARGET DIR)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${DIR}/*.cpp)
   target_sources(${TARGET} PRIVATE ${_sources})
 endfunction()
+
+# Gives TARGET the one precompiled header of the standard and formatting headers that
+# nearly every file of it includes. The header holds no build time, so the compiler
+# cache can reuse what is built over it (see the launcher in the top CMakeLists.txt).
+function(zin_precompile_headers TARGET)
+  target_precompile_headers(${TARGET} PRIVATE <string> <vector> <memory> <functional> <fmt/format.h>)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${TARGET} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
