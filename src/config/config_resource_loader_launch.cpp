@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "config/config_resource_loader.h"
+#include "config/load_steps.h"
 #include "config/resource_tools.h"
 #include "core/defines.h"
 #include "core/pl_debug.h"
@@ -29,15 +30,8 @@ std::string PrefabAddress(const std::string& name) {
   return fmt::format("Prefabs/{0}", name) + kLayoutExtension;
 }
 
-engine::Wait Done(const engine::Ref<engine::AssetHandle>& handle) {
-  return engine::Wait::Load([handle] { return handle->IsDone(); });
-}
-
 /// A load that failed is named; the routine goes on with what it got.
-void WarnIfFailed(const engine::Ref<engine::AssetHandle>& handle) {
-  if (!handle->Succeeded())
-    PLDebug::LogWarning(fmt::format("ConfigRes: {0} failed: {1}", handle->Key(), handle->Error()));
-}
+void WarnIfFailed(const engine::Ref<engine::AssetHandle>& handle) { WarnIfLoadFailed(handle, "ConfigRes"); }
 
 /// The selected language's code, the chosen one before the tables are read.
 std::string SelectedLanguage(const std::string& chosen) {
@@ -101,21 +95,21 @@ engine::Routine ConfigResourceLoader::IELoadInitResource(LayoutLoaded onComplete
   CheckCreateConfigDir();
   // The font, atlas and empty-sprite loads stay held for the process's life.
   auto fonts = ResourceTools::LoadResources<engine::Object>(Defines::NameVal::INIT_Fonts);
-  co_await Done(fonts);
+  co_await LoadDone(fonts);
   WarnIfFailed(fonts);
   for (const auto& font : fonts->ResultsAs<engine::Object>()) FontObjs.Add(font);
   UseFallbackFont();
   auto atlases = ResourceTools::LoadResources<engine::SpriteAtlas>(Defines::NameVal::INIT_Atlas);
-  co_await Done(atlases);
+  co_await LoadDone(atlases);
   WarnIfFailed(atlases);
   for (const auto& atlas : atlases->ResultsAs<engine::SpriteAtlas>()) CommonAtlas.Add(atlas);
   auto empty = ResourceTools::LoadResource<engine::Sprite>("Empty");
-  co_await Done(empty);
+  co_await LoadDone(empty);
   WarnIfFailed(empty);
   EmptySprite = empty->ResultAs<engine::Sprite>();
   auto layout =
       ResourceTools::LoadResource<engine::LayoutAsset>(PrefabAddress(Defines::NameVal::GameInitPresenter));
-  co_await Done(layout);
+  co_await LoadDone(layout);
   WarnIfFailed(layout);
   GameInitPrefab = layout->ResultAs<engine::LayoutAsset>();
   if (onComplete) onComplete(GameInitPrefab);
@@ -140,7 +134,7 @@ engine::Routine ConfigResourceLoader::LoadSingleLayout(std::string address,
                                                        LayoutLoaded onComplete) {
   engine::PackedLayoutAsset::RegisterLoader();
   auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   auto layout = handle->Succeeded() ? handle->ResultAs<engine::LayoutAsset>() : nullptr;
   if (!layout) PLDebug::LogError(fmt::format("ConfigRes: {0} failed to load: {1}", address, handle->Error()));
   // The field keeps the layout after its load is let go.

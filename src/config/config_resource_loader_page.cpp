@@ -5,6 +5,7 @@
 #include "config/config_resource_loader.h"
 
 #include "config/chosen_language.h"
+#include "config/load_steps.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
 #include "core/ui_expression_spine.h"
@@ -34,16 +35,9 @@ constexpr std::int32_t kTutorialDoneLevel = 3;
 // The language the player chose on the language screen.
 constexpr const char* kLanguageKey = "PLLanguage";
 
-engine::Wait Done(const Ref<AssetHandle>& handle) {
-  return engine::Wait::Load([handle] { return handle->IsDone(); });
-}
-
 /// A failed load is named (a warning: the page shows without what is missing); the
 /// step stores what it got and still ends, so the page load always completes.
-void WarnIfFailed(const Ref<AssetHandle>& handle) {
-  if (!handle->Succeeded())
-    PLDebug::LogWarning(fmt::format("PageRes: {0} failed: {1}", handle->Key(), handle->Error()));
-}
+void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, "PageRes"); }
 }  // namespace
 
 std::string SelectChosenLanguage(engine::Localization& texts) {
@@ -84,24 +78,17 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   const auto host = Host();
   engine::PackedLayoutAsset::RegisterLoader();
   // The asset system has no background priority to raise: loads complete on the next step.
-  const int task = host->CreateCoroutineTask([onComplete] {
-    if (onComplete) onComplete();
-  });
-  Ref<ConfigResourceLoader> self(this);
-  using Step = engine::Routine (ConfigResourceLoader::*)(int);
-  constexpr Step kSteps[] = {&ConfigResourceLoader::LoadPageResAudios,
-                             &ConfigResourceLoader::LoadPageResLocalAtlas,
-                             &ConfigResourceLoader::LoadPageResCardSelectImages,
-                             &ConfigResourceLoader::LoadPageResBoxSpines,
-                             &ConfigResourceLoader::LoadPageResAtlas,
-                             &ConfigResourceLoader::LoadPageResPortraitAtlas};
-  for (const auto step : kSteps)
-    host->AddTaskStep(task, [self, step](int id) { return ((*self).*step)(id); });
+  StartLoadTask(
+      *host, Ref<ConfigResourceLoader>(this),
+      {&ConfigResourceLoader::LoadPageResAudios, &ConfigResourceLoader::LoadPageResLocalAtlas,
+       &ConfigResourceLoader::LoadPageResCardSelectImages, &ConfigResourceLoader::LoadPageResBoxSpines,
+       &ConfigResourceLoader::LoadPageResAtlas, &ConfigResourceLoader::LoadPageResPortraitAtlas},
+      std::move(onComplete));
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResAudios(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::AudioClip>("CFG_Audios");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   auto clips = handle->ResultsAs<engine::AudioClip>();
   PLDebug::Log(fmt::format("TD:PageRes:Audios --Load complete {0}", clips.size()));
@@ -121,7 +108,7 @@ engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
     ForceGC();
   }
   auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(address);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:PageRes:LocalAtlas --Load complete");
   LocPageAtlas = handle->ResultAs<engine::SpriteAtlas>();
@@ -131,7 +118,7 @@ engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
 
 engine::Routine ConfigResourceLoader::LoadPageResCardSelectImages(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::Sprite>("CFG_CardSelectImages");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:PageRes:CardSelectImages --Load complete");
   auto sprites = handle->ResultsAs<engine::Sprite>();
@@ -151,7 +138,7 @@ engine::Routine ConfigResourceLoader::LoadPageResCardSelectImages(int taskId) {
 engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
   auto handle =
       ResourceTools::LoadResource<engine::LayoutAsset>(std::string("CFG_BoxSpines") + kLayoutExtension);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:PageRes:BoxSpines --Load complete");
   BoxSpine = handle->ResultAs<engine::LayoutAsset>();
@@ -161,7 +148,7 @@ engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
 
 engine::Routine ConfigResourceLoader::LoadPageResAtlas(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("CFG_Atlas");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:PageRes:Atlas --Load complete");
   PageAtlases.Clear();
@@ -173,7 +160,7 @@ engine::Routine ConfigResourceLoader::LoadPageResAtlas(int taskId) {
 engine::Routine ConfigResourceLoader::LoadPageResPortraitAtlas(int taskId) {
   auto handle =
       ResourceTools::LoadResource<engine::SpriteAtlas>(std::string("Atlas-PortraitIcons2") + kAtlasExtension);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:PageRes:PortraitAtlas --Load complete");
   PortraitAtlas = handle->ResultAs<engine::SpriteAtlas>();
@@ -195,7 +182,7 @@ void AddLayoutsByName(engine::Map<std::string, Ref<engine::LayoutAsset>>& dict,
 
 engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_StickerBooks");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log(fmt::format("TD:PageRes:StickerBooksPrefabs --Load complete {0}", handle->Names().size()));
   AddLayoutsByName(StickerBooksDict, handle);
@@ -205,7 +192,7 @@ engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
 
 engine::Routine ConfigResourceLoader::LoadPageResUI(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_UI");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log(fmt::format("TD:PageRes:UIPrefabs --Load complete {0}", handle->Names().size()));
   AddLayoutsByName(HomeUIPrefabDict, handle);

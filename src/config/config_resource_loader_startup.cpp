@@ -1,8 +1,7 @@
 // The configuration load of start-up: the tables beside the launch atlases, the grade
 // sprites and the overlay layouts, as one join task.
-#include <fmt/format.h>
-
 #include "config/config_resource_loader.h"
+#include "config/load_steps.h"
 #include "config/resource_tools.h"
 #include "core/pl_debug.h"
 #include "engine/routine/wait.h"
@@ -19,16 +18,9 @@ using engine::Ref;
 using Pelorin::Tools::PLDebug;
 using Pelorin::Tools::ResourceTools;
 
-engine::Wait Done(const Ref<AssetHandle>& handle) {
-  return engine::Wait::Load([handle] { return handle->IsDone(); });
-}
-
 /// A failed load is named (a warning: content still being made must not stop start-up);
 /// the step stores what it got and goes on.
-void Check(const Ref<AssetHandle>& handle) {
-  if (!handle->Succeeded())
-    PLDebug::LogWarning(fmt::format("ConfigRes: {} failed: {}", handle->Key(), handle->Error()));
-}
+void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, "ConfigRes"); }
 
 }  // namespace
 
@@ -63,22 +55,17 @@ void ConfigResourceLoader::LoadResource(std::function<void()> onComplete) {
   _isInit = true;
   engine::PackedLayoutAsset::RegisterLoader();
   // The asset system has no background priority to raise: loads complete on the next step.
-  const int task = _ieHelper->CreateCoroutineTask([onComplete] {
-    if (onComplete) onComplete();
-  });
-  Ref<ConfigResourceLoader> self(this);
-  using Step = engine::Routine (ConfigResourceLoader::*)(int);
-  constexpr Step kSteps[] = {
-      &ConfigResourceLoader::LoadConfigFromLua, &ConfigResourceLoader::LoadConfigResDefaultAtlas,
-      &ConfigResourceLoader::LoadConfigResDefualtGrades, &ConfigResourceLoader::LoadConfigResLoadingView};
-  for (const auto step : kSteps)
-    _ieHelper->AddTaskStep(task, [self, step](int id) { return ((*self).*step)(id); });
+  StartLoadTask(
+      *_ieHelper, Ref<ConfigResourceLoader>(this),
+      {&ConfigResourceLoader::LoadConfigFromLua, &ConfigResourceLoader::LoadConfigResDefaultAtlas,
+       &ConfigResourceLoader::LoadConfigResDefualtGrades, &ConfigResourceLoader::LoadConfigResLoadingView},
+      std::move(onComplete));
 }
 
 engine::Routine ConfigResourceLoader::LoadConfigResDefaultAtlas(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("DE_Atlas");
-  co_await Done(handle);
-  Check(handle);
+  co_await LoadDone(handle);
+  WarnIfFailed(handle);
   PLDebug::Log("TD:ConfigRes:DefaultAtlas --Load complete");
   for (const auto& atlas : handle->ResultsAs<engine::SpriteAtlas>())
     ResourceTools::DistinctAdd(DefaultAtlas, atlas->Name(), atlas);
@@ -88,8 +75,8 @@ engine::Routine ConfigResourceLoader::LoadConfigResDefaultAtlas(int taskId) {
 
 engine::Routine ConfigResourceLoader::LoadConfigResDefualtGrades(int taskId) {
   auto handle = ResourceTools::LoadResources<engine::Sprite>("DE_Grades");
-  co_await Done(handle);
-  Check(handle);
+  co_await LoadDone(handle);
+  WarnIfFailed(handle);
   PLDebug::Log("TD:ConfigRes:DefualtGrades --Load complete");
   const auto names = handle->Names();
   const auto sprites = handle->ResultsAs<engine::Sprite>();
@@ -107,8 +94,8 @@ engine::Routine ConfigResourceLoader::LoadConfigResLoadingView(int taskId) {
   };
   for (const auto& [address, target, line] : views) {
     auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
-    co_await Done(handle);
-    Check(handle);
+    co_await LoadDone(handle);
+    WarnIfFailed(handle);
     PLDebug::Log(line);
     *target = handle->ResultAs<engine::LayoutAsset>();
     handle->ReleaseHandle();

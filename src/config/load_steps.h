@@ -1,0 +1,38 @@
+// What the configuration loader's routines share: the wait for one asset load, the
+// warning that names a load that failed, and the start of a task whose steps load
+// side by side and call back once all have ended.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/assets/asset_handle.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/wait.h"
+
+namespace Pelorin::Tools {
+class CoroutineHelper;
+}
+
+namespace Pelorin::Match3::Services {
+
+class ConfigResourceLoader;
+
+/// Ends once `handle`'s load is done, whether it succeeded or not.
+engine::Wait LoadDone(const engine::Ref<engine::AssetHandle>& handle);
+
+/// Names a load that failed, as the warning "<area>: <key> failed: <error>": the
+/// routine goes on with what it got, so a missing piece of content stops nothing.
+void WarnIfLoadFailed(const engine::Ref<engine::AssetHandle>& handle, std::string_view area);
+
+/// One step of a loading task: a routine of the loader that ends its step of task `taskId`.
+using LoadStep = engine::Routine (ConfigResourceLoader::*)(int taskId);
+
+/// Starts `steps` of `loader` as one task on `host`; `onComplete` runs once every step
+/// has ended. The steps hold the loader.
+void StartLoadTask(Pelorin::Tools::CoroutineHelper& host, engine::Ref<ConfigResourceLoader> loader,
+                   std::initializer_list<LoadStep> steps, std::function<void()> onComplete);
+
+}  // namespace Pelorin::Match3::Services
