@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "build_paths.h"
@@ -56,6 +57,13 @@ bool Pump(const std::function<bool()>& done) {
 class RankPages : public testing::ViewCanvasTest {
  protected:
   void TearDown() override {
+    if (_server) {
+      engine::HttpClient::Shutdown();
+      HttpService::Instance()->Dispose();
+      ::Pelorin::Tools::LibHttpUtil::Reset();
+      Datas::Defines::HttpVal::Uri.clear();
+      _server.reset();
+    }
     auto service = HttpService::Instance();
     service->PersonWorldRanksResult = engine::MakeRef<Datas::PlayerRanksResult>();
     service->PersonCountryRanksResult = engine::MakeRef<Datas::PlayerRanksResult>();
@@ -91,6 +99,19 @@ class RankPages : public testing::ViewCanvasTest {
   static float PinnedY(const Ref<UIRankPageBase>& page) {
     return engine::RefCast<engine::RectTransform>(page->_propItem->GetTransform())->AnchoredPosition().y;
   }
+  /// Starts the real local server and points the request service at it; the test's
+  /// end lets the service go and points it nowhere again, a failed check included.
+  void Serve() {
+    _server = std::make_unique<zintaro::Tools::LocalServer>();
+    ASSERT_TRUE(_server->Start()) << _server->Failure();
+    Datas::Defines::HttpVal::Uri = _server->Url();
+    ::Pelorin::Tools::LibHttpUtil::Reset();
+    HttpService::Instance()->Init();
+  }
+  std::string ServerUrl() const { return _server->Url(); }
+
+ private:
+  std::unique_ptr<zintaro::Tools::LocalServer> _server;
 };
 
 TEST_F(RankPages, AThousandRowsKeepAScreenfulOfCellsAndScrollToTheEnd) {
@@ -184,19 +205,15 @@ TEST_F(RankPages, TheOwnRowComesFromTheLogin) {
 }
 
 TEST_F(RankPages, EachBoardAsksTheLocalServerForItsOwnPlayers) {
-  zintaro::Tools::LocalServer server;
-  ASSERT_TRUE(server.Start()) << server.Failure();
-  Datas::Defines::HttpVal::Uri = server.Url();
-  ::Pelorin::Tools::LibHttpUtil::Reset();
+  ASSERT_NO_FATAL_FAILURE(Serve());
   auto service = HttpService::Instance();
-  service->Init();
   // Three players: two speak Chinese, the last to log in (whose token is used) among them.
   std::string token;
   for (const char* device : {"zh-1", "en-1", "zh-2"}) {
     std::string answer;
     const std::string language = std::string(device).substr(0, 2);
     service->HttpUtil()->Post(
-        server.Url() + "/UserService/login",
+        ServerUrl() + "/UserService/login",
         std::string(R"({"deviceId":")") + device + R"(","language":")" + language + R"("})", std::nullopt,
         [&](const std::string& data) { answer = data; }, [](std::int32_t, const std::string&) {},
         Datas::PostRetryType::NoExtraRetry);
@@ -230,28 +247,19 @@ TEST_F(RankPages, EachBoardAsksTheLocalServerForItsOwnPlayers) {
       [](std::int32_t, const std::string&) {});
   EXPECT_EQ(param->type, "team") << "the request writes the board's kind into the caller's record";
   ASSERT_TRUE(Pump([&] { return teamsAnswered; })) << "nobody is in a team yet";
-
-  engine::HttpClient::Shutdown();
-  service->Dispose();
-  ::Pelorin::Tools::LibHttpUtil::Reset();
-  Datas::Defines::HttpVal::Uri.clear();
 }
 
 // The full board from the real server: more players than the board's thousand rows,
 // and the page scrolls all of them on the same screenful of cells.
 TEST_F(RankPages, AThousandPlayersFromTheLocalServerScrollOnAScreenfulOfCells) {
-  zintaro::Tools::LocalServer server;
-  ASSERT_TRUE(server.Start()) << server.Failure();
-  Datas::Defines::HttpVal::Uri = server.Url();
-  ::Pelorin::Tools::LibHttpUtil::Reset();
+  ASSERT_NO_FATAL_FAILURE(Serve());
   auto service = HttpService::Instance();
-  service->Init();
   constexpr int kPlayers = 1010;
   int answered = 0;
   std::string token;
   for (int i = 0; i < kPlayers; ++i) {
     service->HttpUtil()->Post(
-        server.Url() + "/UserService/login", R"({"deviceId":"crowd-)" + std::to_string(i) + R"("})",
+        ServerUrl() + "/UserService/login", R"({"deviceId":"crowd-)" + std::to_string(i) + R"("})",
         std::nullopt,
         [&](const std::string& data) {
           ++answered;
@@ -286,11 +294,6 @@ TEST_F(RankPages, AThousandPlayersFromTheLocalServerScrollOnAScreenfulOfCells) {
   EXPECT_LE(screenful, 12) << "1200 pixels of 150-pixel rows, and one either side";
   scrollThrough();
   EXPECT_EQ(page->_pageScroller->MadeCellCount(), screenful) << "scrolling again reuses the cells it made";
-
-  engine::HttpClient::Shutdown();
-  service->Dispose();
-  ::Pelorin::Tools::LibHttpUtil::Reset();
-  Datas::Defines::HttpVal::Uri.clear();
 }
 
 TEST_F(RankPages, ARowKeepsOnlyPicturesMeantForIt) {
