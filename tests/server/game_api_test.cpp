@@ -92,6 +92,12 @@ TEST_F(GameApiTest, TheServerInformationNeedsNoLoginAndOffersTheSetAppVersion) {
 
 TEST_F(GameApiTest, RefusalsComeAsEnvelopes) {
   const std::string token = Login();
+  // A POST that carries the login's token, and any further headers.
+  auto signedIn = [&token](std::string target, std::string body,
+                           std::vector<std::pair<std::string, std::string>> more = {}) {
+    more.insert(more.begin(), {"Authorization", "Bearer " + token});
+    return HttpRequestIn{"POST", std::move(target), std::move(more), std::move(body)};
+  };
   struct Case {
     const char* name;
     HttpRequestIn request;
@@ -102,30 +108,13 @@ TEST_F(GameApiTest, RefusalsComeAsEnvelopes) {
       {"wrong token",
        {"POST", "/MatchService/getMatchInitInfo", {{"Authorization", "Bearer nope"}}, "{}"},
        401},
-      {"unknown method",
-       {"POST", "/MatchService/noSuchThing", {{"Authorization", "Bearer " + token}}, "{}"},
-       404},
-      {"unknown service",
-       {"POST", "/Nope/getMatchInitInfo", {{"Authorization", "Bearer " + token}}, "{}"},
-       404},
-      {"extra segment",
-       {"POST", "/MatchService/getMatchInitInfo/x", {{"Authorization", "Bearer " + token}}, "{}"},
-       404},
-      {"query",
-       {"POST", "/MatchService/getMatchInitInfo?a=1", {{"Authorization", "Bearer " + token}}, "{}"},
-       404},
-      {"not JSON",
-       {"POST", "/MatchService/getMatchInitInfo", {{"Authorization", "Bearer " + token}}, "{"},
-       400},
-      {"not an object",
-       {"POST", "/MatchService/getMatchInitInfo", {{"Authorization", "Bearer " + token}}, "[1]"},
-       400},
-      {"bad Cmd-Seq",
-       {"POST",
-        "/MatchService/getMatchInitInfo",
-        {{"Authorization", "Bearer " + token}, {"Cmd-Seq", "1x"}},
-        "{}"},
-       400},
+      {"unknown method", signedIn("/MatchService/noSuchThing", "{}"), 404},
+      {"unknown service", signedIn("/Nope/getMatchInitInfo", "{}"), 404},
+      {"extra segment", signedIn("/MatchService/getMatchInitInfo/x", "{}"), 404},
+      {"query", signedIn("/MatchService/getMatchInitInfo?a=1", "{}"), 404},
+      {"not JSON", signedIn("/MatchService/getMatchInitInfo", "{"), 400},
+      {"not an object", signedIn("/MatchService/getMatchInitInfo", "[1]"), 400},
+      {"bad Cmd-Seq", signedIn("/MatchService/getMatchInitInfo", "{}", {{"Cmd-Seq", "1x"}}), 400},
       {"login without device", {"POST", "/UserService/login", {}, "{}"}, 400},
       {"login, device not text", {"POST", "/UserService/login", {}, R"({"deviceId":7})"}, 400},
       {"unreadable HTTP", {}, 400},
@@ -371,17 +360,20 @@ class GoodsTest : public GameApiTest {
   std::int64_t Coins(const std::string& token) {
     return Post("/UserService/getUserBasicInfo", "{}", token).Data().at("team").at("coin").as_int64();
   }
+  /// Starts and wins `count` robot battles with card 101, 100 coins each.
+  void WinRobotBattles(const std::string& token, int count) {
+    for (int battle = 0; battle < count; ++battle) {
+      Answer start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", token);
+      const std::string room(start.Data().at("roomNo").as_string());
+      Post("/BattleService/getMatchSettleInfo",
+           R"({"myScore":9,"oppositeScore":1,"roomNo":")" + room + R"("})", token);
+    }
+  }
 };
 
 TEST_F(GoodsTest, CoinsBuyCardsAndSkinsAndAnswerGainsAndTotals) {
   const std::string token = Login();
-  // Two robot battles won: 1000 + 2 x 100 coins, the price of five copies of card 102.
-  for (int battle = 0; battle < 2; ++battle) {
-    Answer start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", token);
-    const std::string room(start.Data().at("roomNo").as_string());
-    Post("/BattleService/getMatchSettleInfo", R"({"myScore":9,"oppositeScore":1,"roomNo":")" + room + R"("})",
-         token);
-  }
+  WinRobotBattles(token, 2);  // 1000 + 2 x 100 coins, the price of five copies of card 102
   Answer five = Post("/MatchService/buyGoods", R"({"type":4,"id":102})", token);
   ASSERT_EQ(five.Code(), 200) << json::serialize(five.envelope);
   EXPECT_EQ(json::serialize(five.Data().at("productList")), R"([{"count":5,"id":102}])");
@@ -409,12 +401,7 @@ TEST_F(GoodsTest, CoinsBuyCardsAndSkinsAndAnswerGainsAndTotals) {
 
 TEST_F(GoodsTest, AHerosRegularOfferSellsItsCopiesThroughTheShopAsOftenAsPaid) {
   const std::string token = Login();
-  for (int battle = 0; battle < 2; ++battle) {  // 1000 + 2 x 100 coins: one copy of hero 111
-    Answer start = Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101})", token);
-    const std::string room(start.Data().at("roomNo").as_string());
-    Post("/BattleService/getMatchSettleInfo", R"({"myScore":9,"oppositeScore":1,"roomNo":")" + room + R"("})",
-         token);
-  }
+  WinRobotBattles(token, 2);  // 1000 + 2 x 100 coins: one copy of hero 111
   Answer one = Post("/MatchService/buyGoods", R"({"type":2,"id":61111})", token);
   ASSERT_EQ(one.Code(), 200) << json::serialize(one.envelope);
   EXPECT_EQ(json::serialize(one.Data().at("productList")), R"([{"count":1,"id":111}])");
