@@ -6,8 +6,11 @@
 #include "board/swap_records.h"
 #include "board_view/cell_board_fixture.h"
 #include "board_view/cells/explode_item_util.h"
+#include "board_view/effects/fx_presenter.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
+#include "script_host/lua_binder_behaviour.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Presenters {
 namespace {
@@ -208,6 +211,75 @@ TEST_F(ChainTest, AHeroSkillsBombChainsLikeAMatch) {
   EXPECT_TRUE(done);
   EXPECT_FALSE(At(1, 3)->MatchItem) << "in the bomb's diamond";
   EXPECT_TRUE(At(4, 4)->MatchItem);
+}
+
+// The effects presenter's script tells the chain how long the mushroom's and the bat's
+// effects last, in place of their hub handlers; it is asked only while the slot has one.
+constexpr const char* kEffectLengths = R"(
+local Lengths = {}
+Lengths.__index = Lengths
+function Lengths.new() return setmetatable({ asked = "" }, Lengths) end
+function Lengths:ShowMushroom(cell, cells) self.asked = self.asked .. "mushroom " return 1.5 end
+function Lengths:ShowExplodeBatLightning(cell, cells) self.asked = self.asked .. "bat " return 1.2 end
+return Lengths
+)";
+
+class ChainScriptTest : public ChainTest {
+ protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    files.push_back({"EffectLengths.txt", "script", {"LuaScripts"}, kEffectLengths});
+  }
+  void SetUp() override {
+    ChainTest::SetUp();
+    OrlamEngine::Lua::LuaEnvManager::CreateInstance();
+    // Made inactive, as the battle scene makes it, so that the script binds with its path.
+    auto object = engine::SceneObject::Create("FXPresenter", driver->GetSceneObject()->GetTransform());
+    object->SetActive(false);
+    driver->FXPresenter = object->AddComponent<FXPresenter>();
+    script = object->AddComponent<OrlamEngine::Lua::LuaObjectBehaviour>();
+    script->SetLuaScriptPath("EffectLengths");
+    object->SetActive(true);
+  }
+  void TearDown() override {
+    if (auto object = script ? script->GetSceneObject() : nullptr) object->DestroyNow();
+    script = nullptr;
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+    ChainTest::TearDown();
+  }
+  std::string Asked() const {
+    return script->GetTable() ? script->GetTable()->Get<std::string>("asked") : "";
+  }
+  engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour> script;
+};
+
+TEST_F(ChainScriptTest, TheEffectsScriptAnswersInPlaceOfTheHubHandlers) {
+  Put(0, 0, ItemType::Mushroom);
+  int raised = 0;
+  SignalBus::OnExplodeMushroom.Add([&](engine::Ref<Views::CellView>, CellList) { return ++raised, 0.1f; });
+  bool done = false;
+  cells->PreExplodeCells(CellList({At(0, 0)}), [&](CellList) { done = true; });
+  Seconds(1.0 / 60 + 1.45);
+  EXPECT_FALSE(done) << "the script's 1.5 s, longer than the cupid-heart delay";
+  EXPECT_LT(RunUntil(done), 0.2);
+  EXPECT_EQ(raised, 0) << "the slot's handler is not raised while the script answers";
+  EXPECT_EQ(Asked(), "mushroom ");
+}
+
+TEST_F(ChainScriptTest, ABatFlightTakesTheScriptsLength) {
+  Put(1, 1, ItemType::BatNormal, Types::ColorType::Color2);
+  SignalBus::OnExplodeBatLightning.Add([](engine::Ref<Views::CellView>, CellList) { return 0.0f; });
+  bool done = false;
+  cells->PreExplodeCells(CellList({At(1, 1)}), [&](CellList) { done = true; });
+  EXPECT_NEAR(RunUntil(done), 1.0 / 60 + 1.2 + 0.1, 0.05);
+  EXPECT_EQ(Asked(), "bat ");
+}
+
+TEST_F(ChainScriptTest, WithoutASlotHandlerTheScriptIsNotAsked) {
+  Put(1, 1, ItemType::BatNormal, Types::ColorType::Color2);
+  bool done = false;
+  cells->PreExplodeCells(CellList({At(1, 1)}), [&](CellList) { done = true; });
+  EXPECT_NEAR(RunUntil(done), 1.0 / 60 + 1.0 + 0.1, 0.05) << "no flight length: a second";
+  EXPECT_EQ(Asked(), "");
 }
 
 }  // namespace

@@ -25,6 +25,9 @@
 namespace Pelorin::Match3::Controllers {
 class Match3Controller;
 }
+namespace OrlamEngine::Lua {
+class LuaObjectBehaviour;
+}
 
 namespace Pelorin::Match3::Presenters {
 
@@ -221,6 +224,10 @@ class CellPresenter : public Views::MonoBase {
   void AddRainbow(const ItemRef& item, const CellRef& cell, PassState& pass);
   void AddCheckSpecials(PassState& pass);
   float PassWait(const PassState& pass) const;
+  /// The effects presenter's script, which tells how long the note, mushroom and bat
+  /// effects last; none without one.
+  using EffectScriptRef = engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour>;
+  EffectScriptRef FXScript() const;
   CellList RowOf(const CellRef& cell) const;
   CellList ColumnOf(const CellRef& cell) const;
 };

@@ -8,10 +8,12 @@
 #include "battle/level_presenter.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/cover_views.h"
+#include "board_view/effects/fx_presenter.h"
 #include "board_view/item_view.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
+#include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Presenters {
 
@@ -55,12 +57,24 @@ CellList Concat(const CellList& a, const CellList& b) {
 
 CellList Copy(const CellList& cells) { return Union(cells, CellList::New()); }
 
-/// An effect whose duration comes from its hub handler; 0 without one.
+using EffectScript = engine::Ref<OrlamEngine::Lua::LuaObjectBehaviour>;
+
+/// How long an effect lasts, asked only while its hub slot has a handler: from the
+/// effects presenter's script function when the presenter has a script, else from the
+/// slot's handler.
 template <class Slot>
-float EffectDuration(Slot& slot, const CellPresenter::CellRef& cell, const CellList& cells) {
-  return slot.IsEmpty() ? 0.0f : slot(cell, cells);
+float EffectDuration(const EffectScript& script, const char* function, Slot& slot,
+                     const CellPresenter::CellRef& cell, const CellList& cells) {
+  if (slot.IsEmpty()) return 0.0f;
+  if (script && script->InitBinder()) return script->CallFunc<float>(function, cell, cells);
+  return slot(cell, cells);
 }
 }  // namespace
+
+CellPresenter::EffectScriptRef CellPresenter::FXScript() const {
+  const auto level = _levelPresenter.Lock();
+  return level && level->FXPresenter ? level->FXPresenter->LuaPresenter() : nullptr;
+}
 
 CellList CellPresenter::RowOf(const CellRef& cell) const {
   auto row = Match3Util::GetRow(cell, CellRows);
@@ -83,8 +97,8 @@ void CellPresenter::RemoveCannotExplodeCell(CellList& cells) {
 
 float CellPresenter::ShowExplodeBatLightning(const CellRef& specialCell, const CellList& calCells) {
   PATCHABLE(ShowExplodeBatLightning, specialCell, calCells);
-  if (SignalBus::OnExplodeBatLightning.IsEmpty()) return 0;
-  return std::max(0.0f, SignalBus::OnExplodeBatLightning(specialCell, calCells));
+  return std::max(0.0f, EffectDuration(FXScript(), "ShowExplodeBatLightning",
+                                       SignalBus::OnExplodeBatLightning, specialCell, calCells));
 }
 
 void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassState& pass) {
@@ -157,12 +171,15 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
       break;
     case ItemType::Mushroom:
       blast = Match3Util::GetMushroomSameColor(cell);
-      pass.wait = std::max(EffectDuration(SignalBus::OnExplodeMushroom, cell, blast), pass.wait);
+      pass.wait = std::max(
+          EffectDuration(FXScript(), "ShowMushroom", SignalBus::OnExplodeMushroom, cell, blast), pass.wait);
       pass.mushroom = true;
       break;
     case ItemType::MusicalNote:
       blast = Match3Util::GetMusicalNoteExplodeCells(cell);
-      pass.wait = std::max(EffectDuration(SignalBus::OnExplodeMusicalNote, cell, blast), pass.wait);
+      pass.wait = std::max(
+          EffectDuration(FXScript(), "ShowExplodeMusicalNote", SignalBus::OnExplodeMusicalNote, cell, blast),
+          pass.wait);
       pass.musicalNote = true;
       break;
     case ItemType::Diamond: {

@@ -8,7 +8,6 @@ FXPresenterScript.__index = FXPresenterScript
 local FXType = Native.FXType
 -- Seconds each effect takes before the chain may go on.
 local NOTE_SECONDS = 0.6
-local MUSHROOM_SECONDS = 0.8
 local BAT_EXTRA_SECONDS = 0.1
 
 function FXPresenterScript.new()
@@ -49,16 +48,12 @@ function FXPresenterScript:ShowExplodeMusicalNote(cell, cells)
   return NOTE_SECONDS
 end
 
---- The mushroom's spores: a light on the mushroom and one on each cell it takes.
+--- The mushroom's spores fly to every item it takes and light it on arrival; the
+--- chain waits until the last one has landed.
 function FXPresenterScript:ShowMushroom(cell, cells)
   local presenter = presenterOf(self)
   if not presenter or not cell or not cells then return 0 end
-  presenter:ShowLight(presenter:GetFXCommonLightType(cell), cell:Position(), MUSHROOM_SECONDS, 50)
-  for i = 0, cells.Count - 1 do
-    local target = cells[i]
-    presenter:ShowLight(presenter:GetFXCommonLightType(target), target:Position(), MUSHROOM_SECONDS, 50)
-  end
-  return MUSHROOM_SECONDS
+  return presenter:ShowMushroom(cell, cells)
 end
 
 --- A bat strikes like lightning: bolts to every cell of its blast.
