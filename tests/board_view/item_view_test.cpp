@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_stored_data.h"
 #include "battle_fixture.h"
 #include "board_view/cover_views.h"
 #include "board_view/items/special_item_views.h"
@@ -160,6 +161,24 @@ TEST_F(ItemViewTest, SpecialsSoundOnceAndLightningComesForward) {
   EXPECT_EQ(sounds, (std::vector<std::string>{"VS_rocket", "VS_lightning"}));
   EXPECT_EQ(lightning->GetOrder(), Views::LightningItemView::kPreExplodeOrder);
   EXPECT_TRUE(engine::RefCast<Views::SpecialItemView>(rocket));
+}
+
+TEST_F(ItemViewTest, ExplodedSpecialsCountForTheMoversStatistics) {
+  auto grid = MakeBoard({"___"});
+  driver->BattleStoredData = engine::MakeRef<Datas::BattleStoredData>();
+  PlaceItem(grid->GetCell(0, 0), Types::ItemType::Bomb);
+  // A merge gives an item that exists a combined kind; it counts both of its parts.
+  PlaceItem(grid->GetCell(1, 0), Types::ItemType::HRocket)->ItemType = Types::ItemType::HRocketBomb;
+  PlaceItem(grid->GetCell(2, 0));
+  for (int x = 0; x < 3; ++x) EXPECT_TRUE(grid->GetCell(x, 0)->MatchItem->Explode(nullptr, true));
+  // No turn record yet: the opponent is the mover.
+  const auto& counts = driver->BattleStoredData->OtherSpecialExplodeDict;
+  ASSERT_TRUE(counts);
+  auto count = [&](Types::ItemType kind) { return counts.Find(kind) ? *counts.Find(kind) : 0; };
+  EXPECT_EQ(count(Types::ItemType::Bomb), 2);
+  EXPECT_EQ(count(Types::ItemType::HRocket), 1);
+  EXPECT_EQ(counts.Count(), 2) << "a plain item is no special";
+  EXPECT_FALSE(driver->BattleStoredData->UserSpecialExplodeDict);
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ bool ButterflyItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
   }
   MergeCell = nullptr;
   IsExploding = true;
+  CountSpecialExplode();
   Multiple *= Utilities::Match3Util::GetModeItemMultiple(engine::Ref<ItemView>(this));
   Multiple = Multiple * cell->Multiple * Utilities::Match3Util::GetModeCellMultiple(cell);
   if (SignalBus::OnExplodeItem) SignalBus::OnExplodeItem(engine::Ref<ItemView>(this));

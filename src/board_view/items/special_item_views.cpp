@@ -1,5 +1,7 @@
 #include "board_view/items/special_item_views.h"
 
+#include "battle/battle_stored_data.h"
+#include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "board_view/cell_view.h"
 #include "board_view/cover_views.h"
@@ -40,6 +42,7 @@ bool SpecialItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
 bool SpecialItemView::ExplodeItself(const engine::Ref<CellView>& cell, Action onComplete) {
   MergeCell = nullptr;
   IsExploding = true;
+  if (ItemType != Types::ItemType::NormalColor) CountSpecialExplode();
   Multiple *= Utilities::Match3Util::GetModeItemMultiple(engine::Ref<ItemView>(this));
   Multiple = Multiple * cell->Multiple * Utilities::Match3Util::GetModeCellMultiple(cell);
   if (SignalBus::OnExplodeItem) SignalBus::OnExplodeItem(engine::Ref<ItemView>(this));
@@ -55,6 +58,12 @@ bool SpecialItemView::ExplodeItself(const engine::Ref<CellView>& cell, Action on
     if (onComplete) onComplete();
   });
   return true;
+}
+
+void SpecialItemView::CountSpecialExplode() const {
+  // The result screen and the battle's end report read these counts.
+  const auto level = _levelPresenter.Lock();
+  if (level && level->BattleStoredData) level->BattleStoredData->AddSpecialExplode(ItemType);
 }
 
 void SpecialItemView::PreExplodeWithSound(const char* sound) {

@@ -33,6 +33,8 @@ class SpecialItemView : public ItemView {
   /// The explosion once the state and cover tests passed: scores, clears the cell and
   /// leaves play after the explosion delay; always true.
   bool ExplodeItself(const engine::Ref<CellView>& cell, Action onComplete);
+  /// Counts the explosion of this item's kind for the mover in the battle's statistics.
+  void CountSpecialExplode() const;
 };
 
 class ColorItemView : public ItemView {};
