@@ -116,6 +116,10 @@ void BombermanView::CancelCard() {
   PATCHABLE(CancelCard);
   KillAnimTweeners();
   BaseSkillView::CancelCard();
+  // The weapon stays for the turn's end to restore, but nothing else of the use stays up:
+  // the dark cover would darken the board for good, the shaken items would shake on.
+  HideBlackCover();
+  SettleBoardItems();
 }
 
 void BombermanView::QuitCard() {

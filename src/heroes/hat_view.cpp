@@ -61,6 +61,10 @@ void HatView::FinishCard() {
 void HatView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
+  // Shots cut short: the specials already made land on their cells at full size, and
+  // the items they replaced leave the board instead of fading there for ever.
+  RemoveReplacedItems();
+  SettleBoardItems();
 }
 
 void HatView::QuitCard() {

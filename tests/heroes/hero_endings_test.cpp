@@ -8,9 +8,13 @@
 
 #include "battle/level_presenter.h"
 #include "board/detect_util.h"
+#include "board_view/item_view.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_engine.h"
 #include "heroes/army_duck_view.h"
 #include "heroes/balloon_view.h"
 #include "heroes/block_head_view.h"
+#include "heroes/bomberman_view.h"
 #include "heroes/card_presenter.h"
 #include "heroes/carnation_view.h"
 #include "heroes/clovers_view.h"
@@ -138,6 +142,12 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
       return men;
     }
     if (name == "Ufo") return MakeHero<UfoView>(131);
+    if (name == "Bomberman") {
+      auto bomber = MakeHero<BombermanView>(112);
+      bomber->_blackCoverRender = Template(bomber, "BlackCover")->AddComponent<engine::SpriteRenderer>();
+      bomber->_lightFXTemplate = Template(bomber, "LightFXTemplate");
+      return bomber;
+    }
     if (name == "Carnation") {
       auto carnation = MakeHero<CarnationView>(113);
       carnation->_backFXTemplate = Template(carnation, "BackFXTemplate");
@@ -255,8 +265,17 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   if (c.ending != Ending::Timeout)
     for (const auto& part : show)
       EXPECT_FALSE(part->Owner().ActiveSelf()) << part->Owner().Name() << " stays up";
-  for (const auto& cell : grid->ExistingCells)
+  for (const auto& cell : grid->ExistingCells) {
     EXPECT_FALSE(cell->IsLocked() && cell->MatchItem) << cell->ToString();
+    // Nothing is left shrunk, swollen or still shaking: every item shows at full size.
+    const auto& item = cell->MatchItem;
+    if (!item || !item->transform) continue;
+    EXPECT_EQ(item->transform->LocalScale(), glm::vec3(1.0f)) << cell->ToString();
+    auto& tweens = engine::TweenEngine::Main();
+    const int moving = tweens.PauseTarget(*item->transform);  // counted, then let go on
+    tweens.PlayTarget(*item->transform);
+    EXPECT_EQ(moving, 0) << cell->ToString() << " still moves";
+  }
 }
 
 const EndingCase kEndings[] = {
@@ -296,9 +315,10 @@ const EndingCase kEndings[] = {
     {"Ufo", Ending::Cancel, 3.0},
     {"Ufo", Ending::Timeout, 3.0},
     {"Ufo", Ending::Quit, 3.0},
-    // Carnation's boxes are up; Clovers' clovers fly; Cupid's spores fly; Doctor's first
-    // wave is under way; Fireworks' bull's-eye flies; PortraiEmpty shows its portrait. The
-    // multi-step heroes park a step when they run out, which the time-up lets them do.
+    // Bomberman's weapon shakes the items it pulls in; Carnation's boxes are up; Clovers' clovers fly;
+    // Cupid's spores fly; Doctor's first wave is under way; Fireworks' bull's-eye flies; PortraiEmpty shows
+    // its portrait. The multi-step heroes park a step when they run out, which the time-up lets them do.
+    {"Bomberman", Ending::Cancel, 6.6},
     {"Carnation", Ending::Cancel, 3.2},
     {"Clovers", Ending::Cancel, 2.8},
     {"Clovers", Ending::Timeout, 2.8},
