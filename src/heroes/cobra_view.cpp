@@ -60,12 +60,18 @@ void CobraView::FinishCard() {
 void CobraView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
+  ClearSlides();
+  SettleBoardItems();  // the items the copies were to cover come to the front again
 }
 
 void CobraView::QuitCard() {
   PATCHABLE(QuitCard);
   BaseSkillView::QuitCard();
-  // The battle is over: copies still on their way and every light leave the board.
+  ClearSlides();
+}
+
+void CobraView::ClearSlides() {
+  // Copies still on their way and every light leave the board; copies that landed stay.
   for (const auto& moves : _moveColumns)
     for (const auto& copy : moves->Items) {
       auto cell = copy->Cell.Lock();

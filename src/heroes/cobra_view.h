@@ -64,6 +64,8 @@ class CobraView : public BaseSkillView {
   void KeepLight(const engine::Ref<engine::ClipPlayer>& light, const engine::Ref<ItemView>& item);
   void Slide(const engine::Ref<ItemView>& copy, const CellRef& source);
   void LightsOff();
+  /// Takes the copies still sliding and every light off the board (a cancel or a quit).
+  void ClearSlides();
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -18,10 +18,12 @@
 #include "heroes/card_presenter.h"
 #include "heroes/carnation_view.h"
 #include "heroes/clovers_view.h"
+#include "heroes/cobra_view.h"
 #include "heroes/cupid_view.h"
 #include "heroes/doctor_view.h"
 #include "heroes/duck_view.h"
 #include "heroes/fireworks_view.h"
+#include "heroes/fox_view.h"
 #include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
 #include "heroes/jojo_view.h"
@@ -43,6 +45,7 @@ struct EndingCase {
   Ending ending;
   double at;                     ///< seconds into the skill, in the middle of its effect
   int finishesAfterTimeout = 1;  ///< "Finish" events of a skill the time-up lets run out
+  std::vector<std::string> board = {"abcdef", "bcdefa", "cdefab", "defabc", "efabcd", "fabcde"};
 };
 
 /// A template part of a hero layout: an inactive object under the view.
@@ -56,10 +59,6 @@ engine::Ref<engine::SceneObject> Template(const engine::Ref<engine::Component>& 
 class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInterface<EndingCase> {
  protected:
   void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
-  void SetUp() override {
-    HeroTest::SetUp();
-    Board({"abcdef", "bcdefa", "cdefab", "defabc", "efabcd", "fabcde"});
-  }
   void TearDown() override {
     SignalBus::OnCardCancel.Clear();
     SignalBus::OnCardUsed.Clear();
@@ -161,6 +160,15 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
       clovers->_cloverTemplate = ClipTemplate(clovers, "CloverTemplate")->GetSceneObject();
       return clovers;
     }
+    if (name == "Cobra") return MakeHero<CobraView>(115);
+    if (name == "Fox") {
+      auto fox = MakeHero<FoxView>(123);
+      fox->_color3Gas = ClipTemplate(fox, "Color3Gas");
+      auto mark = Template(fox, "Color3Mark");
+      mark->AddComponent<engine::ClipPlayer>();
+      fox->_color3Mark = mark->AddComponent<FoxMarkView>();
+      return fox;
+    }
     if (name == "Cupid") {
       auto cupid = MakeHero<CupidView>(116);
       cupid->_sporesTemplate = Template(cupid, "SporesTemplate");
@@ -227,6 +235,8 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
 
 TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   const auto& c = GetParam();
+  Board(c.board);
+  Tools::RandomTool::SetSeed(1);  // one course of the skill, whatever ran before
   auto hero = Make(c.hero);
   auto cards = engine::SceneObject::Create("CardPresenter")->AddComponent<Presenters::CardPresenter>();
   cards->UserRole = hero;
@@ -265,6 +275,12 @@ TEST_P(HeroEndingsTest, EndsCleanlyInTheMiddleOfItsEffect) {
   if (c.ending != Ending::Timeout)
     for (const auto& part : show)
       EXPECT_FALSE(part->Owner().ActiveSelf()) << part->Owner().Name() << " stays up";
+  // Every item still in play lies on a cell of its own: none is left half made or half gone.
+  for (const auto& item : items->Items)
+    if (item)
+      EXPECT_TRUE(item->Cell.Lock() && item->Cell.Lock()->MatchItem == item)
+          << "an item off its cell: "
+          << (item->Cell.Lock() ? item->Cell.Lock()->ToString() : std::string("none"));
   for (const auto& cell : grid->ExistingCells) {
     EXPECT_FALSE(cell->IsLocked() && cell->MatchItem) << cell->ToString();
     // Nothing is left shrunk, swollen or still shaking: every item shows at full size.
@@ -315,12 +331,20 @@ const EndingCase kEndings[] = {
     {"Ufo", Ending::Cancel, 3.0},
     {"Ufo", Ending::Timeout, 3.0},
     {"Ufo", Ending::Quit, 3.0},
-    // Bomberman's weapon shakes the items it pulls in; Carnation's boxes are up; Clovers' clovers fly;
+    // Bomberman's weapon shakes the items it pulls in; Carnation's boxes are up; Cobra's
+    // copies slide; Fox sprays its stretches; Clovers' clovers fly;
     // Cupid's spores fly; Doctor's first wave is under way; Fireworks' bull's-eye flies; PortraiEmpty shows
     // its portrait. The multi-step heroes park a step when they run out, which the time-up lets them do.
     {"Bomberman", Ending::Cancel, 6.6},
     {"Carnation", Ending::Cancel, 3.2},
     {"Clovers", Ending::Cancel, 2.8},
+    {"Cobra",
+     Ending::Cancel,
+     4.5,
+     1,
+     {"cdefcde", "defcdef", "efcdefc", "fcdefcd", "cdefcde", "defcdef", "efcdefc"}},  // wide enough to copy
+    // Columns 0 and 2 are all 'c': each row is a stretch from 'c' to 'c' to paint.
+    {"Fox", Ending::Cancel, 3.5, 1, {"cacbbb", "cacbbb", "cacbbb", "cacbbb", "cacbbb", "cacbbb"}},
     {"Clovers", Ending::Timeout, 2.8},
     {"Cupid", Ending::Cancel, 3.0},
     {"Cupid", Ending::Timeout, 3.0},
