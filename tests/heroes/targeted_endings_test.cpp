@@ -23,7 +23,7 @@ enum class Ending { Cancel, Timeout, Quit };
 struct TargetedCase {
   const char* hero;
   Ending ending;
-  double quitAt;  ///< seconds after the pick, in the middle of the effect
+  double quitAt;  ///< seconds after the pick, in the middle of the effect (0: no pick)
 };
 
 class TargetedEndingTest : public Testing::HeroTest, public ::testing::WithParamInterface<TargetedCase> {
@@ -67,7 +67,7 @@ TEST_P(TargetedEndingTest, LeavesNothingOnTheBoardInTheHubOrOnTheInput) {
   Seconds(2.0);
   ASSERT_TRUE(hero->GetIsCancelAvailable()) << "waiting for its target";
   std::string board;
-  if (c.ending == Ending::Quit) {
+  if (c.quitAt > 0) {
     hero->OnClickCell(At(1, 1)->transform);
     Seconds(c.quitAt);
     board = Picture();
@@ -107,13 +107,21 @@ TEST_P(TargetedEndingTest, LeavesNothingOnTheBoardInTheHubOrOnTheInput) {
 }
 
 const TargetedCase kCases[] = {
-    {"Woolly", Ending::Cancel, 0}, {"Woolly", Ending::Timeout, 0}, {"Woolly", Ending::Quit, 6.0},
-    {"Witch", Ending::Cancel, 0},  {"Witch", Ending::Timeout, 0},  {"Witch", Ending::Quit, 2.5},
+    {"Woolly", Ending::Cancel, 0},
+    {"Woolly", Ending::Timeout, 0},
+    {"Woolly", Ending::Quit, 6.0},
+    {"Witch", Ending::Cancel, 0},
+    {"Witch", Ending::Timeout, 0},
+    {"Witch", Ending::Quit, 2.5},
+    // A cancel that comes from the battle once the target is chosen, mid-effect.
+    {"Woolly", Ending::Cancel, 6.0},
+    {"Witch", Ending::Cancel, 2.5},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<TargetedCase>& info) {
   static const char* const kNames[] = {"Cancel", "Timeout", "Quit"};
-  return std::string(info.param.hero) + kNames[static_cast<int>(info.param.ending)];
+  return std::string(info.param.hero) + kNames[static_cast<int>(info.param.ending)] +
+         (info.param.ending == Ending::Cancel && info.param.quitAt > 0 ? "MidEffect" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, TargetedEndingTest, ::testing::ValuesIn(kCases), CaseName);
