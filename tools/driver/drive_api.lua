@@ -165,10 +165,11 @@ function drive.meterFrames(on)
   host.frameMeter(on ~= false)
 end
 
---- The measured frames: {cpuP99Ms, mostDrawCalls, count}.
+--- The measured frames: {cpuP99Ms, mostDrawCalls, count, busiestTextures}, the last the
+--- texture name of each draw call of the picture that took the most (on the null display).
 function drive.frameFigures()
-  local cpuP99Ms, mostDrawCalls, count = host.frameFigures()
-  return { cpuP99Ms = cpuP99Ms, mostDrawCalls = mostDrawCalls, count = count }
+  local cpuP99Ms, mostDrawCalls, count, busiestTextures = host.frameFigures()
+  return { cpuP99Ms = cpuP99Ms, mostDrawCalls = mostDrawCalls, count = count, busiestTextures = busiestTextures }
 end
 
 function drive.errorCount()

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -100,11 +101,16 @@ void RunTurn(const Scenario& scenario) {
   Application::RunTurn();
   const double spent = FrameMeter::ThreadCpuMs() - start - (scenario.OwnCpuMs() - scenarioStart);
   // The turn in which the scenario stopped the meter is not one of the frames it asked about.
-  if (meter.IsOn() && Time::FrameCount() != frame)
-    meter.Add(spent, Display::GetBatcher().FrameStats().drawCalls);
+  auto* null = dynamic_cast<NullDevice*>(&Display::Device());
+  if (meter.IsOn() && Time::FrameCount() != frame) {
+    std::vector<std::string> textures;
+    if (null)
+      for (const auto& call : null->calls) textures.push_back(call.textureName);
+    meter.Add(spent, Display::GetBatcher().FrameStats().drawCalls, std::move(textures));
+  }
   // The null display keeps every call it was handed, for tests to read: a picture a step
   // would pile them up for ever.
-  if (auto* null = dynamic_cast<NullDevice*>(&Display::Device())) null->calls.clear();
+  if (null) null->calls.clear();
 }
 
 /// Runs the loop until the scenario is over; fails it on a time-out or an early quit.

@@ -22,11 +22,13 @@ void FrameMeter::SetOn(bool on) {
   if (on && !_on) {
     _cpuMs.clear();
     _drawCalls.clear();
+    _busiestTextures.clear();
   }
   _on = on;
 }
 
-void FrameMeter::Add(double cpuMs, int drawCalls) {
+void FrameMeter::Add(double cpuMs, int drawCalls, std::vector<std::string> callTextures) {
+  if (drawCalls > MostDrawCalls()) _busiestTextures = std::move(callTextures);
   _cpuMs.push_back(cpuMs);
   _drawCalls.push_back(drawCalls);
 }

@@ -168,13 +168,20 @@ int HostFrameMeter(lua_State* L) {
 }
 
 /// host.frameFigures(): the 99th percentile of the measured frames' CPU milliseconds, the
-/// most draw calls one of their pictures took, and how many frames were measured.
+/// most draw calls one of their pictures took, how many frames were measured, and the
+/// texture of each draw call of that busiest picture (a list of names).
 int HostFrameFigures(lua_State* L) {
   const auto& meter = FrameMeter::Instance();
   lua_pushnumber(L, meter.CpuMsPercentile(0.99));
   lua_pushinteger(L, meter.MostDrawCalls());
   lua_pushinteger(L, meter.Count());
-  return 3;
+  const auto& textures = meter.BusiestTextures();
+  lua_createtable(L, static_cast<int>(textures.size()), 0);
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    lua_pushlstring(L, textures[i].data(), textures[i].size());
+    lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+  }
+  return 4;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ for seed = 1, BATTLES do
   local figures = drive.frameFigures()
   print(("frames_of_battle_%d %d cpu_p99_ms %.3f draw_calls %d"):format(seed, figures.count, figures.cpuP99Ms,
     figures.mostDrawCalls))
+  -- What the busiest picture drew from, call by call: what to group next.
+  print(("busiest_picture_of_battle_%d %s"):format(seed, table.concat(figures.busiestTextures, " ")))
   worst.cpuP99Ms = math.max(worst.cpuP99Ms, figures.cpuP99Ms)
   worst.mostDrawCalls = math.max(worst.mostDrawCalls, figures.mostDrawCalls)
 end
