@@ -8,7 +8,9 @@
 #include "core/pl_debug.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/random.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/script/patch.h"
+#include "engine/ui/ui_renderer.h"
 #include "net/http_service.h"
 
 namespace Pelorin::Match3::Services {
@@ -39,6 +41,17 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::Picture(const std::string& add
   engine::Ref<engine::Sprite> sprite;
   const auto handle = engine::Assets::Load<engine::Sprite>(address);
   if (handle->Succeeded()) sprite = handle->ResultAs<engine::Sprite>();
+  // Flags and avatars sit on the interface's panels: on its sheet they draw in one call
+  // with them, and the picture is kept once (the loaded one goes with its handle).
+  if (sprite && sprite->GetTexture()) {
+    auto& sheet = engine::SpriteSheet::Named(engine::UiRenderer::kSheet);
+    if (auto shared =
+            sheet.Add(address, sprite->GetTexture()->GetImage(), sprite->Pivot(), sprite->Border())) {
+      shared->SetName(sprite->Name());
+      sprite = shared;
+      handle->ReleaseHandle();
+    }
+  }
   _pictureCache.emplace(address, sprite);
   return sprite;
 }

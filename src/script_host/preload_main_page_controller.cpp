@@ -6,6 +6,7 @@
 #include "core/pl_debug.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
@@ -64,7 +65,11 @@ engine::Routine PreloadMainPageController::Complete() {
   // What the home page loaded by name goes with the battle's assets; it loads again on demand.
   if (config) config->ReleaseResHandles();
   if (battleLoader) battleLoader->Release();
+  battleLoader = nullptr;  // the dropped store goes now, with the battle's layouts
   co_await engine::NextFrame();
+  // The battle's pictures on shared sheets (the board's, the effects') that nothing shows
+  // any more give their memory back before the home page loads.
+  engine::SpriteSheet::ReleaseUnusedPages();
   if (config) config->LoadPageResource(nullptr);
   PLDebug::Log("[ GameResult Transition Loading ] --> Waiting Load Config Page Data...");
   co_await IECheckState(-1, [config] { return config && !config->IsPageInit(); });

@@ -159,7 +159,11 @@ def main():
                 (OUT / f"{name}.svg").write_text(picture, encoding="utf-8")
                 sprites.append({"name": name, "address": f"perks/{name}.svg", "size": [128, 128],
                                 "border": [0, 0, 0, 0]})
-    atlas = {"sprites": sprites}
+    # The launch atlas also holds the trainers' pictures (tools/art/tutorial_art.py draws them).
+    for trainer in ("TutoriaIcon131", "TutoriaIcon101"):
+        sprites.append({"name": trainer, "address": f"tutorial/{trainer}.svg", "size": [256, 256]})
+    # On the interface's sheet: the perk buttons draw in one call with the panels around them.
+    atlas = {"sheet": "ui", "sprites": sprites}
     (OUT / "SpriteAtlas.spriteatlas").write_text(json.dumps(atlas, indent=1) + "\n", encoding="utf-8")
 
 

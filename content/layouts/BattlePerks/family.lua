@@ -8,8 +8,9 @@ local perks = require("layouts.BattlePerks.table")
 
 local SIZE = 96
 
+-- On the interface's sheet, beside the panel the button sits on: one draw call for both.
 local function icon(file)
-  return { address = "art/perks/" .. file, size = { 128, 128 } }
+  return { address = "art/perks/" .. file, size = { 128, 128 }, sheet = theme.sheet }
 end
 
 -- The button swells or settles; `gray` also fades the grey cover in or out.

@@ -40,8 +40,9 @@ local function figure(row, tint)
     } },
     children = {
       { name = "Body", rect = kit.rect("fill"),
-        image = { sprite = art("portrait_" .. row.id .. ".svg", 230), color = tint, preserveAspect = true,
-          raycast = false } },
+        -- On the interface's sheet: the panel and its figure draw in one call.
+        image = { sprite = { address = "art/heroes/portrait_" .. row.id .. ".svg", size = { 230, 230 },
+          sheet = theme.sheet }, color = tint, preserveAspect = true, raycast = false } },
     },
   }
 end

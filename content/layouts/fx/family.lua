@@ -14,10 +14,16 @@ local variants = { "Blue", "Red", "Green", "Yellow", "Purple", "Orange" }
 
 local ORDER_BURST, ORDER_FLYER, ORDER_LIGHT, ORDER_BANNER = 160, 300, 50, 400
 
+-- The effects' pictures share the "fx" sheet, so that the effects of a chain draw in one
+-- call; a line stretches its picture's whole texture along itself, so it keeps its own.
+local SHEET = "fx"
 local function art(file, px)
-  return { address = "art/fx/" .. file, size = { px, px } }
+  return { address = "art/fx/" .. file, size = { px, px }, sheet = SHEET }
 end
 local function artWH(file, w, h)
+  return { address = "art/fx/" .. file, size = { w, h }, sheet = SHEET }
+end
+local function lineArt(file, w, h)
   return { address = "art/fx/" .. file, size = { w, h } }
 end
 
@@ -209,7 +215,7 @@ end
 local function bolt(colour)
   local function arc(name, width, c, order)
     return { name = name, line = { worldSpace = true, startWidth = width, endWidth = width * 0.7, color = c,
-      sprite = artWH("line.svg", 16, 64), additive = true, order = order } }
+      sprite = lineArt("line.svg", 16, 64), additive = true, order = order } }
   end
   return {
     components = { { type = "FXLightningView" } },

@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_sheet.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,23 @@ std::optional<SpriteAtlas::Entry> ReadEntry(const Json& sprite, std::string& err
                             Border(sprite.Find("border"))};
 }
 
+/// An atlas whose pictures go on a shared sheet, so that they draw in one call with the
+/// other pictures there; a picture the sheet cannot take fails the atlas.
+Ref<Object> OnSheet(const std::string& name, SpriteSheet& sheet,
+                    const std::vector<SpriteAtlas::Entry>& entries, std::string& error) {
+  std::vector<Ref<Sprite>> sprites;
+  for (const auto& e : entries) {
+    auto sprite = sheet.Add(name + "/" + e.name, e.image, e.pivot, e.border);
+    if (!sprite) {
+      error = fmt::format("sprite {} is too large for a sheet", e.name);
+      return nullptr;
+    }
+    // The sheet names its sprites by key; the atlas hands them out by their own name.
+    sprites.push_back(sprite->Clone(e.name));
+  }
+  return SpriteAtlas::FromSprites(name, std::move(sprites));
+}
+
 }  // namespace
 
 void RegisterAtlasLoader() {
@@ -71,7 +89,10 @@ void RegisterAtlasLoader() {
       entries.push_back(std::move(*entry));
     }
     try {
-      return SpriteAtlas::Pack(Asset::NameOf(s.entry.address), std::move(entries));
+      const std::string name = Asset::NameOf(s.entry.address);
+      const std::string sheet = json->StringOr("sheet", "");
+      if (sheet.empty()) return SpriteAtlas::Pack(name, std::move(entries));
+      return OnSheet(name, SpriteSheet::Named(sheet), entries, error);
     } catch (const std::exception& e) {
       error = e.what();
       return nullptr;

@@ -22,6 +22,31 @@ SpriteSheet& SpriteSheet::Named(std::string_view name) {
 
 void SpriteSheet::ClearAll() { Sheets().clear(); }
 
+void SpriteSheet::ReleaseUnusedPages() {
+  for (auto& [name, sheet] : Sheets()) sheet->DropUnusedPages();
+}
+
+void SpriteSheet::DropUnusedPages() {
+  for (auto page = _pages.begin(); page != _pages.end();) {
+    const Texture* texture = page->texture.Get();
+    std::uint32_t onPage = 0;
+    bool used = false;
+    for (const auto& [key, sprite] : _sprites) {
+      if (sprite->GetTexture().Get() != texture) continue;
+      ++onPage;
+      used = used || sprite->RefCount() > 1;
+    }
+    // The page's own reference and one a sprite of it: any more is someone else's.
+    if (used || texture->RefCount() > 1 + onPage) {
+      ++page;
+      continue;
+    }
+    std::erase_if(_sprites,
+                  [texture](const auto& entry) { return entry.second->GetTexture().Get() == texture; });
+    page = _pages.erase(page);
+  }
+}
+
 Ref<Sprite> SpriteSheet::Find(std::string_view key) const {
   auto it = _sprites.find(key);
   return it == _sprites.end() ? nullptr : it->second;
@@ -37,11 +62,10 @@ bool SpriteSheet::Place(Page& page, glm::ivec2 size, glm::ivec2& at) {
   at = {page.cursorX, page.shelfY};
   page.cursorX += size.x;
   page.shelfHeight = std::max(page.shelfHeight, size.y);
-  // The page grows by doubling, down to what its shelves need; what is on it stays put.
+  // The page grows by whole steps, down to what its shelves need; what is on it stays put.
   const int needed = page.shelfY + page.shelfHeight;
-  int height = page.texture->Height();
-  if (needed > height) {
-    while (height < needed) height *= 2;
+  if (needed > page.texture->Height()) {
+    const int height = (needed + kPageStep - 1) / kPageStep * kPageStep;
     Image grown(kPageWidth, std::min(height, kMaxPageHeight));
     grown.Blit(page.texture->GetImage(), 0, 0);
     page.texture->SetImage(std::move(grown));
@@ -55,7 +79,8 @@ Ref<Sprite> SpriteSheet::Add(const std::string& key, const Image& image, glm::ve
   if (image.IsEmpty() || size.x > kPageWidth || size.y > kMaxPageHeight) return nullptr;
   glm::ivec2 at{0};
   if (_pages.empty() || !Place(_pages.back(), size, at)) {
-    _pages.push_back({Texture::Create(Image(kPageWidth, 256), _name + "#" + std::to_string(_pages.size()))});
+    _pages.push_back(
+        {Texture::Create(Image(kPageWidth, kPageStep), _name + "#" + std::to_string(_pages.size()))});
     if (!Place(_pages.back(), size, at)) return nullptr;
   }
   auto& texture = _pages.back().texture;

@@ -1,6 +1,7 @@
 // Pictures that are drawn side by side, put into one texture as they are first asked
 // for, so that the batcher joins them into one draw call: a named sheet holds each
-// picture once (by key) on a page that grows downwards as shelves fill it. A picture
+// picture once (by key) on a page that grows downwards as shelves fill it (by steps,
+// so that a page holds little more than its pictures). A picture
 // too large for a page is not taken; its caller keeps a texture of its own.
 #pragma once
 
@@ -24,6 +25,8 @@ class ZIN_HIDDEN SpriteSheet {
  public:
   static constexpr int kPageWidth = 2048;
   static constexpr int kMaxPageHeight = 2048;
+  /// A page starts this tall and grows by whole steps of it, to what its shelves need.
+  static constexpr int kPageStep = 256;
   /// Empty pixels around each picture, so that bilinear sampling does not bleed.
   static constexpr int kPadding = 2;
 
@@ -31,6 +34,10 @@ class ZIN_HIDDEN SpriteSheet {
   static SpriteSheet& Named(std::string_view name);
   /// Forgets every sheet (their sprites keep their pages alive while used).
   static void ClearAll();
+  /// Drops, on every sheet, each page that nothing outside the sheet uses any more (no
+  /// sprite of it and not its texture), with its pictures: what a scene that went had
+  /// put there stops taking memory, and comes back when asked for again.
+  static void ReleaseUnusedPages();
 
   /// The sprite of the picture kept under `key`, when it has been added.
   Ref<Sprite> Find(std::string_view key) const;
@@ -51,6 +58,7 @@ class ZIN_HIDDEN SpriteSheet {
   explicit SpriteSheet(std::string name) : _name(std::move(name)) {}
   /// Where a picture of `size` (padding included) goes on `page`; false when it is full.
   static bool Place(Page& page, glm::ivec2 size, glm::ivec2& at);
+  void DropUnusedPages();
 
   std::string _name;
   std::vector<Page> _pages;

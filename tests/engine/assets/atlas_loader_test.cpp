@@ -5,6 +5,7 @@
 #include "content_fixture.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/scene/scene.h"
 
 namespace engine::testing {
@@ -40,6 +41,29 @@ TEST(AtlasLoader, AnAtlasPacksThePicturesItNamesAndFailsNamingAMissingOne) {
   EXPECT_FALSE(bad->Succeeded());
   EXPECT_NE(bad->Error().find("art/missing.svg"), std::string::npos) << bad->Error();
   Assets::Shutdown();
+}
+
+// An atlas that names a sheet puts its pictures there, beside the sheet's others: its
+// sprites, by their own names, share the sheet's page.
+TEST(AtlasLoader, AnAtlasOnASheetHandsOutSpritesOfTheSheetsPage) {
+  SceneManager::Shutdown();
+  TempDir dir;
+  const std::string shared =
+      R"({"sheet": "panels", "sprites": [{"name": "a", "address": "art/a.svg", "size": [16, 16]}]})";
+  WritePack(dir.Path() / "pack", "1.0.0",
+            {{Entry("art/a.svg", "image", {}, kSquare), kSquare},
+             {Entry("Shared.spriteatlas", "atlas", {}, shared), shared}});
+  ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
+  auto beside = SpriteSheet::Named("panels").Add("panel", Image(8, 8));
+  auto loaded = Assets::Load<SpriteAtlas>("Shared.spriteatlas");
+  ASSERT_TRUE(loaded->Succeeded()) << loaded->Error();
+  auto sprite = loaded->ResultAs<SpriteAtlas>()->GetSprite("a");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Name(), "a(Clone)");
+  EXPECT_EQ(sprite->GetTexture(), beside->GetTexture());
+  EXPECT_EQ(sprite->TextureRect().width, 16);
+  Assets::Shutdown();
+  SpriteSheet::ClearAll();
 }
 
 }  // namespace

@@ -44,6 +44,39 @@ TEST_F(SpriteSheetTest, PicturesShareAGrowingPageWithoutMoving) {
   EXPECT_EQ(&SpriteSheet::Named("board"), &sheet);
 }
 
+// A page grows by steps to what its shelves need, not to the next power of two: a
+// picture a little taller than 1024 rows takes a page of 1280.
+TEST_F(SpriteSheetTest, APageGrowsOnlyByStepsToWhatItHolds) {
+  auto& sheet = SpriteSheet::Named("fx");
+  auto tall = sheet.Add("tall", Image(128, 1024));
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(tall->GetTexture()->Height(), 1024 + SpriteSheet::kPageStep);
+  sheet.Add("beside", Image(128, 1024));
+  EXPECT_EQ(tall->GetTexture()->Height(), 1024 + SpriteSheet::kPageStep) << "a shelf's room is used first";
+}
+
+// A page whose pictures nothing uses any more goes, with them; a page one of whose
+// pictures is still shown stays whole, and a picture asked for again comes back.
+TEST_F(SpriteSheetTest, PagesNothingUsesAreReleasedWithTheirPictures) {
+  auto& sheet = SpriteSheet::Named("fx");
+  auto kept = sheet.Add("kept", Image(SpriteSheet::kPageWidth - 4, 1500));
+  Weak<Texture> firstPage(kept->GetTexture().Get());
+  sheet.Add("beside", Image(16, 16));
+  Weak<Texture> secondPage(sheet.Add("gone", Image(SpriteSheet::kPageWidth - 4, 1500))->GetTexture().Get());
+  sheet.Add("also gone", Image(16, 16));
+  ASSERT_EQ(sheet.PageCount(), 2);
+  SpriteSheet::ReleaseUnusedPages();
+  EXPECT_EQ(sheet.PageCount(), 1);
+  EXPECT_FALSE(secondPage.Lock()) << "its pixels went";
+  EXPECT_TRUE(firstPage.Lock());
+  EXPECT_TRUE(sheet.Find("beside")) << "a picture of a page in use stays";
+  EXPECT_FALSE(sheet.Find("gone"));
+  EXPECT_TRUE(sheet.Add("gone", Image(8, 8)));
+  kept = nullptr;
+  SpriteSheet::ReleaseUnusedPages();
+  EXPECT_FALSE(firstPage.Lock());
+}
+
 // A full page starts another; a picture wider than a page is not taken at all.
 TEST_F(SpriteSheetTest, AFullPageStartsAnotherAndTooLargeAPictureIsRefused) {
   auto& sheet = SpriteSheet::Named("fx");

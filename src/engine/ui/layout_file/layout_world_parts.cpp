@@ -81,6 +81,17 @@ void Particles(LayoutReader& r, int t, SceneObject& object) {
   RendererCommon(r, t, *particles);
 }
 
+/// The texture of a trail's or line's picture: they stretch the whole texture along
+/// themselves, so a picture that shares a sheet's page with others is refused.
+Ref<Texture> StretchedTexture(LayoutReader& r, const Ref<Sprite>& sprite, const char* what) {
+  if (!sprite) return nullptr;
+  const auto& texture = sprite->GetTexture();
+  const Rect& rect = sprite->TextureRect();
+  if (texture && (rect.width < texture->Width() || rect.height < texture->Height()))
+    r.Fail(std::string(what) + " stretches its whole texture: its picture cannot be on a sheet");
+  return texture;
+}
+
 void Trail(LayoutReader& r, int t, SceneObject& object) {
   auto trail = object.AddComponent<TrailRenderer>();
   trail->SetTime(r.Float(t, "time", trail->Time()));
@@ -90,7 +101,7 @@ void Trail(LayoutReader& r, int t, SceneObject& object) {
   trail->SetStartColor(ToColor(r.Color(t, "color", glm::vec4(1.0f))));
   trail->SetEndColor(ToColor(r.Color(t, "endColor", glm::vec4(1, 1, 1, 0))));
   r.Section(t, "sprite", [&](int sp) {
-    if (auto sprite = r.SpriteAt(sp)) trail->SetTexture(sprite->GetTexture());
+    if (auto texture = StretchedTexture(r, r.SpriteAt(sp), "a trail")) trail->SetTexture(texture);
   });
   RendererCommon(r, t, *trail);
 }
@@ -107,7 +118,7 @@ void Line(LayoutReader& r, int t, SceneObject& object) {
   line->SetStartColor(ToColor(r.Color(t, "color", glm::vec4(1.0f))));
   line->SetEndColor(ToColor(r.Color(t, "endColor", r.Color(t, "color", glm::vec4(1.0f)))));
   r.Section(t, "sprite", [&](int sp) {
-    if (auto sprite = r.SpriteAt(sp)) line->SetTexture(sprite->GetTexture());
+    if (auto texture = StretchedTexture(r, r.SpriteAt(sp), "a line")) line->SetTexture(texture);
   });
   RendererCommon(r, t, *line);
 }
