@@ -19,8 +19,68 @@ struct Placement {
   int x = 0, y = 0;
 };
 
-// Tallest first onto shelves of a power-of-two width: simple and tight enough for
-// the few dozen pictures an atlas holds.
+/// The widest an atlas page is made, and the tallest it is made when another width fits.
+constexpr int kMaxSide = 4096;
+
+/// The top of the pictures placed so far, as runs of equal height from the left.
+struct Skyline {
+  struct Run {
+    int x = 0, width = 0, top = 0;
+  };
+  std::vector<Run> runs;
+
+  explicit Skyline(int width) : runs{{0, width, 0}} {}
+
+  /// The lowest place (then the leftmost) a picture of `width` rests on; false when none fits.
+  bool Lowest(int width, int pageWidth, Placement& at) const {
+    bool found = false;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const int x = runs[i].x;
+      if (x + width > pageWidth) break;
+      int top = 0;
+      for (std::size_t j = i; j < runs.size() && runs[j].x < x + width; ++j) top = std::max(top, runs[j].top);
+      if (!found || top < at.y) at = {x, top}, found = true;
+    }
+    return found;
+  }
+
+  /// Raises the skyline over [x, x + width) to `top`.
+  void Raise(int x, int width, int top) {
+    std::vector<Run> next;
+    for (const auto& run : runs) {
+      const int end = run.x + run.width;
+      if (end <= x || run.x >= x + width) {
+        next.push_back(run);
+        continue;
+      }
+      if (run.x < x) next.push_back({run.x, x - run.x, run.top});
+      if (end > x + width) next.push_back({x + width, end - x - width, run.top});
+    }
+    next.push_back({x, width, top});
+    std::sort(next.begin(), next.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
+    runs = std::move(next);
+  }
+};
+
+/// Tallest first, each picture on the lowest place of the skyline of a page `width` wide;
+/// the page's height in `height`.
+std::vector<Placement> PlaceOnWidth(const std::vector<SpriteAtlas::Entry>& entries,
+                                    const std::vector<std::size_t>& order, int width, int& height) {
+  Skyline skyline(width);
+  std::vector<Placement> at(entries.size());
+  height = 0;
+  for (std::size_t i : order) {
+    const int w = entries[i].image.Width() + kGap, h = entries[i].image.Height() + kGap;
+    skyline.Lowest(w, width, at[i]);
+    skyline.Raise(at[i].x, w, at[i].y + h);
+    height = std::max(height, at[i].y + entries[i].image.Height());
+  }
+  return at;
+}
+
+// The page of the smallest area among the power-of-two widths that take the widest
+// picture (a page no taller than kMaxSide when one can be): a few tall pictures beside
+// many small ones leave little empty, as shelves would not.
 std::vector<Placement> Shelve(const std::vector<SpriteAtlas::Entry>& entries, std::vector<std::size_t>& order,
                               glm::ivec2& size) {
   order.resize(entries.size());
@@ -29,25 +89,25 @@ std::vector<Placement> Shelve(const std::vector<SpriteAtlas::Entry>& entries, st
     const int ha = entries[a].image.Height(), hb = entries[b].image.Height();
     return ha != hb ? ha > hb : a < b;
   });
-  long area = 0;
   int widest = 1;
-  for (const auto& e : entries) {
-    area += static_cast<long>(e.image.Width() + kGap) * (e.image.Height() + kGap);
-    widest = std::max(widest, e.image.Width() + kGap);
+  for (const auto& e : entries) widest = std::max(widest, e.image.Width() + kGap);
+  std::vector<Placement> best;
+  long bestArea = 0;
+  bool bestFits = false;
+  for (int width = 64; width <= std::max(kMaxSide, widest * 2); width *= 2) {
+    if (width < widest) continue;
+    int height = 0;
+    auto at = PlaceOnWidth(entries, order, width, height);
+    const long area = static_cast<long>(width) * height;
+    const bool fits = height <= kMaxSide;
+    if (best.empty() || (fits && !bestFits) || (fits == bestFits && area < bestArea)) {
+      best = std::move(at);
+      bestArea = area;
+      bestFits = fits;
+      size = {width, height};
+    }
   }
-  int width = 64;
-  while (width < widest || static_cast<long>(width) * width < area) width *= 2;
-  std::vector<Placement> at(entries.size());
-  int x = 0, y = 0, shelf = 0;
-  for (std::size_t i : order) {
-    const auto& img = entries[i].image;
-    if (x + img.Width() > width) x = 0, y += shelf + kGap, shelf = 0;
-    at[i] = {x, y};
-    x += img.Width() + kGap;
-    shelf = std::max(shelf, img.Height());
-  }
-  size = {width, y + shelf};
-  return at;
+  return best;
 }
 
 }  // namespace

@@ -30,6 +30,31 @@ TEST(SpriteAtlas, PacksWithoutOverlapAndHandsOutNamedCopies) {
   EXPECT_NE(atlas->GetSprite("s0"), atlas->GetSprite("s0"));  // a fresh copy each time
 }
 
+// A few tall pictures beside many small ones, as the search roll's strips and portraits
+// are: the small ones fill the room beside the tall ones, and the page holds little more
+// than its pictures.
+TEST(SpriteAtlas, SmallPicturesFillTheRoomBesideTallOnes) {
+  std::vector<SpriteAtlas::Entry> entries;
+  long pictures = 0;
+  for (int i = 0; i < 34; ++i) {
+    const bool strip = i < 3;
+    const Color32 colour{static_cast<std::uint8_t>(i * 7), 100, static_cast<std::uint8_t>(255 - i), 255};
+    entries.push_back({"p" + std::to_string(i), Image(strip ? 25 : 26, strip ? 250 : 26, colour)});
+    pictures += static_cast<long>(entries.back().image.Width() + 2) * (entries.back().image.Height() + 2);
+  }
+  std::vector<Color32> colours;
+  for (const auto& e : entries) colours.push_back(e.image.Pixel(0, 0));
+  auto atlas = SpriteAtlas::Pack("roll", std::move(entries));
+  const Image& page = atlas->GetTexture()->GetImage();
+  EXPECT_LT(static_cast<long>(page.Width()) * page.Height(), pictures * 13 / 10)
+      << page.Width() << "x" << page.Height();
+  for (int i = 0; i < 34; ++i) {
+    const Rect r = atlas->GetSprite("p" + std::to_string(i))->TextureRect();
+    for (int y = int(r.y); y < int(r.YMax()); y += 3)
+      for (int x = int(r.x); x < int(r.XMax()); x += 3) ASSERT_EQ(page.Pixel(x, y), colours[i]) << i;
+  }
+}
+
 TEST(SpriteAtlas, RepeatedNamesAreRefusedAndAtlasesAreFoundByName) {
   EXPECT_THROW(SpriteAtlas::Pack("twice", {{"a", Image(2, 2)}, {"a", Image(3, 3)}}), ArgumentError);
   auto atlas = SpriteAtlas::Pack("icons", {{"coin", Image(4, 4)}});
