@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "config/config_resource_loader.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_fixture.h"
 #include "engine/core/log.h"
 #include "home/home_cell_fixture.h"
 #include "net/http_service.h"
@@ -71,6 +73,40 @@ TEST_F(CardCell, UnownedCardsShowAsTheirRowSays) {
   cell->CardConfig->unlock = 0;
   cell->RefreshInfo();
   EXPECT_FALSE(cell->Owner().ActiveSelf()) << "a card that shows only when owned hides";
+}
+
+// A cell draws only the pictures it shows, once it is on screen: a locked card its
+// shadow, an owned one its hero, a card on a page made hidden nothing until the page
+// opens; the home page's dozens of cards would otherwise hold all of them in memory.
+TEST_F(CardCell, OnlyWhatIsShownHasItsPictureDrawn) {
+  constexpr const char* kSquare =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+  engine::testing::TempDir dir;
+  const auto file = [&](std::string address) {
+    return std::pair{engine::testing::Entry(std::move(address), "image", {}, kSquare), std::string(kSquare)};
+  };
+  engine::testing::WritePack(dir.Path() / "pack", "1.0.0",
+                             {file("home/card_104.svg"), file("home/card_104_lock.svg")});
+  ASSERT_TRUE(engine::Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
+  cell->CardConfig->icon = "card_104";
+  cell->CardConfig->icon_lock = "card_104_lock";
+  const auto picture = [&](const char* path) {
+    return cell->GetTransform()->Find(path)->Owner().GetComponent<engine::UiImage>()->sprite;
+  };
+  auto page = SceneObject::CreateWith<RectTransform>("Page");
+  page->SetActive(false);
+  cell->GetTransform()->SetParent(page->GetTransform());
+  cell->Init();
+  EXPECT_FALSE(picture("Body/RoleLock")) << "nothing while the page is hidden";
+  page->SetActive(true);
+  EXPECT_TRUE(picture("Body/RoleLock"));
+  EXPECT_FALSE(picture("Body/Role")) << "a locked card draws no hero";
+  Own(1);
+  cell->RefreshInfo();
+  EXPECT_TRUE(picture("Body/Role")) << "the hero, once owned";
+  cell->GetTransform()->SetParent(nullptr);
+  page->DestroyNow();
+  engine::Assets::Shutdown();
 }
 
 TEST_F(CardCell, CopiesBadgeShowsFromTwoCopies) {

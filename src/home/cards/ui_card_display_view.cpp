@@ -33,9 +33,31 @@ template <class T>
 void Show(const engine::Ref<T>& part, bool shown) {
   if (part) part->Owner().SetActive(shown);
 }
+
+// While a look is being set, the card waking (its Open) draws nothing: the look's
+// pictures are drawn once it is set.
+int settingLook = 0;
+struct SettingLook {
+  SettingLook() { ++settingLook; }
+  ~SettingLook() { --settingLook; }
+  SettingLook(const SettingLook&) = delete;
+  SettingLook& operator=(const SettingLook&) = delete;
+};
 }  // namespace
 
 void UICardDisplayView::Awake() { FindParts(); }
+
+void UICardDisplayView::OnEnable() {
+  MonoBase::OnEnable();
+  if (settingLook == 0) DrawPictures();
+}
+
+void UICardDisplayView::DrawPictures() {
+  if (!CardConfig || !Owner().ActiveInHierarchy()) return;
+  if (_backImg) _backImg->sprite = Tools::CardPictures::GradeBack(CardConfig->grade);
+  if (_roleImg && _roleImg->Owner().ActiveSelf()) ShowPicture(*_roleImg, _rolePicture);
+  if (_roleLockmg && _roleLockmg->Owner().ActiveSelf()) ShowPicture(*_roleLockmg, _lockPicture);
+}
 
 void UICardDisplayView::FindParts() {
   _Cardbody = HomeParts::Find<engine::RectTransform>(*this, "Body");
@@ -111,13 +133,13 @@ void UICardDisplayView::Init() {
   const auto price = std::to_string(CardConfig->price);
   if (_coinText) _coinText->SetText(price);
   if (_coinPlayText) _coinPlayText->SetText(price);
-  if (_backImg) _backImg->sprite = Tools::CardPictures::GradeBack(CardConfig->grade);
-  if (_roleImg) ShowPicture(*_roleImg, CardConfig->icon.value_or(""));
-  if (_roleLockmg && CardConfig->grade <= static_cast<std::int32_t>(Types::CardGradeType::Gold))
-    ShowPicture(*_roleLockmg, CardConfig->icon_lock.value_or(""));
+  _rolePicture = CardConfig->icon.value_or("");
+  if (CardConfig->grade <= static_cast<std::int32_t>(Types::CardGradeType::Gold))
+    _lockPicture = CardConfig->icon_lock.value_or("");
   if (_nameText) _nameText->SetText(Tools::CardPictures::CardName(*CardConfig));
   if (_cardStarView) _cardStarView->SetStar(CardConfig->star);
   ApplyVisibility();
+  DrawPictures();
 }
 
 void UICardDisplayView::ShowPicture(engine::UiImage& image, const std::string& name) {
@@ -146,10 +168,11 @@ void UICardDisplayView::RefreshInfo() {
   if (IsOwned() && CardConfig) {
     ShowNew();
     _useSkin = CardCommodity->skinId() != 0;
-    if (_roleImg) ShowPicture(*_roleImg, RolePicture());
+    _rolePicture = RolePicture();  // shown by the unlocked look below
   }
   ShowCopies();
   ApplyVisibility();
+  DrawPictures();
 }
 
 std::string UICardDisplayView::RolePicture() const {
@@ -167,6 +190,7 @@ std::string UICardDisplayView::RolePicture() const {
 
 void UICardDisplayView::SetLocked() {
   PATCHABLE(SetLocked);
+  const SettingLook setting;
   Open();
   for (const auto& part : {_countGo, _TimeDownPnl, _coinPnl}) Show(part, false);
   Show(_addBtn, false);
@@ -174,15 +198,18 @@ void UICardDisplayView::SetLocked() {
   Show(_playBtn, false);
   Show(_coinPlayBtn, false);
   Show(_roleLockmg, true);
+  DrawPictures();
 }
 
 void UICardDisplayView::SetUnlocked() {
   PATCHABLE(SetUnlocked);
+  const SettingLook setting;
   Open();
   ShowCopies();
   Show(_addBtn, false);
   Show(_roleLockmg, false);
   Show(_roleImg, true);
+  DrawPictures();
   UnSelect();
 }
 

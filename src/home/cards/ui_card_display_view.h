@@ -123,6 +123,8 @@ class UICardDisplayView : public MonoBase {
       OnMoneyAddCard;
 
   void Awake() override;
+  /// A card made on a hidden page draws its pictures once the page shows it.
+  void OnEnable() override;
   void Init() override;
   virtual void CheckSeasonSale();
   virtual void ShowNew();
@@ -153,6 +155,12 @@ class UICardDisplayView : public MonoBase {
   void ShowPicture(engine::UiImage& image, const std::string& name);
   /// The picture of the equipped skin, or of the card itself.
   std::string RolePicture() const;
+
+  // The pictures of the two looks. A card draws only what it shows (its back and the look
+  // shown), and only once it is on screen: a locked card never draws its hero, an owned
+  // one never its shadow, and a page made hidden holds no pictures until it opens.
+  std::string _rolePicture, _lockPicture;
+  void DrawPictures();
   /// The one- or five-copy offer named by the card row's `giftId`, from the gift table.
   void TakeRegularOffer(std::int32_t giftId, engine::Ref<Datas::SaleCardConfig>& offer,
                         const char* missingRow);
