@@ -45,6 +45,9 @@ function BattleEnding.End(state)
   if cards then cards:EndBattle() end
   state:Controller():StopCheckInput()
   state:Driver():ClearSkullGos()
+  -- No move is checked any more: the rules' copy of the board and its lists go now, not
+  -- with the next battle's set-up.
+  Native.Pelorin.Match3.Utilities.DetectUtil.Release()
   BaseState.Raise("OnStopTime")
   BaseState.Raise("OnBattleNetEnd")
   Native.PLDebug.Log(("battle over: %d to %d, %s"):format(userScore, opScore, won and "won" or "lost"))
