@@ -1,7 +1,7 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
-//                  [--battle-seed N] [--room-seed N] [--app-version VERSION]
+//                  [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing. --battle-seed fixes the series of battles the server deals
@@ -9,7 +9,9 @@
 // a test run can be played again; --room-seed gives every room the one seed, so that a
 // battle of a run can be played again on its own. --app-version names the newest app
 // version, which the server information offers (the shipped one by default): a client
-// that runs an older one shows its update prompt.
+// that runs an older one shows its update prompt. --hold-cups makes every settlement leave
+// the players' cups as they were, so that a long measurement meets the same home page
+// (the same features unlocked) after each battle.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,7 @@ struct Options {
   std::optional<std::uint64_t> battleSeed;
   std::optional<std::int32_t> roomSeed;
   std::string appVersion = std::string(kDefaultAppVersion);
+  bool holdCups = false;
 };
 
 int Usage(std::string_view why) {
@@ -53,7 +56,7 @@ int Usage(std::string_view why) {
       stderr,
       "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
       "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n"
-      "       [--room-seed N] [--app-version VERSION]\n",
+      "       [--room-seed N] [--app-version VERSION] [--hold-cups]\n",
       static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -71,6 +74,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
       {"--app-version", &options.appVersion}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--hold-cups") {
+      options.holdCups = true;
+      continue;
+    }
     if (i + 1 >= argc) return why = "missing value after " + std::string(arg), false;
     const std::string value = argv[++i];
     if (arg == "--link-lag") {
@@ -139,6 +146,7 @@ int Serve(const Options& options) {
   Store store(options.store);
   HandlerScripts scripts(options.handlers, options.tables);
   if (options.battleSeed) scripts.Seed(*options.battleSeed);
+  if (options.holdCups) scripts.HoldCups();
   // The rooms send through the listener, which is made after them.
   LinkActions links;
   GameApi* settler = nullptr;

@@ -455,6 +455,21 @@ void HandlerScripts::SetPlayerSource(PlayerSource source) { _lua->players = std:
 
 void HandlerScripts::Seed(std::uint64_t seed) { _lua->random.seed(seed); }
 
+void HandlerScripts::HoldCups() {
+  lua_State* L = _lua->L;
+  lua_getglobal(L, "require");
+  lua_pushstring(L, "rules");
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_istable(L, -1) || lua_getfield(L, -1, "settle") != LUA_TTABLE) {
+    lua_settop(L, 0);
+    throw ScriptLoadError("the rules have no settlement to hold the cups of");
+  }
+  for (const char* field : {"winCups", "loseCups"}) {
+    lua_pushinteger(L, 0);
+    lua_setfield(L, -2, field);
+  }
+  lua_settop(L, 0);
+}
+
 bool HandlerScripts::Has(std::string_view service, std::string_view method) const {
   if (!PushHandler(_lua->L, service, method)) return false;
   lua_pop(_lua->L, 1);

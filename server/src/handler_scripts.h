@@ -56,6 +56,9 @@ class HandlerScripts {
   void SetPlayerSource(PlayerSource source);
   /// Fixes the draws of `random` (tests).
   void Seed(std::uint64_t seed);
+  /// Makes every battle settlement win and lose no cups (measurements that compare the
+  /// same home page after many battles).
+  void HoldCups();
 
  private:
   struct Lua;

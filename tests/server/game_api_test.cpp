@@ -250,6 +250,27 @@ TEST_F(GameApiTest, TheLoginSyncAndTheBasicInfoAnswerFromTheAccount) {
   EXPECT_FALSE(basic.Data().as_object().contains("token"));  // only the login hands one out
 }
 
+// A server that holds the cups settles wins and losses with their coins but no cups.
+TEST_F(GameApiTest, HeldCupsStayWhereTheyWereThroughWinsAndLosses) {
+  _scripts.HoldCups();
+  const std::string token = Login();
+  for (const char* scores :
+       {R"("myScore":500,"oppositeScore":400)", R"("myScore":100,"oppositeScore":400)"}) {
+    Answer start =
+        Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})", token);
+    ASSERT_EQ(start.Code(), 200);
+    Answer result =
+        Post("/BattleService/getMatchSettleInfo",
+             std::string("{") + scores + R"(,"concedeStatus":false,"normalStatus":true,"roomNo":")" +
+                 std::string(start.Data().at("roomNo").as_string()) + R"("})",
+             token);
+    ASSERT_EQ(result.Code(), 200);
+    EXPECT_EQ(result.Data().at("rewardCup").as_int64(), 0) << scores;
+    EXPECT_EQ(result.Data().at("cup").as_int64(), 0) << scores;
+    EXPECT_GT(result.Data().at("coins").as_int64(), 0) << scores;
+  }
+}
+
 TEST_F(GameApiTest, BattlesNeedOwnedHeroesAndPerksAndTheirOwnRoom) {
   const std::string token = Login();
   EXPECT_EQ(Post("/MatchService/applyMatch", R"({"cardId":999})", token).Code(), 4102);

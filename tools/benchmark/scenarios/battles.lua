@@ -1,7 +1,10 @@
 -- Fifty robot battles from the home page and back. After the second and the last it
 -- prints the objects in memory, once the home page is up again: what a battle leaves
--- behind grows the count between the two. Then the battles' speed, and last the
--- process's peak resident memory.
+-- behind grows the count between the two. The two counts compare like with like: the
+-- bench's server holds the player's cups (so both home pages show the same unlocked
+-- features), and each count waits out the sweep that releases the pictures of views
+-- gone (one sweep period). Then the battles' speed, and last the process's peak
+-- resident memory.
 -- luacheck: globals drive (the figures are taken through the driver)
 local BATTLES = 50
 drive.expectMissingBattleArt()
@@ -16,8 +19,9 @@ for seed = 1, BATTLES do
   cpuSeconds = cpuSeconds + os.clock() - cpuBefore
   gameSeconds = gameSeconds + drive.seconds() - gameBefore
   if seed == 2 or seed == BATTLES then
-    -- Objects destroyed at the end of the last frame are gone one frame later.
-    drive.wait(1)
+    -- Objects destroyed at the end of the last frame are gone one frame later; handles
+    -- whose owners went are released at the next sweep.
+    drive.wait(Native.ContentManager.Instance().ReleaseCheckTime + 1)
     collectgarbage("collect")
     counts[seed] = Native.engine.Object.LiveCount()
   end
