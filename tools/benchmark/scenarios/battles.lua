@@ -10,6 +10,9 @@ local BATTLES = 50
 drive.expectMissingBattleArt()
 drive.home()
 local counts = {}
+-- The period of the sweep that releases the handles of views gone.
+local sweeper = assert(Native.engine.SceneObject.Find("ContentManager"), "the handle sweep runs")
+local sweepSeconds = sweeper:GetComponentOfType("ContentManager").ReleaseCheckTime
 -- The battles' game time against the process's CPU time over them, each with its way
 -- home: how many times faster than real time the game plays battles headless.
 local gameSeconds, cpuSeconds = 0, 0
@@ -21,7 +24,7 @@ for seed = 1, BATTLES do
   if seed == 2 or seed == BATTLES then
     -- Objects destroyed at the end of the last frame are gone one frame later; handles
     -- whose owners went are released at the next sweep.
-    drive.wait(Native.ContentManager.Instance().ReleaseCheckTime + 1)
+    drive.wait(sweepSeconds + 1)
     collectgarbage("collect")
     counts[seed] = Native.engine.Object.LiveCount()
   end
