@@ -27,5 +27,7 @@ local logFile = DataPath .. "/pllogs/" .. saver:FileName() .. ".txt"
 local function logged(text)
   return Native.PLDataSaver.Decode(Native.LuaFile.ReadContent(logFile)):find(text, 1, true) ~= nil
 end
-drive.waitFor(function() return logged("\nPLLog\nMainLoadingController Start\n") end, 3)
+-- The saver's pass runs on the wall clock (once a second) while a driven start runs on
+-- steps, often many times faster: the bound is generous in game time.
+drive.waitFor(function() return logged("\nPLLog\nMainLoadingController Start\n") end, 300)
 assert(not Native.LuaFile.ReadContent(logFile):find("MainLoadingController", 1, true), "scrambled on disk")
