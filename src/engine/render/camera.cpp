@@ -62,10 +62,8 @@ Rect Camera::WorldBounds() const {
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
   std::vector<Ref<Camera>> cameras;
-  for (Scene* scene : SceneManager::LoadedScenes())
-    for (const auto& root : scene->Roots())
-      for (auto& c : root->GetComponentsInChildren<Camera>())
-        if (c->IsActiveAndEnabled()) cameras.push_back(c);
+  for (const auto& walked : SceneManager::ObjectsOfType<Camera>())
+    if (Camera* c = walked.Raw(); c && c->IsActiveAndEnabled()) cameras.emplace_back(c);
   std::vector<std::size_t> order(cameras.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

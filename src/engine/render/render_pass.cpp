@@ -101,10 +101,8 @@ void RenderPass::RemoveOverlay(int id) {
 
 std::vector<Ref<Renderer>> RenderPass::CollectRenderers() {
   std::vector<Ref<Renderer>> out;
-  for (Scene* scene : SceneManager::LoadedScenes())
-    for (const auto& root : scene->Roots())
-      for (auto& r : root->GetComponentsInChildren<Renderer>())
-        if (r->IsActiveAndEnabled()) out.push_back(r);
+  for (const auto& walked : SceneManager::ObjectsOfType<Renderer>())
+    if (Renderer* r = walked.Raw(); r && r->IsActiveAndEnabled()) out.emplace_back(r);
   return out;
 }
 

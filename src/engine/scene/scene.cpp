@@ -66,6 +66,7 @@ void Teardown(Scene* scene) {
 void Activate(Scene* scene, LoadSceneMode mode) {
   if (!scene->IsLoaded()) return;  // replaced again before it started
   SceneCore::HoldsHooks(*scene) = false;
+  SceneCore::ShapeChanged();
   const auto roots = scene->Roots();
   for (const auto& root : roots)
     if (root) SceneCore::Sync(*root);
@@ -81,6 +82,7 @@ void Activate(Scene* scene, LoadSceneMode mode) {
 void Retire(Scene* scene) {
   auto& s = S();
   SceneCore::IsLoaded(*scene) = false;
+  SceneCore::ShapeChanged();
   auto it =
       std::find_if(s.loaded.begin(), s.loaded.end(), [scene](const auto& p) { return p.get() == scene; });
   if (it == s.loaded.end()) return;
@@ -115,10 +117,14 @@ void FlushDestroys() {
   }
 }
 
-// The components that take part in this phase, in tree order, scene by scene; taken
-// before the phase so that objects made during it wait for the next step.
-std::vector<Ref<Component>> Participants() {
-  std::vector<Ref<Component>> out;
+// The components of the active objects of every scene whose hooks run, in tree order,
+// scene by scene. Walked again only once the scenes' shape has changed: most steps
+// change nothing of it, and every phase asks. Weak: it keeps nothing alive.
+const std::vector<Weak<Component>>& WalkedComponents() {
+  static std::uint64_t version = 0;
+  static std::vector<Weak<Component>> walked;
+  if (version == SceneCore::shapeVersion) return walked;
+  walked.clear();
   std::vector<const SceneObject*> stack;
   for (Scene* scene : SceneManager::LoadedScenes()) {
     if (SceneCore::HoldsHooks(*scene)) continue;
@@ -128,12 +134,24 @@ std::vector<Ref<Component>> Participants() {
       stack.pop_back();
       if (!o || !o->IsAlive() || !o->ActiveSelf()) continue;
       for (const auto& c : o->Components())
-        if (c && c->IsEnabled()) out.push_back(c);
+        if (c) walked.emplace_back(c);
       const auto& children = o->GetTransform()->Children();
       for (auto it = children.rbegin(); it != children.rend(); ++it)
         stack.push_back((*it)->GetSceneObject().Get());
     }
   }
+  version = SceneCore::shapeVersion;
+  return walked;
+}
+
+// The enabled components that take part in a phase, taken before it so that objects
+// made during it wait for the next step. Those whose hook for the phase is known to
+// be empty are left out: calling them would do nothing.
+std::vector<Ref<Component>> Participants(Component::SceneState::Hook hook) {
+  std::vector<Ref<Component>> out;
+  for (const auto& walked : WalkedComponents())
+    if (Component* c = walked.Raw(); c && c->IsEnabled() && !(c->State().emptyHooks & hook))
+      out.emplace_back(c);
   return out;
 }
 
@@ -143,16 +161,22 @@ bool Takes(const Component& c, bool needStarted) {
   return SceneCore::Live(*c.GetSceneObject());
 }
 
-void RunPhase(const char* name, SceneCore::Hook hook) {
-  for (const auto& c : Participants())
+void RunPhase(const char* name, Component::SceneState::Hook phase, SceneCore::Hook hook) {
+  for (const auto& c : Participants(phase))
     if (Takes(*c, true)) SceneCore::Call(*c, name, hook);
 }
 
+// Every component is started, whether or not it has a Start of its own: the other
+// phases wait for it.
 void RunStarts() {
-  for (const auto& c : Participants()) {
+  std::vector<Ref<Component>> starting;
+  for (const auto& walked : WalkedComponents())
+    if (Component* c = walked.Raw(); c && !c->State().started && c->IsEnabled()) starting.emplace_back(c);
+  for (const auto& c : starting) {
     if (c->State().started || !Takes(*c, false)) continue;
     c->State().started = true;
-    SceneCore::Call(*c, "Start", &Component::Start);
+    if (!(c->State().emptyHooks & Component::SceneState::kStart))
+      SceneCore::Call(*c, "Start", &Component::Start);
   }
 }
 
@@ -228,6 +252,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   Scene* scene = s.loaded.back().get();
   scene->_loaded = true;
   scene->_holdHooks = true;
+  SceneCore::ShapeChanged();
   s.active = scene;  // what the builder creates goes here
 
   bool built = false;
@@ -282,6 +307,7 @@ Scene& SceneManager::ActiveScene() {
     if (s.loaded.empty()) {
       s.loaded.push_back(std::make_unique<Scene>("Untitled"));
       s.loaded.back()->_loaded = true;
+      SceneCore::ShapeChanged();
     }
     s.active = s.loaded.back().get();
   }
@@ -306,11 +332,14 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
   return out;
 }
 
+std::uint64_t SceneManager::ShapeVersion() noexcept { return SceneCore::shapeVersion; }
+
 Scene& SceneManager::KeptScene() {
   auto& s = S();
   if (!s.kept) {
     s.kept = std::make_unique<Scene>("Kept");
     s.kept->_loaded = true;
+    SceneCore::ShapeChanged();
   }
   return *s.kept;
 }
@@ -318,8 +347,8 @@ Scene& SceneManager::KeptScene() {
 void SceneManager::Step(const std::function<void()>& between) {
   StartAsyncLoads();
   RunStarts();
-  RunPhase("FixedUpdate", &Component::FixedUpdate);
-  RunPhase("Update", &Component::Update);
+  RunPhase("FixedUpdate", Component::SceneState::kFixedUpdate, &Component::FixedUpdate);
+  RunPhase("Update", Component::SceneState::kUpdate, &Component::Update);
   if (between) {
     CallbackScope scope;
     try {
@@ -328,7 +357,7 @@ void SceneManager::Step(const std::function<void()>& between) {
       LogException("between Update and LateUpdate", e);
     }
   }
-  RunPhase("LateUpdate", &Component::LateUpdate);
+  RunPhase("LateUpdate", Component::SceneState::kLateUpdate, &Component::LateUpdate);
   FlushDestroys();
   SceneCore::FlushDeferred();
 }

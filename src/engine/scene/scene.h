@@ -5,6 +5,7 @@
 // hooks of every loaded scene's components through `SceneManager::Step`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,14 @@ class SceneManager {
   ZIN_HIDDEN static std::vector<Scene*> LoadedScenes();
   /// The scene that holds objects kept across loads.
   static Scene& KeptScene();
+  /// Changes whenever a walk of the loaded scenes could meet other objects or components,
+  /// or meet them in another order: a list made by such a walk holds while it stays.
+  ZIN_HIDDEN static std::uint64_t ShapeVersion() noexcept;
+  /// `SceneObject::FindObjectsOfType<T>()` for what is asked for every picture: kept
+  /// until the scenes change shape, and weak, so that it keeps nothing alive. Read it at
+  /// once: a later call may walk again.
+  template <class T>
+  static const std::vector<Weak<T>>& ObjectsOfType();
 
   /// One step of every loaded scene: Start for new components, then FixedUpdate,
   /// Update, `between` (routines and tweens run there), LateUpdate, and finally the
@@ -99,5 +108,17 @@ class SceneManager {
   /// for inside a callback, once that callback has returned.
   static inline Event<void(const std::string&, LoadSceneMode)> SceneLoaded;
 };
+
+template <class T>
+const std::vector<Weak<T>>& SceneManager::ObjectsOfType() {
+  static std::uint64_t version = 0;
+  static std::vector<Weak<T>> walked;
+  if (version != ShapeVersion()) {
+    walked.clear();
+    for (const auto& found : SceneObject::FindObjectsOfType<T>()) walked.emplace_back(found);
+    version = ShapeVersion();
+  }
+  return walked;
+}
 
 }  // namespace engine

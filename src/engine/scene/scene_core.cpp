@@ -87,12 +87,17 @@ void SceneCore::ParentChanged(SceneObject& root) {
 
 void SceneCore::SetScene(SceneObject& root, Scene* scene) {
   ForEachPreOrder(root, [scene](SceneObject& o) { o._scene = scene; });
+  ShapeChanged();
 }
 
-void SceneCore::AddRoot(Scene& scene, const Ref<SceneObject>& o) { scene._roots.push_back(o); }
+void SceneCore::AddRoot(Scene& scene, const Ref<SceneObject>& o) {
+  scene._roots.push_back(o);
+  ActivityChanged();
+}
 
 void SceneCore::RemoveRoot(Scene& scene, const SceneObject& o) {
   std::erase_if(scene._roots, [&o](const Ref<SceneObject>& r) { return r.Get() == &o; });
+  ActivityChanged();
 }
 
 namespace {
@@ -140,6 +145,7 @@ void SceneCore::DestroyTree(SceneObject& o) {
     o._transform->_children.pop_back();
     if (!child.IsEmpty()) {
       child->_transform->_parent.Reset();
+      ActivityChanged();
       DestroyTree(*child);
     }
   }
@@ -149,6 +155,7 @@ void SceneCore::DestroyTree(SceneObject& o) {
   // reference to its own object forms no cycle.
   for (const auto& c : o._components) c->_owner.Reset();
   o._components.clear();
+  ActivityChanged();
   if (o.IsAlive()) o.Destroy();
 }
 
@@ -162,6 +169,7 @@ void SceneCore::DestroyComponent(Component& c) {
     EndComponent(c);
     std::erase_if(owner->_components, [&c](const Ref<Component>& x) { return x.Get() == &c; });
     c._owner.Reset();
+    ShapeChanged();
   } else {
     EndComponent(c);
   }

@@ -4,6 +4,7 @@
 // inside a callback.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/scene.h"
@@ -13,6 +14,19 @@ namespace engine::detail {
 
 struct SceneCore {
   using Hook = void (Component::*)();
+
+  /// Bumped whenever an object's activity in the hierarchy may have changed: activation,
+  /// parenting, creation and destruction. Objects cache `ActiveInHierarchy` on it.
+  static inline std::uint64_t activityVersion = 1;
+  /// Bumped whenever a walk of the scenes may meet other objects or components, or in
+  /// another order: every activity change, and scenes, roots, sibling order and
+  /// components coming or going. Per-step lists of the scenes' content cache on it.
+  static inline std::uint64_t shapeVersion = 1;
+  static void ActivityChanged() noexcept {
+    ++activityVersion;
+    ++shapeVersion;
+  }
+  static void ShapeChanged() noexcept { ++shapeVersion; }
 
   /// Calls one hook; what it throws is logged with the component, its object and the hook.
   static void Call(Component& c, const char* hookName, Hook hook);

@@ -32,18 +32,27 @@ void SceneObject::SetLayer(int layer) {
   _layer = layer;
 }
 
+// Asked for by every phase of every step for each component, so it is kept until an
+// activity change anywhere (rare beside the asking) and then worked out again from the
+// parent's, which is kept the same way.
 bool SceneObject::ActiveInHierarchy() const noexcept {
-  for (const Transform* t = _transform.Get(); t; t = t->_parent.Raw()) {
-    const SceneObject* o = t->_owner.Get();
-    if (!o || !o->_activeSelf) return false;
-  }
-  return true;
+  if (_activeVersion == SceneCore::activityVersion) return _activeInHierarchy;
+  bool active = _activeSelf && _transform->_owner.Get();  // a destroyed object has let go of its transform
+  if (active)
+    if (const Transform* parent = _transform->_parent.Raw()) {
+      const SceneObject* owner = parent->_owner.Get();
+      active = owner && owner->ActiveInHierarchy();
+    }
+  _activeInHierarchy = active;
+  _activeVersion = SceneCore::activityVersion;
+  return active;
 }
 
 void SceneObject::SetActive(bool active) {
   ThrowIfDestroyed("SceneObject::SetActive");
   if (_activeSelf == active) return;
   _activeSelf = active;
+  SceneCore::ActivityChanged();
   SceneCore::Sync(*this);
 }
 
@@ -53,6 +62,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
   if (!component->_owner.IsEmpty()) throw ArgumentError("the component already belongs to a scene object");
   component->_owner = Ref<SceneObject>(this);
   _components.push_back(component);
+  SceneCore::ShapeChanged();
   SceneCore::SyncComponent(*this, *component);
 }
 
@@ -271,6 +281,7 @@ Ref<SceneObject> SceneCore::Copier::CopyTree(const SceneObject& original, const 
   o->_tag = original._tag;
   o->_layer = original._layer;
   o->_activeSelf = parent ? original._activeSelf : false;  // the copy's root wakes when it is complete
+  SceneCore::ActivityChanged();
   Transform& to = *o->_transform;
   to._localPosition = from._localPosition;
   to._localRotation = from._localRotation;

@@ -4,6 +4,7 @@
 // through every old reference and engine calls on it throw.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,14 +63,14 @@ class SceneObject final : public Object {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get()); p && c->IsAlive()) return Ref<T>(p);
+      if (auto* p = detail::ComponentCast<T>(c.Get()); p && c->IsAlive()) return Ref<T>(p);
     return nullptr;
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : _components)
-      if (auto* p = dynamic_cast<T*>(c.Get()); p && c->IsAlive()) out.emplace_back(p);
+      if (auto* p = detail::ComponentCast<T>(c.Get()); p && c->IsAlive()) out.emplace_back(p);
     return out;
   }
   /// Depth first, this object included; inactive objects only when asked.
@@ -142,6 +143,9 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _destroying = false;      // its hooks are running on the way out
   bool _destroyPending = false;  // DestroyLater was asked this step
+
+  ZIN_HIDDEN mutable bool _activeInHierarchy = false;  // as of `_activeVersion`
+  ZIN_HIDDEN mutable std::uint64_t _activeVersion = 0;
   Scene* _scene = nullptr;
   Ref<Transform> _transform;
   std::vector<Ref<Component>> _components;

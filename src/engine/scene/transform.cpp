@@ -139,6 +139,7 @@ void Transform::DetachFromParent() {
   if (auto parent = _parent.Lock()) {
     std::erase_if(parent->_children, [this](const Ref<Transform>& c) { return c.Get() == this; });
     _parent.Reset();
+    SceneCore::ActivityChanged();
   } else if (auto owner = GetSceneObject(); owner && owner->_scene) {
     SceneCore::RemoveRoot(*owner->_scene, *owner);
   }
@@ -166,6 +167,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
   if (parent) {
     parent->_children.push_back(self);
     _parent = parent;
+    SceneCore::ActivityChanged();
     SceneCore::SetScene(owner, parent->Owner()._scene);
   } else {
     Scene* scene = owner._scene ? owner._scene : &SceneManager::ActiveScene();
@@ -220,6 +222,7 @@ void MoveTo(std::vector<T>& list, std::size_t from, int index) {
 void Transform::SetSiblingIndex(int index) {
   ThrowIfDestroyed("Transform::SetSiblingIndex");
   const auto from = static_cast<std::size_t>(GetSiblingIndex());
+  SceneCore::ShapeChanged();
   if (auto parent = Parent()) {
     MoveTo(parent->_children, from, index);
     // Sibling order is drawing order: renderers that cache on the version see it.

@@ -6,12 +6,14 @@ namespace engine {
 
 namespace {
 /// Visits the enabled groups from `object` up to the first that ignores its parents.
+/// Every button asks it every step: it walks the components as they are, making no list.
 template <class F>
 void ForEachGroup(const SceneObject& object, F&& visit) {
   for (Ref<Transform> t = object.GetTransform(); t; t = t->Parent()) {
     bool stop = false;
-    for (const auto& group : t->Owner().GetComponents<CanvasGroup>()) {
-      if (!group->IsEnabled()) continue;
+    for (const auto& c : t->Owner().Components()) {
+      const auto* group = detail::ComponentCast<CanvasGroup>(c.Get());
+      if (!group || !group->IsAlive() || !group->IsEnabled()) continue;
       visit(*group);
       stop = stop || group->ignoreParentGroups;
     }

@@ -88,6 +88,30 @@ TEST_F(RenderPassTest, SkipsInactiveDisabledAndInvisibleRenderers) {
   EXPECT_EQ(Drawn(device), (std::vector<std::string>{"shown"}));
 }
 
+TEST_F(RenderPassTest, EachPictureFollowsRenderersAddedHiddenAndReorderedSinceTheLast) {
+  NullDevice device;
+  Batcher batcher(device);
+  auto picture = [&] {
+    device.calls.clear();
+    RenderPass::Render(batcher);
+    return Drawn(device);
+  };
+  auto a = Add("a", {}, 0);
+  EXPECT_EQ(picture(), (std::vector<std::string>{"a"}));
+  auto b = Add("b", {}, 0);
+  EXPECT_EQ(picture(), (std::vector<std::string>{"a", "b"}));
+  b->Owner().GetTransform()->SetAsFirstSibling();
+  EXPECT_EQ(picture(), (std::vector<std::string>{"b", "a"}));
+  a->Owner().SetActive(false);
+  EXPECT_EQ(picture(), (std::vector<std::string>{"b"}));
+  a->Owner().SetActive(true);
+  b->SetEnabled(false);
+  EXPECT_EQ(picture(), (std::vector<std::string>{"a"}));
+  a->Owner().DestroyNow();
+  b->SetEnabled(true);
+  EXPECT_EQ(picture(), (std::vector<std::string>{"b"}));
+}
+
 TEST_F(RenderPassTest, AMaskActsAboveItsBackOrderUpToItsFrontOrder) {
   for (int order : {0, 1, 5, 6}) {
     auto r = Add("s" + std::to_string(order), {}, order);

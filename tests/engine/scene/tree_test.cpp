@@ -106,6 +106,28 @@ TEST_F(Tree, FindByPathTagAndTypeUpAndDown) {
   EXPECT_EQ(SceneObject::FindObjectsOfType<Marker>(true).size(), 2u);
 }
 
+// A component whose Component part is not at its start: finding it by type must still
+// give the whole object, the first time and every time after.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+struct Mixed : Tagged, Component {};
+
+TEST_F(Tree, FindingByTypeGivesTheWholeComponentEveryTime) {
+  auto o = SceneObject::Create("O");
+  auto mixed = o->AddComponent<Mixed>();
+  o->AddComponent<Marker>();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(o->GetComponent<Mixed>().Get(), mixed.Get());
+    EXPECT_EQ(o->GetComponents<Component>().size(), 3u);
+    ASSERT_EQ(o->GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(o->GetComponent<Mixed>()->tag, 7);
+    EXPECT_TRUE(o->GetComponent<Transform>());
+  }
+  EXPECT_FALSE(SceneObject::Create("Other")->GetComponent<Mixed>());
+}
+
 TEST_F(Tree, LayersAreZeroToThirtyOne) {
   auto o = SceneObject::Create("A");
   o->SetLayer(31);
