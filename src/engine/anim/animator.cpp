@@ -11,21 +11,29 @@ void Animator::SetController(Ref<AnimationLibrary> library) {
   _params.clear();
   _state.clear();
   _cursor.Clear();
+  _triggersSet = 0;
   if (_library.IsEmpty()) return;
-  for (const auto& p : _library->Parameters()) _params[p.name] = Param{p.type, p.defaultValue};
+  for (const auto& p : _library->Parameters()) {
+    _params[p.name] = Param{p.type, p.defaultValue};
+    if (p.type == AnimatorParameter::Type::Trigger && p.defaultValue) ++_triggersSet;
+  }
   if (IsActiveAndEnabled()) OnEnable();
 }
 
 void Animator::SetTrigger(std::string_view name) {
   if (auto it = _params.find(name);
-      it != _params.end() && it->second.type == AnimatorParameter::Type::Trigger)
+      it != _params.end() && it->second.type == AnimatorParameter::Type::Trigger && !it->second.value) {
     it->second.value = true;
+    ++_triggersSet;
+  }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   if (auto it = _params.find(name);
-      it != _params.end() && it->second.type == AnimatorParameter::Type::Trigger)
+      it != _params.end() && it->second.type == AnimatorParameter::Type::Trigger && it->second.value) {
     it->second.value = false;
+    --_triggersSet;
+  }
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -51,6 +59,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
   Ref<AnimationClip> clip = _library->FindClip(state.clip);
   _state = state.name;
+  ++_entries;
   _stateSpeed = state.speed;
   _cursor.Start(clip, clip.IsEmpty() ? WrapMode::Once : clip->DefaultWrapMode(), normalizedTime);
   if (!clip.IsEmpty() && !_binding.Binds(*clip)) _binding = ClipBinding(clip, Owner());
@@ -77,6 +86,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
   if (t.from != "*" && t.from != _state) return false;
   if (t.from == "*" && t.to == _state && t.trigger.empty()) return false;  // would re-enter every step
   if (!t.trigger.empty()) {
+    if (_triggersSet == 0) return false;
     auto it = _params.find(t.trigger);
     if (it == _params.end() || !it->second.value) return false;
   }
@@ -88,7 +98,10 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 bool Animator::TakeTransition() {
   for (const auto& t : _library->Transitions()) {
     if (!Holds(t)) continue;
-    if (!t.trigger.empty()) _params[t.trigger].value = false;
+    if (!t.trigger.empty()) {
+      _params[t.trigger].value = false;  // it held, so it was set
+      --_triggersSet;
+    }
     if (const AnimatorState* s = _library->FindState(t.to)) Enter(*s, 0);
     return true;
   }
@@ -101,9 +114,10 @@ void Animator::Advance(float seconds) {
   // Several transitions may follow in one step, but never more than there are.
   for (std::size_t i = 0; i <= _library->Transitions().size() && TakeTransition(); ++i) {
   }
-  const std::string state = _state;
+  // A clip event that enters a state has shown that state's first pose already.
+  const std::uint64_t entries = _entries;
   _cursor.Advance(seconds * _stateSpeed, [&](const AnimationEvent& e) { EventRaised(e); }, nullptr);
-  if (_state == state) _binding.Show(_cursor.PoseTime());
+  if (_entries == entries) _binding.Show(_cursor.PoseTime());
 }
 
 void Animator::OnEnable() {

@@ -5,6 +5,7 @@
 // Changing state is immediate: no blending.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/anim/clip_binding.h"
 #include "engine/anim/clip_cursor.h"
 #include "engine/core/event.h"
+#include "engine/core/script_marks.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -69,6 +71,8 @@ class Animator : public Component {
   Ref<AnimationLibrary> _library;
   std::map<std::string, Param, std::less<>> _params;
   std::string _state;
+  ZIN_HIDDEN std::uint64_t _entries = 0;  // states entered so far
+  ZIN_HIDDEN int _triggersSet = 0;        // triggers waiting for their transition: none spares the lookups
   float _stateSpeed = 1;
   ClipCursor _cursor;
   ClipBinding _binding;

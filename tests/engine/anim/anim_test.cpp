@@ -128,6 +128,27 @@ TEST_F(Anim, AnimatorFollowsTriggersBooleansAndExitTimes) {
   EXPECT_EQ(entered, (std::vector<std::string>{"Default", "Idle", "Default", "Off", "Idle"}));
 }
 
+TEST_F(Anim, ATriggerIsUsedOnceHoweverOftenSetAndAResetOneFiresNothing) {
+  auto animator = light->AddComponent<Animator>();
+  animator->SetController(library);
+  animator->SetTrigger("Hide");
+  animator->SetTrigger("Hide");
+  animator->Advance(kStep);
+  EXPECT_EQ(animator->CurrentState(), "Off");
+  animator->Play("Default");
+  animator->Advance(kStep);
+  EXPECT_EQ(animator->CurrentState(), "Default") << "the second set was the same trigger";
+
+  animator->SetTrigger("Hide");
+  animator->ResetTrigger("Hide");
+  animator->ResetTrigger("Hide");
+  animator->Advance(kStep);
+  EXPECT_EQ(animator->CurrentState(), "Default");
+  animator->SetTrigger("Hide");
+  animator->Advance(kStep);
+  EXPECT_EQ(animator->CurrentState(), "Off") << "set again after the resets";
+}
+
 TEST_F(Anim, SkeletalTrackQueuesAndReportsCompletion) {
   auto figure = light->AddComponent<SkeletalPlayer>();
   figure->SetLibrary(library);
