@@ -501,9 +501,11 @@ void DropScriptTables(Object& object) {
 
 }  // namespace
 
+// Every bound call asks this of its `self`, so it asks Lua little: only a full userdata
+// has a block to point at and a length (a light one reads as length 0).
 Box* ToBox(lua_State* L, int index) {
-  if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(Box)) return nullptr;
   auto* box = static_cast<Box*>(lua_touserdata(L, index));
+  if (!box || lua_rawlen(L, index) < sizeof(Box)) return nullptr;
   return box->magic == Box::kMagic ? box : nullptr;
 }
 

@@ -408,8 +408,11 @@ Object* CheckSelfAnyState(lua_State* L, const TypeInfo& type, const char* member
   return static_cast<Object*>(box->self);
 }
 
+// Every bound method call starts here: the common case is tested first, in line.
 Object* CheckSelf(lua_State* L, const TypeInfo& type, const char* method) {
-  Object* o = CheckSelfAnyState(L, type, method);
+  auto* box = ToBox(L, 1);
+  Object* o = box && box->isObject && box->type && box->type->IsA(type) ? static_cast<Object*>(box->self)
+                                                                        : CheckSelfAnyState(L, type, method);
   if (o->IsDestroyed())
     RaiseError(L, fmt::format("{}.{} called on a destroyed {}", type.name, method, type.name));
   return o;
