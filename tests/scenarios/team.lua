@@ -74,7 +74,7 @@ local line = '<color=red>hi</color> "all" 🎉'
 input("Chat/ChatList/MsgInput"):SetText(line)
 drive.tap("SendButton")
 local content = "Chat/ChatList/Messages/Body/Viewport/Content"
-drive.waitFor(function() return textAt(page(), content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
+drive.waitForReply(function() return textAt(page(), content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
 drive.screenshot("team_chat.png")
 
 -- A dropped link comes back by itself: the chat script starts the reconnect check,
@@ -95,7 +95,7 @@ end
 local after = 'back <b>again</b> 🔌'
 input("Chat/ChatList/MsgInput"):SetText(after)
 drive.tap("SendButton")
-drive.waitFor(function() return ownLineShown(after) end, 5)
+drive.waitForReply(function() return ownLineShown(after) end, 5)
 
 -- A server that restarts has forgotten the link's ticket: the refused address is
 -- renewed with the login request, and the link and the room come back with it.
@@ -107,7 +107,7 @@ drive.waitFor(function() return chatLink:IsConnected() and chatLink:IsJoinedTeam
 local restarted = 'after the restart ✅'
 input("Chat/ChatList/MsgInput"):SetText(restarted)
 drive.tap("SendButton")
-drive.waitFor(function() return ownLineShown(restarted) end, 5)
+drive.waitForReply(function() return ownLineShown(restarted) end, 5)
 
 -- Asking for a card: the picker shows the offer, a pick asks and the chat shows the row.
 drive.tap("AskButton")

@@ -31,6 +31,21 @@ function drive.waitFor(fn, seconds)
   if not fn() then error(("drive.waitFor: still false after %g s"):format(seconds), 2) end
 end
 
+--- Lets the game run until `fn()` is true, for what comes back over a socket through a
+--- server whose pace is not the game's (a fast game steps through seconds of its own
+--- while a busy server answers): an error only once `seconds` (10 by default) have
+--- passed both in game time and in real time.
+function drive.waitForReply(fn, seconds)
+  seconds = seconds or 10
+  local gameDeadline, realDeadline = drive.seconds() + seconds, os.time() + seconds
+  while not fn() do
+    if drive.seconds() > gameDeadline and os.time() > realDeadline then
+      error(("drive.waitForReply: still false after %g s"):format(seconds), 2)
+    end
+    step()
+  end
+end
+
 --- Names of what a finger could press now, in the order of the scene.
 function drive.buttons()
   return host.buttons()
