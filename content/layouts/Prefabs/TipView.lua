@@ -5,9 +5,8 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
 
-local rightButton = kit.button({ name = "RightButton", text = "", color = palette.secondary,
-  rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 320, 110 }) })
-rightButton.active = false
+local rightButton = kit.hidden(kit.button({ name = "RightButton", text = "", color = palette.secondary,
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 320, 110 }) }))
 
 local tip = kit.popup({
   name = "TipView",

@@ -239,9 +239,8 @@ end
 -- Offered only in the first tutorial battles, at the right end of the bottom band's row,
 -- clear of the board and of the turn banners that show in the middle of either band.
 local function skipTutorial()
-  local button = kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
-    size = font.body, rect = kit.rect({ 1, 0 }, { -40, BAND - 34 }, { 200, 70 }, { 1, 0.5 }) })
-  button.active = false
+  local button = kit.hidden(kit.button({ name = "SkipTutorial", text = "Skip", color = palette.secondary,
+    size = font.body, rect = kit.rect({ 1, 0 }, { -40, BAND - 34 }, { 200, 70 }, { 1, 0.5 }) }))
   return button
 end
 

@@ -72,9 +72,8 @@ local function row()
 end
 
 local function signIn(name, text, withCoins)
-  local button = kit.button({ name = name, text = text, color = palette.secondary,
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 640, 150 }) })
-  button.active = false
+  local button = kit.hidden(kit.button({ name = name, text = text, color = palette.secondary,
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 640, 150 }) }))
   if withCoins then
     button.children[#button.children + 1] = kit.label({ name = "Coins", text = "", size = font.small, bold = true,
       color = palette.gold, outline = 3, outlineColor = palette.shadow,

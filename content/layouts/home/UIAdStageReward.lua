@@ -102,9 +102,8 @@ local stages = {}
 for k = 1, 6 do stages[k] = stage(k) end
 
 -- Shown by the popup once every stage is taken.
-local resetTime = kit.label({ name = "ResetTime", text = "", size = font.small, bold = true, color = palette.danger,
-  rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 860, 60 }, { 0.5, 0 }) })
-resetTime.active = false
+local resetTime = kit.hidden(kit.label({ name = "ResetTime", text = "", size = font.small, bold = true,
+  color = palette.danger, rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 860, 60 }, { 0.5, 0 }) }))
 
 return kit.dialog({
   name = "UIAdStageReward",

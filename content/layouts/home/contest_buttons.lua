@@ -7,13 +7,12 @@ local palette = kit.theme.palette
 
 --- A contest's entry button: its time left above the caption, its place on the disc.
 local function contest(name, glyph, color, caption)
-  local button = badge(name, glyph, color, caption, {
+  local button = kit.hidden(badge(name, glyph, color, caption, {
     kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
       outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -badge.SIZE + 30 }, { 170, 30 }, { 0.5, 1 }) }),
     kit.label({ name = "Rank", text = "", size = 24, bold = true, color = palette.onColor, outline = 3,
       outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -4 }, { 120, 34 }, { 0.5, 1 }) }),
-  })
-  button.active = false
+  }))
   button.components = kit.scripted("UITimeRankButton", "Game/Rank/TimeRankButton")
   return button
 end

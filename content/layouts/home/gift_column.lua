@@ -12,17 +12,15 @@ local WIDTH, SPACING = 170, 14
 -- One button slot: a badge with its caption, and the space below it.
 local ITEM_HEIGHT = badge.SIZE + 44 + SPACING
 
-local button = badge("GiftButtonTemplate", "🎁", palette.secondary, "Deal", {
+local button = kit.hidden(badge("GiftButtonTemplate", "🎁", palette.secondary, "Deal", {
   kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
     outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -badge.SIZE + 30 }, { WIDTH, 30 }, { 0.5, 1 }) }),
-})
-button.active = false
+}))
 button.components = kit.scripted("UIGiftButton", "Game/Home/Offers/GiftButton")
 
 local function arrow(name, sprite, at)
-  local node = kit.iconButton({ name = name, sprite = art(sprite, 64),
-    rect = kit.rect({ 0.5, at }, { 0, 0 }, { 80, 56 }, { 0.5, at }) })
-  node.active = false
+  local node = kit.hidden(kit.iconButton({ name = name, sprite = art(sprite, 64),
+    rect = kit.rect({ 0.5, at }, { 0, 0 }, { 80, 56 }, { 0.5, at }) }))
   return node
 end
 

@@ -18,24 +18,21 @@ local streak = badge("WinStreakButton", "🔥", palette.danger, "Streak", {
 })
 streak.components = kit.scripted("UIWinStreakBtn", "Game/Season/WinStreakButton")
 
-local richMan = badge("RichManButton", "🎟", palette.gold, "Rich Man", {
+local richMan = kit.hidden(badge("RichManButton", "🎟", palette.gold, "Rich Man", {
   kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.onColor, outline = 3,
     outlineColor = palette.shadow, rect = TIME_RECT }),
-})
-richMan.active = false
+}))
 richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
 
 -- The grand total's button: shown while its week runs.
-local grandTotal = badge("GrandTotalButton", "🏁", palette.success, "Points")
-grandTotal.active = false
+local grandTotal = kit.hidden(badge("GrandTotalButton", "🏁", palette.success, "Points"))
 
 -- The device's timed offers: each shows only while its offer runs, with its time left.
 local function offer(name, glyph, color, caption, view)
-  local button = badge(name, glyph, color, caption, {
+  local button = kit.hidden(badge(name, glyph, color, caption, {
     kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
       outlineColor = palette.shadow, rect = TIME_RECT }),
-  })
-  button.active = false
+  }))
   button.components = { { type = view } }
   return button
 end
