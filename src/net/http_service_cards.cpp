@@ -11,7 +11,6 @@
 #include "engine/script/patch.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
-#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -22,8 +21,22 @@ using ::Pelorin::Tools::PLDebug;
 
 std::string NewCardKey(std::int32_t id) { return fmt::format("NewCard{}", id); }
 
-/// The home scripts' module that keeps the player's card list.
-constexpr const char* kCardListScript = "Game/Home/HomeData";
+/// A granted skin's entry; its goods kind (the id_config row's type) decides its terms:
+/// 19 gives five uses, 18 a day, any other kind keeps it for good.
+engine::Ref<engine::LuaTable> NewSkinEntry(engine::LuaState& state, std::int32_t skinId, std::int32_t kind) {
+  struct Terms {
+    std::int32_t count;
+    std::int64_t remainTimes;
+    std::int64_t expireTIme;
+  };
+  const Terms terms = kind == 19 ? Terms{5, 5, -1} : kind == 18 ? Terms{1, 0, 86400} : Terms{-1, 0, -1};
+  auto entry = state.NewTable();
+  entry->Set("skinId", skinId);
+  entry->Set("count", terms.count);
+  entry->Set("remainTimes", terms.remainTimes);
+  entry->Set("expireTIme", terms.expireTIme);
+  return entry;
+}
 
 }  // namespace
 
@@ -134,11 +147,39 @@ void HttpService::ApplySleectSkinCommodity(const engine::Ref<Datas::CardCommodit
 void HttpService::ApplySkinCommodity(const engine::Ref<Datas::Commodity>& skin) {
   PATCHABLE(ApplySkinCommodity, skin);
   if (!skin) return;
-  const auto goods = ConfigResourceLoader::Instance()->GetIdConfig(skin->id);
-  auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance();
-  auto cards = env && env->IsValid() ? env->RequireAndGetLocalTable(kCardListScript) : nullptr;
-  if (!goods || !cards || !cards->CallStatic("AddSkin", goods->card_id, skin->id))
-    PLDebug::LogError(fmt::format("ApplySkinCommodity: no card for skin {}", skin->id));
+  auto cards = InitInfo ? InitInfo->card() : nullptr;
+  auto state = cards ? cards->State() : nullptr;
+  if (!state) return PLDebug::LogWarning("ApplySkinCommodity: no session data yet, the skin is not applied");
+  auto loader = ConfigResourceLoader::Instance();
+  const auto goods = loader->GetIdConfig(skin->id);
+  if (!goods)
+    return PLDebug::LogWarning(fmt::format("ApplySkinCommodity: no goods {0} in the tables", skin->id));
+  auto entry = NewSkinEntry(*state, skin->id, goods->type);
+  if (auto held = HeldCard(goods->card_id)) {
+    // A skin the card already has stays; the grant is added beside it.
+    auto skins = held->Get<engine::Ref<engine::LuaTable>>("skins");
+    if (!skins) {
+      skins = state->NewTable();
+      held->Set("skins", skins);
+      held->Set("skin", skins);  // the card scripts' older name for the same list
+    }
+    skins->SetAt(std::int64_t{skins->Length()} + 1, entry);
+    return;
+  }
+  const auto look = loader->GetSkinConfig(goods->goods_id);
+  if (!look)
+    return PLDebug::LogWarning(fmt::format("ApplySkinCommodity: no skin {0} in the tables", goods->goods_id));
+  // The skin of a hero the player does not hold comes on a card without copies.
+  auto card = state->NewTable();
+  card->Set("id", look->card_id);
+  card->Set("count", 0);
+  card->Set("lockTime", std::int64_t{0});
+  card->Set("skinId", 0);
+  auto skins = state->NewTable();
+  skins->SetAt(1, entry);
+  card->Set("skins", skins);
+  card->Set("skin", skins);
+  cards->SetAt(std::int64_t{cards->Count()} + 1, card);
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -12,6 +12,7 @@
 #include "home/red_point_manage.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
+#include "platform/local_data_manager.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -250,6 +251,9 @@ void HttpService::ApplyCoinFromServer(std::int64_t coin) {
   PATCHABLE(ApplyCoinFromServer, coin);
   auto team = LoginResult ? LoginResult->team() : nullptr;
   if (!team) return LogSkipped("ApplyCoinFromServer");
+  // A lower balance is coins spent, which the spending milestones count.
+  if (const std::int64_t before = team->coin(); coin < before)
+    Managers::LocalDataManager::Instance()->SetCoinsOverlay(before - coin);
   team->coin(coin);
   if (SignalBus::OnCoinFadeChanged) SignalBus::OnCoinFadeChanged();
 }

@@ -2,12 +2,15 @@
 // login-sync document. The scripts own the requests and the account model.
 #include <fmt/format.h>
 
+#include "config/config_data_manager.h"
+#include "config/datas/meta_config_rows.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/platform/locale_info.h"
 #include "engine/platform/preferences.h"
+#include "engine/script/json_record.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
@@ -23,14 +26,28 @@ namespace {
 using ::Pelorin::Tools::PLDebug;
 using Tools::SignalBus;
 
-/// The analytics account of this login: created first when the login made it.
-void LogAnalyticsLogin(const LuaDatas::SLoginResult& login, const std::string& uid) {
+/// The analytics account of this login. A login that made the account creates it first
+/// and starts the play time from now (the two preference keys named by the caller).
+void LogAnalyticsLogin(const LuaDatas::SLoginResult& login, const std::string& uid,
+                       const std::string& playTimeKey, const std::string& milestoneKey) {
   auto analytics = ::Pelorin::Tools::EventAnalyticsManager::Instance();
-  if (!analytics) return;
   const std::string nickName = login.nickName().value_or("");
   const bool isNew = login.isNew();
-  if (isNew) analytics->Create(uid, nickName);
-  analytics->Login(uid, nickName, isNew);
+  if (isNew) {
+    if (analytics) analytics->Create(uid, nickName);
+    engine::Preferences::SetString(playTimeKey, std::to_string(engine::Time::NowMs()));
+    engine::Preferences::SetInt(milestoneKey, 0);
+  }
+  if (analytics) analytics->Login(uid, nickName, isNew);
+}
+
+/// Whether the device's region is one the login's black list names.
+bool IsBlackListedRegion(const LuaDatas::SLoginResult& login) {
+  const auto regions = login.countyBlackList();
+  const std::string region = engine::LocaleInfo::RegionCode();
+  for (int i = 0; regions && i < regions->Count(); ++i)
+    if (regions->Item(i) == region) return true;
+  return false;
 }
 
 constexpr const char* kModelManager = "Game/Model/ModelManager";
@@ -116,6 +133,18 @@ void HttpService::UserLogin(const engine::Ref<Datas::SLoginParam>& param, LoginS
 void HttpService::HandleLoginSync(const std::string& msg) {
   PATCHABLE(HandleLoginSync, msg);
   LuaLoginSyncData = LoginSyncData::Parse(msg);
+  if (!LuaLoginSyncData || !LuaLoginSyncData->data) return;
+  // The season road rows come with the document and are stored at once; without them
+  // the configuration manager keeps to the tables' own rows.
+  ConfigList<Datas::HighLadderConfig> rows;
+  if (const auto& text = LuaLoginSyncData->data->matchConfig) {
+    try {
+      rows = engine::FromJson<Datas::HighLadderConfigs>(*text)->configs;
+    } catch (const std::exception& error) {
+      PLDebug::LogError(fmt::format("HandleLoginSync matchConfig Error:{0}", error.what()));
+    }
+  }
+  ConfigDataManager::Instance()->SetHighLadderConfigs(rows);
 }
 
 void HttpService::HandleHttpMsg(const std::string& callbackName, std::int32_t code,
@@ -171,13 +200,10 @@ void HttpService::HandleUserLogin(const LoginSuccess& onSuccess) {
     PayLevel = LoginResult->payLevel();
     Uid = LoginResult->uid().value_or("");
     ApplyAccountAge();
-    LogAnalyticsLogin(*LoginResult, Uid);
+    if (IsBlackListedRegion(*LoginResult)) ShowInter = false;
   }
   if (onSuccess) onSuccess(LoginResult);
-  if (LoginResult && LoginResult->isNew()) {
-    engine::Preferences::SetString(_inGameDuration, std::to_string(engine::Time::NowMs()));
-    engine::Preferences::SetInt(_adjustLogIdx, 0);
-  }
+  if (LoginResult) LogAnalyticsLogin(*LoginResult, Uid, _inGameDuration, _adjustLogIdx);
   StartPlayTimeTracking();
 }
 

@@ -1,5 +1,7 @@
 #include "net/login_sync_data.h"
 
+#include <stdexcept>
+
 #include "engine/core/json.h"
 #include "engine/script/patch.h"
 
@@ -39,8 +41,11 @@ std::optional<std::string> LoginSyncDetail::Member(const std::string& name) cons
 }
 
 engine::Ref<LoginSyncData> LoginSyncData::Parse(std::string_view text) {
-  auto document = engine::Json::Parse(text);
-  if (!document || !document->AsObject()) return {};
+  std::string error;
+  auto document = engine::Json::Parse(text, &error);
+  // Text that is no JSON is the sender's fault: it is told, and nothing is replaced.
+  if (!document) throw std::invalid_argument("login-sync document: " + error);
+  if (!document->AsObject()) return {};
   auto result = engine::MakeRef<LoginSyncData>();
   result->code = static_cast<std::int32_t>(document->IntOr("code", 0));
   if (const auto* detail = document->Find("data"); detail && detail->AsObject())

@@ -43,7 +43,8 @@ class LoginSyncData : public engine::Object {
   /// The detail; absent means that there is no login-sync data.
   engine::Ref<LoginSyncDetail> data;
 
-  /// The document of a text; none for a text that holds no record ("null", not JSON).
+  /// The document of a text; none for a text that holds no record ("null"). Text that
+  /// is not JSON throws std::invalid_argument.
   static engine::Ref<LoginSyncData> Parse(std::string_view text);
   /// The JSON text of one member of the detail; absent when the detail lacks it.
   std::optional<std::string> Member(const std::string& name) const;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "config/config_data_manager.h"
+#include "config/config_resource_loader.h"
 #include "core/pl_debug.h"
 #include "engine/core/log.h"
 #include "net/http_log_redaction.h"
@@ -117,6 +120,28 @@ TEST(HttpServiceTest, LoginSyncDataFinishesTheLoginWithoutARequest) {
   service->HandleLoginSync("null");
   EXPECT_FALSE(service->LuaLoginSyncData);
   service->Dispose();
+}
+
+TEST(HttpServiceTest, TheLoginSyncDocumentBringsTheSeasonRoadAndRefusesTextThatIsNoJson) {
+  auto service = HttpService::Instance();
+  auto configs = ConfigDataManager::Instance();
+  service->HandleLoginSync(
+      R"({"code":200,"data":{"initInfo":{},"matchConfig":{"configs":[{"id":7,"crown":50},{"id":8,"crown":90}]}}})");
+  auto rows = configs->HighLadder();
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows.Count(), 2);
+  EXPECT_EQ(rows[1]->crown, 90);
+
+  const auto kept = service->LuaLoginSyncData;
+  EXPECT_THROW(service->HandleLoginSync("{\"data\":"), std::invalid_argument);
+  EXPECT_EQ(service->LuaLoginSyncData, kept) << "a broken document replaces nothing";
+  EXPECT_EQ(configs->HighLadder(), rows);
+
+  // Without "matchConfig" the road goes back to the tables' own rows.
+  service->HandleLoginSync(R"({"code":200,"data":{"initInfo":{}}})");
+  EXPECT_EQ(configs->HighLadder(), ConfigResourceLoader::Instance()->highLadderConfigs);
+  service->Dispose();
+  ConfigDataManager::ResetSingleton();
 }
 
 TEST(SCommonResultTest, TheEnvelopeHandsItsDataOnAsText) {

@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
+#include "config/config_resource_loader.h"
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
@@ -14,10 +17,12 @@
 #include "engine/assets/content_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/locale_info.h"
 #include "engine/platform/preferences.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
 #include "net/lib_http_util.h"
+#include "platform/local_data_manager.h"
 #include "records/s_login_param.h"
 #include "script_host/lua_env_manager.h"
 
@@ -120,6 +125,18 @@ TEST_F(SessionStateTest, GoodsBeforeThereIsAGameStateAreLoggedAndSkipped) {
   EXPECT_EQ(LogCount("ApplyNickNameFromServer: no login yet"), 1);
 }
 
+TEST_F(SessionStateTest, ALowerCoinBalanceCountsAsCoinsSpent) {
+  _http->LoginResult = ReadLuaAnswer<LuaDatas::SLoginResult>(R"({"team":{"coin":500}})", "login");
+  ASSERT_TRUE(_http->LoginResult);
+  auto spent = [] { return Managers::LocalDataManager::Instance()->GetCoinsOverlay(); };
+  SignalBus::OnCoinFromServer(800);  // a grant spends nothing
+  EXPECT_EQ(spent(), 0);
+  SignalBus::OnCoinFromServer(300);
+  SignalBus::OnCoinFromServer(300);
+  EXPECT_EQ(spent(), 500);
+  EXPECT_EQ(_http->LoginResult->team()->coin(), 300);
+}
+
 TEST_F(SessionStateTest, ANicknameFromTheServerIsAnnouncedOnlyWhenItChanges) {
   _http->LoginResult = ReadLuaAnswer<LuaDatas::SLoginResult>(R"({"nickName":"Ada"})", "login");
   ASSERT_TRUE(_http->LoginResult);
@@ -217,6 +234,60 @@ TEST_F(SessionStateTest, CardGrantsAndSkinChoicesChangeTheHeldCards) {
   SignalBus::OnBuyCardRef.Clear();
 }
 
+TEST_F(SessionStateTest, SkinGrantsTakeTheTermsOfTheirKindAndMayBringTheirHerosCard) {
+  auto loader = ConfigResourceLoader::Instance();
+  auto savedGoods = std::exchange(loader->IdConfigs, engine::List<engine::Ref<Datas::IdConfig>>::New());
+  auto savedLooks = std::exchange(loader->SkinConfigs, engine::List<engine::Ref<Datas::SkinConfig>>::New());
+  // Goods id, kind, skin id, hero.
+  for (auto [id, kind, look, hero] :
+       {std::array{710, 19, 1710, 102}, {711, 18, 1711, 102}, {712, 16, 1712, 102}, {713, 16, 1713, 105}}) {
+    auto goods = engine::MakeRef<Datas::IdConfig>();
+    goods->id = id;
+    goods->type = kind;
+    goods->goods_id = look;
+    goods->card_id = hero;
+    loader->IdConfigs.Add(goods);
+    auto skin = engine::MakeRef<Datas::SkinConfig>();
+    skin->skin_id = look;
+    skin->card_id = hero;
+    loader->SkinConfigs.Add(skin);
+  }
+  _http->InitInfo = GameState(R"({"card":[{"id":102,"count":2,"lockTime":0,"skinId":0}]})");
+  ASSERT_TRUE(_http->InitInfo);
+
+  for (const std::int32_t id : {710, 711, 712, 712, 713, 799})
+    SignalBus::OnSkinFromServer(Goods<Datas::Commodity>(id, 1));
+
+  auto cards = _http->InitInfo->card();
+  ASSERT_EQ(cards->Count(), 2);
+  auto skins = cards->Item(0)->skins();
+  ASSERT_TRUE(skins);
+  ASSERT_EQ(skins->Count(), 4) << "a skin granted twice is listed twice";
+  struct Terms {
+    std::int32_t skinId, count;
+    std::int64_t remainTimes, expireTIme;
+  };
+  const Terms expected[] = {{710, 5, 5, -1}, {711, 1, 0, 86400}, {712, -1, 0, -1}, {712, -1, 0, -1}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(skins->Item(i)->skinId(), expected[i].skinId);
+    EXPECT_EQ(skins->Item(i)->count(), expected[i].count);
+    EXPECT_EQ(skins->Item(i)->remainTimes(), expected[i].remainTimes);
+    EXPECT_EQ(skins->Item(i)->expireTIme(), expected[i].expireTIme);
+  }
+  EXPECT_EQ(cards->Item(0)->count(), 2);
+  auto brought = cards->Item(1);  // the hero was not held: its card comes without copies
+  EXPECT_EQ(brought->id(), 105);
+  EXPECT_EQ(brought->count(), 0);
+  EXPECT_EQ(brought->skinId(), 0);
+  ASSERT_EQ(brought->skins()->Count(), 1);
+  EXPECT_EQ(brought->skins()->Item(0)->skinId(), 713);
+  EXPECT_EQ(LogCount("ApplySkinCommodity: no goods 799 in the tables"), 1);
+
+  loader->IdConfigs = savedGoods;
+  loader->SkinConfigs = savedLooks;
+}
+
 TEST_F(SessionStateTest, TheFirstHeroIsAnnouncedOnceADevice) {
   ASSERT_EQ(_http->UnlockNewCards.size(), 1u);  // this device's first Init
   EXPECT_EQ(_http->UnlockNewCards[0]->id, 101);
@@ -257,6 +328,36 @@ TEST_F(SessionStateTest, ALaterLoginTakesOverThePlayTimeTrackingInsteadOfDoublin
   EXPECT_EQ(stored(), first + 5000);  // each tracking counts once as it starts
   Seconds(10.05);
   EXPECT_EQ(stored(), first + 15000);  // one tracking, 5 s a run
+}
+
+TEST_F(SessionStateTest, TheLoginAnswersItsCallerBeforeTheAccountIsCountedAndHidesAdvertsInListedRegions) {
+  _env->Env()->Run(fmt::format(R"(
+    UserInfo.uid = "u-2"; UserInfo.nickName = "Fresh"; UserInfo.isNew = true; UserInfo.payLevel = 2
+    UserInfo.team = {{ create_time = "1000" }}
+    UserInfo.countyBlackList = {{ "ZZ", "{0}" }}
+  )",
+                               engine::LocaleInfo::RegionCode()),
+                   "listed region");
+  _http->HandleLoginSync(R"({"code":200,"data":{"initInfo":{}}})");
+  ASSERT_TRUE(_http->ShowInter);
+  bool startedBefore = true;
+  _http->UserLogin(
+      engine::MakeRef<Datas::SLoginParam>(),
+      [&](auto login) {
+        ASSERT_TRUE(login);
+        startedBefore = engine::Preferences::HasKey("UserInGameDuration");
+      },
+      nullptr);
+  EXPECT_FALSE(startedBefore) << "the caller hears of the login before its play time starts";
+  EXPECT_TRUE(engine::Preferences::HasKey("UserInGameDuration"));
+  EXPECT_FALSE(_http->ShowInter);
+  EXPECT_EQ(HttpService::PayLevel, 2);
+
+  _http->ShowInter = true;
+  _env->Env()->Run(R"(UserInfo.isNew = false; UserInfo.countyBlackList = { "ZZ" })", "other regions");
+  _http->UserLogin(engine::MakeRef<Datas::SLoginParam>(), nullptr, nullptr);
+  EXPECT_TRUE(_http->ShowInter);
+  HttpService::PayLevel = 0;
 }
 
 }  // namespace

@@ -104,10 +104,11 @@ end
 --- Takes the coin total a purchase answered with (-1: unchanged) and tells the screens.
 function HomeData.SetCoins(total)
   if type(total) ~= "number" or total < 0 then return end
+  -- The session's handler takes the total (and counts a lower one as coins spent).
+  local changed = Native.SignalBus.OnCoinFromServer
+  if changed then return changed(total) end
   local login = Native.HttpService.Instance().LoginResult
   if login and login.team then login.team.coin = total end
-  local changed = Native.SignalBus.OnCoinFromServer
-  if changed then changed(total) end
 end
 
 --- The hero chosen for the next battle: the stored choice while it is owned, else the first owned.
