@@ -20,6 +20,7 @@
 #include "board_view/cell_view.h"
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/effects/fx_lightning_view.h"
+#include "board_view/effects/small_effect_views.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
 #include "config/battle_resource_loader.h"
@@ -56,6 +57,14 @@ class TestFX final : public engine::LayoutAsset {
     auto clips = fx->AddComponent<engine::ClipPlayer>();
     for (const char* clip : {"Default", "Off", "Create", "Hide", "Idle"})
       clips->AddClip(MakeRef<engine::AnimationClip>(clip, 0.2f));
+    if (_name == "FX_ExtraStep_Blue") {
+      // A step marker whose glow line sits two orders above what it is given.
+      auto line =
+          engine::SceneObject::Create("Glow", fx->GetTransform())->AddComponent<engine::LineRenderer>();
+      auto orders = fx->AddComponent<Views::RendererOrder>();
+      orders->_renderers = engine::List<Ref<engine::Renderer>>({line});
+      orders->_orders = engine::List<std::int32_t>({2});
+    }
     if (_name == "FX_LightningPath") {
       engine::SceneObject::Create("Arc", fx->GetTransform())->AddComponent<engine::LineRenderer>();
       fx->AddComponent<Views::FXLightningView>();
@@ -253,6 +262,13 @@ TEST_F(FXPresenterTest, ColoursFollowThePlayersOnEachClient) {
     EXPECT_EQ(presenter->GetFXCommonLightType(c.color), c.light)
         << static_cast<int>(c.color) << " " << c.leader;
   }
+}
+
+TEST_F(FXPresenterTest, AStepMarkerSetsItsRendererOrders) {
+  auto step = presenter->CreateBlueStep(glm::vec3(0), 40);
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->GetComponentInChildren<engine::LineRenderer>()->SortingOrder(), 42);
+  EXPECT_FALSE(presenter->CreateStep(FXType::None, glm::vec3(0), 40)) << "no template, no marker";
 }
 
 TEST_F(FXPresenterTest, AnglesLengthsAndExtraMovePlaces) {

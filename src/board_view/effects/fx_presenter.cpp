@@ -7,6 +7,7 @@
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "board_view/cell_view.h"
+#include "board_view/effects/small_effect_views.h"
 #include "board_view/grid_presenter.h"
 #include "board_view/item_view.h"
 #include "config/battle_resource_loader.h"
@@ -288,6 +289,8 @@ FXPresenter::FX FXPresenter::CreateStep(FXType fxType, glm::vec3 pos, std::int32
     Despawn(fx);  // nobody would own it
     return nullptr;
   }
+  // Renderers that are neither sprites nor particles keep their places by their offsets.
+  if (auto orders = fx->GetComponent<Views::RendererOrder>()) orders->SetOrder(orderInLayer);
   player->Play("Idle");
   ChangeOrder(fx, orderInLayer);
   return fx;
