@@ -95,7 +95,8 @@ TEST_F(ConfigLoaderTest, StartUpCopiesEveryShippedTableIntoRows) {
   ASSERT_TRUE(skin);
   EXPECT_EQ(skin->card_id, 101);
   EXPECT_EQ(loader->AILevelConfigs[0]->AreaRatios.Count(), 3);
-  EXPECT_EQ(loader->PopWindowConfigs[1]->time_interval, 600000);
+  EXPECT_EQ(loader->PopWindowConfigs[5]->name, "StageGift");
+  EXPECT_EQ(loader->PopWindowConfigs[5]->time_interval, 600000);
   EXPECT_TRUE(loader->ConstConfig && loader->ConstConfig->popupTimesLimit > 0);
   EXPECT_GE(loader->Inter_Cup.Count(), 3) << "the advert pacing reads three bands";
   EXPECT_EQ(loader->Inter_Cup.Count(), loader->Inter_Level.Count());
