@@ -340,6 +340,9 @@ void UISpinView::NormalTurn() {
   const bool freeSpin = Tools::RedPointManage::Instance() && Tools::RedPointManage::Instance()->HasFreeSpin;
   if (usedLast && !freeSpin && trade->spinTimes() > 0 && trade->GetTime() == 0) fristShowSpin = true;
   SetCountText(_normalSpinIndex, _normalSpincount);
+  // A super spin bought a moment ago shows the super wheel, and Normal stays pressable:
+  // the normal wheel comes back first, since a closed wheel never finishes its turn.
+  if (_normalSpin && !_normalSpin->Owner().ActiveSelf()) ShowWheel(false);
   if (_normalSpinLight) _normalSpinLight->LighrRotTypes();
   if (_normalSpin) _normalSpin->StartRot();
 }
