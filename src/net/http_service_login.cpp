@@ -116,11 +116,12 @@ void HttpService::UserLogin(const engine::Ref<Datas::SLoginParam>& param, LoginS
                             CodeFailure onFailed) {
   PATCHABLE(UserLogin, param, onSuccess, onFailed);
   if (LuaLoginSyncData && LuaLoginSyncData->data) return HandleUserLogin(onSuccess);
-  engine::Ref<HttpService> self(this);
+  // The service keeps its own callbacks: they must not keep the service.
+  engine::Weak<HttpService> self(this);
   AddCallback(
       std::move(onSuccess), std::move(onFailed),
       [self](const auto& callback, std::int32_t code, const std::string& errorMsg) {
-        self->OnResponseGetUserInfoMatch(callback, code, errorMsg);
+        if (auto service = self.Lock()) service->OnResponseGetUserInfoMatch(callback, code, errorMsg);
       },
       kGetUserInfoMatch);
   if (!_hallMsgHandler) return;
@@ -172,11 +173,12 @@ void HttpService::OnResponseGetUserInfoMatch(const engine::Ref<HttpServiceCallba
 
 void HttpService::UpdateUserBasicInfo(std::function<void()> onSuccess) {
   PATCHABLE(UpdateUserBasicInfo, onSuccess);
-  engine::Ref<HttpService> self(this);
+  // The service keeps its own callbacks: they must not keep the service.
+  engine::Weak<HttpService> self(this);
   AddCallback(
       std::move(onSuccess), std::any(),
       [self](const auto& callback, std::int32_t code, const std::string& errorMsg) {
-        self->OnResponseUpdateUserBasicInfo(callback, code, errorMsg);
+        if (auto service = self.Lock()) service->OnResponseUpdateUserBasicInfo(callback, code, errorMsg);
       },
       kUpdateUserBasicInfo);
   if (_hallMsgHandler) _hallMsgHandler->CallStatic("SendRequestUpdateUserBasicInfo");

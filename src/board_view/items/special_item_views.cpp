@@ -40,6 +40,9 @@ bool SpecialItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
 }
 
 bool SpecialItemView::ExplodeItself(const engine::Ref<CellView>& cell, Action onComplete) {
+  // Leaving the cell may drop the last other hold on this item: it keeps itself until
+  // its explosion is over.
+  auto self = engine::Ref<SpecialItemView>(this);
   MergeCell = nullptr;
   IsExploding = true;
   if (ItemType != Types::ItemType::NormalColor) CountSpecialExplode();
@@ -51,7 +54,6 @@ bool SpecialItemView::ExplodeItself(const engine::Ref<CellView>& cell, Action on
   SetOrderFront();
   LeaveCell();
   if (Animator) Animator->SetTrigger("Explode");
-  auto self = engine::Ref<SpecialItemView>(this);
   Pelorin::Tools::LurvikTools::Instance()->LateExec(ExplodeDelay(), [self, onComplete] {
     self->ResetItem();
     self->RemoveItem();
