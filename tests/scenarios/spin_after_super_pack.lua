@@ -1,19 +1,12 @@
 -- A super spin bought with none held shows the super wheel while Normal stays pressable:
 -- a normal turn taken then runs on the normal wheel and ends, and the popup takes taps again.
-local inputBack = drive.inputBack
+local inputBack, pressable = drive.inputBack, drive.pressable
 local function spins(kind) return Native.HttpService.Instance():SpinCount(kind) end
 local NORMAL = Native.SpinType.NormalSpin
 
 local function popup()
   local object = Native.engine.SceneObject.Find("UISpinView")
   return object and object:GetComponentOfType("UISpinView")
-end
-
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
 end
 
 --- The settings menu's spin row; the menu stays open behind the popup.
