@@ -45,13 +45,10 @@ void UIJoinOrLeaveTeamView::OnLeaveTeam() {
   engine::Weak<UIJoinOrLeaveTeamView> weak(this);
   HttpService::Instance()->RequestLeaveTeam(
       [weak](Ref<Datas::SCommonResult>) {
-        auto self = weak.Lock();
-        if (self) {
-          self->ForgetTeam();
-        } else {
-          // The card went while the request ran: the player has still left the team.
-          HideLoading();
-        }
+        // The server has let the player go, whether or not the card is still there:
+        // the records follow it either way.
+        ForgetTeam();
+        if (auto self = weak.Lock()) self->Close();
       },
       [] { HideLoading(); });
 }
@@ -71,7 +68,6 @@ void UIJoinOrLeaveTeamView::ForgetTeam() {
   HttpService::Instance()->TeamInfo = engine::MakeRef<Datas::TeamInfoResult>();
   if (SignalBus::OnTeamLeave) SignalBus::OnTeamLeave();
   HideLoading();
-  Close();
 }
 
 void UIJoinOrLeaveTeamView::Open(bool isPositive) {

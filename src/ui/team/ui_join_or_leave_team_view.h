@@ -68,7 +68,8 @@ class UIJoinOrLeaveTeamView : public PopupWindow {
   void OnDestroy() override;
 
  private:
-  void ForgetTeam();
+  /// After a granted leave: the analytics record, the cleared team records, the hub.
+  static void ForgetTeam();
   engine::Routine IEClose();
   bool _closing = false;
 };

@@ -52,7 +52,8 @@ void UITeamHelpChooseCardView::Init(bool isPositive) {
       [weak](Ref<Datas::TeamHelpCardData> cards) {
         auto self = weak.Lock();
         if (!self) return;
-        PLDebug::LogError("team help card = " + engine::ToJson(*cards));
+        // An answer without an offer closes the popup (SetData), rather than failing here.
+        PLDebug::LogError("team help card = " + (cards ? engine::ToJson(*cards) : std::string("null")));
         self->SetData(cards);
         self->AsdCardData = cards;
       },

@@ -85,6 +85,19 @@ TEST_F(TeamViews, LeavingRecordsTheOldTeamClearsBothRecordsAndTellsTheHubBeforeC
   EXPECT_EQ(journal, (std::vector<std::string>{"left", "closing"}));
 }
 
+TEST_F(TeamViews, ALeaveGrantedAfterTheCardWentStillClearsTheTeam) {
+  Patch("HttpService", "RequestLeaveTeam", "function(_, ok, fail) pending = ok end");
+  auto card = MakeCard();
+  bool left = false;
+  SignalBus::OnTeamLeave.Add([&] { left = true; });
+  card->OnLeaveTeam();
+  card->Owner().Destroy();
+  lua->Run("pending(nil)");
+  EXPECT_TRUE(left);
+  EXPECT_EQ(LoginTeam()->tid(), 0);
+  EXPECT_EQ(HttpService::Instance()->TeamInfo->tid, "");
+}
+
 TEST_F(TeamViews, ARefusedLeaveChangesNothingAndKeepsTheCardOpen) {
   Patch("HttpService", "RequestLeaveTeam", "function(_, ok, fail) fail() end");
   auto before = HttpService::Instance()->TeamInfo;
@@ -188,6 +201,14 @@ TEST_F(CardPicker, NoOfferClosesThePopup) {
   picker->Owner().SetActive(true);
   picker->SetData(nullptr);
   EXPECT_FALSE(picker->Owner().ActiveSelf());
+}
+
+TEST_F(CardPicker, AnAnswerWithoutAnOfferClosesThePopup) {
+  Patch("HttpService", "GetTeamHelpCard", "function(_, ok, fail) pending = ok end");
+  picker->Init(true);
+  lua->Run("pending(nil)");
+  EXPECT_FALSE(picker->Owner().ActiveSelf());
+  EXPECT_FALSE(picker->AsdCardData);
 }
 
 // ---- The help counter and the icon cell.
