@@ -141,10 +141,13 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   /// Downloads a player's picture (http or https only, at most `kMaxIconBytes`) and
   /// hands it over with its address, so that a list cell can tell whether it still
   /// shows that player. No address gives the default picture and the empty text at
-  /// once; any other address fails. Never retried.
-  void RequestUserIcon(const std::string& address, IconSuccess onSuccess, Failure onFail);
+  /// once; any other address fails. Never retried. Returns the running download (its
+  /// `Stop` ends it without a callback), none when nothing is downloaded.
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestUserIcon(const std::string& address, IconSuccess onSuccess,
+                                                           Failure onFail);
   /// The same as `RequestUserIcon`.
-  void RequestUserIconReturnUrl(const std::string& address, IconSuccess onSuccess, Failure onFail);
+  engine::Ref<::Pelorin::Tools::IPostTask> RequestUserIconReturnUrl(const std::string& address,
+                                                                    IconSuccess onSuccess, Failure onFail);
   static constexpr std::size_t kMaxIconBytes = 2 * 1024 * 1024;
 
   // ---- Teams (http_service_teams.cpp). All retried with the weak-signal tip; every

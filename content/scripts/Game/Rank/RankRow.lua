@@ -44,9 +44,13 @@ end
 --- A web picture is downloaded for this row; a picture name is one of the game's own.
 function RankRow:ShowIcon(icon)
   local cell = self:Cell()
+  -- The picture of the row this cell showed before is no longer wanted.
+  if cell.loadIconPostTask then cell.loadIconPostTask:Stop() end
+  cell.loadIconPostTask = nil
   if icon and icon:find("^https?://") then
     cell:UpdatePlayerIcon(loader():GetUserLocalIconImage(DEFAULT_ICON), "")
-    Native.HttpService.Instance():RequestUserIcon(icon, function(sprite, url)
+    -- Kept by the cell, which stops it when it is disabled.
+    cell.loadIconPostTask = Native.HttpService.Instance():RequestUserIcon(icon, function(sprite, url)
       -- The row may have gone while the picture came: a gone row throws here.
       local ok, live = pcall(function() return cell:IsActiveAndEnabled() end)
       if ok and live then cell:UpdatePlayerIcon(sprite, url) end
