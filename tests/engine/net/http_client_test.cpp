@@ -90,6 +90,23 @@ TEST(HttpClient, TransportFailuresAreNotAnswers) {
   }
 }
 
+TEST(HttpClient, RedirectsGoOnlyToHttps) {
+  // An address a peer chose may redirect; only an encrypted web address is followed,
+  // never a file, another scheme or plain http (not even back to this machine).
+  LoopbackServer server;
+  const std::pair<std::string, const char*> cases[] = {
+      {"file:///etc/passwd", "a file"},
+      {"ftp://127.0.0.1/", "another scheme"},
+      {server.HttpBase() + "/ok", "plain http"},
+  };
+  for (const auto& [to, what] : cases) {
+    const auto r = Fetch(HttpRequest::Get(server.HttpBase() + "/redirect?to=" + to));
+    EXPECT_EQ(r.outcome, HttpOutcome::TransportError) << what << " " << r.Text();
+    EXPECT_EQ(r.Text().find("hello"), std::string::npos) << what;
+    EXPECT_EQ(r.Text().find("root:"), std::string::npos) << what;
+  }
+}
+
 TEST(HttpClient, ConnectAndTotalTimeOutsAreToldApart) {
   LoopbackServer server;
   testing::UnansweredPort unanswered;

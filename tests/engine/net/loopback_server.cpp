@@ -215,6 +215,14 @@ struct LoopbackServer::Impl {
     } else if (target.starts_with("/status/")) {
       const auto status = static_cast<unsigned>(std::stoi(target.substr(8)));
       Write(stream, status, "status " + std::to_string(status), keep);
+    } else if (target.starts_with("/redirect?to=")) {
+      http::response<http::string_body> res{http::status::found, 11};
+      res.set(http::field::location, target.substr(13));
+      res.body() = "moved";
+      res.keep_alive(keep);
+      res.prepare_payload();
+      beast::error_code ec;
+      http::write(stream, res, ec);
     } else if (target == "/echo") {
       std::string text = std::string(req.method_string()) + "\n";
       for (const auto& field : req)

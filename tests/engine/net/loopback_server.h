@@ -3,6 +3,7 @@
 //   /ok            200 "hello"
 //   /echo          200, the method, the request headers and the body as text
 //   /status/N      status N with the body "status N"
+//   /redirect?to=U 302 to the address U, as written
 //   /empty         200 with no body
 //   /silent        reads the request and never answers
 //   /slow          promises 1000 bytes and sends one every 100 ms
