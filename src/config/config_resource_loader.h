@@ -372,6 +372,8 @@ class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoad
   /// The flag of a country code (upper-cased, cached per code); the empty flag for an
   /// empty code; none, with an error log, for a code without a flag.
   engine::Ref<engine::Sprite> GetCountryFlagSprite(const std::string& code);
+  /// The flag of the logged-in player's country (`city`), "US" before a login or without one.
+  engine::Ref<engine::Sprite> GetCountryFlagSprite();
   /// The player's own flag (`HttpService.FlagName`), "US" when it has none.
   engine::Ref<engine::Sprite> GetFlagSprite();
   /// A uniformly drawn entry of the country list (the general generator).

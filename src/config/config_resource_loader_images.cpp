@@ -66,10 +66,19 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite(const std
   return sprite;
 }
 
+engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite() {
+  PATCHABLE(GetCountryFlagSprite);
+  const auto& login = HttpService::Instance()->LoginResult;
+  const std::string city = login ? login->city().value_or("") : std::string();
+  return GetCountryFlagSprite(city.empty() ? "US" : city);
+}
+
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetFlagSprite() {
   PATCHABLE(GetFlagSprite);
-  const auto& name = HttpService::Instance()->FlagName;
-  return GetCountryFlagSprite(name.empty() ? "US" : name);
+  // The flag the scripts chose counts only once someone is logged in.
+  const auto http = HttpService::Instance();
+  const bool chosen = http->LoginResult && !http->FlagName.empty();
+  return GetCountryFlagSprite(chosen ? http->FlagName : std::string("US"));
 }
 
 void ConfigResourceLoader::InitRandomCountryCodes() { _countryCodes = kCountryCodes; }

@@ -48,6 +48,7 @@ void ConfigResourceLoader::LoadLogo(SpriteLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadLogo(SpriteLoaded onComplete) {
+  PATCHABLE_ROUTINE(IELoadLogo, onComplete);
   // The handle stays open: the logo is shown for as long as the launch lasts.
   auto handle = engine::Assets::LoadAsync<engine::Sprite>(
       fmt::format("Logo_Localization/Logo-{}.png", SelectedLanguage(LocaleCode)));
@@ -66,6 +67,7 @@ void ConfigResourceLoader::LoadHomeBack(const std::string& homebackName,
 engine::Routine ConfigResourceLoader::IELoadHomeBack(
     std::string homebackName, engine::Ref<engine::Transform> parent,
     std::function<void(engine::Ref<engine::SceneObject>)> onComplete) {
+  PATCHABLE_ROUTINE(IELoadHomeBack, homebackName, parent, onComplete);
   if (HomeBackGo && HomeBackGo->IsAlive()) HomeBackGo->DestroyNow();
   HomeBackGo = nullptr;
   PLDebug::Log("homebackName:" + homebackName);
@@ -90,6 +92,7 @@ void ConfigResourceLoader::LoadInitResource(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadInitResource(LayoutLoaded onComplete) {
+  PATCHABLE_ROUTINE(IELoadInitResource, onComplete);
   using Datas::Defines;
   engine::PackedLayoutAsset::RegisterLoader();
   CheckCreateConfigDir();
@@ -149,8 +152,9 @@ void ConfigResourceLoader::LoadServerDownResource(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadServerDownResource(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::ServerdownView), &ServerdownPrefab,
-                          std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadServerDownResource, onComplete);
+  co_await LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::ServerdownView), &ServerdownPrefab,
+                            std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadRecoveryResource(LayoutLoaded onComplete) {
@@ -159,8 +163,9 @@ void ConfigResourceLoader::LoadRecoveryResource(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadRecoveryResource(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::RecoveryView), &RecoveryPrefab,
-                          std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadRecoveryResource, onComplete);
+  co_await LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::RecoveryView), &RecoveryPrefab,
+                            std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadUpgradeResource(LayoutLoaded onComplete) {
@@ -169,8 +174,9 @@ void ConfigResourceLoader::LoadUpgradeResource(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadUpgradeResource(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::UpgradeView), &UpgradePrefab,
-                          std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadUpgradeResource, onComplete);
+  co_await LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::UpgradeView), &UpgradePrefab,
+                            std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadNotificationResource(LayoutLoaded onComplete) {
@@ -179,8 +185,9 @@ void ConfigResourceLoader::LoadNotificationResource(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadNotificationResource(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::NotificationView), &NotificationViewPrefab,
-                          std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadNotificationResource, onComplete);
+  co_await LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::NotificationView), &NotificationViewPrefab,
+                            std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadNotificationItemResource(LayoutLoaded onComplete) {
@@ -189,8 +196,9 @@ void ConfigResourceLoader::LoadNotificationItemResource(LayoutLoaded onComplete)
 }
 
 engine::Routine ConfigResourceLoader::IELoadNotificationItemResource(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::NotificationItem), &NotificationItemPrefab,
-                          std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadNotificationItemResource, onComplete);
+  co_await LoadSingleLayout(PrefabAddress(Datas::Defines::NameVal::NotificationItem), &NotificationItemPrefab,
+                            std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadServerEditorPrefab(LayoutLoaded onComplete) {
@@ -199,7 +207,8 @@ void ConfigResourceLoader::LoadServerEditorPrefab(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadServerEditorPrefab(LayoutLoaded onComplete) {
-  return LoadSingleLayout("TestManualServer", nullptr, std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadServerEditorPrefab, onComplete);
+  co_await LoadSingleLayout("TestManualServer", nullptr, std::move(onComplete));
 }
 
 void ConfigResourceLoader::LoadTutorial(LayoutLoaded onComplete) {
@@ -208,7 +217,8 @@ void ConfigResourceLoader::LoadTutorial(LayoutLoaded onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IELoadTutorial(LayoutLoaded onComplete) {
-  return LoadSingleLayout(PrefabAddress("TutorialPresenter"), nullptr, std::move(onComplete));
+  PATCHABLE_ROUTINE(IELoadTutorial, onComplete);
+  co_await LoadSingleLayout(PrefabAddress("TutorialPresenter"), nullptr, std::move(onComplete));
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -87,6 +87,7 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResAudios(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResAudios, taskId);
   auto handle = ResourceTools::LoadResources<engine::AudioClip>("CFG_Audios");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -100,6 +101,7 @@ engine::Routine ConfigResourceLoader::LoadPageResAudios(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResLocalAtlas, taskId);
   if (LocaleCode.empty()) LocaleCode = "en";
   // The page art is English only: the language does not enter the address.
   const std::string address = fmt::format("Page_Atlas-{0}", "en") + kAtlasExtension;
@@ -117,6 +119,7 @@ engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResCardSelectImages(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResCardSelectImages, taskId);
   auto handle = ResourceTools::LoadResources<engine::Sprite>("CFG_CardSelectImages");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -136,6 +139,7 @@ engine::Routine ConfigResourceLoader::LoadPageResCardSelectImages(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResBoxSpines, taskId);
   auto handle =
       ResourceTools::LoadResource<engine::LayoutAsset>(std::string("CFG_BoxSpines") + kLayoutExtension);
   co_await LoadDone(handle);
@@ -147,6 +151,7 @@ engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResAtlas(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResAtlas, taskId);
   auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("CFG_Atlas");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -158,6 +163,7 @@ engine::Routine ConfigResourceLoader::LoadPageResAtlas(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResPortraitAtlas(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResPortraitAtlas, taskId);
   auto handle =
       ResourceTools::LoadResource<engine::SpriteAtlas>(std::string("Atlas-PortraitIcons2") + kAtlasExtension);
   co_await LoadDone(handle);
@@ -181,6 +187,7 @@ void AddLayoutsByName(engine::Map<std::string, Ref<engine::LayoutAsset>>& dict,
 }  // namespace
 
 engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResStickerBooks, taskId);
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_StickerBooks");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -191,6 +198,7 @@ engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadPageResUI(int taskId) {
+  PATCHABLE_ROUTINE(LoadPageResUI, taskId);
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_UI");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -248,7 +256,7 @@ void ConfigResourceLoader::ReleasePageAssets() {
 namespace {
 /// Drops a record's asset and lets its load go; the emptied record may stay listed.
 void Empty(ResHandle& record) {
-  if (record.Res) engine::Assets::Unload(record.Res);
+  ResourceTools::UnloadAsset(record.Res);
   record.Res = nullptr;
   if (record.Handle && record.Handle->IsValid()) record.Handle->ReleaseHandle();
   record.Handle = nullptr;
@@ -273,7 +281,8 @@ void ConfigResourceLoader::ReleaseObject(engine::Ref<engine::Object> obj) {
       return;
     }
   }
-  engine::Assets::Unload(obj);
+  // Freed by the one rule: an instance is destroyed, an asset unloaded.
+  ResourceTools::UnloadAsset(obj);
 }
 
 engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std::string& prefabName) {

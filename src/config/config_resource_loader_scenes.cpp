@@ -68,6 +68,7 @@ void ConfigResourceLoader::LoadAASceneAsync(const std::string& targetSceneName,
 
 engine::Routine ConfigResourceLoader::IELoadAASceneAsync(std::string targetSceneName,
                                                          std::function<void()> onComplete) {
+  PATCHABLE_ROUTINE(IELoadAASceneAsync, targetSceneName, onComplete);
   const auto load = engine::SceneManager::LoadSceneAsync(targetSceneName, engine::LoadSceneMode::Additive);
   co_await engine::WaitUntil([load] { return !load || load->IsDone(); });
   if (load && load->Succeeded()) {
@@ -88,6 +89,7 @@ void ConfigResourceLoader::UnloadAASceneAsync(const std::string& targetSceneName
 }
 
 engine::Routine ConfigResourceLoader::IEUnloadAASceneAsync(std::string targetSceneName) {
+  PATCHABLE_ROUTINE(IEUnloadAASceneAsync, targetSceneName);
   // The entry stays: a later additive load replaces it, a single-mode load leaving it removes it.
   if (_aaScenes.ContainsKey(targetSceneName)) {
     engine::SceneManager::UnloadScene(targetSceneName);
@@ -105,6 +107,7 @@ void ConfigResourceLoader::UnloadSceneAsync(const std::string& targetSceneName) 
 }
 
 engine::Routine ConfigResourceLoader::IEUnloadSceneAsync(std::string targetSceneName) {
+  PATCHABLE_ROUTINE(IEUnloadSceneAsync, targetSceneName);
   engine::SceneManager::UnloadScene(targetSceneName);
   co_await engine::NextFrame();
   IsUnloadingScene = false;
@@ -129,6 +132,7 @@ void ConfigResourceLoader::InitLocale(std::function<void()> onLocaleComplete) {
 }
 
 engine::Routine ConfigResourceLoader::IEInitLocale(std::function<void()> onLocaleComplete) {
+  PATCHABLE_ROUTINE(IEInitLocale, onLocaleComplete);
   auto texts = engine::Localization::Shared();
   // The tables are read here when nobody has yet, so the wait always ends.
   if (!texts->IsReady()) engine::LoadLocalizationContent(*texts);

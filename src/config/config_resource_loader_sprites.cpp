@@ -104,6 +104,7 @@ void ConfigResourceLoader::GetConfigImage(const std::string& imgName, SpriteLoad
 }
 
 engine::Routine ConfigResourceLoader::IEGetConfigImage(std::string imgName, SpriteLoaded onComplete) {
+  PATCHABLE_ROUTINE(IEGetConfigImage, imgName, onComplete);
   if (imgName.empty()) co_return;
   Ref<AssetHandle> handle;
   co_await WaitForSprite(fmt::format("ConfigImages/{0}.png", imgName), handle);
@@ -152,10 +153,12 @@ void ConfigResourceLoader::GetCardImage(const std::string& imgName, SpriteLoaded
 }
 
 void ConfigResourceLoader::GetDefaultCardSprite(SpriteLoaded onComplete) {
+  PATCHABLE(GetDefaultCardSprite, onComplete);
   Host()->StartExec(IEGetDefaultCardSprite(std::move(onComplete)));
 }
 
 engine::Routine ConfigResourceLoader::IEGetDefaultCardSprite(SpriteLoaded onComplete) {
+  PATCHABLE_ROUTINE(IEGetDefaultCardSprite, onComplete);
   Ref<AssetHandle> handle;
   co_await WaitForSprite("ConfigImages/100_lock.png", handle);
   if (onComplete) onComplete(SpriteOf(handle), handle);
@@ -167,6 +170,7 @@ void ConfigResourceLoader::GetPapaImage(const std::string& imgName, SpriteLoaded
 }
 
 engine::Routine ConfigResourceLoader::IEGetPapaImage(std::string imgName, SpriteLoaded onComplete) {
+  PATCHABLE_ROUTINE(IEGetPapaImage, imgName, onComplete);
   const std::string name = imgName.empty() ? "PapaEmpty" : imgName;
   Ref<AssetHandle> handle;
   co_await WaitForSprite(fmt::format("PapaLadderImages/{0}.png", name), handle);
@@ -182,6 +186,7 @@ void ConfigResourceLoader::GetSpriteAssetWithPath(const std::string& imgFullPath
 
 engine::Routine ConfigResourceLoader::IEGetSpriteAssetWithPath(std::string imgFullPath,
                                                                SpriteLoaded onComplete) {
+  PATCHABLE_ROUTINE(IEGetSpriteAssetWithPath, imgFullPath, onComplete);
   Ref<AssetHandle> handle;
   co_await WaitForSprite(imgFullPath, handle);
   // An address the catalogue lacks is a plain miss; a load that went wrong is logged.

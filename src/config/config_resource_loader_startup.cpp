@@ -63,6 +63,7 @@ void ConfigResourceLoader::LoadResource(std::function<void()> onComplete) {
 }
 
 engine::Routine ConfigResourceLoader::LoadConfigResDefaultAtlas(int taskId) {
+  PATCHABLE_ROUTINE(LoadConfigResDefaultAtlas, taskId);
   auto handle = ResourceTools::LoadResources<engine::SpriteAtlas>("DE_Atlas");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -74,6 +75,7 @@ engine::Routine ConfigResourceLoader::LoadConfigResDefaultAtlas(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadConfigResDefualtGrades(int taskId) {
+  PATCHABLE_ROUTINE(LoadConfigResDefualtGrades, taskId);
   auto handle = ResourceTools::LoadResources<engine::Sprite>("DE_Grades");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
@@ -87,6 +89,7 @@ engine::Routine ConfigResourceLoader::LoadConfigResDefualtGrades(int taskId) {
 }
 
 engine::Routine ConfigResourceLoader::LoadConfigResLoadingView(int taskId) {
+  PATCHABLE_ROUTINE(LoadConfigResLoadingView, taskId);
   const std::tuple<const char*, Ref<engine::LayoutAsset>*, const char*> views[] = {
       {"Prefabs/LoadingView.lua", &LoadingPrefab, "TD:ConfigRes:LoadingView --Load complete"},
       {"Prefabs/TipView.lua", &TipPrefab, "TD:ConfigRes:tipPrefabHandle --Load complete"},

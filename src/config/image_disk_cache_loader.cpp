@@ -70,6 +70,7 @@ engine::Ref<engine::Sprite> ImageDiskCacheLoader::LoadIOImage(const std::string&
 
 engine::Routine ImageDiskCacheLoader::AsyncLoadIOImage(
     std::string path, glm::ivec2 size, std::function<void(engine::Ref<engine::Sprite>)> onComplete) {
+  PATCHABLE_STATIC_ROUTINE(ImageDiskCacheLoader, AsyncLoadIOImage, path, size, onComplete);
   co_await engine::NextFrame();
   if (auto sprite = LoadIOImage(path, size); sprite && onComplete) onComplete(sprite);
 }

@@ -201,6 +201,14 @@ TEST_F(PageResourceTest, AnAssetLoadedByNameIsRecordedOnceAndItsReleaseKeepsAnEm
   EXPECT_NE(other.Get(), first.Get()) << "unloaded: a fresh copy";
   loader->ReleaseResHandles();
   EXPECT_EQ(loader->ResHandles.Count(), 0);
+
+  // What no record holds is freed by the one rule: an instance goes, an asset is unloaded.
+  auto instance = engine::SceneObject::Create("HomeBack");
+  loader->ReleaseObject(instance);
+  EXPECT_TRUE(instance->IsDestroyed());
+  const auto loose = engine::Assets::Load("art/a.png")->Result();
+  loader->ReleaseObject(loose);
+  EXPECT_EQ(engine::Assets::AddressOf(loose.Get()), "") << "the next load makes a fresh one";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // back, the grade frames and the launch atlases' cached sprites.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "config/content/content_manager.h"
 #include "core/frame_fixture.h"
 #include "engine/render/texture.h"
+#include "engine/script/lua_state.h"
+#include "net/http_service.h"
+#include "records/lua_datas/data_auto_register.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -128,6 +133,41 @@ TEST_F(ConfigSpritesTest, LaunchAtlasSpritesAreCachedOnceTheAtlasIsThere) {
   EXPECT_TRUE(_loader->GetTeamIconImage("flag-12"));
   EXPECT_TRUE(_loader->GetTeamIconImage(""));
   EXPECT_TRUE(log.Has("TeamIcon is Null -> "));
+}
+
+TEST_F(ConfigSpritesTest, ThePlayersFlagIsTheirsOnlyOnceLoggedInAndUsOtherwise) {
+  zintaro::testing::CloseContent();
+  std::vector<zintaro::testing::PackFile> flags;
+  for (const char* code : {"US", "DE", "FR"})
+    flags.push_back({fmt::format("ui/flags/{}.svg", code), "image", {}, kSquare});
+  zintaro::testing::OpenContent(_dir, flags);
+  auto http = HttpService::Instance();
+  struct Clean {
+    Ref<HttpService> http;
+    ~Clean() {
+      http->LoginResult = nullptr;
+      http->FlagName.clear();
+    }
+  } clean{http};
+  auto flag = [](const Ref<Sprite>& sprite) { return sprite ? sprite->Name() : std::string("none"); };
+
+  http->FlagName = "FR";
+  EXPECT_EQ(flag(_loader->GetCountryFlagSprite()), "US") << "no login yet";
+  EXPECT_EQ(flag(_loader->GetFlagSprite()), "US") << "a chosen flag counts only once logged in";
+
+  auto lua = engine::MakeRef<engine::LuaState>();
+  LuaDatas::DataAutoRegister::Init(lua);
+  const struct {
+    const char* login;
+    const char* country;
+  } cases[] = {{"{city = 'de'}", "DE"}, {"{city = ''}", "US"}, {"{}", "US"}};
+  for (const auto& c : cases) {
+    lua->Run(std::string("login = ") + c.login, "login");
+    http->LoginResult =
+        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
+    EXPECT_EQ(flag(_loader->GetCountryFlagSprite()), c.country) << c.login;
+    EXPECT_EQ(flag(_loader->GetFlagSprite()), "FR") << c.login;
+  }
 }
 
 }  // namespace
