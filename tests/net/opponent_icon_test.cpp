@@ -7,6 +7,7 @@
 
 #include "engine/net/http_client.h"
 #include "engine/render/image.h"
+#include "engine/script/lua_state.h"
 #include "loopback.h"
 #include "net/http_service.h"
 #include "scripted_http_server.h"
@@ -69,13 +70,15 @@ TEST_F(UserIconTest, APictureComesOnceWithItsAddressAndAStoppedFetchBringsNothin
   EXPECT_EQ(heard.failures, 0);
   EXPECT_EQ(heard.url, pictures.Url("/a.png"));
 
+  // A script keeps the task and stops it, as a ranking row does.
   ScriptedHttpServer silent({Act::Silent()});
-  Heard stopped;
-  auto task = Fetch(silent.Url("/b.png"), stopped);
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run("heard = 0\ntask = Native.HttpService.Instance():RequestUserIcon('" + silent.Url("/b.png") +
+           "', function() heard = heard + 1 end, function() heard = heard + 1 end)");
   ASSERT_TRUE(Pump([&] { return !silent.Requests().empty(); }));
-  task->Stop();
+  lua->Run("task:Stop()");
   Pump([] { return false; }, std::chrono::milliseconds(200), 3);
-  EXPECT_EQ(stopped.answers + stopped.failures, 0) << "neither callback after Stop";
+  EXPECT_EQ(lua->Globals()->Get<int>("heard"), 0) << "neither callback after Stop";
   EXPECT_EQ(engine::HttpClient::InFlightCount(), 0u) << "the download itself ended";
 }
 
