@@ -185,6 +185,7 @@ std::string ADDict::GetBanner(const std::string& bannerKey) {
 }
 
 engine::Ref<ADSignals> ADSignals::Instance() {
+  PATCHABLE_STATIC(ADSignals, Instance);
   static engine::Ref<ADSignals> instance = engine::MakeRef<ADSignals>();
   return instance;
 }

@@ -91,6 +91,7 @@ void ISADAgent::LoadInterAd() {
 }
 
 void ISADAgent::LoadInterstitial() {
+  PATCHABLE(LoadInterstitial);
   _isInterstitialReady = false;
   if (_simulatorEvents) InterstitialAdReadyEvent();  // the simulated network loads at once
 }
@@ -152,34 +153,42 @@ std::int32_t ISADAgent::CalculateRetryDuration(bool isReward) {
 // ---- the network's notifications
 
 void ISADAgent::InterstitialAdReadyEvent() {
+  PATCHABLE(InterstitialAdReadyEvent);
   _interRetryAttempt = 0;
   _isInterstitialReady = true;
 }
-void ISADAgent::InterstitialAdShowSucceededEvent() {}
-void ISADAgent::InterstitialAdClickedEvent() { Raise(OnInterClicked); }
-void ISADAgent::InterstitialAdOpenedEvent() {}
+void ISADAgent::InterstitialAdShowSucceededEvent() { PATCHABLE(InterstitialAdShowSucceededEvent); }
+void ISADAgent::InterstitialAdClickedEvent() {
+  PATCHABLE(InterstitialAdClickedEvent);
+  Raise(OnInterClicked);
+}
+void ISADAgent::InterstitialAdOpenedEvent() { PATCHABLE(InterstitialAdOpenedEvent); }
 void ISADAgent::InterstitialAdClosedEvent() {
+  PATCHABLE(InterstitialAdClosedEvent);
   LoadInterAd();
   Raise(OnInterClose);
 }
 
 void ISADAgent::RewardedVideoAvailabilityChangedEvent(bool canShowAd) {
+  PATCHABLE(RewardedVideoAvailabilityChangedEvent, canShowAd);
   _rewardedVideoAvailability = canShowAd;
   PLDebug::Log(fmt::format("RewardedVideoAvailabilityChanged:{0}", Flag(canShowAd)));
   Raise(canShowAd ? OnRewardLoaded : OnRewardLoadFailed);
 }
 
-void ISADAgent::RewardedVideoAdOpenedEvent() {}
+void ISADAgent::RewardedVideoAdOpenedEvent() { PATCHABLE(RewardedVideoAdOpenedEvent); }
 
 void ISADAgent::RewardedVideoAdStartedEvent() {
+  PATCHABLE(RewardedVideoAdStartedEvent);
   _isRewardReceived = false;
   _isCountdownFinished->store(false);
   StartCountdown();
 }
 
-void ISADAgent::RewardedVideoAdEndedEvent() {}
+void ISADAgent::RewardedVideoAdEndedEvent() { PATCHABLE(RewardedVideoAdEndedEvent); }
 
 void ISADAgent::RewardedVideoAdClosedEvent() {
+  PATCHABLE(RewardedVideoAdClosedEvent);
   if (_isRewardReceived || _isCountdownFinished->load()) Raise(OnRewardComplete);
   Raise(OnRewardClose);
   _isRewardReceived = false;
@@ -187,13 +196,20 @@ void ISADAgent::RewardedVideoAdClosedEvent() {
   StopCountdown();
 }
 
-void ISADAgent::BannerAdLoadedEvent() {}
-void ISADAgent::BannerAdClickedEvent() { Raise(OnBannerClicked); }
-void ISADAgent::BannerAdScreenPresentedEvent() { Raise(OnBannerDisplayed); }
-void ISADAgent::BannerAdScreenDismissedEvent() {}
-void ISADAgent::BannerAdLeftApplicationEvent() {}
+void ISADAgent::BannerAdLoadedEvent() { PATCHABLE(BannerAdLoadedEvent); }
+void ISADAgent::BannerAdClickedEvent() {
+  PATCHABLE(BannerAdClickedEvent);
+  Raise(OnBannerClicked);
+}
+void ISADAgent::BannerAdScreenPresentedEvent() {
+  PATCHABLE(BannerAdScreenPresentedEvent);
+  Raise(OnBannerDisplayed);
+}
+void ISADAgent::BannerAdScreenDismissedEvent() { PATCHABLE(BannerAdScreenDismissedEvent); }
+void ISADAgent::BannerAdLeftApplicationEvent() { PATCHABLE(BannerAdLeftApplicationEvent); }
 
 void ISADAgent::StartCountdown() {
+  PATCHABLE(StartCountdown);
   StopCountdown();
   _cancelTokenSource.emplace();
   auto token = _cancelTokenSource->Token();
@@ -204,6 +220,7 @@ void ISADAgent::StartCountdown() {
 }
 
 void ISADAgent::StopCountdown() {
+  PATCHABLE(StopCountdown);
   if (_cancelTokenSource) _cancelTokenSource->Cancel();
   _cancelTokenSource.reset();
 }

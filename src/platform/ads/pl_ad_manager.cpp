@@ -213,7 +213,10 @@ std::int32_t PLADManager::GetWaitSeconds() {
   return LurvikTools::Instance()->GetSecondsTillNow(_preInterDateTime);
 }
 
-void PLADManager::RefreshInterDateTime() { _preInterDateTime = DateTime::Now(); }
+void PLADManager::RefreshInterDateTime() {
+  PATCHABLE(RefreshInterDateTime);
+  _preInterDateTime = DateTime::Now();
+}
 
 // ---- the agent's notices
 
@@ -234,6 +237,7 @@ void PLADManager::LogRewardAnalytics(bool finished) {
 }
 
 void PLADManager::HandleRewardComplete() {
+  PATCHABLE(HandleRewardComplete);
   PLDebug::Log("-----------reward ad complete-----------");
   _isRewardComplete = true;
   _isInterAvailable = true;
@@ -242,6 +246,7 @@ void PLADManager::HandleRewardComplete() {
 }
 
 void PLADManager::HandleRewardClose() {
+  PATCHABLE(HandleRewardClose);
   ContinueGame();
   const engine::Ref<engine::Object> sender(this);
   if (_isRewardComplete) {
@@ -266,6 +271,7 @@ void PLADManager::HandleRewardClose() {
 }
 
 void PLADManager::HandleRewardDisplayFailed() {
+  PATCHABLE(HandleRewardDisplayFailed);
   PLDebug::Log("-----------reward ad display failed-----------");
   ContinueGame();
   Invoke(_onRewardCloseAction);
@@ -275,12 +281,14 @@ void PLADManager::HandleRewardDisplayFailed() {
 }
 
 void PLADManager::HandleInterClose() {
+  PATCHABLE(HandleInterClose);
   PLDebug::Log("-----------Inter ad close-----------");
   HandleInterDisplayFailed();
   RefreshInterDateTime();
 }
 
 void PLADManager::HandleInterDisplayFailed() {
+  PATCHABLE(HandleInterDisplayFailed);
   ContinueGame();
   try {
     OnInterClose(engine::Ref<engine::Object>(this));
@@ -292,32 +300,48 @@ void PLADManager::HandleInterDisplayFailed() {
   _isInterAvailable = true;
 }
 
-void PLADManager::HandleInterDisplayed() {}
+void PLADManager::HandleInterDisplayed() { PATCHABLE(HandleInterDisplayed); }
 
 void PLADManager::HandleRewardClicked() {
+  PATCHABLE(HandleRewardClicked);
   PLDebug::Log("RewardClicked");
   LogRewardAnalytics(false);
 }
 
 void PLADManager::HandleInterClicked() {
+  PATCHABLE(HandleInterClicked);
   PLDebug::Log("InterClicked");
   LogConstant(StatisticsEventType::interstitial_tap);
 }
 
-void PLADManager::HandleBannerClicked() { PLDebug::Log("BannerClicked"); }
-void PLADManager::HandleBannerDisplayed() { Invoke(_onBannerDisplayedAction); }
-void PLADManager::HandleBannerPresented() { Invoke(_onBannerPresentedAction); }
+void PLADManager::HandleBannerClicked() {
+  PATCHABLE(HandleBannerClicked);
+  PLDebug::Log("BannerClicked");
+}
+void PLADManager::HandleBannerDisplayed() {
+  PATCHABLE(HandleBannerDisplayed);
+  Invoke(_onBannerDisplayedAction);
+}
+void PLADManager::HandleBannerPresented() {
+  PATCHABLE(HandleBannerPresented);
+  Invoke(_onBannerPresentedAction);
+}
 
 // ---- music and the background
 
 void PLADManager::PauseGame() {
+  PATCHABLE(PauseGame);
   if (SignalBus::OnStopMusic) SignalBus::OnStopMusic();
   PLDebug::Log("PLADManager:PauseGame");
 }
 
-void PLADManager::ContinueGame() { engine::StartRoutine(*this, IEPlayMusic()); }
+void PLADManager::ContinueGame() {
+  PATCHABLE(ContinueGame);
+  engine::StartRoutine(*this, IEPlayMusic());
+}
 
 engine::Routine PLADManager::IEPlayMusic() {
+  PATCHABLE_ROUTINE(IEPlayMusic);
   // The music comes back a frame later, once the video's own sound has stopped.
   co_await engine::NextFrame();
   if (SignalBus::OnMusicVolume1) SignalBus::OnMusicVolume1();
