@@ -4,8 +4,10 @@
 #include "core/pl_debug.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/record_asset.h"
+#include "engine/script/patch.h"
 
 engine::Ref<LvPraiseViewSettings> LvPraiseViewSettings::Instance() {
+  PATCHABLE_STATIC(LvPraiseViewSettings, Instance);
   static engine::Ref<LvPraiseViewSettings> settings = [] {
     engine::RegisterRecordAsset<LvPraiseViewSettings>();
     const std::string address = kAddress + ZIN_TUNING_EXT;
