@@ -162,6 +162,8 @@ engine::Routine ConfigResourceLoader::LoadConfigFromLua(int taskId) {
     helper->FinishTaskStep(taskId);
 }
 
+engine::Ref<ConfigResourceLoader> ConfigResourceLoader::Instance() { return Singleton::Instance(); }
+
 void ConfigResourceLoader::BuildStickerPrizeDict() {
   for (const auto& sticker : StickerConfigs) {
     const auto belong = sticker->belong;

@@ -56,7 +56,7 @@ enum class AssetType : std::int32_t {
 
 class ConfigResourceLoader : public Pelorin::Tools::Singleton<ConfigResourceLoader> {
  public:
-  static engine::Ref<ConfigResourceLoader> Instance() { return Singleton::Instance(); }
+  static engine::Ref<ConfigResourceLoader> Instance();
 
   // Null until the loading routine has read them; each is assigned once per run.
   ConfigList<Datas::AILevelConfig> AILevelConfigs;

@@ -69,9 +69,11 @@ class Defines {
   }                 \
   ;
 #define DEFINES_CONST(type, name, value) static constexpr type name = value;
-#define DEFINES_TEXT(name, value) static inline const std::string name{value};
+// Texts are defined once, in a file written from defines.def at build time: defined
+// here, each would be built and destroyed in every file that includes this header.
+#define DEFINES_TEXT(name, value) static const std::string name;
 #define DEFINES_VAR(type, name, value) static inline type name = value;
-#define DEFINES_VAR_TEXT(name, value) static inline std::string name{value};
+#define DEFINES_VAR_TEXT(name, value) static std::string name;
 #include "core/defines.def"
 #undef DEFINES_GROUP
 #undef DEFINES_END

@@ -38,8 +38,9 @@ class SignalBus : public engine::Component {
   using CommidtyReturns = void(Types::CommodityType type,
                                engine::List<engine::Ref<Datas::Commodity>> commodities);
 
-#define SIGNAL_SLOT(number, name, signature) static inline engine::Event<signature> name;
-#define SIGNAL_SLOT_NATIVE(number, name, signature) ZIN_HIDDEN static inline engine::Event<signature> name;
+  // Defined in signal_bus.cpp, so that a file that includes the hub builds none of them.
+#define SIGNAL_SLOT(number, name, signature) static engine::Event<signature> name;
+#define SIGNAL_SLOT_NATIVE(number, name, signature) ZIN_HIDDEN static engine::Event<signature> name;
 #include "core/signal_bus_slots.def"
 #undef SIGNAL_SLOT
 #undef SIGNAL_SLOT_NATIVE

@@ -8,6 +8,8 @@
 
 namespace Pelorin::Match3::Services {
 
+engine::Ref<HttpService> HttpService::Instance() { return Singleton::Instance(); }
+
 void HttpService::Init() {
   PATCHABLE(Init);
   _httpUtil = ::Pelorin::Tools::LibHttpUtil::Create();

@@ -69,7 +69,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   };
 
   /// The service, made on first use (scripts reach it by this name too).
-  static engine::Ref<HttpService> Instance() { return Singleton::Instance(); }
+  static engine::Ref<HttpService> Instance();
 
   /// Takes the process's HTTP utility; the scripts call it before the first request.
   void Init();
