@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/config_state_manager.h"
+#include "battle/net_service.h"
 #include "config/config_resource_loader.h"
 #include "core/defines.h"
 #include "core/lurvik_tools.h"
@@ -56,6 +57,13 @@ void SetInput(bool enabled) { LurvikTools::Instance()->SetEventSystemEnable(enab
 
 void PushWindow(PopupWindowType type, bool isPositive) {
   if (SignalBus::OnPushWindow) SignalBus::OnPushWindow(type, isPositive, nullptr);
+}
+
+/// Whether the login left prizes waiting in the common reward popup.
+bool HasCommonRewards() {
+  auto info = HttpService::Instance()->InitInfo;
+  auto rewards = info ? info->commonRewardList() : nullptr;
+  return rewards && rewards->Count() > 0;
 }
 
 /// A stored switch is on unless the key exists and holds anything but 1.
@@ -167,6 +175,8 @@ engine::Routine MainPageController::Init() {
   if (forced) SetInput(false);
   tutorial->IsTutorialing = forced;
   MobileTaskManager::Instance().SetEnable(!forced);
+  // The lockstep session's start-up hook: empty unless a script patches it.
+  Pelorin::Match3::Services::NetService::Instance()->Init();
   auto join = self->MakeAnimationJoin();
   if (self->HomePagePresenter) self->HomePagePresenter->OnFireAnimationComplete(join);
   if (self->HomeUserView) self->HomeUserView->Init();
@@ -234,6 +244,7 @@ void MainPageController::PushAfterBattlePopups() {
     SetInput(true);
     if (HomePagePresenter) HomePagePresenter->CloseInitMask();
   }
+  if (HasCommonRewards()) PushWindow(PopupWindowType::CommonReward, false);
   if (HomePagePresenter) {
     if (auto cup = HomePagePresenter->GetCupProgressView()) {
       const auto prizes = cup->CallMethodFor<std::int64_t>("GetPrizeItemsCountByCup",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "config/config_resource_loader.h"
@@ -100,6 +102,19 @@ TEST_F(HomeController, RateUsAfterAWinFrom700CupsOnce) {
   }
   EXPECT_EQ(pushed.front(), PopupWindowType::Praise);
   EXPECT_EQ(PersistentService::Instance()->LoadPraiseState(), 1) << "the state is stored";
+}
+
+TEST_F(HomeController, PrizesLeftForTheCommonRewardPopupQueueItAfterABattle) {
+  lua->Run("state = { commonRewardList = { { id = 1, count = 50 } } }");
+  HttpService::Instance()->InitInfo = engine::ReadTableValue<Ref<Pelorin::Match3::LuaDatas::SInitInfoResult>>(
+      *lua->Globals(), std::string_view("state"));
+  FinishInit();
+  // The popup queue, made by the start-up, takes the pushes.
+  const auto& queued = home->WindowManager->Windows();
+  EXPECT_EQ(std::ranges::count_if(queued,
+                                  [](const auto& w) { return w->WinType == PopupWindowType::CommonReward; }),
+            1);
+  HttpService::Instance()->InitInfo = nullptr;
 }
 
 TEST_F(HomeController, StoredSwitchesSetTheVolumes) {
