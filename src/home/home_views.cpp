@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
@@ -263,10 +264,12 @@ void UILoadingView::Awake() {
   LoadingImg = HomeParts::Object(*this, "Spinner");
   PrompImg = HomeParts::Object(*this, "Prompt");
   Prompttext = HomeParts::Find<engine::UiText>(*this, "Prompt/Body/Label");
+  Tips = HomeParts::Find<UITipsView>(*this, "Tips");
 }
 
 void UILoadingView::Init() {
   PATCHABLE(Init);
+  if (Tips) Tips->Init();
   instance = this;
   Close();
 }
@@ -336,6 +339,11 @@ engine::Routine UILoadingView::IEPrompt(std::string proText) {
   HomeParts::SetActive(self->PrompImg, false);
   if (self->Prompttext) self->Prompttext->SetText("");
   self->Close();
+}
+
+void NotificationView::LoadItemPrefab(ItemLoaded onLoaded) {
+  PATCHABLE(LoadItemPrefab, onLoaded);
+  Services::ConfigResourceLoader::Instance()->LoadNotificationItemResource(std::move(onLoaded));
 }
 
 }  // namespace Pelorin::Match3::Views

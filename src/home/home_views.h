@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/clip_player.h"
+#include "engine/assets/layout_asset.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
@@ -26,6 +27,7 @@
 #include "home/cup_road_views.h"
 #include "home/onfire_views.h"
 #include "script_host/views/mono_base.h"
+#include "script_host/views/small_views.h"
 
 namespace Pelorin::Match3::Services {
 class HttpService;
@@ -38,6 +40,7 @@ namespace Pelorin::Match3::Views {
 class UIShopSuperSaleView;
 class UIShopProductBaseView;
 class UICoinItemView;
+class NotificationPageView;
 class UIStickersBookParentItem;
 class UITeamLockView;
 class UITeamTopToggleView;
@@ -133,13 +136,15 @@ class UILoadingView : public MonoBase {
   engine::Ref<engine::SceneObject> LoadingImg;
   engine::Ref<engine::SceneObject> PrompImg;
   engine::Ref<engine::UiText> Prompttext;
+  /// The item-information bubble that shares the overlay's layout.
+  engine::Ref<UITipsView> Tips;
   engine::RoutineHandle IEwaitloading;
 
   /// The registered overlay of the home scene, or none.
   static engine::Ref<UILoadingView> Instance() { return instance.Lock(); }
 
   void Awake() override;
-  /// Registers the overlay and closes it.
+  /// Sets up the bubble, registers the overlay and closes it.
   void Init() override;
   void OpenWait();
   void CloseWait();
@@ -163,6 +168,25 @@ class UINotificationItem : public engine::Component {
   engine::Ref<engine::UiText> _titleText;
   engine::Ref<engine::UiText> _contentText;
   engine::Ref<engine::ClipPlayer> sAnim;
+};
+
+/// The notification popup: one page a notice, dots under the pages and a start button.
+/// Its script fills the pages from the server's notices; the compiled side fetches the
+/// page layout for it.
+class NotificationView : public MonoBase {
+ public:
+  using ItemLoaded = std::function<void(engine::Ref<engine::LayoutAsset>)>;
+
+  engine::Ref<engine::Button> _closeBtn;
+  engine::Ref<engine::RectTransform> content;
+  std::vector<engine::Ref<engine::SceneObject>> _point;
+  engine::Ref<NotificationPageView> _pageView;
+  engine::Ref<engine::Button> _startBtn;
+  bool isInit = false;
+
+  /// Loads the layout of one notification page and hands it to `onLoaded` (none when it
+  /// cannot be loaded); the configuration loader keeps it for the next popup.
+  void LoadItemPrefab(ItemLoaded onLoaded);
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -11,6 +11,8 @@
 #include "core/frame_fixture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
+#include "home/home_views.h"
+#include "home/snap_pagers.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -163,6 +165,18 @@ TEST_F(PageResourceTest, EachLaunchLayoutFillsItsFieldAndAMissingOneCallsBackWit
     if (c.field) EXPECT_EQ(((*loader).*c.field).Get(), given.Get()) << c.name;
     EXPECT_EQ(log.lines.empty(), *c.name != '\0') << "a missing layout is named";
   }
+}
+
+TEST_F(PageResourceTest, TheNotificationPopupFetchesItsPageLayoutThroughTheLoader) {
+  Open({Layout("Prefabs/NotificationItem.lua")});
+  auto popup = engine::SceneObject::Create("Notices")->AddComponent<Views::NotificationView>();
+  Ref<LayoutAsset> given;
+  popup->LoadItemPrefab([&](Ref<LayoutAsset> layout) { given = layout; });
+  Steps(2);
+  ASSERT_TRUE(given);
+  EXPECT_EQ(given->Name(), "NotificationItem");
+  EXPECT_EQ(loader->NotificationItemPrefab.Get(), given.Get()) << "kept for the next popup";
+  popup->Owner().DestroyNow();
 }
 
 TEST_F(PageResourceTest, TheLaunchScreenLoadTakesItsAtlasesTheEmptySpriteAndThenItsLayout) {

@@ -26,10 +26,12 @@
 #include "home/dialogs/ui_edge_mask_view.h"
 #include "home/dialogs/ui_exp_view.h"
 #include "home/dialogs/ui_user_name_effect.h"
+#include "home/home_views.h"
 #include "home/setting_views.h"
 #include "net/http_service.h"
 #include "platform/sdk/sdk_settings.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "script_host/views/small_views.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -145,6 +147,40 @@ TEST_F(HomeDialogs, APopupHidesEveryTipWithoutItsCompletion) {
   EXPECT_EQ(done, 0);
   tip->Owner().DestroyNow();
   EXPECT_FALSE(SignalBus::OnHideCommonPopTip) << "a hidden tip stops listening";
+}
+
+TEST_F(HomeDialogs, TheWaitOverlaySetsUpItsBubbleAndAPromptEndsTheWaitTwoSecondsOn) {
+  auto root = SceneObject::CreateWith<engine::RectTransform>("Loading");
+  auto background = SceneObject::CreateWith<engine::RectTransform>("Background", root->GetTransform());
+  auto spinner = SceneObject::CreateWith<engine::RectTransform>("Spinner", root->GetTransform());
+  auto prompt = SceneObject::CreateWith<engine::RectTransform>("Prompt", root->GetTransform());
+  auto body = SceneObject::CreateWith<engine::RectTransform>("Body", prompt->GetTransform());
+  auto label = SceneObject::CreateWith<engine::RectTransform>("Label", body->GetTransform())
+                   ->AddComponent<engine::UiText>();
+  auto tips = SceneObject::CreateWith<engine::RectTransform>("Tips", root->GetTransform())
+                  ->AddComponent<UITipsView>();
+  auto overlay = root->AddComponent<UILoadingView>();
+
+  overlay->Init();
+  EXPECT_EQ(UITipsView::Instance.Lock(), tips) << "the bubble is set up with the overlay";
+  EXPECT_EQ(UILoadingView::Instance(), overlay);
+  EXPECT_FALSE(root->ActiveSelf()) << "closed until a wait";
+
+  overlay->OpenWait();
+  Run(0.1f);
+  EXPECT_TRUE(root->ActiveSelf() && background->ActiveSelf() && spinner->ActiveSelf());
+  overlay->OpenPromp("Try again");
+  EXPECT_FALSE(background->ActiveSelf()) << "a prompt shows without the dark background";
+  EXPECT_TRUE(prompt->ActiveSelf());
+  EXPECT_EQ(label->Text(), "Try again");
+  Run(1.9f);
+  EXPECT_TRUE(root->ActiveSelf());
+  Run(0.2f);
+  EXPECT_FALSE(root->ActiveSelf()) << "the wait ends with the prompt";
+  EXPECT_FALSE(prompt->ActiveSelf());
+  EXPECT_EQ(label->Text(), "");
+  EXPECT_FALSE(overlay->IEwaitloading) << "the spinner stopped";
+  root->DestroyNow();
 }
 
 TEST_F(HomeDialogs, TheDailyModeOpensAtTheCupLimitWithItsCountdownAndDot) {
