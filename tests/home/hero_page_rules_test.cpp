@@ -223,5 +223,18 @@ TEST_F(HeroViewsTest, ADestroyedSkinViewHearsNoMoreHubEvents) {
   changed(0);  // nothing left to reach the dead view
 }
 
+TEST_F(HeroViewsTest, ADestroyedDetailViewHearsNoMoreHubEvents) {
+  auto& bus = Tools::SignalBus::OnSelectSkin;
+  auto& close = Tools::SignalBus::OnCloseRoleInfoView;
+  auto& skinButton = Tools::SignalBus::ChangeAddDiamoudSkinBtnState;
+  const auto before = bus.Count() + close.Count() + skinButton.Count();
+  auto view = Make<UIAddDiamondsCardView>("Detail");
+  view->Open(nullptr, 1, nullptr, nullptr, false);
+  EXPECT_EQ(bus.Count() + close.Count() + skinButton.Count(), before + 3) << "open, it hears the three";
+  view->Owner().DestroyNow();
+  EXPECT_EQ(bus.Count() + close.Count() + skinButton.Count(), before) << "destroyed while open";
+  close();  // nothing left to reach the dead view
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Views
