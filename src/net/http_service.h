@@ -95,7 +95,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   using GameStateSuccess = std::function<void(engine::Ref<LuaDatas::SInitInfoResult>)>;
   /// The player's game state: from the login-sync document when the session holds one
   /// (at once, an absent member included), else from the server, retried with the tip.
-  /// An answer that is no record is logged and calls nothing.
+  /// An answer that is no record is logged with its data and takes the failure step.
   void RequestInitInfo(GameStateSuccess onSuccess, CodeFailure onFail);
   /// Tells the server the robot battle of `roomNo` starts; the answer's data is not read.
   void RequestLocalBattleStart(const std::string& roomNo, std::function<void()> onSuccess,
@@ -235,7 +235,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
 
   // ---- Purchases and the player's holdings (http_service_goods.cpp).
   using PurchaseSuccess = std::function<void(engine::Ref<Datas::SPurchaseCommodityResult>)>;
-  /// Buys goods for coins, retried with the tip; the server checks the price.
+  /// Buys goods for coins (the server checks the price; a first use tells the analytics).
   engine::Ref<::Pelorin::Tools::IPostTask> RequestBuyProduct(
       const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess,
       CodeFailure onFail);
@@ -642,14 +642,6 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IHttpUtil> HttpUtil() const { return _httpUtil; }
 
  private:
-  /// The shared request step: posts `param`, reads the data as `TResult` and hands it on;
-  /// unreadable data takes the failure step, after logging it.
-  template <class TResult, class TParam>
-  engine::Ref<::Pelorin::Tools::IPostTask> PostRecord(
-      const std::string& name, const std::string& service, const std::string& method,
-      const engine::Ref<TParam>& param, std::function<void(engine::Ref<TResult>)> onSuccess,
-      CodeFailure onFail, Datas::PostRetryType retry,
-      std::function<void(const std::string&)> beforeRead = {});
   void SetLuaHallMsgHandler();
   void AddCallback(std::any onSuccess, std::any onFailure, HttpMessageHandle handler,
                    const std::string& callbackKey);

@@ -1,13 +1,16 @@
-// The request steps most of HttpService's calls share: one call is its failure line,
+// The one request step that HttpService's calls share: a call is its failure line,
 // its path and where the line goes; it posts the caller's record, reads the answer as
 // its record (a script-table record for the records the scripts keep) and hands it
-// on, and a failure reaches the caller before it is logged.
+// on, and a failure reaches the caller before it is logged (or after, where the row
+// says so). Data that does not fit the record is a failure too, so a caller waiting
+// on the answer always hears.
 #pragma once
 
 #include <fmt/format.h>
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -45,6 +48,8 @@ struct Call {
   LogTo log = LogTo::Error;
   /// The line is written before the caller hears of the failure, not after.
   bool logFirst = false;
+  /// Sees the answer's data text before it is read (a request that logs its answer).
+  std::function<void(const std::string&)> beforeRead = {};
   /// The line's prefix, which also names the request's other log lines.
   std::string Name() const { return failureLine.substr(0, failureLine.find(" Error:")); }
 };
@@ -55,30 +60,34 @@ template <class T>
 engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what) {
   if (data.empty()) return nullptr;
   if constexpr (std::is_base_of_v<engine::LuaTable, T>) {
-    return ReadLuaAnswer<T>(data, what);
+    auto record = ReadLuaAnswer<T>(data, what);
+    // A text that is no object (or no script state to read it into) is no answer.
+    if (!record) throw std::runtime_error("the answer holds no record");
+    return record;
   } else {
     return engine::FromJson<T>(data);
   }
 }
 
-/// Posts `param` on `call`'s path and hands the answer read as `TResult` to `onSuccess`.
-/// `onFail` hears every failure, then the line is logged; data that does not fit the
-/// record is a failure too (code 0), so a caller waiting on the answer always hears.
-template <class TResult, class TParam>
-void Post(HttpService& http, const Call& call, const engine::Ref<TParam>& param,
-          std::function<void(engine::Ref<TResult>)> onSuccess, HttpService::CodeFailure onFail,
-          PostRetryType retry = PostRetryType::TipRetry) {
-  auto util = http.HttpUtil();
-  if (!util || !param) return PLDebug::LogError(" HttpService is not Init !");
-  const std::string url = http.SetParam(*param, Val::Uri, call.service, call.method);
-  auto [body, shown] = http.SerializeParam(*param);
-  auto fail = [line = call.failureLine, to = call.log, first = call.logFirst, onFail](
-                  std::int32_t code, const std::string& text) {
+/// The failure step of `call`: `onFail` hears, and the line is logged before or after.
+inline HttpService::CodeFailure FailureStep(const Call& call, HttpService::CodeFailure onFail) {
+  return [line = call.failureLine, to = call.log, first = call.logFirst, onFail = std::move(onFail)](
+             std::int32_t code, const std::string& text) {
     if (first) WriteLine(to, fmt::format(fmt::runtime(line), code, text));
     if (onFail) onFail(code, text);
     if (!first) WriteLine(to, fmt::format(fmt::runtime(line), code, text));
   };
-  auto answer = [logName = call.Name(), onSuccess, fail](const std::string& data) {
+}
+
+/// The answer step of `call`: the data read as `TResult` goes to `onSuccess`; data that
+/// does not fit is logged and takes `fail` with code 0.
+template <class TResult>
+::Pelorin::Tools::IHttpUtil::TextAction AnswerStep(const Call& call,
+                                                   std::function<void(engine::Ref<TResult>)> onSuccess,
+                                                   HttpService::CodeFailure fail) {
+  return [logName = call.Name(), beforeRead = call.beforeRead, onSuccess = std::move(onSuccess),
+          fail = std::move(fail)](const std::string& data) {
+    if (beforeRead) beforeRead(data);
     engine::Ref<TResult> record;
     try {
       record = ReadAnswer<TResult>(data, logName);
@@ -88,7 +97,48 @@ void Post(HttpService& http, const Call& call, const engine::Ref<TParam>& param,
     }
     if (onSuccess) onSuccess(record);
   };
-  util->Post(url, body, shown, std::move(answer), std::move(fail), retry);
+}
+
+/// Posts `param` on `call`'s path with the given answer and failure steps; the post
+/// task, so that the caller may stop it (none when there is no utility).
+template <class TParam>
+engine::Ref<::Pelorin::Tools::IPostTask> Send(HttpService& http, const Call& call,
+                                              const engine::Ref<TParam>& param,
+                                              ::Pelorin::Tools::IHttpUtil::TextAction answer,
+                                              HttpService::CodeFailure fail, PostRetryType retry) {
+  auto util = http.HttpUtil();
+  if (!util || !param) {
+    PLDebug::LogError(" HttpService is not Init !");
+    return {};
+  }
+  const std::string url = http.SetParam(*param, Val::Uri, call.service, call.method);
+  auto [body, shown] = http.SerializeParam(*param);
+  return util->Post(url, body, shown, std::move(answer), std::move(fail), retry);
+}
+
+/// Posts `param` on `call`'s path and hands the answer read as `TResult` to `onSuccess`.
+template <class TResult, class TParam>
+engine::Ref<::Pelorin::Tools::IPostTask> Post(HttpService& http, const Call& call,
+                                              const engine::Ref<TParam>& param,
+                                              std::function<void(engine::Ref<TResult>)> onSuccess,
+                                              HttpService::CodeFailure onFail,
+                                              PostRetryType retry = PostRetryType::TipRetry) {
+  auto fail = FailureStep(call, std::move(onFail));
+  return Send(http, call, param, AnswerStep<TResult>(call, std::move(onSuccess), fail), fail, retry);
+}
+
+/// Posts `param` on `call`'s path; whatever data the answer carries, nothing of it is
+/// read, so `onSuccess` only hears that the answer came.
+template <class TParam>
+engine::Ref<::Pelorin::Tools::IPostTask> PostIgnoringData(HttpService& http, const Call& call,
+                                                          const engine::Ref<TParam>& param,
+                                                          std::function<void()> onSuccess,
+                                                          HttpService::CodeFailure onFail,
+                                                          PostRetryType retry = PostRetryType::TipRetry) {
+  auto arrived = [onSuccess = std::move(onSuccess)](const std::string&) {
+    if (onSuccess) onSuccess();
+  };
+  return Send(http, call, param, std::move(arrived), FailureStep(call, std::move(onFail)), retry);
 }
 
 /// The login sync's answer for a read it stands in for: true (after `onSuccess` had
@@ -98,7 +148,15 @@ bool AnswerFromLoginSync(const HttpService& http, const std::string& member,
                          const std::function<void(engine::Ref<T>)>& onSuccess) {
   const auto& sync = http.LuaLoginSyncData;
   if (!sync || !sync->data) return false;
-  if (onSuccess) onSuccess(ReadAnswer<T>(sync->Member(member).value_or(std::string()), member));
+  if (!onSuccess) return true;
+  // The login's copy cannot fail: a member that is no record is handed over as absent.
+  engine::Ref<T> record;
+  try {
+    record = ReadAnswer<T>(sync->Member(member).value_or(std::string()), member);
+  } catch (const std::exception& error) {
+    PLDebug::LogWarning(fmt::format("the login sync's \"{}\" is no record: {}", member, error.what()));
+  }
+  onSuccess(record);
   return true;
 }
 

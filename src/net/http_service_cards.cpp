@@ -10,7 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
-#include "net/http_service_post.h"
+#include "net/http_service_calls.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -43,10 +43,9 @@ engine::Ref<engine::LuaTable> NewSkinEntry(engine::LuaState& state, std::int32_t
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestUseSkin(
     const engine::Ref<Datas::SRequestSkinParam>& param, CardSuccess onSuccess, CodeFailure onFailure) {
   PATCHABLE(RequestUseSkin, param, onSuccess, onFailure);
-  return PostRecord<Datas::CardCommodity>("RequestuseSkin Error:{0}\n{1}",
-                                          Datas::Defines::HttpVal::S_SkinService,
-                                          Datas::Defines::HttpVal::M_useSkin, param, std::move(onSuccess),
-                                          std::move(onFailure), PostRetryType::TipRetry);
+  return requests::Post(
+      *this, {"RequestuseSkin Error:{0}\n{1}", requests::Val::S_SkinService, requests::Val::M_useSkin}, param,
+      std::move(onSuccess), std::move(onFailure));
 }
 
 bool HttpService::GetNewCardState(std::int32_t id) {

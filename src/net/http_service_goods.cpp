@@ -11,7 +11,8 @@
 #include "engine/script/patch.h"
 #include "home/red_point_manage.h"
 #include "net/http_service.h"
-#include "net/http_service_post.h"
+#include "net/http_service_calls.h"
+#include "platform/analytics/statistics_types.h"
 #include "platform/local_data_manager.h"
 
 namespace Pelorin::Match3::Services {
@@ -20,6 +21,20 @@ namespace {
 
 using Datas::PostRetryType;
 using Tools::SignalBus;
+using namespace requests;
+
+/// The one purchase that counts as no first use of coins.
+constexpr std::int32_t kNoCoinUseGoods = 60001;
+
+/// A purchase paid: the analytics of the player's second and seventh day hear of the
+/// first use of coins (each only once, which their manager sees to).
+void LogFirstCoinUse(const Datas::SPurchaseCommodityParam& param) {
+  if (param.id == kNoCoinUseGoods) return;
+  if (SignalBus::OnLogD2Player)
+    SignalBus::OnLogD2Player(Types::StatisticsEventType::lv_first_use_coins1_once);
+  if (SignalBus::OnLogD7Player)
+    SignalBus::OnLogD7Player(Types::StatisticsEventType::lv_first_use_coins2_once);
+}
 
 // The key under which this service's handlers sit in the hub's single-handler slots.
 constexpr int kGoodsHandlers = 0;
@@ -48,116 +63,89 @@ void AppendStockEntry(engine::LuaList<Entry>& stock, std::int32_t id, std::int32
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyProduct(
     const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestBuyProduct, param, onSuccess, onFail);
+  // The answer's data is read after the analytics have heard: a paid purchase counts
+  // as a use of coins even when its answer cannot be read.
+  Call call{"RequestBuyProduct Error:{0}\n{1}", Val::S_MatchService, Val::M_buyGoods};
+  if (param) call.beforeRead = [param](const std::string&) { LogFirstCoinUse(*param); };
   // A refused purchase gives the screen its input back, whatever the caller does: the
   // buying screens switch it off while the purchase runs.
   auto fail = [onFail = std::move(onFail)](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
-    ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(true);
+    if (auto tools = ::Pelorin::Tools::LurvikTools::Instance()) tools->SetEventSystemEnable(true);
   };
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestBuyProduct Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_buyGoods, param, std::move(onSuccess), std::move(fail),
-      PostRetryType::TipRetry);
+  return Post(*this, call, param, std::move(onSuccess), std::move(fail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBuyFreeProduct(
     const engine::Ref<Datas::SPurchaseCommodityParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestBuyFreeProduct, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestBuyProduct Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_buyFreeGoods, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this, {"RequestBuyProduct Error:{0}\n{1}", Val::S_MatchService, Val::M_buyFreeGoods}, param,
+              std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRotSpin(
     const engine::Ref<Datas::SRotSpinParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestRotSpin, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestRotSpin Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_openSpin, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this, {"RequestRotSpin Error:{0}\n{1}", Val::S_MatchService, Val::M_openSpin}, param,
+              std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetWatchAdSpin(
     const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(GetWatchAdSpin, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "GetWatchAdSpin Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
-      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this, {"GetWatchAdSpin Error:{0}\n{1}", Val::S_BusinessService, Val::M_receiveReward}, param,
+              std::move(onSuccess), std::move(onFail));
 }
 
 void HttpService::GetStageReward(AdStageSuccess onSuccess, CodeFailure onFail, bool askServer) {
   PATCHABLE(GetStageReward, onSuccess, onFail, askServer);
-  if (!askServer && LuaLoginSyncData && LuaLoginSyncData->data) {
-    // The login-sync data answers every call, an absent member included.
-    const auto member = LuaLoginSyncData->Member("stageReward");
-    if (onSuccess)
-      onSuccess(member ? ReadLuaAnswer<LuaDatas::AdStageRewardData>(*member, "stage reward") : nullptr);
-    return;
-  }
-  if (!_httpUtil) {
-    ::Pelorin::Tools::PLDebug::LogError(" HttpService is not Init !");
-    return;
-  }
-  auto param = engine::MakeRef<Datas::SGetRewardParam>();
-  const std::string url =
-      SetParam(*param, Datas::Defines::HttpVal::Uri, Datas::Defines::HttpVal::S_BusinessService,
-               Datas::Defines::HttpVal::M_getStageReward);
-  auto [body, shown] = SerializeParam(*param);
-  auto fail = [onFail](std::int32_t code, const std::string& text) {
-    if (onFail) onFail(code, text);
-    ::Pelorin::Tools::PLDebug::LogError(fmt::format("GetStageReward Error:{0}\n{1}", code, text));
+  // The login-sync data answers every call, an absent member included.
+  if (!askServer && AnswerFromLoginSync(*this, "stageReward", onSuccess)) return;
+  const Call call{"GetStageReward Error:{0}\n{1}", Val::S_BusinessService, Val::M_getStageReward,
+                  LogTo::Console};
+  auto fail = FailureStep(call, std::move(onFail));
+  // The ladder's popup needs a ladder to show: an answer without one is a failure.
+  auto answer = [read = AnswerStep<LuaDatas::AdStageRewardData>(call, std::move(onSuccess), fail),
+                 fail](const std::string& data) {
+    if (data.empty()) return fail(0, "the answer holds no stage ladder");
+    read(data);
   };
-  auto answer = [onSuccess, fail](const std::string& data) {
-    engine::Ref<LuaDatas::AdStageRewardData> ladder;
-    try {
-      ladder = ReadLuaAnswer<LuaDatas::AdStageRewardData>(data, "stage reward");
-    } catch (const std::exception& error) {
-      return fail(0, error.what());
-    }
-    if (!ladder) return fail(0, "the answer holds no stage ladder");
-    if (onSuccess) onSuccess(ladder);
-  };
-  _httpUtil->Post(url, body, shown, std::move(answer), std::move(fail), PostRetryType::TipRetry);
+  Send(*this, call, engine::MakeRef<Datas::SGetRewardParam>(), std::move(answer), std::move(fail),
+       PostRetryType::TipRetry);
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStageReward(
     const engine::Ref<Datas::SCommonIndexParam>& param, StageClaimSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(ReceiveStageReward, param, onSuccess, onFail);
-  return PostRecord<Datas::ReceviceStateRewardData>(
-      "ReceiveStageReward Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
-      Datas::Defines::HttpVal::M_receiveStageReward, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this,
+              {"ReceiveStageReward Error:{0}\n{1}", Val::S_BusinessService, Val::M_receiveStageReward,
+               LogTo::Console},
+              param, std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::ReceiveStickersReward(
     const engine::Ref<Datas::SReceiveStickersRewardParam>& param, PurchaseSuccess onSuccess,
     CodeFailure onFail) {
   PATCHABLE(ReceiveStickersReward, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "ReceiveStickersReward Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchMoreService,
-      Datas::Defines::HttpVal::M_receiveStickersReward, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this,
+              {"ReceiveStickersReward Error:{0}\n{1}", Val::S_MatchMoreService, Val::M_receiveStickersReward},
+              param, std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::UpdataStickersState(
     const engine::Ref<Datas::SUpdateStickersStatusParam>& param, CommonResultSuccess onSuccess,
     CodeFailure onFail) {
   PATCHABLE(UpdataStickersState, param, onSuccess, onFail);
-  return PostRecord<Datas::SCommonResult>("UpdataStickersState Error:{0}\n{1}",
-                                          Datas::Defines::HttpVal::S_MatchMoreService,
-                                          Datas::Defines::HttpVal::M_updateStickersStatus, param,
-                                          std::move(onSuccess), std::move(onFail), PostRetryType::TipRetry);
+  return Post(*this,
+              {"UpdataStickersState Error:{0}\n{1}", Val::S_MatchMoreService, Val::M_updateStickersStatus},
+              param, std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestStickersPrize(
     const engine::Ref<Datas::SRewardParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestStickersPrize, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "RequestStickersPrize Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this, {"RequestStickersPrize Error:{0}\n{1}", Val::S_MatchService, Val::M_receiveReward},
+              param, std::move(onSuccess), std::move(onFail));
 }
 
 void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity) {
@@ -176,10 +164,8 @@ void HttpService::ApplyPropCommodity(engine::Ref<Datas::BaseCommodity> commodity
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::GetMonthCardDayPrize(
     const engine::Ref<Datas::SWatchAdParam>& param, PurchaseSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(GetMonthCardDayPrize, param, onSuccess, onFail);
-  return PostRecord<Datas::SPurchaseCommodityResult>(
-      "GetMonthCardDayPrize Error:{0}\n{1}", Datas::Defines::HttpVal::S_BusinessService,
-      Datas::Defines::HttpVal::M_receiveReward, param, std::move(onSuccess), std::move(onFail),
-      PostRetryType::TipRetry);
+  return Post(*this, {"GetMonthCardDayPrize Error:{0}\n{1}", Val::S_BusinessService, Val::M_receiveReward},
+              param, std::move(onSuccess), std::move(onFail));
 }
 
 std::int32_t HttpService::SpinCount(Datas::SpinType type) {

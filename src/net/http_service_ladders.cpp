@@ -15,7 +15,6 @@
 #include "engine/script/patch.h"
 #include "net/http_service.h"
 #include "net/http_service_calls.h"
-#include "net/http_service_post.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -126,9 +125,8 @@ void HttpService::RequestOneActivityInfo(const engine::Ref<Datas::SOneActivityIn
                                          Answer<LuaDatas::RewardActivityResult> onSuccess, CodeFailure onFail,
                                          PostRetryType postRetryType) {
   PATCHABLE(RequestOneActivityInfo, param, onSuccess, onFail, postRetryType);
-  if (!param) return PLDebug::LogError(" HttpService is not Init !");
   // "Not running" names the activity asked for, as a warning; any other failure is an error.
-  auto fail = [param, onFail](std::int32_t code, const std::string& text) {
+  CodeFailure fail = [param, onFail](std::int32_t code, const std::string& text) {
     if (onFail) onFail(code, text);
     if (code == kActivityNotRunning) {
       // The activity's name is part of the format, as its text was written.
@@ -138,21 +136,10 @@ void HttpService::RequestOneActivityInfo(const engine::Ref<Datas::SOneActivityIn
       PLDebug::LogError(fmt::format("RequestOneActivityInfo Error:{0}\n{1}", code, text));
     }
   };
-  auto util = _httpUtil;
-  if (!util) return PLDebug::LogError(" HttpService is not Init !");
-  const std::string url =
-      SetParam(*param, Val::Uri, Val::S_MatchActivityService, Val::M_getAssignActivityInfo);
-  auto [body, shown] = SerializeParam(*param);
-  auto answer = [onSuccess, fail](const std::string& data) {
-    engine::Ref<LuaDatas::RewardActivityResult> record;
-    try {
-      record = ReadAnswer<LuaDatas::RewardActivityResult>(data, "RequestOneActivityInfo");
-    } catch (const std::exception& error) {
-      return fail(0, error.what());
-    }
-    if (onSuccess) onSuccess(record);
-  };
-  util->Post(url, body, shown, std::move(answer), std::move(fail), postRetryType);
+  const Call call{"RequestOneActivityInfo Error:{0}\n{1}", Val::S_MatchActivityService,
+                  Val::M_getAssignActivityInfo};
+  Send(*this, call, param, AnswerStep<LuaDatas::RewardActivityResult>(call, std::move(onSuccess), fail), fail,
+       postRetryType);
 }
 
 void HttpService::RequestJoinAdvanceRank(Answer<LuaDatas::RewardActivityResult> onSuccess,

@@ -1,6 +1,6 @@
 // HttpService: the leaderboards of players and of teams.
 #include "engine/script/patch.h"
-#include "net/http_service_post.h"
+#include "net/http_service_calls.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -9,10 +9,10 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRankPlayersList(
   PATCHABLE(RequestRankPlayersList, param, onSuccess, onFail);
   if (!param) return {};
   param->type = "player";
-  return PostRecord<Datas::PlayerRanksResult>(
-      "RequestRankPlayersList Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_getUserRankV2, param, std::move(onSuccess), std::move(onFail),
-      Datas::PostRetryType::TipRetry);
+  return requests::Post(*this,
+                        {"RequestRankPlayersList Error:{0}\n{1}", requests::Val::S_MatchService,
+                         requests::Val::M_getUserRankV2},
+                        param, std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRankTeamList(
@@ -20,10 +20,10 @@ engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestRankTeamList(
   PATCHABLE(RequestRankTeamList, param, onSuccess, onFail);
   if (!param) return {};
   param->type = "team";
-  return PostRecord<Datas::TeamRanksResult>(
-      "RequestRankTeamList Error:{0}\n{1}", Datas::Defines::HttpVal::S_MatchService,
-      Datas::Defines::HttpVal::M_getUserRankV2, param, std::move(onSuccess), std::move(onFail),
-      Datas::PostRetryType::TipRetry);
+  return requests::Post(
+      *this,
+      {"RequestRankTeamList Error:{0}\n{1}", requests::Val::S_MatchService, requests::Val::M_getUserRankV2},
+      param, std::move(onSuccess), std::move(onFail));
 }
 
 }  // namespace Pelorin::Match3::Services

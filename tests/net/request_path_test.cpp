@@ -151,11 +151,13 @@ TEST_F(RequestPathTest, TheGameStateRequestSendsTheLanguageAndLogsAnUnreadableAn
   ScriptedHttpServer server({Act::Answer(200, R"({"code":200,"data":"no record here"})")});
   Datas::Defines::HttpVal::Uri = server.Url("");
   engine::Preferences::SetString("PLLanguage", "zh-CN");
-  int calls = 0;
-  _http->RequestInitInfo([&](auto) { ++calls; }, [&](std::int32_t, const std::string&) { ++calls; });
-  ASSERT_TRUE(Pump([&] { return Logged("RequestInitInfo Error:"); }));
+  int successes = 0, failures = 0;
+  _http->RequestInitInfo([&](auto) { ++successes; }, [&](std::int32_t, const std::string&) { ++failures; });
+  ASSERT_TRUE(Pump([&] { return failures > 0; })) << "a caller waiting for the state hears of the failure";
   EXPECT_TRUE(Logged("RequestInitInfo Data:no record here"));
-  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(Logged("RequestInitInfo Error:"));
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(failures, 1);
   const auto request = server.Requests().at(0);
   EXPECT_TRUE(request.head.starts_with("POST /MatchService/getMatchInitInfo"));
   EXPECT_EQ(request.body, R"({"language":"zh-CN"})");
