@@ -108,12 +108,15 @@ void PLEncryption::EncryptHttp(const std::string& json, const std::function<void
   if (onComplete) onComplete(std::move(body));
 }
 
-engine::Pending<std::string> PLEncryption::AsyncEncryptHttp(const std::string& json) {
-  return engine::ThreadPool::Run([json] { return EncryptHttp(json); });
+// The worker runs no patch slot and touches no script: it reads only the key bytes.
+engine::Ref<PendingText> PLEncryption::AsyncEncryptHttp(const std::string& json) {
+  PATCHABLE_STATIC(PLEncryption, AsyncEncryptHttp, json);
+  return engine::MakeRef<PendingText>(engine::ThreadPool::Run([json] { return EncryptHttp(json); }));
 }
 
-engine::Pending<std::string> PLEncryption::AsyncDecryptHttp(const std::string& body) {
-  return engine::ThreadPool::Run([body] { return DecryptHttp(body); });
+engine::Ref<PendingText> PLEncryption::AsyncDecryptHttp(const std::string& body) {
+  PATCHABLE_STATIC(PLEncryption, AsyncDecryptHttp, body);
+  return engine::MakeRef<PendingText>(engine::ThreadPool::Run([body] { return DecryptHttp(body); }));
 }
 
 std::optional<PLEncryption::Bytes> PLEncryption::EncryptionByAES(const std::string& plainText,

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/script_marks.h"
-#include "engine/platform/pending.h"
+#include "engine/core/object.h"
+#include "net/pending_text.h"
 
 namespace Pelorin::Tools {
 
@@ -36,9 +36,9 @@ class PLEncryption {
   static std::string SyncEncryptHttp(const std::string& json);
   static std::string SyncDecryptHttp(const std::string& body);
   static void EncryptHttp(const std::string& json, const std::function<void(std::string)>& onComplete);
-  /// The same on a worker thread of the pool.
-  ZIN_HIDDEN static engine::Pending<std::string> AsyncEncryptHttp(const std::string& json);
-  ZIN_HIDDEN static engine::Pending<std::string> AsyncDecryptHttp(const std::string& body);
+  /// The same on a worker thread of the pool; the text is read from the result once done.
+  static engine::Ref<PendingText> AsyncEncryptHttp(const std::string& json);
+  static engine::Ref<PendingText> AsyncDecryptHttp(const std::string& body);
 
   static std::optional<Bytes> EncryptionByAES(const std::string& plainText, const std::optional<Bytes>& key,
                                               const std::optional<Bytes>& IV);

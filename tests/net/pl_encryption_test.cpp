@@ -14,6 +14,7 @@
 #include "config/config_fixture.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/script/lua_state.h"
 
 namespace Pelorin::Tools {
 namespace {
@@ -146,12 +147,26 @@ TEST_F(PLEncryptionTest, TheSingleStepsAndTheFileDigest) {
 }
 
 TEST_F(PLEncryptionTest, WorkersEncipherSideBySide) {
-  std::vector<engine::Pending<std::string>> bodies;
+  std::vector<engine::Ref<PendingText>> bodies;
   for (int i = 0; i < 8; ++i) bodies.push_back(PLEncryption::AsyncEncryptHttp("text " + std::to_string(i)));
   for (int i = 0; i < 8; ++i) {
-    auto plain = PLEncryption::AsyncDecryptHttp(bodies[static_cast<std::size_t>(i)].Get());
-    EXPECT_EQ(plain.Get(), "text " + std::to_string(i));
+    auto plain = PLEncryption::AsyncDecryptHttp(bodies[static_cast<std::size_t>(i)]->Text());
+    EXPECT_EQ(plain->Text(), "text " + std::to_string(i));
+    EXPECT_TRUE(plain->IsDone());
   }
+}
+
+TEST_F(PLEncryptionTest, ScriptsStartABodyOnAWorkerAndReadItOnceDone) {
+  auto env = engine::MakeRef<engine::LuaState>();
+  env->Run(R"(
+    local Encryption = Native.PLEncryption
+    local pending = Encryption.AsyncEncryptHttp("from a script")
+    while not pending:IsDone() do end
+    local body = pending:Text()
+    assert(#body > 16, body)
+    assert(Encryption.AsyncDecryptHttp(body):Text() == "from a script")
+  )",
+           "async_cipher");
 }
 
 }  // namespace
