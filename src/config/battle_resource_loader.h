@@ -266,7 +266,6 @@ class BattleResourceLoader : public Pelorin::Tools::Singleton<BattleResourceLoad
   GoRef Spawn(const engine::Ref<engine::Pool>& pool, const LayoutRef& layout, glm::vec3 pos, glm::quat rot,
               const TransformRef& parent);
   void LoadCardImage(const std::string& imageName);
-  engine::Routine IELoadCardImage(engine::Weak<engine::SceneObject> owner, std::string imageName);
 
   engine::Ref<engine::Pool> _cellPool, _itemPool, _coverPool, _fxPool, _cellCoverPool;
   bool _isReleasing = false;

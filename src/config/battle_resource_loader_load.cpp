@@ -96,6 +96,7 @@ void BattleResourceLoader::LoadResource(Action onComplete) {
 }
 
 engine::Routine BattleResourceLoader::IELoadBattleAtlas(int taskId) {
+  PATCHABLE_ROUTINE(IELoadBattleAtlas, taskId);
   Ref<engine::SpriteAtlas>* atlases[] = {&BattleAtlas_1, &BattleAtlas_2, &BattleAtlas_3};
   for (int i = 0; i < 3; ++i) {
     auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(
@@ -109,6 +110,7 @@ engine::Routine BattleResourceLoader::IELoadBattleAtlas(int taskId) {
 }
 
 engine::Routine BattleResourceLoader::IELoadLocalizationAtlas(int taskId) {
+  PATCHABLE_ROUTINE(IELoadLocalizationAtlas, taskId);
   const auto language = BattleLanguage(ConfigResourceLoader::Instance()->LocaleCode);
   auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(
       fmt::format("Battle_Atlas/{0}/Loc-Battle_Atlas{1}", language, kAtlasExtension));
@@ -130,23 +132,29 @@ engine::Routine BattleResourceLoader::IELoadLayoutsByLabel(int taskId, std::stri
 }
 
 engine::Routine BattleResourceLoader::IELoadBT_Items(int taskId) {
-  return IELoadLayoutsByLabel(taskId, "BT_Items", ItemPrefabDict,
-                              "BattleResLoading -> MatchItemPrefabs Done {0}");
+  PATCHABLE_ROUTINE(IELoadBT_Items, taskId);
+  co_await IELoadLayoutsByLabel(taskId, "BT_Items", ItemPrefabDict,
+                                "BattleResLoading -> MatchItemPrefabs Done {0}");
 }
 
 engine::Routine BattleResourceLoader::IELoadFX(int taskId) {
-  return IELoadLayoutsByLabel(taskId, "BT_FX", FXPrefabDict, "BattleResLoading -> FXEffectPrefabs Done {0}");
+  PATCHABLE_ROUTINE(IELoadFX, taskId);
+  co_await IELoadLayoutsByLabel(taskId, "BT_FX", FXPrefabDict,
+                                "BattleResLoading -> FXEffectPrefabs Done {0}");
 }
 
 engine::Routine BattleResourceLoader::IELoadUI(int taskId) {
-  return IELoadLayoutsByLabel(taskId, "BT_UI", UIPrefabDict, "");
+  PATCHABLE_ROUTINE(IELoadUI, taskId);
+  co_await IELoadLayoutsByLabel(taskId, "BT_UI", UIPrefabDict, "");
 }
 
 engine::Routine BattleResourceLoader::IELoadCovers(int taskId) {
-  return IELoadLayoutsByLabel(taskId, "BT_Covers", CoverPrefabDict, "");
+  PATCHABLE_ROUTINE(IELoadCovers, taskId);
+  co_await IELoadLayoutsByLabel(taskId, "BT_Covers", CoverPrefabDict, "");
 }
 
 engine::Routine BattleResourceLoader::IELoadBT_Cells_TileImages_Levels(int taskId) {
+  PATCHABLE_ROUTINE(IELoadBT_Cells_TileImages_Levels, taskId);
   auto cells = ResourceTools::LoadResources<engine::LayoutAsset>("BT_Cells");
   co_await Done(cells);
   if (Check(cells)) {
@@ -185,6 +193,7 @@ engine::Routine BattleResourceLoader::IELoadBT_Cells_TileImages_Levels(int taskI
 }
 
 engine::Routine BattleResourceLoader::IELoadBattleInfo(int taskId) {
+  PATCHABLE_ROUTINE(IELoadBattleInfo, taskId);
   const auto& info = Datas::BattleInfo::InitInfo;
   const std::vector<std::int16_t> modes = info ? info->modeArray : std::vector<std::int16_t>{};
   if (modes.empty()) {
@@ -204,6 +213,7 @@ engine::Routine BattleResourceLoader::IELoadBattleInfo(int taskId) {
 }
 
 engine::Routine BattleResourceLoader::IELoadAudios(int taskId) {
+  PATCHABLE_ROUTINE(IELoadAudios, taskId);
   auto handle = ResourceTools::LoadResources<engine::AudioClip>("BT_Audios");
   co_await Done(handle);
   const int count = Check(handle) ? AddByName(BattleAudioDict, handle) : 0;
@@ -213,6 +223,7 @@ engine::Routine BattleResourceLoader::IELoadAudios(int taskId) {
 }
 
 engine::Routine BattleResourceLoader::IELoadVoice(int taskId) {
+  PATCHABLE_ROUTINE(IELoadVoice, taskId);
   const auto language = BattleLanguage(ConfigResourceLoader::Instance()->LocaleCode);
   auto voices = ResourceTools::LoadResources<engine::AudioClip>("Voice-" + language);
   co_await Done(voices);
@@ -228,6 +239,7 @@ engine::Routine BattleResourceLoader::IELoadVoice(int taskId) {
 }
 
 engine::Routine BattleResourceLoader::IELoadRole_Card(int taskId) {
+  PATCHABLE_ROUTINE(IELoadRole_Card, taskId);
   struct Hero {
     std::int32_t card, skin;
   };
@@ -286,6 +298,7 @@ engine::Routine BattleResourceLoader::IELoadRole_Card(int taskId) {
 }
 
 engine::Routine BattleResourceLoader::IELoadPerks(int taskId) {
+  PATCHABLE_ROUTINE(IELoadPerks, taskId);
   std::vector<std::string> addresses;
   auto take = [&](std::int32_t id, bool unlocked) {
     const auto address = fmt::format("BattlePerks/Perks_{}{}", id, kLayoutExtension);
@@ -314,32 +327,17 @@ engine::Routine BattleResourceLoader::IELoadPerks(int taskId) {
 }
 
 void BattleResourceLoader::LoadCardImage(const std::string& imageName) {
-  // The request's owner stands for the screen that asked; the image may arrive after
-  // the task has completed, and is filed only while its owner lives.
+  // The request's owner holds its handle (the content manager lets it go once the owner
+  // is gone); the image may arrive after the task has completed.
   auto owner = engine::SceneObject::Create("imageTemp");
   goList.Add(owner);
-  if (imageName.empty() || !_ieHelper) return;
-  _ieHelper->StartExec(IELoadCardImage(engine::Weak<engine::SceneObject>(owner), imageName));
-}
-
-engine::Routine BattleResourceLoader::IELoadCardImage(engine::Weak<engine::SceneObject> owner,
-                                                      std::string imageName) {
-  // The configuration pictures first, then the page pictures of the default language.
-  Ref<engine::Sprite> sprite;
-  std::string address;
-  for (const auto& folder : {std::string("ConfigImages/"), std::string("PageConfig/en/")}) {
-    address = folder + imageName + ".png";
-    auto handle = engine::Assets::LoadAsync<engine::Sprite>(address);
-    co_await Done(handle);
-    sprite = handle->ResultAs<engine::Sprite>();
-    handle->ReleaseHandle();  // the store keeps the sprite itself
-    if (sprite) break;
-  }
-  if (!sprite) {
-    PLDebug::LogWarning("LoadAsset Failed->" + address);
-    co_return;  // no sprite, no name to file it under
-  }
-  if (owner.Lock()) ResourceTools::DistinctAdd(CardSpriteDict, sprite->Name(), sprite);
+  engine::Weak<BattleResourceLoader> self(this);
+  ConfigResourceLoader::Instance()->LoadAssetAsync(
+      owner, AssetType::CardImage, imageName, [self](Ref<engine::Sprite> sprite) {
+        // Not even the locked card's image may have come: nothing to file then.
+        if (auto loader = self.Lock(); loader && sprite)
+          ResourceTools::DistinctAdd(loader->CardSpriteDict, sprite->Name(), sprite);
+      });
 }
 
 void BattleResourceLoader::LoadPrefabResource(const std::string& resNameOrPathName, LayoutAction onComplete) {
@@ -350,6 +348,7 @@ void BattleResourceLoader::LoadPrefabResource(const std::string& resNameOrPathNa
 
 engine::Routine BattleResourceLoader::IELoadPrefabResource(std::string resNameOrPathName,
                                                            LayoutAction onComplete) {
+  PATCHABLE_ROUTINE(IELoadPrefabResource, resNameOrPathName, onComplete);
   engine::PackedLayoutAsset::RegisterLoader();
   if (const auto slash = resNameOrPathName.rfind('/'); slash != std::string::npos) {
     const auto segment = resNameOrPathName.substr(slash + 1);
@@ -384,6 +383,7 @@ void BattleResourceLoader::LoadRoleSkinEffectPrefab(std::int32_t skinId, LayoutA
 
 engine::Routine BattleResourceLoader::IELoadRoleSkinEffectPrefab(std::int32_t skinId,
                                                                  LayoutAction onComplete) {
+  PATCHABLE_ROUTINE(IELoadRoleSkinEffectPrefab, skinId, onComplete);
   if (skinId == 0) co_return;
   engine::PackedLayoutAsset::RegisterLoader();
   const auto address = fmt::format("RolesSkinEffect/skin_effect_Role_{}{}", skinId, kLayoutExtension);
@@ -408,6 +408,7 @@ void BattleResourceLoader::LoadLoadingPrefab(const std::string& loadingName, Act
 }
 
 engine::Routine BattleResourceLoader::IELoadLoadingPrefab(std::string loadingName, Action onComplete) {
+  PATCHABLE_ROUTINE(IELoadLoadingPrefab, loadingName, onComplete);
   engine::PackedLayoutAsset::RegisterLoader();
   auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(loadingName);
   _aohs.push_back(handle);
@@ -431,6 +432,7 @@ void BattleResourceLoader::StartIE(const std::string& s, engine::Routine ie) {
 }
 
 void BattleResourceLoader::StopIE(const std::string& s) {
+  PATCHABLE(StopIE, s);
   const auto it = _loadIEDict.find(s);
   if (it == _loadIEDict.end()) return;
   auto routine = it->second;

@@ -256,6 +256,7 @@ BattleResourceLoader::GoRef BattleResourceLoader::CreateRandomColorItem(ItemType
                                                                         glm::quat rot,
                                                                         const TransformRef& parent,
                                                                         ColorType& colorType) {
+  PATCHABLE(CreateRandomColorItem, itemType, pos, rot, parent, colorType);
   const auto& info = Datas::BattleInfo::InitInfo;
   const int colorNum = info ? info->colorNum : 0;
   // One draw either way: both clients advance the generator at the same call.

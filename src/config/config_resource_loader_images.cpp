@@ -81,7 +81,10 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::GetFlagSprite() {
   return GetCountryFlagSprite(chosen ? http->FlagName : std::string("US"));
 }
 
-void ConfigResourceLoader::InitRandomCountryCodes() { _countryCodes = kCountryCodes; }
+void ConfigResourceLoader::InitRandomCountryCodes() {
+  PATCHABLE(InitRandomCountryCodes);
+  _countryCodes = kCountryCodes;
+}
 
 std::string ConfigResourceLoader::GetRandomCountryCode() {
   PATCHABLE(GetRandomCountryCode);

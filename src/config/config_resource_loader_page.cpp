@@ -294,6 +294,7 @@ engine::Ref<engine::LayoutAsset> ConfigResourceLoader::GetHomeUIPrefab(const std
 }
 
 engine::Ref<engine::LayoutAsset> ConfigResourceLoader::LoadHomeUIPrefab(const std::string& prefabName) {
+  PATCHABLE(LoadHomeUIPrefab, prefabName);
   const std::string address = kHomeLayoutFolder + prefabName + kLayoutExtension;
   try {
     engine::PackedLayoutAsset::RegisterLoader();

@@ -7,6 +7,7 @@
 #include "board_view/cover_views.h"
 #include "config/config_fixture.h"
 #include "config/config_resource_loader.h"
+#include "config/content/content_manager.h"
 #include "core/frame_fixture.h"
 #include "core/random_tool.h"
 #include "engine/assets/pool.h"
@@ -93,6 +94,7 @@ class BattleLoaderTest : public Pelorin::Tools::testing::FrameTest {
   void TearDown() override {
     BattleResourceLoader::ResetSingleton();
     ConfigResourceLoader::ResetSingleton();
+    ContentManager::Destroy();
     Datas::BattleInfo::InitInfo = nullptr;
     Datas::BattleInfo::UserInfo = Datas::BattleInfo::OpInfo = nullptr;
     engine::Pools::DestroyAll();
@@ -138,7 +140,9 @@ TEST_F(BattleLoaderTest, TheLoadFillsTheStoreAndEndsThoughAtlasesAndClipsAreMiss
   EXPECT_TRUE(log.Has("PageConfig/en/card_102.png")) << "a rejected skin asks for the card's own image";
   EXPECT_FALSE(log.Has("LoadAsset Failed->ConfigImages/skin_110101.png"))
       << "the page pictures are tried next";
-  EXPECT_EQ(loader->CardSpriteDict.Count(), 1) << "the skin's image; one that did not load files nothing";
+  EXPECT_EQ(loader->CardSpriteDict.Count(), 1)
+      << "the skin's image; the card without one, and without the locked card's either, files nothing";
+  EXPECT_EQ(ContentManager::Instance()->HeldHandleCount(), 1) << "the image's load is held for its owner";
   EXPECT_EQ(loader->PerksPrefabDict.Count(), 1) << "the shared perk once, the locked one not at all";
 
   int again = 0;
