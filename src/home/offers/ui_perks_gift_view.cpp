@@ -127,6 +127,7 @@ void UIPerksGiftView::OnClickBuy() {
 }
 
 void UIPerksGiftView::SendReward(Ref<Datas::SPurchaseCommodityResult> result) {
+  PATCHABLE(SendReward, result);
   auto item = _giftItemData ? _giftItemData->gift() : nullptr;
   if (item) item->buyTimes(item->buyTimes() + 1);
   auto products = result ? result->userProduct : nullptr;

@@ -1,7 +1,5 @@
 #include "home/shop/ui_gift_button.h"
 
-#include <fmt/format.h>
-
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -73,10 +71,11 @@ void UIGiftButton::SetRedPoint(bool show) {
 
 void UIGiftButton::ChangeStage(Types::ActivityType activityType) {
   PATCHABLE(ChangeStage, activityType);
-  const auto type = static_cast<std::int32_t>(activityType);
-  ::Pelorin::Tools::PLDebug::Log(fmt::format("为什么进不来{}", type));
-  if (type != static_cast<std::int32_t>(_selfActivitytype)) return;
-  ::Pelorin::Tools::PLDebug::Log(fmt::format("进来了不关闭？{}", type));
+  const auto type = static_cast<LuaDatas::ActivityType>(activityType);
+  const auto name = LuaDatas::ActivityTypeName(type);
+  ::Pelorin::Tools::PLDebug::Log("为什么进不来" + name);
+  if (type != _selfActivitytype) return;
+  ::Pelorin::Tools::PLDebug::Log("进来了不关闭？" + name);
   Close();
 }
 

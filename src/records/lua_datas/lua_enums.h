@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "records/s_login_param.h"
 
@@ -37,6 +38,9 @@ enum class ActivityType : std::int32_t {
   GrandTotalDefualt = 20,
   LotteryTicket = 21,
 };
+
+/// The member's name, as logs write it; a number outside the list reads as its digits.
+std::string ActivityTypeName(ActivityType type);
 
 enum class TasksType : std::int32_t {
   None = 0,

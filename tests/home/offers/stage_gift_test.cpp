@@ -213,5 +213,25 @@ TEST_F(StageGift, AGrantsEndOpensTheSpinsOnceAndTakesTheStage) {
   popup->FinishItem(nullptr, 2);  // past the last stage: nothing
 }
 
+TEST_F(StageGift, AFailedFreeClaimTakesNothingAndGivesTheStagesButtonBack) {
+  lua->Run(R"(claims = 0
+    Native.patch(Native.HttpService, "RequestStageGiftPrize", function(_, param, ok, fail)
+      claims = claims + 1
+      fail("no answer")
+    end))",
+           "patch");
+  Offer({1, 3}, 0);
+  auto popup = Popup();
+  popup->_stageGiftActivity = Data();
+  popup->ShowStageGift(true);
+  const auto& open = popup->PrizeList[0];
+  open->_buyBtn->Press();
+  lua->Run("Native.patch(Native.HttpService, 'RequestStageGiftPrize', nil)", "unpatch");
+  EXPECT_EQ(lua->Globals()->Get<int>("claims"), 1) << "the free stage is claimed from the server";
+  EXPECT_TRUE(open->_buyBtn->interactable) << "the stage can be claimed again";
+  EXPECT_EQ(Data()->receiveStage(), 0);
+  EXPECT_EQ(Data()->multiGift()->Item(0)->buyTimes(), 1) << "nothing is counted";
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Views
