@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
+#include "platform/analytics/event_analytics_manager.h"
 #include "platform/persistent_service.h"
 
 namespace Pelorin::Match3::Managers {
@@ -186,14 +186,8 @@ std::string TutorialManager::NewGuideText(TutorialType type) {
 void TutorialManager::LogEvent(TutorialType type) {
   PATCHABLE(LogEvent, type);
   const auto text = NewGuideText(type);
-  if (text.empty()) return;
-  // The "new_guide" event with the step's text as its target; the statistics side hears
-  // it on the hub.
-  using Tools::SignalBus;
-  if (!SignalBus::OnLogEvents) return;
-  auto fields = engine::Map<std::string, std::string>::New();
-  fields.Set("target_id", text);
-  SignalBus::OnLogEvents("new_guide", fields);
+  // The analytics service's "new_guide" event, with the step's text as its target.
+  if (!text.empty()) ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogNewGuide(text);
 }
 
 void TutorialManager::DispatchPerksTutorial() { PATCHABLE(DispatchPerksTutorial); }

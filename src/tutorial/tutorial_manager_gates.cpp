@@ -33,6 +33,8 @@ namespace {
 
 constexpr std::int32_t kLadderRewardReceived = 2;  // a ladder step's status once its prize is taken
 constexpr std::int32_t kStickerCollected = 1;
+// The book is taught up to these cups, whatever the perk screen's unlock is set to.
+constexpr std::int32_t kStickerLessonLastCup = 500;
 constexpr std::int32_t kFallbackSeasonPassUnlockCup = 200;
 // Past this many times its unlock cups a player is no longer led through the pass.
 constexpr float kSeasonPassLateFactor = 1.6f;
@@ -116,11 +118,11 @@ bool TutorialManager::IsSeasonPassStartDone() {
 bool TutorialManager::IsStickerStartDone() {
   PATCHABLE(IsStickerStartDone);
   const auto cups = MaxCup();
-  if (cups <= Val::StickerBookUnlockCup || cups > Val::PerksViewUnlockCup) return true;
+  if (cups <= Val::StickerBookUnlockCup || cups > kStickerLessonLastCup) return true;
   auto info = InitInfo();
   const bool unlocked = info && info->IsValid() && info->stickerUnlock();
-  // Without the unlock flag the book opens only below the perk cups.
-  if (!unlocked && cups == Val::PerksViewUnlockCup) return true;
+  // Without the unlock flag the lesson's last cup count no longer leads to the book.
+  if (!unlocked && cups == kStickerLessonLastCup) return true;
   return HasCollectedSticker(info);
 }
 

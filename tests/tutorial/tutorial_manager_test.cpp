@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "config/config_resource_loader.h"
+#include "core/defines.h"
+#include "engine/platform/event_tracker.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/record_log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_state.h"
 #include "home/red_point_manage.h"
@@ -224,6 +227,13 @@ TEST_F(TutorialTracks, StickerGatesFollowTheCupsTheUnlockAndTheList) {
     SetInitInfo(c.info);
     EXPECT_EQ(manager->IsStickerStartDone(), c.done) << c.cups << " " << c.info;
   }
+  // The lesson's cups do not move with the perk screen's unlock, which scripts may set.
+  const auto perkCups = Datas::Defines::Val::PerksViewUnlockCup;
+  Datas::Defines::Val::PerksViewUnlockCup = 400;
+  SetAccount("max_cup = 450");
+  SetInitInfo("stickerUnlock = true, stickers = { { id = 1, status = 0 } }");
+  EXPECT_FALSE(manager->IsStickerStartDone());
+  Datas::Defines::Val::PerksViewUnlockCup = perkCups;
   SetAccount("max_cup = 360");
   SetInitInfo("stickers = { { id = 1, count = 0, status = 1 }, { id = 2, count = 2, status = 1 } }");
   EXPECT_TRUE(manager->IsStickerBookStartDone());
@@ -312,11 +322,27 @@ TEST_F(TutorialTracks, PerkTipsAreDueFromTheirUnlockCupsUntilShown) {
   Services::ConfigResourceLoader::Instance()->PropConfigs = nullptr;
 }
 
-TEST_F(TutorialTracks, OnlyTheFeatureStepsHaveAnAnalyticsText) {
+TEST_F(TutorialTracks, OnlyTheFeatureStepsReachTheAnalyticsServiceWithTheirText) {
   EXPECT_EQ(TutorialManager::NewGuideText(TutorialType::PerksGiftPop), "新手引导-Perks-弹出Perks购买礼包");
   EXPECT_EQ(TutorialManager::NewGuideText(TutorialType::ShopScrollTo), "新手引导-商店-滚动到FreeSpin");
   EXPECT_TRUE(TutorialManager::NewGuideText(TutorialType::StickerTabBtn).empty());
   EXPECT_TRUE(TutorialManager::NewGuideText(TutorialType::Hammer).empty());
+  // The steps as the analytics service records them.
+  const auto reports = std::filesystem::path(file).replace_extension("reports");
+  std::filesystem::remove_all(reports);
+  engine::RecordLog::UseFolder(reports);
+  engine::EventTracker::Reset();
+  for (auto step : {TutorialType::StickerTabBtn, TutorialType::PerksGiftPop, TutorialType::Hammer})
+    manager->LogEvent(step);
+  std::vector<std::string> guides;
+  for (const auto& record : engine::RecordLog::ReadAll(engine::EventTracker::kReportName))
+    if (record.StringOr("event", "") == "new_guide")
+      if (const auto* properties = record.Find("properties"))
+        guides.push_back(properties->StringOr("eventTargetId", ""));
+  EXPECT_EQ(guides, (std::vector<std::string>{"新手引导-Perks-弹出Perks购买礼包"}));
+  engine::EventTracker::Reset();
+  engine::RecordLog::UseFolder({});
+  std::filesystem::remove_all(reports);
 }
 
 }  // namespace

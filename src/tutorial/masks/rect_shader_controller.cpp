@@ -101,7 +101,7 @@ engine::Routine RectShaderController::IERefreshMask(engine::Ref<engine::RectTran
   self->_currentHeight = self->_height;
   const glm::vec2 size = target->Size();
   const glm::vec3 scale = target->LocalScale();
-  const glm::vec2 centre = self->GetCenter(self->GetTargetCenter(*target));
+  const glm::vec2 centre = self->GetCenter(self->GetTargetCenter(target));
   self->_center = {centre.x, centre.y, 0.0f, 0.0f};
   self->_width = self->GetWidth(size.x * scale.x * self->SizeScale.x);
   self->_height = self->GetHeight(size.y * scale.y * self->SizeScale.y);
@@ -167,17 +167,20 @@ void RectShaderController::ClearDraw() {
   Write(glm::vec4(0.0f), 0.0f, 0.0f, 0.0f);
 }
 
-glm::vec2 RectShaderController::GetTargetCenter(const engine::RectTransform& target) const {
+glm::vec2 RectShaderController::GetTargetCenter(engine::Ref<engine::RectTransform> target) const {
+  PATCHABLE(GetTargetCenter, target);
+  if (!target) return glm::vec2(0.0f);
   // The target's rectangle centre, scaled by SizeScale about its pivot, through the
   // target's own transform: right on any canvas size and camera, on both axes.
-  const glm::vec2 size = target.Size();
-  const glm::vec2 fromPivot = (glm::vec2(0.5f) - target.Pivot()) * size * SizeScale;
-  const glm::vec3 world = target.TransformPoint({fromPivot.x, fromPivot.y, 0.0f});
+  const glm::vec2 size = target->Size();
+  const glm::vec2 fromPivot = (glm::vec2(0.5f) - target->Pivot()) * size * SizeScale;
+  const glm::vec3 world = target->TransformPoint({fromPivot.x, fromPivot.y, 0.0f});
   const glm::vec3 local = GetTransform()->InverseTransformPoint(world);
   return {local.x, local.y};
 }
 
 glm::vec2 RectShaderController::GetCenter(glm::vec2 center) const {
+  PATCHABLE(GetCenter, center);
   const glm::vec2 m = LayerSize();
   // Local space has its origin at the layer's pivot; the shader counts from its lower left.
   auto rect = GetRectTransform();
@@ -185,10 +188,23 @@ glm::vec2 RectShaderController::GetCenter(glm::vec2 center) const {
   return (center + _centerOffset - lowerLeft) / m;
 }
 
-float RectShaderController::GetWidth(float width) const { return width / LayerSize().x; }
-float RectShaderController::GetHeight(float height) const { return height / LayerSize().x; }
-float RectShaderController::GetRound(float round) const { return round / LayerSize().x; }
+float RectShaderController::GetWidth(float width) const {
+  PATCHABLE(GetWidth, width);
+  return width / LayerSize().x;
+}
+
+float RectShaderController::GetHeight(float height) const {
+  PATCHABLE(GetHeight, height);
+  return height / LayerSize().x;
+}
+
+float RectShaderController::GetRound(float round) const {
+  PATCHABLE(GetRound, round);
+  return round / LayerSize().x;
+}
+
 float RectShaderController::GetRatio() const {
+  PATCHABLE(GetRatio);
   const glm::vec2 m = LayerSize();
   return m.x / m.y;
 }

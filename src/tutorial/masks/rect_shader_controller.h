@@ -62,7 +62,7 @@ class RectShaderController : public engine::Graphic {
 
   // ---- Geometry: M is the layer's rectangle, T the target.
   /// The world centre of T scaled by `SizeScale` about its pivot, in the layer's local space.
-  glm::vec2 GetTargetCenter(const engine::RectTransform& target) const;
+  glm::vec2 GetTargetCenter(engine::Ref<engine::RectTransform> target) const;
   /// A local point as 0..1 of the layer, after `_centerOffset`.
   glm::vec2 GetCenter(glm::vec2 center) const;
   float GetWidth(float width) const;
