@@ -191,11 +191,11 @@ function drive.errorCount()
   return host.errorCount()
 end
 
+--- Whether a press would reach something called `name` now. It asks after that name
+--- alone: scenarios ask it every step while they wait, and listing every button would
+--- hit-test them all.
 local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
+  return host.locate(name) ~= nil
 end
 
 local function homeController()

@@ -24,10 +24,13 @@ Ref<SceneObject> ClickReceiverFrom(Ref<SceneObject> object) {
   return nullptr;
 }
 
-/// Click receivers that are active, enabled and, for controls, interactable; one entry an object.
-std::vector<Ref<SceneObject>> Receivers() {
+/// Click receivers that are active, enabled and, for controls, interactable; one entry an
+/// object. With a name, only objects of that name: the name is the cheap test, and drivers
+/// ask after one button every step.
+std::vector<Ref<SceneObject>> Receivers(std::optional<std::string_view> name = std::nullopt) {
   std::vector<Ref<SceneObject>> out;
   for (const auto& c : SceneObject::FindObjectsOfType<Component>()) {
+    if (name && c->Owner().Name() != *name) continue;
     if (!dynamic_cast<IPointerClickHandler*>(c.Get()) || !c->IsActiveAndEnabled()) continue;
     if (auto* s = dynamic_cast<Selectable*>(c.Get()); s && !s->IsInteractable()) continue;
     auto& owner = c->Owner();
@@ -75,8 +78,7 @@ std::vector<UiProbe::Target> UiProbe::Pressable() {
 std::optional<glm::vec2> UiProbe::Locate(std::string_view name, std::string* why) {
   std::string first;
   bool seen = false;
-  for (const auto& object : Receivers()) {
-    if (object->Name() != name) continue;
+  for (const auto& object : Receivers(name)) {
     std::string reason;
     if (auto screen = Reach(object, &reason)) return screen;
     if (!seen) first = reason;
