@@ -174,7 +174,10 @@ void LuaState::FullGc() {
 }
 
 void LuaState::StepGc() {
-  if (_L) lua_gc(_L, LUA_GCSTEP, 0);
+  // Counts as one more kilobyte allocated: the collector steps when its debt falls due,
+  // as it would on allocation, so an idle game still collects. A "basic step" (0) would
+  // cancel the pause after each cycle and keep it marking the whole heap for ever.
+  if (_L) lua_gc(_L, LUA_GCSTEP, 1);
 }
 
 int LuaState::SearchLoaders(lua_State* L) {

@@ -87,7 +87,7 @@ class LuaState : public Object {
   ZIN_HIDDEN void AddLoader(Loader loader);
   /// A full garbage collection.
   void FullGc();
-  /// One incremental step of the collector: frees views the scripts let go of.
+  /// Moves the collector on by a frame's share: frees views the scripts let go of.
   void StepGc();
 
   /// Registers how values become a view of `type`; registering it again replaces the entry.

@@ -198,6 +198,20 @@ TEST_F(Binding, HandlersThatScriptsSetGoWithTheirObject) {
   EXPECT_EQ(gone.Raw(), nullptr) << "the object is freed once its handlers are gone";
 }
 
+TEST_F(Binding, FrameStepsAloneCollectWhatScriptsLetGo) {
+  lua->FullGc();  // a cycle just ended: the collector rests until the heap grows
+  Weak<probe::Probe> gone;
+  {
+    auto p = MakeRef<probe::Probe>();
+    gone = p;
+    SetGlobal("p", p);
+  }
+  Run("p = nil");
+  // Nothing allocates any more, as in an idle game: the steps alone must free it.
+  for (int i = 0; i < 100000 && gone.Raw(); ++i) lua->StepGc();
+  EXPECT_EQ(gone.Raw(), nullptr) << "an idle game still frees the objects its scripts let go";
+}
+
 TEST_F(Binding, TablesAndFunctionsFromCpp) {
   auto t = lua->RunForTable(R"(
     local M = {n = 2}
