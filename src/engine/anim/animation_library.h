@@ -61,12 +61,18 @@ class AnimationLibrary final : public Object {
   ZIN_HIDDEN const AnimatorState* FindState(std::string_view name) const;
   const std::vector<AnimatorParameter>& Parameters() const noexcept { return _parameters; }
   const std::vector<AnimatorTransition>& Transitions() const noexcept { return _transitions; }
+  /// Whether some transition needs no trigger: without one, an animator with no trigger
+  /// set has none to take, and skips asking each step.
+  bool HasUntriggeredTransition() const noexcept { return _hasUntriggered; }
   /// The state an animator enters first: the one named, else the first.
   const std::string& DefaultState() const noexcept { return _defaultState; }
 
   void AddState(AnimatorState state);
   void AddParameter(AnimatorParameter parameter) { _parameters.push_back(std::move(parameter)); }
-  void AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+  void AddTransition(AnimatorTransition transition) {
+    _hasUntriggered = _hasUntriggered || transition.trigger.empty();
+    _transitions.push_back(std::move(transition));
+  }
   void SetDefaultState(std::string name) { _defaultState = std::move(name); }
 
  private:
@@ -75,6 +81,7 @@ class AnimationLibrary final : public Object {
   std::vector<AnimatorParameter> _parameters;
   std::vector<AnimatorTransition> _transitions;
   std::string _defaultState;
+  bool _hasUntriggered = false;
 };
 
 }  // namespace engine

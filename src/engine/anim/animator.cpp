@@ -96,6 +96,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 bool Animator::TakeTransition() {
+  if (_triggersSet == 0 && !_library->HasUntriggeredTransition()) return false;
   for (const auto& t : _library->Transitions()) {
     if (!Holds(t)) continue;
     if (!t.trigger.empty()) {

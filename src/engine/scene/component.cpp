@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/scene/scene_core.h"
@@ -24,12 +26,36 @@ std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash>& Casts() {
   static std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> casts;
   return casts;
 }
+
+// A few pairs of classes answer most asks, thousands of times a step: they are found in
+// a small table indexed by the pair before the map, whose lookups chase pointers.
+struct RecentCast {
+  const std::type_info* from = nullptr;
+  const std::type_info* to = nullptr;
+  const std::ptrdiff_t* offset = nullptr;
+};
+constexpr std::size_t kRecentCasts = 256;
+std::array<RecentCast, kRecentCasts>& Recent() {
+  static std::array<RecentCast, kRecentCasts> recent;
+  return recent;
+}
+std::size_t RecentSlot(const std::type_info& from, const std::type_info& to) {
+  const auto mixed =
+      (reinterpret_cast<std::uintptr_t>(&from) ^ (reinterpret_cast<std::uintptr_t>(&to) >> 3)) *
+      0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(mixed >> 56) % kRecentCasts;
+}
 }  // namespace
 
 const std::ptrdiff_t* KnownCast(const std::type_info& from, const std::type_info& to) {
+  RecentCast& recent = Recent()[RecentSlot(from, to)];
+  if (recent.from == &from && recent.to == &to) return recent.offset;
   auto& casts = Casts();
   auto it = casts.find({&from, &to});
-  return it == casts.end() ? nullptr : &it->second;
+  if (it == casts.end()) return nullptr;
+  // The map's nodes stay where they are, so the kept pointer stays good.
+  recent = {&from, &to, &it->second};
+  return &it->second;
 }
 
 void KeepCast(const std::type_info& from, const std::type_info& to, std::ptrdiff_t offset) {
