@@ -30,6 +30,9 @@ OUTFITS = [
 ]
 TYPE_LINES = {1: "Starts with less energy to fill.", 2: "Two more seconds on your turns.",
               3: "The opponent gets two seconds less."}
+# The same texts in Simplified Chinese: outfit names, then the skin types' lines.
+OUTFITS_ZH = {"Royal": "皇家", "Party": "派对"}
+TYPE_LINES_ZH = {1: "开局时需要充满的能量更少。", 2: "你的回合多两秒。", 3: "对手的回合少两秒。"}
 
 INK = hero_art.INK
 COSTUMES = {
@@ -102,18 +105,27 @@ def id_rows():
 
 def texts():
     table = {}
-    for hid, name, *_rest in built_heroes():
-        for key, text in ((f"skin.name.{hid}", name), (f"skin.desc.{hid}", f"{name}'s own look."),
-                          (f"skin.line2.{hid}", "Classic"), (f"skin.skill.{hid}", "No skin bonus."),
-                          (f"skin.tips.{hid}", "")):
-            table[key] = {"en": text, "zh-CN": text}
+
+    def put(key, en, zh):
+        table[key] = {"en": en, "zh-CN": zh}
+
     names = {hid: name for hid, name, *_rest in built_heroes()}
+    zh_names = {hid: hero_art.HEROES_ZH.get(hid, (name, ""))[0] for hid, name in names.items()}
+    for hid, name in names.items():
+        zh = zh_names[hid]
+        put(f"skin.name.{hid}", name, zh)
+        put(f"skin.desc.{hid}", f"{name}'s own look.", f"{zh}的本来样子。")
+        put(f"skin.line2.{hid}", "Classic", "经典")
+        put(f"skin.skill.{hid}", "No skin bonus.", "没有皮肤加成。")
+        put(f"skin.tips.{hid}", "", "")
     for hid, sid, (_s, outfit, *_r, skin_type, _buy, _coins) in skins():
-        for key, text in ((f"skin.name.{sid}", f"{outfit} {names[hid]}"),
-                          (f"skin.desc.{sid}", f"{names[hid]} dressed up for the {outfit.lower()} arena."),
-                          (f"skin.line2.{sid}", f"{outfit} outfit"), (f"skin.skill.{sid}", TYPE_LINES[skin_type]),
-                          (f"skin.tips.{sid}", "")):
-            table[key] = {"en": text, "zh-CN": text}
+        name, zh, outfit_zh = names[hid], zh_names[hid], OUTFITS_ZH[outfit]
+        put(f"skin.name.{sid}", f"{outfit} {name}", f"{outfit_zh}{zh}")
+        put(f"skin.desc.{sid}", f"{name} dressed up for the {outfit.lower()} arena.",
+            f"{zh}为{outfit_zh}赛场盛装打扮。")
+        put(f"skin.line2.{sid}", f"{outfit} outfit", f"{outfit_zh}装扮")
+        put(f"skin.skill.{sid}", TYPE_LINES[skin_type], TYPE_LINES_ZH[skin_type])
+        put(f"skin.tips.{sid}", "", "")
     return {"table": "googleStringTable", "kind": "strings", "entries": table}
 
 
