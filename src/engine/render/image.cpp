@@ -7,8 +7,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
+#include <fmt/format.h>
+
+#include "engine/assets/sha256.h"
 #include "engine/core/errors.h"
+#include "engine/render/raster_cache.h"
 
 namespace engine {
 namespace {
@@ -73,8 +78,19 @@ Image::Image(int width, int height, Color32 fill) {
   _width = width;
   _height = height;
   _pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  Fill(fill);
+  if (fill != Color32{0, 0, 0, 0}) Fill(fill);  // resizing has cleared them already
 }
+
+namespace {
+
+/// An SVG is known by its bytes and the size it is drawn at.
+std::string RasterKey(std::span<const std::uint8_t> bytes, glm::ivec2 size) {
+  return fmt::format("{}@{}x{}",
+                     Sha256Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
+                     size.x, size.y);
+}
+
+}  // namespace
 
 std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, glm::ivec2 size, std::string* error) {
   auto fail = [&](std::string why) -> std::optional<Image> {
@@ -86,10 +102,17 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, glm::ive
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return fail(SDL_GetError());
   SDL_Surface* loaded = nullptr;
-  if (IMG_isSVG(rw))
+  std::string rasterKey;
+  if (IMG_isSVG(rw)) {
+    rasterKey = RasterKey(bytes, size);
+    if (auto drawn = RasterCache::Find(rasterKey)) {
+      SDL_RWclose(rw);
+      return drawn;
+    }
     loaded = IMG_LoadSizedSVG_RW(rw, size.x, size.y);
-  else
+  } else {
     loaded = IMG_Load_RW(rw, 0);
+  }
   SDL_RWclose(rw);
   if (!loaded) return fail(std::string("not a picture: ") + IMG_GetError());
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -103,6 +126,7 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, glm::ive
                 static_cast<std::size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  if (!rasterKey.empty()) RasterCache::Keep(rasterKey, image);
   return image;
 }
 

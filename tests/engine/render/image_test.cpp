@@ -1,7 +1,9 @@
 #include "engine/render/image.h"
+#include "engine/render/raster_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -57,6 +59,58 @@ TEST(Image, SvgIsDrawnAtTheRequestedSize) {
   EXPECT_EQ(big->Size(), glm::ivec2(100, 200));
   EXPECT_EQ(big->Pixel(20, 100), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(big->Pixel(80, 100).a, 0);
+}
+
+constexpr std::string_view kHalfRedSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">)"
+    R"(<rect x="0" y="0" width="5" height="20" fill="#ff0000"/></svg>)";
+
+void ExpectSamePixels(const Image& a, const Image& b) {
+  ASSERT_EQ(a.Size(), b.Size());
+  EXPECT_TRUE(std::equal(a.Bytes().begin(), a.Bytes().end(), b.Bytes().begin()));
+}
+
+// Each SVG is drawn once a run at each size; asking again unpacks the same pixels.
+TEST(RasterCache, AnSvgAskedForAgainComesPackedWithTheSamePixels) {
+  RasterCache::Clear();
+  auto first = Image::Decode(AsBytes(kHalfRedSvg), {100, 200});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(RasterCache::Count(), 1u);
+  const std::size_t packed = RasterCache::PackedBytes();
+  EXPECT_LT(packed, first->Bytes().size() / 10) << "flat art packs small";
+  auto again = Image::Decode(AsBytes(kHalfRedSvg), {100, 200});
+  ASSERT_TRUE(again);
+  ExpectSamePixels(*first, *again);
+  EXPECT_EQ(RasterCache::Count(), 1u);
+  // Another size is another picture; bitmaps are not kept.
+  auto small = Image::Decode(AsBytes(kHalfRedSvg), {10, 20});
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->Size(), glm::ivec2(10, 20));
+  EXPECT_EQ(RasterCache::Count(), 2u);
+  ASSERT_TRUE(Image::Decode(Checker().EncodePng()));
+  EXPECT_EQ(RasterCache::Count(), 2u);
+  RasterCache::Clear();
+}
+
+TEST(RasterCache, StaysWithinItsBudgetDroppingTheLeastRecentlyAskedFor) {
+  RasterCache::Clear();
+  const Image a(64, 64, {1, 2, 3, 255}), b(64, 64, {4, 5, 6, 255}), c(64, 64, {7, 8, 9, 255});
+  RasterCache::Keep("a", a);
+  const std::size_t one = RasterCache::PackedBytes();
+  RasterCache::SetBudget(2 * one + one / 2);
+  RasterCache::Keep("b", b);
+  ASSERT_TRUE(RasterCache::Find("a"));  // now b is the oldest
+  RasterCache::Keep("c", c);
+  EXPECT_EQ(RasterCache::Count(), 2u);
+  EXPECT_FALSE(RasterCache::Find("b"));
+  ASSERT_TRUE(RasterCache::Find("c"));
+  ExpectSamePixels(*RasterCache::Find("a"), a);
+  // No budget keeps nothing, and lowering it drops at once.
+  RasterCache::SetBudget(0);
+  EXPECT_EQ(RasterCache::Count(), 0u);
+  RasterCache::Keep("a", a);
+  EXPECT_FALSE(RasterCache::Find("a"));
+  RasterCache::SetBudget(RasterCache::kDefaultBudget);
 }
 
 TEST(Image, BytesThatAreNoPictureGiveAReason) {
