@@ -115,9 +115,13 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, glm::ive
   }
   SDL_RWclose(rw);
   if (!loaded) return fail(std::string("not a picture: ") + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return fail(SDL_GetError());
+  // Vector pictures and most PNGs arrive in the wanted layout; only others are converted.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return fail(SDL_GetError());
+  }
   Image image(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)

@@ -1,10 +1,13 @@
 #include "engine/render/raster_cache.h"
 
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -43,6 +46,28 @@ Cache& TheCache() {
   return cache;
 }
 
+/// The pixels packed; empty when packing failed. Packing often happens while a scene
+/// loads, when memory peaks, so it first tries a buffer a quarter of the pixels' size
+/// (flat art needs far less) and reuses one packing context per thread.
+std::vector<char> Pack(std::span<const std::uint8_t> pixels) {
+  thread_local std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
+                                                                               &ZSTD_freeCCtx);
+  if (!context) return {};
+  std::vector<char> bytes;
+  for (const std::size_t room : {pixels.size() / 4 + 64, ZSTD_compressBound(pixels.size())}) {
+    bytes.resize(room);
+    const std::size_t size =
+        ZSTD_compressCCtx(context.get(), bytes.data(), room, pixels.data(), pixels.size(), kPackLevel);
+    if (!ZSTD_isError(size)) {
+      bytes.resize(size);
+      bytes.shrink_to_fit();
+      return bytes;
+    }
+    if (ZSTD_getErrorCode(size) != ZSTD_error_dstSize_tooSmall) break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<Image> RasterCache::Find(const std::string& key) {
@@ -54,8 +79,12 @@ std::optional<Image> RasterCache::Find(const std::string& key) {
   const Packed& p = *it->second;
   Image image(p.width, p.height);
   auto pixels = image.MutableBytes();
-  const std::size_t got = ZSTD_decompress(pixels.data(), pixels.size(), p.bytes.data(), p.bytes.size());
-  if (ZSTD_isError(got) || got != pixels.size()) {
+  thread_local std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                               &ZSTD_freeDCtx);
+  const std::size_t got = context ? ZSTD_decompressDCtx(context.get(), pixels.data(), pixels.size(),
+                                                        p.bytes.data(), p.bytes.size())
+                                  : 0;
+  if (!context || ZSTD_isError(got) || got != pixels.size()) {
     // Never expected of what this cache packed itself; drawing again is the safe answer.
     c.bytes -= p.bytes.size();
     c.entries.erase(it->second);
@@ -71,13 +100,9 @@ void RasterCache::Keep(const std::string& key, const Image& image) {
     std::lock_guard lock(c.mutex);
     if (c.budget == 0 || c.byKey.contains(key)) return;
   }
-  const auto pixels = image.Bytes();
-  std::vector<char> bytes(ZSTD_compressBound(pixels.size()));
-  const std::size_t size =
-      ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size(), kPackLevel);
-  if (ZSTD_isError(size)) return;
-  bytes.resize(size);
-  bytes.shrink_to_fit();
+  auto bytes = Pack(image.Bytes());
+  if (bytes.empty()) return;
+  const std::size_t size = bytes.size();
   std::lock_guard lock(c.mutex);
   if (size > c.budget || c.byKey.contains(key)) return;
   c.entries.push_front({key, image.Width(), image.Height(), std::move(bytes)});
