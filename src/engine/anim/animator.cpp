@@ -83,10 +83,12 @@ void Animator::Rebind() {
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
-  if (t.from != "*" && t.from != _state) return false;
-  if (t.from == "*" && t.to == _state && t.trigger.empty()) return false;  // would re-enter every step
+  // The cheap test first: most transitions wait for a trigger, and mostly none is set.
+  if (!t.trigger.empty() && _triggersSet == 0) return false;
+  const bool fromAny = t.from == "*";
+  if (!fromAny && t.from != _state) return false;
+  if (fromAny && t.to == _state && t.trigger.empty()) return false;  // would re-enter every step
   if (!t.trigger.empty()) {
-    if (_triggersSet == 0) return false;
     auto it = _params.find(t.trigger);
     if (it == _params.end() || !it->second.value) return false;
   }
