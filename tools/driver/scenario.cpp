@@ -276,6 +276,9 @@ void Scenario::Start() {
 void Scenario::Step() {
   // One resume a step: the step that started the scenario has had its turn.
   if (_finished || !_thread || Time::FrameCount() == _lastFrame) return;
+  // The scenario's own time matters only to frames the meter measures, and reading a
+  // thread's clock is a system call: a long run would spend a share of its time on it.
+  if (!FrameMeter::Instance().IsOn()) return Resume(0);
   const double start = FrameMeter::ThreadCpuMs();
   Resume(0);
   _ownCpuMs += FrameMeter::ThreadCpuMs() - start;
