@@ -151,11 +151,14 @@ void StageGiftPrizeItemView::ShowCard(const engine::Ref<Datas::CardConfig>& card
                            });
   }
   if (!_cardStar) return;
+  // The row shows only what it is told to draw: a legend card past its second star has
+  // neither a crown nor a mark, and keeps the row hidden rather than an earlier card's stars.
+  const bool legend = card->grade == static_cast<std::int32_t>(Types::CardGradeType::Legend);
+  if (legend && card->star != 1 && card->star != 2) return;
   _cardStar->Owner().SetActive(true);
-  if (card->grade != static_cast<std::int32_t>(Types::CardGradeType::Legend))
-    return _cardStar->SetStar(card->star);
+  if (!legend) return _cardStar->SetStar(card->star);
   if (card->star == 1) return _cardStar->SetCrown(1);
-  if (card->star == 2) return _cardStar->SetUR(2);
+  _cardStar->SetUR(2);
 }
 
 }  // namespace Pelorin::Match3::Views
@@ -193,14 +196,18 @@ void GrandTotalPointItem::SetReward(engine::Ref<Pelorin::Match3::LuaDatas::BaseC
 
 void GrandTotalPointItem::SetClaimed(std::int32_t status, bool isPlay) {
   PATCHABLE(SetClaimed, status, isPlay);
-  if (!_collectPoint || !_sAnim) return;
+  if (!_collectPoint) return;
+  // A milestone without an animation player still hides the claim of a claimed reward.
+  auto play = [this](const char* state) {
+    if (_sAnim) _sAnim->Play(state);
+  };
   if (status == 0) {
-    _sAnim->Play("Hide");
+    play("Hide");
   } else if (status == 2) {
     if (_btnClaim) _btnClaim->Owner().SetActive(false);
-    _sAnim->Play("Default");
+    play("Default");
   } else if (isPlay) {
-    _sAnim->Play("Default");
+    play("Default");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
 #include "engine/ui/rect_transform.h"
+#include "home/cards/ui_card_star_view.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/rewards/prize_item_views.h"
 
@@ -161,6 +162,73 @@ TEST_F(Milestone, AClaimedOneHidesItsButtonAndAClaimableOneCallsWithItsIndex) {
   EXPECT_TRUE(item->_sAnim->IsPlaying("Idle")) << "a claimable one without isPlay keeps its animation";
   item->_btnClaim->Press();
   EXPECT_EQ(claimed, 4) << "one handler however often it is filled";
+}
+
+TEST_F(Milestone, WithoutAnAnimationPlayerAClaimedOneStillHidesItsButton) {
+  item->_sAnim = nullptr;
+  item->SetData(Info(1), 0, true, true);
+  ASSERT_TRUE(item->_btnClaim->Owner().ActiveSelf());
+  item->SetClaimed(2, false);
+  EXPECT_FALSE(item->_btnClaim->Owner().ActiveSelf());
+}
+
+/// A stage gift cell with its three presentations and a star row; the card table holds
+/// a gold card and legend cards of one, two and three stars.
+class StageGiftCell : public engine::testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Pelorin::Match3::LuaDatas::DataAutoRegister::Init(lua);
+    auto loader = ConfigResourceLoader::Instance();
+    savedCards = loader->CardConfigs;
+    savedIds = loader->IdConfigs;
+    loader->CardConfigs = ConfigList<Pelorin::Match3::Datas::CardConfig>::New();
+    loader->IdConfigs = ConfigList<IdConfig>::New();
+    for (auto [id, grade, star] : {std::tuple{101, 2, 3}, {131, 4, 1}, {132, 4, 2}, {133, 4, 3}}) {
+      auto row = engine::MakeRef<Pelorin::Match3::Datas::CardConfig>();
+      row->id = id;
+      row->grade = grade;
+      row->star = star;
+      loader->CardConfigs.Add(row);
+    }
+    root = SceneObject::CreateWith<engine::RectTransform>("StageGiftCell");
+    for (const char* part : {"Card", "Prize", "Prop"})
+      SceneObject::CreateWith<engine::RectTransform>(part, root->GetTransform());
+    auto stars = SceneObject::CreateWith<engine::RectTransform>("Stars", root->GetTransform()->Find("Card"));
+    stars->AddComponent<Pelorin::Match3::Views::UICardStarView>();
+    cell = root->AddComponent<Pelorin::Match3::Views::StageGiftPrizeItemView>();
+  }
+  void TearDown() override {
+    root->DestroyNow();
+    ConfigResourceLoader::Instance()->CardConfigs = savedCards;
+    ConfigResourceLoader::Instance()->IdConfigs = savedIds;
+    SceneTest::TearDown();
+  }
+  void Show(std::int32_t id) {
+    lua->Run("good = { id = " + std::to_string(id) + ", count = 1 }");
+    cell->ShowItem(engine::ReadTableValue<Ref<Pelorin::Match3::LuaDatas::BaseCommodity>>(
+        *lua->Globals(), std::string_view("good")));
+  }
+  bool StarsShown() { return cell->_cardStar->Owner().ActiveSelf(); }
+
+  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+  ConfigList<Pelorin::Match3::Datas::CardConfig> savedCards;
+  ConfigList<IdConfig> savedIds;
+  Ref<SceneObject> root;
+  Ref<Pelorin::Match3::Views::StageGiftPrizeItemView> cell;
+};
+
+TEST_F(StageGiftCell, TheStarRowShowsOnlyWhatTheCardsGradeAndStarDraw) {
+  const struct {
+    std::int32_t id;
+    bool shown;
+  } cases[] = {{101, true}, {133, false}, {131, true}, {132, true}, {133, false}};
+  for (const auto& c : cases) {
+    Show(c.id);
+    EXPECT_EQ(StarsShown(), c.shown) << "card " << c.id << ", after the one before";
+  }
+  Show(1);
+  EXPECT_FALSE(StarsShown()) << "a good that is no card shows no stars";
 }
 
 }  // namespace
