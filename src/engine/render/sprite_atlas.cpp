@@ -21,6 +21,8 @@ struct Placement {
 
 /// The widest an atlas page is made, and the tallest it is made when another width fits.
 constexpr int kMaxSide = 4096;
+/// Page widths are tried in steps of this many pixels.
+constexpr int kWidthStep = 64;
 
 /// The top of the pictures placed so far, as runs of equal height from the left.
 struct Skyline {
@@ -78,9 +80,10 @@ std::vector<Placement> PlaceOnWidth(const std::vector<SpriteAtlas::Entry>& entri
   return at;
 }
 
-// The page of the smallest area among the power-of-two widths that take the widest
-// picture (a page no taller than kMaxSide when one can be): a few tall pictures beside
-// many small ones leave little empty, as shelves would not.
+// The page of the smallest area among the widths, in whole steps of kWidthStep, that take
+// the widest picture (a page no taller than kMaxSide when one can be): a few tall pictures
+// beside many small ones leave little empty, as shelves would not, and a width between two
+// powers of two often holds one more column of them than the narrower one.
 std::vector<Placement> Shelve(const std::vector<SpriteAtlas::Entry>& entries, std::vector<std::size_t>& order,
                               glm::ivec2& size) {
   order.resize(entries.size());
@@ -94,8 +97,8 @@ std::vector<Placement> Shelve(const std::vector<SpriteAtlas::Entry>& entries, st
   std::vector<Placement> best;
   long bestArea = 0;
   bool bestFits = false;
-  for (int width = 64; width <= std::max(kMaxSide, widest * 2); width *= 2) {
-    if (width < widest) continue;
+  const int narrowest = (widest + kWidthStep - 1) / kWidthStep * kWidthStep;
+  for (int width = narrowest; width <= std::max(kMaxSide, narrowest * 2); width += kWidthStep) {
     int height = 0;
     auto at = PlaceOnWidth(entries, order, width, height);
     const long area = static_cast<long>(width) * height;

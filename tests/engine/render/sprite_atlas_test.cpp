@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
@@ -32,26 +34,31 @@ TEST(SpriteAtlas, PacksWithoutOverlapAndHandsOutNamedCopies) {
 
 // A few tall pictures beside many small ones, as the search roll's strips and portraits
 // are: the small ones fill the room beside the tall ones, and the page holds little more
-// than its pictures.
+// than its pictures: at the roll's own sizes within a tenth more, and at a tenth of them
+// (where the steps of the page's width weigh more) within three tenths more.
 TEST(SpriteAtlas, SmallPicturesFillTheRoomBesideTallOnes) {
-  std::vector<SpriteAtlas::Entry> entries;
-  long pictures = 0;
-  for (int i = 0; i < 34; ++i) {
-    const bool strip = i < 3;
-    const Color32 colour{static_cast<std::uint8_t>(i * 7), 100, static_cast<std::uint8_t>(255 - i), 255};
-    entries.push_back({"p" + std::to_string(i), Image(strip ? 25 : 26, strip ? 250 : 26, colour)});
-    pictures += static_cast<long>(entries.back().image.Width() + 2) * (entries.back().image.Height() + 2);
-  }
-  std::vector<Color32> colours;
-  for (const auto& e : entries) colours.push_back(e.image.Pixel(0, 0));
-  auto atlas = SpriteAtlas::Pack("roll", std::move(entries));
-  const Image& page = atlas->GetTexture()->GetImage();
-  EXPECT_LT(static_cast<long>(page.Width()) * page.Height(), pictures * 13 / 10)
-      << page.Width() << "x" << page.Height();
-  for (int i = 0; i < 34; ++i) {
-    const Rect r = atlas->GetSprite("p" + std::to_string(i))->TextureRect();
-    for (int y = int(r.y); y < int(r.YMax()); y += 3)
-      for (int x = int(r.x); x < int(r.XMax()); x += 3) ASSERT_EQ(page.Pixel(x, y), colours[i]) << i;
+  for (const auto [tenths, allowed] : {std::pair{1, 13}, std::pair{10, 11}}) {
+    std::vector<SpriteAtlas::Entry> entries;
+    long pictures = 0;
+    for (int i = 0; i < 34; ++i) {
+      const bool strip = i < 3;
+      const Color32 colour{static_cast<std::uint8_t>(i * 7), 100, static_cast<std::uint8_t>(255 - i), 255};
+      const int width = (strip ? 25 : 26) * tenths, height = (strip ? 250 : 26) * tenths;
+      entries.push_back({"p" + std::to_string(i), Image(width, height, colour)});
+      pictures += static_cast<long>(width + 2) * (height + 2);
+    }
+    std::vector<Color32> colours;
+    for (const auto& e : entries) colours.push_back(e.image.Pixel(0, 0));
+    auto atlas = SpriteAtlas::Pack("roll", std::move(entries));
+    const Image& page = atlas->GetTexture()->GetImage();
+    EXPECT_LT(static_cast<long>(page.Width()) * page.Height(), pictures * allowed / 10)
+        << page.Width() << "x" << page.Height() << " at " << tenths << " tenths";
+    for (int i = 0; i < 34; ++i) {
+      const Rect r = atlas->GetSprite("p" + std::to_string(i))->TextureRect();
+      for (int y = int(r.y); y < int(r.YMax()); y += 3 * tenths)
+        for (int x = int(r.x); x < int(r.XMax()); x += 3 * tenths)
+          ASSERT_EQ(page.Pixel(x, y), colours[i]) << i;
+    }
   }
 }
 
