@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/errors.h"
+#include "engine/render/skyline.h"
 
 namespace engine {
 namespace {
@@ -15,54 +16,12 @@ std::map<std::string, Ref<SpriteAtlas>, std::less<>>& Registry() {
   return atlases;
 }
 
-struct Placement {
-  int x = 0, y = 0;
-};
-
 /// The widest an atlas page is made, and the tallest it is made when another width fits.
 constexpr int kMaxSide = 4096;
 /// Page widths are tried in steps of this many pixels.
 constexpr int kWidthStep = 64;
 
-/// The top of the pictures placed so far, as runs of equal height from the left.
-struct Skyline {
-  struct Run {
-    int x = 0, width = 0, top = 0;
-  };
-  std::vector<Run> runs;
-
-  explicit Skyline(int width) : runs{{0, width, 0}} {}
-
-  /// The lowest place (then the leftmost) a picture of `width` rests on; false when none fits.
-  bool Lowest(int width, int pageWidth, Placement& at) const {
-    bool found = false;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      const int x = runs[i].x;
-      if (x + width > pageWidth) break;
-      int top = 0;
-      for (std::size_t j = i; j < runs.size() && runs[j].x < x + width; ++j) top = std::max(top, runs[j].top);
-      if (!found || top < at.y) at = {x, top}, found = true;
-    }
-    return found;
-  }
-
-  /// Raises the skyline over [x, x + width) to `top`.
-  void Raise(int x, int width, int top) {
-    std::vector<Run> next;
-    for (const auto& run : runs) {
-      const int end = run.x + run.width;
-      if (end <= x || run.x >= x + width) {
-        next.push_back(run);
-        continue;
-      }
-      if (run.x < x) next.push_back({run.x, x - run.x, run.top});
-      if (end > x + width) next.push_back({x + width, end - x - width, run.top});
-    }
-    next.push_back({x, width, top});
-    std::sort(next.begin(), next.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
-    runs = std::move(next);
-  }
-};
+using Placement = glm::ivec2;
 
 /// Tallest first, each picture on the lowest place of the skyline of a page `width` wide;
 /// the page's height in `height`.
@@ -73,7 +32,7 @@ std::vector<Placement> PlaceOnWidth(const std::vector<SpriteAtlas::Entry>& entri
   height = 0;
   for (std::size_t i : order) {
     const int w = entries[i].image.Width() + kGap, h = entries[i].image.Height() + kGap;
-    skyline.Lowest(w, width, at[i]);
+    skyline.Lowest(w, at[i]);
     skyline.Raise(at[i].x, w, at[i].y + h);
     height = std::max(height, at[i].y + entries[i].image.Height());
   }

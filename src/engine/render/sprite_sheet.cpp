@@ -53,17 +53,10 @@ Ref<Sprite> SpriteSheet::Find(std::string_view key) const {
 }
 
 bool SpriteSheet::Place(Page& page, glm::ivec2 size, glm::ivec2& at) {
-  if (page.cursorX + size.x > kPageWidth) {  // the next shelf
-    page.shelfY += page.shelfHeight;
-    page.shelfHeight = 0;
-    page.cursorX = 0;
-  }
-  if (page.shelfY + size.y > kMaxPageHeight) return false;
-  at = {page.cursorX, page.shelfY};
-  page.cursorX += size.x;
-  page.shelfHeight = std::max(page.shelfHeight, size.y);
-  // The page grows by whole steps, down to what its shelves need; what is on it stays put.
-  const int needed = page.shelfY + page.shelfHeight;
+  if (!page.skyline.Lowest(size.x, at) || at.y + size.y > kMaxPageHeight) return false;
+  page.skyline.Raise(at.x, size.x, at.y + size.y);
+  // The page grows by whole steps, down to what its pictures need; what is on it stays put.
+  const int needed = page.skyline.Height();
   if (needed > page.texture->Height()) {
     const int height = (needed + kPageStep - 1) / kPageStep * kPageStep;
     Image grown(kPageWidth, std::min(height, kMaxPageHeight));

@@ -1,8 +1,9 @@
 // Pictures that are drawn side by side, put into one texture as they are first asked
 // for, so that the batcher joins them into one draw call: a named sheet holds each
-// picture once (by key) on a page that grows downwards as shelves fill it (by steps,
-// so that a page holds little more than its pictures). A picture
-// too large for a page is not taken; its caller keeps a texture of its own.
+// picture once (by key) on a page that grows downwards (by steps, so that a page holds
+// little more than its pictures), each picture in the lowest spot it fits, beside tall
+// ones too. A picture too large for a page is not taken; its caller keeps a texture of
+// its own.
 #pragma once
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/core/object.h"
 #include "engine/core/script_marks.h"
 #include "engine/render/image.h"
+#include "engine/render/skyline.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -51,9 +53,7 @@ class ZIN_HIDDEN SpriteSheet {
  private:
   struct Page {
     Ref<Texture> texture;
-    int shelfY = 0;       // top of the shelf being filled
-    int shelfHeight = 0;  // its height so far
-    int cursorX = 0;      // where the next picture on it goes
+    Skyline skyline{kPageWidth};  // the top of what is on it
   };
   explicit SpriteSheet(std::string name) : _name(std::move(name)) {}
   /// Where a picture of `size` (padding included) goes on `page`; false when it is full.

@@ -53,6 +53,17 @@ TEST_F(SpriteSheetTest, APageGrowsOnlyByStepsToWhatItHolds) {
   EXPECT_EQ(tall->GetTexture()->Height(), 1024 + SpriteSheet::kPageStep);
   sheet.Add("beside", Image(128, 1024));
   EXPECT_EQ(tall->GetTexture()->Height(), 1024 + SpriteSheet::kPageStep) << "a shelf's room is used first";
+  // Small pictures after tall ones fill the room beside them, row under row, before the
+  // page grows below the tall ones.
+  const Color32 blue{0, 0, 255, 255};
+  std::vector<Ref<Sprite>> small;
+  for (int i = 0; i < 60; ++i) small.push_back(sheet.Add("small" + std::to_string(i), Image(128, 128, blue)));
+  EXPECT_EQ(tall->GetTexture()->Height(), 1024 + SpriteSheet::kPageStep);
+  for (const auto& sprite : small) {
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture(), tall->GetTexture());
+    ExpectFilled(sprite, blue);
+  }
 }
 
 // A page whose pictures nothing uses any more goes, with them; a page one of whose
