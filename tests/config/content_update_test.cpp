@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_fixture.h"
 #include "config/content/content_manager.h"
 #include "config/content/custom_catalog_utility.h"
 #include "core/frame_fixture.h"
@@ -129,6 +130,23 @@ TEST_F(ContentUpdateTest, AChangedScriptIsDownloadedUsedAndKeptForTheNextLaunch)
   Run(3);
   EXPECT_TRUE(launched);
   EXPECT_EQ(Script(), "return 2");
+}
+
+TEST_F(ContentUpdateTest, AChangedCatalogueTakesAwayOnlyDownloadsThatNeitherCatalogueLists) {
+  ServeNewContent("return 2");
+  {
+    zintaro::testing::LogCapture log;
+    EXPECT_EQ(Check(), std::vector{UpdateState::UpdateSuccessed})
+        << "nothing downloaded yet: nothing to clean";
+    EXPECT_TRUE(log.Has("ContentManager:" + (_dir.Path() / "cache" / "files").string() + " is not exist."));
+  }
+  const auto files = _dir.Path() / "cache" / "files";
+  fs::create_directories(files);
+  const auto stale = files / std::string(64, 'a');
+  for (const auto& file : {stale, files / _old.sha256}) engine::WriteFileAtomically(file, "x");
+  EXPECT_EQ(Check(), std::vector{UpdateState::UpdateSuccessed});
+  EXPECT_FALSE(fs::exists(stale)) << "listed by neither catalogue";
+  EXPECT_TRUE(fs::exists(files / _old.sha256)) << "the content in use keeps its files until the download";
 }
 
 TEST_F(ContentUpdateTest, ACutOffOrAlteredFileFailsAndTheEarlierContentStays) {

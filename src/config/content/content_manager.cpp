@@ -52,6 +52,22 @@ std::vector<std::string> KeysToDownload(const engine::Catalogue& checked, const 
   return keys;
 }
 
+/// Old downloads go as a changed catalogue comes in: the files that neither the catalogue
+/// in use nor the checked one lists (the one in use keeps working until the download has
+/// brought the checked one in). With no folder of downloads there is nothing to clean.
+void CleanBundleCache(const engine::Catalogue& checked) {
+  const auto& store = engine::Assets::Store();
+  if (!store || !engine::Assets::IsInitialised()) return;
+  std::error_code error;
+  const auto folder = store->DownloadsDir();
+  if (!fs::is_directory(folder, error)) {
+    PLDebug::LogWarningFormat("{0}:{1} is not exist.", {std::string("ContentManager"), folder.string()});
+    return;
+  }
+  const int removed = store->RemoveDownloadsNotIn({&engine::Assets::CurrentCatalogue(), &checked});
+  if (removed > 0) PLDebug::Log(fmt::format("ContentManager removed {0} old downloads", removed));
+}
+
 /// What a running download has reported so far; shared with its callbacks, which may
 /// outlive the routine.
 struct DownloadProgress {
@@ -166,6 +182,7 @@ void ContentManager::CheckUpdateSize(const std::string& catalogPath, UpdateState
     save_points::Save(save, "CheckCatalog", save_points::Member("Result", "Succeeded"));
     const auto changed = ChangedCatalogues(*catalogue);
     if (changed.empty()) co_return self->Report(finished, UpdateState::NoNeedUpdate);
+    CleanBundleCache(*catalogue);
     save_points::Save(save, "UpdateCatalog", save_points::Texts(changed));
     self->updateKeyList = KeysToDownload(*catalogue, CustomCatalogUtility::CurrentFetcher());
     if (self->updateKeyList.empty()) {

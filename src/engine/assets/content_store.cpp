@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/assets/sha256.h"
 #include "engine/core/log.h"
@@ -118,6 +120,24 @@ bool ContentStore::StoreDownloaded(const CatalogueEntry& entry, std::string_view
     return false;
   }
   return WriteFileAtomically(FileIn(_cacheDir, entry), bytes, error);
+}
+
+fs::path ContentStore::DownloadsDir() const { return _cacheDir.empty() ? fs::path() : _cacheDir / "files"; }
+
+int ContentStore::RemoveDownloadsNotIn(const std::vector<const Catalogue*>& catalogues) {
+  std::unordered_set<std::string> listed;
+  for (const auto* catalogue : catalogues)
+    if (catalogue)
+      for (const auto& entry : catalogue->Entries()) listed.insert(entry.sha256);
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  if (const auto dir = DownloadsDir(); !dir.empty() && fs::is_directory(dir, ec))
+    for (const auto& file : fs::directory_iterator(dir, ec))
+      if (file.is_regular_file(ec) && !listed.contains(file.path().filename().string()))
+        stale.push_back(file.path());
+  int removed = 0;
+  for (const auto& file : stale) removed += fs::remove(file, ec) ? 1 : 0;
+  return removed;
 }
 
 void ContentStore::ClearCache() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/object.h"
@@ -45,6 +46,10 @@ class ZIN_HIDDEN ContentStore : public Object {
   bool StoreDownloaded(const CatalogueEntry& entry, std::string_view bytes, std::string* error = nullptr);
   /// Deletes every downloaded file; the pack is untouched.
   void ClearCache();
+  /// The folder downloads are written to (it exists once something was downloaded).
+  std::filesystem::path DownloadsDir() const;
+  /// Deletes the downloaded files that none of `catalogues` lists; the number deleted.
+  int RemoveDownloadsNotIn(const std::vector<const Catalogue*>& catalogues);
 
  private:
   std::filesystem::path FileIn(const std::filesystem::path& dir, const CatalogueEntry& entry) const;
