@@ -128,10 +128,39 @@ lua_State* PackedLayoutAsset::State() {
   return L;
 }
 
+namespace {
+/// Where a layout's interpreter keeps the tree its chunk returned.
+constexpr const char* kTreeKey = "zin.layout.tree";
+
+/// Pushes the layout's tree. The tree is data, the same at every build, and building
+/// only reads it: the chunk runs once and its tree is kept for the next copies (pools
+/// build the same layout many times, and running the kit's functions cost more than
+/// reading their result).
+void PushTree(lua_State* L, const std::string& code, const std::string& chunkName) {
+  if (lua_getfield(L, LUA_REGISTRYINDEX, kTreeKey) == LUA_TTABLE) return;
+  lua_pop(L, 1);
+  // Text only: a precompiled chunk could do anything.
+  if (luaL_loadbufferx(L, code.data(), code.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
+      lua_pcall(L, 0, 1, 0) != LUA_OK)
+    throw LayoutError(chunkName + ": " + std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "error"));
+  if (!lua_istable(L, -1)) throw LayoutError(chunkName + ": a layout must return a table");
+  lua_pushvalue(L, -1);
+  lua_setfield(L, LUA_REGISTRYINDEX, kTreeKey);
+}
+}  // namespace
+
 Ref<SceneObject> PackedLayoutAsset::Instantiate(const Ref<Transform>& parent) {
+  lua_State* L = nullptr;
+  int top = 0;
   try {
-    return LayoutLoader::BuildChunk(State(), _code, _chunkName, parent, _options);
+    L = State();
+    top = lua_gettop(L);
+    PushTree(L, _code, _chunkName);
+    auto built = LayoutLoader::Build(L, -1, parent, _options);
+    lua_settop(L, top);
+    return built;
   } catch (const std::exception& e) {
+    if (L) lua_settop(L, top);
     LogFormat(LogLevel::Error, "layout {}: {}", _chunkName, e.what());
     return nullptr;
   }
