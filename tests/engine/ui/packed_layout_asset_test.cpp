@@ -54,8 +54,18 @@ TEST_F(PackedLayoutTest, LayoutsLoadByLabelWithTheirModulesAndPicturesFromThePac
   ASSERT_TRUE(image && image->sprite) << "the picture comes from the pack";
   EXPECT_TRUE(handle->ResultsAs<LayoutAsset>()[1]->Instantiate(nullptr))
       << "a layout builds as often as asked";
+  // Later copies come from the tree the first build kept: each is whole and its own.
+  panel->SetName("Changed");
+  panel->GetComponent<UiImage>()->DestroyNow();
+  auto again = handle->ResultsAs<LayoutAsset>()[1]->Instantiate(nullptr);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again.Get(), panel.Get());
+  EXPECT_EQ(again->Name(), "Panel");
+  auto againImage = again->GetComponent<UiImage>();
+  EXPECT_TRUE(againImage && againImage->sprite);
 
   EXPECT_FALSE(handle->ResultsAs<LayoutAsset>()[0]->Instantiate(nullptr)) << "a module missing from the pack";
+  EXPECT_FALSE(handle->ResultsAs<LayoutAsset>()[0]->Instantiate(nullptr)) << "and again: no tree was kept";
   EXPECT_EQ(Assets::Load("Panels/Panel.lua")->ResultAs<TextAsset>()->Name(), "Panel")
       << "an untyped load still gives the text";
 }
