@@ -22,6 +22,8 @@ const std::vector<std::string> kCountryCodes = {"US", "CA", "BR", "CH", "SG", "M
                                                 "GB", "GR", "IN", "IL", "IT", "JP", "KR", "NL", "NZ", "NO",
                                                 "PL", "PT", "RO", "RU", "SK", "ES", "SE", "TR", "UA"};
 
+const std::string kEmptyFlag = "ui/flags/empty.svg";
+
 std::string Upper(std::string text) {
   std::ranges::transform(text, text.begin(),
                          [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -58,8 +60,16 @@ engine::Ref<engine::Sprite> ConfigResourceLoader::Picture(const std::string& add
 
 engine::Ref<engine::Sprite> ConfigResourceLoader::GetCountryFlagSprite(const std::string& code) {
   PATCHABLE(GetCountryFlagSprite, code);
+  // Every flag goes on the interface's sheet with the first one asked for: the search
+  // roll's made-up opponents come from any of the countries, and a flag first met in a
+  // late battle would add its picture then, long after the game has settled. The empty
+  // flag comes last, so its presence says that all of them are there.
+  if (!_pictureCache.contains(kEmptyFlag)) {
+    for (const auto& country : kCountryCodes) Picture("ui/flags/" + country + ".svg");
+    Picture(kEmptyFlag);
+  }
   // No country, no flag: the empty flag is blank, so a name label shows nothing beside it.
-  if (code.empty()) return Picture("ui/flags/empty.svg");
+  if (code.empty()) return Picture(kEmptyFlag);
   const std::string upper = Upper(code);
   auto sprite = IsCountryCode(upper) ? Picture("ui/flags/" + upper + ".svg") : nullptr;
   if (!sprite) Pelorin::Tools::PLDebug::LogErrorFormat("GetCountryFlagSprite---->{0}", {code});

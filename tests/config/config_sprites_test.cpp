@@ -12,8 +12,10 @@
 #include "config/config_resource_loader.h"
 #include "config/content/content_manager.h"
 #include "core/frame_fixture.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/render/texture.h"
 #include "engine/script/lua_state.h"
+#include "engine/ui/ui_renderer.h"
 #include "net/http_service.h"
 #include "records/lua_datas/data_auto_register.h"
 
@@ -167,6 +169,31 @@ TEST_F(ConfigSpritesTest, ThePlayersFlagIsTheirsOnlyOnceLoggedInAndUsOtherwise) 
         engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
     EXPECT_EQ(flag(_loader->GetCountryFlagSprite()), c.country) << c.login;
     EXPECT_EQ(flag(_loader->GetFlagSprite()), "FR") << c.login;
+  }
+}
+
+// The search roll's made-up opponents come from any country: the first flag asked for
+// puts every flag on the interface's sheet, so one first met in a late battle adds nothing.
+TEST_F(ConfigSpritesTest, TheFirstFlagAskedForBringsEveryFlag) {
+  zintaro::testing::CloseContent();
+  std::vector<zintaro::testing::PackFile> flags;
+  for (const char* code : {"US", "DE", "FR", "empty"})
+    flags.push_back({fmt::format("ui/flags/{}.svg", code), "image", {}, kSquare});
+  zintaro::testing::OpenContent(_dir, flags);
+  engine::SpriteSheet::ClearAll();
+  const auto& sheet = engine::SpriteSheet::Named(engine::UiRenderer::kSheet);
+  ASSERT_FALSE(sheet.Find("ui/flags/DE.svg"));
+  const auto us = _loader->GetCountryFlagSprite("us");
+  ASSERT_TRUE(us);
+  EXPECT_EQ(us, sheet.Find("ui/flags/US.svg"));
+  const struct {
+    const char* code;
+    const char* address;
+  } others[] = {{"DE", "ui/flags/DE.svg"}, {"fr", "ui/flags/FR.svg"}, {"", "ui/flags/empty.svg"}};
+  for (const auto& other : others) {
+    const auto kept = sheet.Find(other.address);
+    ASSERT_TRUE(kept) << other.address;
+    EXPECT_EQ(_loader->GetCountryFlagSprite(other.code), kept) << other.address;
   }
 }
 
