@@ -118,9 +118,11 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   engine::Ref<::Pelorin::Tools::IPostTask> RequestLocalBattleInitInfo(
       const engine::Ref<Datas::SBattleSignupParam>& param, InitInfoSuccess onSuccess, CodeFailure onFail,
       Datas::PostRetryType postRetryType);
-  /// Settles the first run with the server, retried with the tip; a failure is only logged.
+  /// Settles the first run with the server, retried with the tip; a failure is logged,
+  /// and told to `onFail` when one is given.
   void RequestTutorialResult(const engine::Ref<Datas::SFinishTutorialParam>& param,
-                             std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess);
+                             std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess,
+                             CodeFailure onFail = nullptr);
   /// The settlement of a robot battle, retried with the weak-signal tip.
   void RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndInfoParam>& param,
                                  EndInfoSuccess onSuccess, CodeFailure onFail);

@@ -86,10 +86,10 @@ void HttpService::RequestLocalBattleEndInfo(const engine::Ref<Datas::SLocalEndIn
 
 void HttpService::RequestTutorialResult(
     const engine::Ref<Datas::SFinishTutorialParam>& param,
-    std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess) {
-  PATCHABLE(RequestTutorialResult, param, onSuccess);
+    std::function<void(engine::Ref<Datas::SFinishTutorialResult>)> onSuccess, CodeFailure onFail) {
+  PATCHABLE(RequestTutorialResult, param, onSuccess, onFail);
   Post(*this, {"RequestTutorialResult Error:{0}\n{1}", Val::S_MatchService, Val::M_matchTrainSettle}, param,
-       std::move(onSuccess), nullptr);
+       std::move(onSuccess), std::move(onFail));
 }
 
 engine::Ref<::Pelorin::Tools::IPostTask> HttpService::RequestBattleEndPapaLadderScore(

@@ -316,11 +316,17 @@ void UIBattlePresenter::OpenSkipTutorial() {
     self->_tutorialBtn->interactable = false;
     if (SignalBus::OnLogTutorial) SignalBus::OnLogTutorial("2998");
     Services::HttpService::Instance()->RequestTutorialResult(
-        record, [weak](engine::Ref<Datas::SFinishTutorialResult> result) {
+        record,
+        [weak](engine::Ref<Datas::SFinishTutorialResult> result) {
           if (auto hud = weak.Lock()) hud->StopUIInput();
           if (auto input = InputManager::Instance()) input->StopCheckInput();
           Utilities::TutorialSettle::Apply(result);
           if (SignalBus::OnResult) SignalBus::OnResult();
+        },
+        [weak](std::int32_t, const std::string&) {
+          // Nothing was settled, so the player may try the skip again.
+          auto hud = weak.Lock();
+          if (hud && hud->_tutorialBtn) hud->_tutorialBtn->interactable = true;
         });
   });
 }

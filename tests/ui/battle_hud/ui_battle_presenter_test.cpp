@@ -1,5 +1,6 @@
 // The HUD presenter's battle duties: steps after a swap, the result opening once,
-// and a result panel that cannot be made still leading home.
+// a result panel that cannot be made still leading home, and a refused tutorial skip
+// that can be tried again.
 #include <gtest/gtest.h>
 
 #include "battle/battle_records.h"
@@ -7,11 +8,19 @@
 #include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "config/battle_resource_loader.h"
+#include "core/defines.h"
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/widgets/button.h"
+#include "net/http_service.h"
+#include "net/lib_http_util.h"
+#include "net/loopback.h"
+#include "net/scripted_http_server.h"
+#include "platform/persistent_service.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 #include "ui/battle_hud/ui_solo_presenter.h"
 #include "ui/rewards/user_gift_local_manager.h"
@@ -120,6 +129,37 @@ TEST_F(UIBattlePresenterTest, AResultPanelThatCannotBeMadeStillLeadsHome) {
   result->ShowScoreResult(true, 0);
   result->ShowScoreResult(false, 0);
   EXPECT_EQ(home, 2);
+}
+
+TEST_F(UIBattlePresenterTest, ARefusedTutorialSkipCanBeTriedAgain) {
+  using ::Pelorin::Tools::testing::Act;
+  ::Pelorin::Tools::LibHttpUtil::Reset();
+  auto http = Services::HttpService::Instance();
+  http->Init();
+  ::Pelorin::Tools::testing::ScriptedHttpServer server({Act::Answer(200, R"({"code":4106,"data":"no"})")});
+  Datas::Defines::HttpVal::Uri = server.Url("");
+  auto store = Services::PersistentService::Instance();
+  const std::int32_t levelBefore = store->LoadTutorialLevel();
+  store->SaveTutorialLevel(1);
+  hud->_tutorialBtn =
+      engine::SceneObject::Create("Skip", hud->Owner().GetTransform())->AddComponent<engine::Button>();
+  int home = 0;
+  SignalBus::OnResult.Add([&] { ++home; });
+
+  hud->OpenSkipTutorial();
+  hud->_tutorialBtn->Press();
+  EXPECT_FALSE(hud->_tutorialBtn->interactable) << "no second request while the first is out";
+  EXPECT_TRUE(::Pelorin::Tools::testing::Pump([&] { return hud->_tutorialBtn->interactable; }))
+      << "the refusal gives the button back";
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(home, 0);
+  EXPECT_EQ(store->LoadTutorialLevel(), 1) << "nothing was settled";
+  store->SaveTutorialLevel(levelBefore);
+
+  engine::HttpClient::Shutdown();
+  http->Dispose();
+  ::Pelorin::Tools::LibHttpUtil::Reset();
+  Datas::Defines::HttpVal::Uri.clear();
 }
 
 TEST_F(UIBattlePresenterTest, TheSceneTakesTheHudAndItsControllerWithIt) {
