@@ -240,7 +240,7 @@ void UIWinStreakView::CleanFile() {
 
 std::string UIWinStreakView::HoursMinutesSeconds(std::int64_t leftMs) {
   const std::int64_t seconds = std::max<std::int64_t>(leftMs, 0) / 1000;
-  return fmt::format("{0}:{1:02}:{2:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return fmt::format("{0}:{1}:{2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void UIWinStreakView::TimeDown() {

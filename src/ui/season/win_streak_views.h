@@ -157,7 +157,7 @@ class UIWinStreakView : public PopupWindow {
   void ResetFailCount();
   /// Counts down to the activity's end once a second; at the end the popup closes.
   void TimeDown();
-  /// "26:05:03": the whole hours, then two-digit minutes and seconds, of `leftMs`.
+  /// "26:5:3": the whole hours, minutes and seconds of `leftMs`, each a plain number.
   static std::string HoursMinutesSeconds(std::int64_t leftMs);
   /// The countdown's line, "{0}" being the time left.
   ZIN_HIDDEN static constexpr const char* kTimeLeftText = "winstreak.time.left";

@@ -89,12 +89,11 @@ class SeasonActivities : public engine::testing::UiTest {
 
 // ---- Win streak.
 
-TEST_F(SeasonActivities, TheStreakCountdownReadsWholeHoursAndTwoDigitMinutesAndSeconds) {
+TEST_F(SeasonActivities, TheStreakCountdownReadsWholeHoursMinutesAndSecondsWithoutLeadingZeros) {
   const struct {
     std::int64_t leftMs;
     const char* text;
-  } cases[] = {
-      {((24 + 2) * 3600 + 5 * 60 + 3) * 1000LL, "26:05:03"}, {59'000, "0:00:59"}, {-5'000, "0:00:00"}};
+  } cases[] = {{((24 + 2) * 3600 + 5 * 60 + 3) * 1000LL, "26:5:3"}, {59'000, "0:0:59"}, {-5'000, "0:0:0"}};
   for (const auto& c : cases) EXPECT_EQ(UIWinStreakView::HoursMinutesSeconds(c.leftMs), c.text) << c.leftMs;
 }
 
