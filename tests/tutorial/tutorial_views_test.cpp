@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "battle/battle_records.h"
+#include "battle/level_presenter.h"
 #include "battle/net_service.h"
 #include "board/robot_detect.h"
 #include "board_view/cell_view.h"
+#include "board_view/cells/cell_presenter.h"
+#include "board_view/grid_presenter.h"
+#include "board_view/item_presenter.h"
+#include "core/input_manager.h"
+#include "core/lurvik_tools.h"
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
 #include "engine/anim/clip_player.h"
@@ -21,6 +27,7 @@
 #include "tutorial/views/hint_view.h"
 #include "tutorial/views/tutorial_dialogue_view.h"
 #include "tutorial/views/tutorial_game_tip_view.h"
+#include "tutorial/views/tutorial_role_view.h"
 #include "tutorial/views/ui_tutorial_main_page_view.h"
 #include "tutorial/views/ui_tutorial_search_view.h"
 
@@ -86,6 +93,26 @@ class TutorialViews : public engine::testing::SceneTest {
   std::filesystem::path file;
   std::vector<Ref<SceneObject>> objects;
 };
+
+TEST_F(TutorialViews, TheTutorialHeroOnlyEverMovesTheBattleByFinishing) {
+  auto object = SceneObject::CreateWith<engine::RectTransform>("TutorialRole");
+  objects.push_back(object);
+  auto role = object->AddComponent<TutorialRoleView>();
+  role->SetScale({2.0f, 2.0f, 2.0f});
+  role->SetIsCancelAvailable(true);
+  role->Init(131, 7);
+  EXPECT_EQ(role->GetScale(), glm::vec3(1.0f));
+  EXPECT_FALSE(role->GetIsCancelAvailable());
+  EXPECT_EQ(role->GetCardId(), 131);
+  int finishes = 0;
+  Tools::SignalBus::OnFinish.Add(engine::HandlerKey::Of(this), [&finishes] { ++finishes; });
+  role->ExecuteCard();
+  role->CancelCard();
+  EXPECT_EQ(finishes, 0) << "a hero without a skill does nothing on its turn";
+  role->FinishCard();
+  EXPECT_EQ(finishes, 1) << "the battle's state machine takes its finish path";
+  Tools::SignalBus::OnFinish.Remove(engine::HandlerKey::Of(this));
+}
 
 TEST_F(TutorialViews, ASecondSlideStopsTheFirstAndShowsAfterItsOwnPause) {
   auto hand = MakeHand();

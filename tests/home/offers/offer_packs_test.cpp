@@ -14,7 +14,9 @@
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
+#include "home/cards/ui_card_star_view.h"
 #include "home/offers/offer_popup_kit.h"
+#include "home/offers/ui_login_gift_items.h"
 #include "home/offers/ui_offer_pack_views.h"
 #include "net/http_service.h"
 #include "records/lua_datas/data_auto_register.h"
@@ -258,6 +260,58 @@ TEST_F(OfferPacks, TheFlightsEndGivesTheBackKeyAndTheButtonBack) {
   EXPECT_EQ(Managers::ActivityManager::Instance()->GetActivityInfoResult(11)->activityInfo()->buyCount(), 1);
   EXPECT_TRUE(back->_buyBtn->interactable) << "without the home's flight the end comes at once";
   EXPECT_FALSE(back->IsClosing());
+}
+
+TEST_F(OfferPacks, ACardCellMarksItsStarsByGradeAndShowsItsCountOnlyForCopies) {
+  auto loader = Services::ConfigResourceLoader::Instance();
+  const auto savedCards = loader->CardConfigs;
+  auto card = [](int id, int grade, int star) {
+    auto row = engine::MakeRef<Datas::CardConfig>();
+    row->id = id, row->grade = grade, row->star = star, row->icon = "card_" + std::to_string(id);
+    return row;
+  };
+  constexpr int kLegend = 4;
+  loader->CardConfigs = Services::ConfigList<Datas::CardConfig>(
+      {card(101, 2, 3), card(102, kLegend, 1), card(103, kLegend, 2), card(104, kLegend, 3)});
+  // The star row's marks are drawn by its script: record which one each cell asks for.
+  lua->Run(R"(marks = {}
+    for _, name in ipairs({ "SetCrown", "SetUR" }) do
+      Native.patch(Native.UICardStarView, name, function(_, n) marks[#marks + 1] = name .. n end)
+    end)",
+           "patch");
+  const struct {
+    int id, count;
+    const char* mark;
+    bool badge;
+  } cases[] = {
+      {101, 1, "", false}, {102, 2, "SetCrown1", true}, {103, 3, "SetUR2", true}, {104, 1, "", false}};
+  for (const auto& c : cases) {
+    auto root = SceneObject::CreateWith<RectTransform>("CardCell");
+    objects.push_back(root);
+    root->SetActive(false);
+    auto stars = SceneObject::CreateWith<RectTransform>("Stars", root->GetTransform());
+    for (const char* name : {"Star1", "Star2", "Star3"})
+      SceneObject::CreateWith<RectTransform>(name, stars->GetTransform())->AddComponent<engine::UiImage>();
+    stars->AddComponent<UICardStarView>();
+    auto badge = SceneObject::CreateWith<RectTransform>("CountBadge", root->GetTransform());
+    badge->AddComponent<engine::UiImage>();
+    SceneObject::CreateWith<RectTransform>("Value", badge->GetTransform())->AddComponent<engine::UiText>();
+    auto cell = root->AddComponent<UILoginGiftCardItemView>();
+    root->SetActive(true);
+    lua->Run("marks = {}  reward = { id = " + std::to_string(c.id) + ", count = " + std::to_string(c.count) +
+             " }");
+    cell->ShowItem(
+        engine::ReadTableValue<Ref<LuaDatas::RewardListItem>>(*lua->Globals(), std::string_view("reward")));
+    auto marks = lua->Globals()->GetTable("marks");
+    EXPECT_EQ(marks->Length() > 0 ? marks->GetAt<std::string>(1) : std::string(), c.mark) << c.id;
+    EXPECT_EQ(badge->ActiveSelf(), c.badge) << c.id;
+    EXPECT_EQ(cell->_uiCountText->Text(), std::to_string(c.count)) << c.id;
+  }
+  lua->Run(
+      "Native.patch(Native.UICardStarView, 'SetCrown', nil) Native.patch(Native.UICardStarView, 'SetUR', "
+      "nil)",
+      "unpatch");
+  loader->CardConfigs = savedCards;
 }
 
 }  // namespace

@@ -233,5 +233,25 @@ TEST_F(StageGift, AFailedFreeClaimTakesNothingAndGivesTheStagesButtonBack) {
   EXPECT_EQ(Data()->multiGift()->Item(0)->buyTimes(), 1) << "nothing is counted";
 }
 
+TEST_F(StageGift, TheKeyRowShowsAsManyLockedAndOpenKeysAsAsked) {
+  auto root = SceneObject::CreateWith<RectTransform>("Keys");
+  objects.push_back(root);
+  root->SetActive(false);
+  auto keys = root->AddComponent<UIstageGiftKeyView>();
+  for (auto* row : {&keys->_uIKeyLock, &keys->_uIKeyunlock})
+    for (int i = 0; i < 3; ++i)
+      row->push_back(SceneObject::CreateWith<RectTransform>("Key", root->GetTransform())
+                         ->AddComponent<engine::UiImage>());
+  keys->showKey(2, 1);
+  auto shown = [](const std::vector<Ref<engine::UiImage>>& row) {
+    std::vector<bool> on;
+    for (const auto& key : row) on.push_back(key->Owner().ActiveSelf());
+    return on;
+  };
+  EXPECT_EQ(shown(keys->_uIKeyLock), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(shown(keys->_uIKeyunlock), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(root->ActiveSelf()) << "the row opens itself";
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Views
