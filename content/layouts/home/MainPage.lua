@@ -333,6 +333,25 @@ local loading = {
         kit.label({ name = "Label", text = "", size = font.body, color = palette.onColor,
           rect = kit.inset(spacing.m) }),
       } }),
+    -- The item bubble; its script moves it onto the canvas, above every page.
+    {
+      name = "Tips",
+      active = false,
+      rect = kit.rect("fill"),
+      canvas = { sortingOrder = 460 },
+      components = kit.scripted("UITipsView", "Game/Home/TipsView"),
+      children = {
+        { name = "Catcher", rect = kit.rect("fill"), image = { color = "#00000000" },
+          button = { normalColor = "#ffffff", pressedColor = "#ffffff" } },
+        { name = "Bubble", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 560, 210 }), image = { sprite = sprites.panel,
+          type = "sliced", color = palette.night, raycast = false }, children = {
+            kit.label({ name = "Name", text = "", size = font.small, bold = true, color = palette.gold,
+              rect = kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 500, 50 }, { 0.5, 1 }) }),
+            kit.label({ name = "Info", text = "", size = 26, color = palette.onColor,
+              rect = kit.rect("fill", { 0, -30 }, { -48, -90 }) }),
+          } },
+      },
+    },
   },
 }
 

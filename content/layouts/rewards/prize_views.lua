@@ -48,6 +48,9 @@ function views.reward(name, size)
         rect = kit.rect({ 0.5, 0 }, { 0, 6 }, { size, 36 }, { 0.5, 0 }) }),
       card,
       views.perk("PerkTemplate", size * 0.62, false),
+      -- The tooltip hands the tap to the home page's item bubble.
+      { name = "ClickInfo", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1, 1 }),
+        components = kit.scripted("UIClickInfoView", "Game/Home/ItemTip") },
     },
   }
 end

@@ -19,7 +19,8 @@ function ClickInfo.new()
   return setmetatable({ wired = false }, ClickInfo)
 end
 
-local function nameOf(id)
+--- The good's name, as the tooltip and the item bubble title it.
+function ClickInfo.NameOf(id)
   local loader = Native.ConfigResourceLoader.Instance()
   local card = loader:GetCardConfig(id)
   if card then return HomeUI.Text(card.name or "") end
@@ -27,7 +28,8 @@ local function nameOf(id)
   return row and HomeUI.Text(row.localizeKey or "") or tostring(id)
 end
 
-local function infoOf(id)
+--- What the good is for.
+function ClickInfo.InfoOf(id)
   local kind = Native.Match3Util.GetIdType(id)
   if kind == Native.IdType.Perks then return HomeUI.Text("item.info.guide" .. id) end
   return HomeUI.Text(INFO[kind] or "")
@@ -39,10 +41,10 @@ function ClickInfo:showClickInfo(id, count)
     self.wired = true
     HomeUI.OnClick(self, "Close", function() self:Hide() end)
   end
-  local name = nameOf(id)
+  local name = ClickInfo.NameOf(id)
   if count and count > 1 then name = name .. " x" .. count end
   HomeUI.SetText(self, "Name", name)
-  HomeUI.SetText(self, "Info", infoOf(id))
+  HomeUI.SetText(self, "Info", ClickInfo.InfoOf(id))
 end
 
 function ClickInfo:ShowLocalizInfo(key)
