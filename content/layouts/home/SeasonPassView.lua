@@ -87,8 +87,11 @@ local header = {
       rect = kit.rect({ 1, 1 }, { -20, -120 }, { 360, 110 }, { 1, 1 }) }),
     kit.label({ name = "Premium", text = "Premium unlocked 👑", size = font.small, bold = true, active = false,
       color = palette.gem, rect = kit.rect({ 1, 1 }, { -20, -140 }, { 380, 60 }, { 1, 1 }) }),
-    kit.label({ name = "Tracks", text = "Free                               Premium", size = font.small,
-      bold = true, color = palette.inkSoft, rect = kit.rect({ 0, 0 }, { 200, 0 }, { 760, 50 }, { 0, 0 }) }),
+    -- The two tracks' names over their columns of the rows below.
+    kit.label({ name = "FreeTrack", text = "Free", size = font.small, bold = true, color = palette.inkSoft,
+      rect = kit.rect({ 0, 0 }, { 130, 0 }, { 380, 50 }, { 0, 0 }) }),
+    kit.label({ name = "PremiumTrack", text = "Premium", size = font.small, bold = true, color = palette.inkSoft,
+      rect = kit.rect({ 0, 0 }, { 530, 0 }, { 380, 50 }, { 0, 0 }) }),
   },
 }
 

@@ -97,6 +97,13 @@ function SeasonPass.ShowRow(row, pass)
   HomeUI.Show(row, "Pay/Lock", not user.isVIP)
 end
 
+--- The season's name in the player's language, from its number ("S13"); the server's
+--- own title stands for a season it numbers otherwise.
+function SeasonPass.Title(info)
+  local number = tostring(info.id or ""):match("^S(%d+)$")
+  return number and HomeUI.Format("season.pass.title", number) or info.title or ""
+end
+
 function SeasonPass:Show(pass)
   if self.closed or not Server.Alive(self.gameObject) then return end
   self.pass = pass
@@ -106,10 +113,10 @@ function SeasonPass:Show(pass)
     for i, prize in ipairs(free) do self:AddRow(prize.level or i, prize, pay[i]) end
   end
   for _, row in pairs(self.rows) do SeasonPass.ShowRow(row, pass) end
-  HomeUI.SetText(self, HEADER .. "Season", info.title or "")
+  HomeUI.SetText(self, HEADER .. "Season", SeasonPass.Title(info))
   local levelCount = #Server.Elements(info.rewardFreeList)
   local stars = user.seasonPassStar or 0
-  HomeUI.SetText(self, HEADER .. "Stars", ("★ %d   Level %d / %d"):format(stars, pass.currentLevel, levelCount))
+  HomeUI.SetText(self, HEADER .. "Stars", HomeUI.Format("season.pass.level", stars, pass.currentLevel, levelCount))
   -- The front bar shows the way to the next level, the back bar the whole pass.
   local perLevel = 2
   local slider = HomeUI.Find(self, HEADER .. "Progress"):GetComponentOfType("UISeasonSliderview")
@@ -118,7 +125,7 @@ function SeasonPass:Show(pass)
   local toNext = pass.currentLevel >= levelCount and 1 or (stars % perLevel) / perLevel
   self:SetBarWidths(toNext, pass.currentLevel / math.max(levelCount, 1))
   HomeUI.Show(self, HEADER .. "Unlock", not user.isVIP)
-  HomeUI.SetText(self, HEADER .. "Unlock/Face/Caption", "Premium · " .. (info.unlockCoins or 0))
+  HomeUI.SetText(self, HEADER .. "Unlock/Face/Caption", HomeUI.Format("season.pass.unlock", info.unlockCoins or 0))
   HomeUI.Show(self, HEADER .. "Premium", user.isVIP)
   self:StartCountdown(info.endTime)
   FeatureLessons.PublishSeasonPass(pass)
@@ -138,8 +145,8 @@ function SeasonPass:StartCountdown(endTime)
   local tools = Native.LurvikTools.Instance()
   self.countdown = tools:DOLoopExec(1, self.gameObject, function()
     local left = endTime - tools:GetTimeStamp(false)
-    HomeUI.SetText(self, HEADER .. "Ends", left > 0 and ("Ends in " .. Server.TimeLeft(endTime))
-      or "Season over")
+    HomeUI.SetText(self, HEADER .. "Ends", left > 0 and HomeUI.Format("season.pass.ends", Server.TimeLeft(endTime))
+      or HomeUI.Text("season.end.title"))
   end, false)
 end
 

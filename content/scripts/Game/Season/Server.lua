@@ -91,7 +91,10 @@ end
 function Server.TimeLeft(endTime)
   local left = math.max(0, (endTime or 0) - tools():GetTimeStamp(false)) // 1000
   local days, hours = left // 86400, left % 86400 // 3600
-  if days >= 1 then return ("%dd %dh"):format(days, hours) end
+  if days >= 1 then
+    local form = tools():GetLocalizedString("time.left.days", "")
+    return (form:gsub("{0}", tostring(days)):gsub("{1}", tostring(hours)))
+  end
   return ("%d:%02d:%02d"):format(hours, left % 3600 // 60, left % 60)
 end
 
