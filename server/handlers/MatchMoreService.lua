@@ -6,10 +6,13 @@ local rules = require("rules")
 local signin = require("signin")
 local contests = require("contests")
 local stickers = require("stickers")
+local cuproad = require("cuproad")
 
 local MatchMoreService = {}
 
 local NOT_OWNED = 4102
+-- The one kind of configuration the client asks for: the season road.
+local HIGH_LADDER = 1
 
 local function pick(list)
   return list[random(1, #list)]
@@ -81,6 +84,15 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     robotLevel = battle.robotLevel,
     aiResult = 0,
   }
+end
+
+--- A season configuration: `configType` 1 is the season road, the same for every
+--- league `id`; no other kind exists.
+function MatchMoreService.getMatchConfigInfo(req)
+  local body = req.body
+  if math.type(body.id) ~= "integer" then return nil, 400, "the league must be a whole number" end
+  if body.configType ~= HIGH_LADDER then return nil, 400, "no such configuration" end
+  return cuproad.config()
 end
 
 function MatchMoreService.getSignInfo(req)

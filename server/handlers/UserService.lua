@@ -20,9 +20,13 @@ end
 
 local invites = require("invites")
 
---- Answers the reads that the login sync stands in for: the init info and the invite record.
+local cuproad = require("cuproad")
+
+--- Answers the reads that the login sync stands in for: the init info, the invite
+--- record and the season road, which spares the client its own fetch of the road.
 function UserService.loginSync(req)
-  return { initInfo = shop.initInfo(req.account, req.now), invite = invites.record(req.uid, req.account) }
+  return { initInfo = shop.initInfo(req.account, req.now), invite = invites.record(req.uid, req.account),
+    matchConfig = cuproad.config() }
 end
 
 local profile = require("profile")

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <boost/json.hpp>
@@ -97,6 +98,22 @@ TEST_F(LadderHandlers, TheLoginListsTheCupRoadStepsWithTheirStates) {
   login = Post({}, "/UserService/login", R"({"deviceId":"road"})").second;
   EXPECT_EQ(login.at("ladderList").at(1).at("status").as_int64(), 2);
   EXPECT_EQ(login.at("receiveCup").as_int64(), 60);
+}
+
+// The season road the client stores, asked for or carried by the login sync: the
+// ladder table's rows, one configuration for every league.
+TEST_F(LadderHandlers, TheSeasonRoadIsTheLadderTableAskedForOrInTheLoginSync) {
+  auto player = Login("road-config");
+  std::ifstream file(std::filesystem::path(zintaro::testing::ServerTablesDir()) / "Configs" /
+                     "hight_ladder_config.json");
+  const auto table = json::parse(std::string(std::istreambuf_iterator<char>(file), {})).as_array();
+  ASSERT_FALSE(table.empty());
+  const auto asked = Data(player, "/MatchMoreService/getMatchConfigInfo", R"({"configType":1,"id":14})");
+  EXPECT_EQ(asked.at("configs").as_array(), table);
+  EXPECT_EQ(Data(player, "/UserService/loginSync").at("matchConfig").as_object(), asked);
+  for (const char* body :
+       {R"({"configType":2,"id":14})", R"({"configType":1})", R"({"configType":1,"id":"14"})"})
+    EXPECT_EQ(Code(player, "/MatchMoreService/getMatchConfigInfo", body), 400) << body;
 }
 
 TEST_F(LadderHandlers, TheLadderEventAddsABattlesPointsAndGrantsItsStepsInOrder) {

@@ -10,6 +10,14 @@ local function rows()
   return tables["Configs/hight_ladder_config"] or tables.hight_ladder_config or {}
 end
 
+--- The season road as the client stores it: {configs = [rows]}, the rows as the
+--- ladder table has them. Every league rides the same road here.
+function cuproad.config()
+  local configs = json.array()
+  for _, row in ipairs(rows()) do configs[#configs + 1] = row end
+  return { configs = configs }
+end
+
 --- The prizes of the step at `cro` cups, or nil when no step lies there.
 function cuproad.prizes(cro)
   local prizes = json.array()
