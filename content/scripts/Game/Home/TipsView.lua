@@ -15,6 +15,10 @@ function TipsView.new()
   return setmetatable({}, TipsView)
 end
 
+function TipsView:View()
+  return self.gameObject:GetComponentOfType("UITipsView")
+end
+
 function TipsView:Init(cam, canvas)
   self.cam = cam
   self.canvas = canvas
