@@ -7,6 +7,7 @@
 
 #include "engine/net/http_client.h"
 #include "engine/render/image.h"
+#include "engine/scene/scene.h"
 #include "engine/script/lua_state.h"
 #include "loopback.h"
 #include "net/http_service.h"
@@ -42,7 +43,10 @@ std::string PngBytes() {
 
 class UserIconTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::HttpClient::Shutdown(); }
+  void TearDown() override {
+    engine::HttpClient::Shutdown();
+    engine::SceneManager::Shutdown();  // the tools object a finished download makes
+  }
 };
 
 TEST_F(UserIconTest, OnlyWebAddressesAreFetched) {

@@ -2,6 +2,7 @@
 
 #include "core/defines.h"
 #include "engine/net/http_client.h"
+#include "engine/scene/scene.h"
 #include "net/lib_http_util.h"
 #include "script_host/lua_env_manager.h"
 
@@ -26,6 +27,7 @@ void RequestsTest::TearDown() {
   Tools::LibHttpUtil::Reset();
   if (_withScripts) OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
   Datas::Defines::HttpVal::Uri.clear();
+  engine::SceneManager::Shutdown();  // the tools object a failure's tip makes
 }
 
 int RequestsTest::Find(std::string_view text) const {
