@@ -14,6 +14,7 @@
 #include "core/signal_bus.h"
 #include "engine/script/patch.h"
 #include "engine/tween/tweens.h"
+#include "heroes/card_presenter.h"
 #include "perks/base_perks_view.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -34,6 +35,14 @@ constexpr float kPerksTipHideDelay = 1.0f;
 
 std::string CellName(const LevelPresenter::CellRef& cell) {
   return cell ? cell->GetName() : std::string("null");
+}
+
+// The opponent's hero, when its skill waits for its target and offers a cancel: the
+// one moment at which the opponent may cancel it, as the own player may only then.
+bool AwaitsCancel(const engine::Weak<Controllers::Match3Controller>& controller) {
+  const auto owner = controller.Lock();
+  const auto role = owner && owner->CardPresenter ? owner->CardPresenter->OpRole : nullptr;
+  return role && role->GetIsSkillActivating() && role->GetIsCancelAvailable();
 }
 
 bool IsFree(const LevelPresenter::CellRef& cell) { return !cell->IsLocked() && !cell->IsMoving; }
@@ -236,6 +245,13 @@ void LevelPresenter::Card(std::string userId) {
 void LevelPresenter::CancelCard(std::string userId) {
   PATCHABLE(CancelCard, userId);
   const bool isSelf = _netService->IsSelf(userId);
+  // Applied at any other moment, the cancel would stop the opponent's effect on this
+  // board only and hand its energy back.
+  if (!isSelf && !AwaitsCancel(_match3Controller)) {
+    Pelorin::Tools::PLDebug::LogWarning(
+        fmt::format("Refused the card cancel of {}: its hero waits for no target", userId));
+    return;
+  }
   if (isSelf) _netService->SyncCancelCard();
   if (SignalBus::OnCardCancel) SignalBus::OnCardCancel(isSelf);
 }

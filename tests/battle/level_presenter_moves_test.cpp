@@ -196,7 +196,7 @@ TEST_F(DriverMovesTest, ACardFiresOnlyOnAnExactlyFullCharge) {
   }
   EXPECT_EQ(sent.Count("SyncCard"), 1) << "only the own card is sent";
   driver->CancelCard("robot");
-  EXPECT_EQ(cancelled[false], 1);
+  EXPECT_EQ(cancelled[false], 0) << "no hero of the robot waits for a target";
   EXPECT_EQ(cancelled[true], 0);
   EXPECT_EQ(sent.Count("SyncCancelCard"), 0);
 }

@@ -1,15 +1,18 @@
 // The heroes that ask for a target cell, cancelled or timed out while they wait for it
 // and quit in the middle of their effect: no "Finish", nothing parked in the hub, the
 // board's touch, swipes and the relayed click the battle's own again, and no item left
-// moving, shrunk or changed after the quit.
+// moving, shrunk or changed after the quit. The opponent's cancel, relayed, is taken
+// only while its hero waits for the target.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "battle/level_presenter.h"
+#include "battle/link/custom_net_data.h"
 #include "heroes/card_presenter.h"
 #include "heroes/hero_fixture.h"
 #include "heroes/witch_view.h"
@@ -104,6 +107,59 @@ TEST_P(TargetedEndingTest, LeavesNothingOnTheBoardInTheHubOrOnTheInput) {
   for (int i = 0; i < root->ChildCount(); ++i)
     EXPECT_FALSE(root->GetChild(i)->Owner().ActiveSelf())
         << root->GetChild(i)->Owner().Name() << " stayed up";
+}
+
+// The opponent's witch, relayed over the link: its cancel is taken only while it waits
+// for its target, as the own player's would be.
+class RelayedCancelTest : public Testing::HeroTest {
+ protected:
+  void SetUp() override {
+    HeroTest::SetUp();
+    Board({"cadb", "bcbe", "ddea", "eabc"});
+    OpponentsTurn();
+    net->PlayType = Types::PlayType::NetPlayer;
+    hero = MakeHero<WitchView>(120);
+    cards = engine::SceneObject::Create("CardPresenter")->AddComponent<Presenters::CardPresenter>();
+    cards->OpRole = hero;
+    cards->Init();
+    controller->CardPresenter = cards;
+    driver->_match3Controller = controller;
+    SignalBus::OnCardCancel.Add([this](bool isSelf) { ++cancels[isSelf]; });
+    hero->ExecuteCard();
+    Seconds(2.0);
+    ASSERT_TRUE(hero->GetIsCancelAvailable()) << "waiting for its target";
+  }
+  void TearDown() override {
+    SignalBus::OnCardCancel.Clear();
+    controller->CardPresenter = nullptr;
+    HeroTest::TearDown();
+  }
+
+  engine::Ref<WitchView> hero;
+  engine::Ref<Presenters::CardPresenter> cards;
+  std::map<bool, int> cancels;
+};
+
+TEST_F(RelayedCancelTest, WhileTheHeroWaitsForItsTargetTheCancelIsTaken) {
+  driver->CancelCard("robot");
+  EXPECT_EQ(cancels[false], 1);
+  EXPECT_FALSE(hero->GetIsSkillActivating());
+  EXPECT_EQ(sent.Count("SyncCancelCard"), 0) << "the opponent's cancel is not sent back";
+}
+
+TEST_F(RelayedCancelTest, MidEffectTheCancelIsRefusedAndTheEffectRunsOn) {
+  auto click = engine::MakeRef<Datas::CellClickData>();
+  click->X = 1, click->Y = 1;
+  net->OnCellClick(click);
+  Seconds(2.5);
+  ASSERT_TRUE(hero->GetIsSkillActivating());
+  ASSERT_FALSE(hero->GetIsCancelAvailable()) << "the target is chosen";
+  driver->CancelCard("robot");
+  EXPECT_EQ(cancels[false], 0);
+  EXPECT_TRUE(hero->GetIsSkillActivating()) << "the effect goes on, as on the opponent's board";
+  Seconds(25);
+  EXPECT_FALSE(hero->GetIsSkillActivating());
+  EXPECT_EQ(Raised("OnFinish"), 1) << "the skill ends as the opponent's did";
 }
 
 const TargetedCase kCases[] = {
