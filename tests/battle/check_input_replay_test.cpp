@@ -1,68 +1,18 @@
 // The input-check state's replay of the opponent's relayed operations, run from its own
 // script over a stand-in board, clock and session: what is replayed on which step.
 #include <gtest/gtest.h>
-#include "content_scripts.h"
 
-#include <optional>
-#include <string>
-
-#include "engine/script/lua_ref.h"
-#include "engine/script/lua_state.h"
+#include "script_stage.h"
 
 namespace {
 
-// A network opponent's turn: `queue` holds the relayed operations, `replayed` lists the
-// ones the state took; `busy` marks a board that is still moving. `step()` is one
-// update step of the state.
-constexpr const char* kStage = R"(
-package.preload["Game/Network/BattleSocket"] = function() return { WaitForPeer = function() end } end
-package.preload["Game/Perks/RobotPerks"] = function() return { TryUse = function() return false end } end
-queue, replayed, busy = {}, {}, false
-local net = {
-  IsEnergyAvailable = true,
-  IsSelfTurn = function() return false end,
-  IsLocalAI = function() return false end,
-  IsTutorial = function() return false end,
-  IsNetwork = function() return true end,
-  OperationCount = function() return #queue end,
-  HandleNextOperationData = function()
-    replayed[#replayed + 1] = table.remove(queue, 1)
-    return true
-  end,
-}
-Native = { NetService = { Instance = function() return net end }, SignalBus = {} }
-local driver = {
-  IsTimeup = false,
-  SetIsExtraMoveAvailable = function() end,
-  GridPresenter = { ExistingCells = { Count = 0 } },
-  CellPresenter = {
-    IsDropping = function() return busy end,
-    GetIsCheckingSpecial = function() return true end,
-  },
-}
-local CheckInputState = require("Game/Battle/FSMStates/CheckInputState")
-state = CheckInputState.new()
-state.agent = { LevelPresenter = driver, SendEvent = function() end }
-function enter() state:OnExecute() end
-function step(n) for _ = 1, n or 1 do state:OnUpdate() end end
-function count() return #replayed end
-)";
-
-class CheckInputReplay : public ::testing::Test {
+class CheckInputReplay : public zintaro::testing::ScriptStageTest {
  protected:
   void SetUp() override {
-    _lua = engine::MakeRef<engine::LuaState>();
-    _lua->AddLoader(
-        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
-    _lua->Run(kStage, "stage");
-    _lua->Run("enter()");
+    Stage({zintaro::testing::kBattleStateStage});
+    Run("enter('CheckInputState')");
   }
-  int Replayed() {
-    _lua->Run("result = count()");
-    return _lua->Globals()->Get<int>("result");
-  }
-  void Run(const char* code) { _lua->Run(code); }
-  engine::Ref<engine::LuaState> _lua;
+  int Replayed() { return Value<int>("#replayed"); }
 };
 
 // Two moves that arrive one step apart: the second waits for the state's next entry,

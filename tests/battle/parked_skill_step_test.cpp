@@ -2,50 +2,19 @@
 // settled for it: in the skill state it was parked for, once the board is quiet; a
 // perk's state leaves it parked. Run from the states' own scripts over a stand-in board.
 #include <gtest/gtest.h>
-#include "content_scripts.h"
 
-#include <string>
-
-#include "engine/script/lua_ref.h"
-#include "engine/script/lua_state.h"
+#include "script_stage.h"
 
 namespace {
 
-// `parked` counts the parked step's runs; `busy` marks a board that still moves.
-constexpr const char* kStage = R"(
-parked, busy = 0, false
-local net = { OperationCount = function() return 0 end }
-Native = { NetService = { Instance = function() return net end },
-           SignalBus = { OnContinueSkill = function() parked = parked + 1 end } }
-local driver = {
-  GridPresenter = { ExistingCells = { Count = 0 } },
-  CellPresenter = {
-    IsDropping = function() return busy end,
-    GetIsCheckingSpecial = function() return true end,
-  },
-}
-function enter(name)
-  state = require("Game/Battle/FSMStates/" .. name).new()
-  state.agent = { LevelPresenter = driver, SendEvent = function() end }
-  state:OnExecute()
-end
-function step(n) for _ = 1, n or 1 do state:OnUpdate() end end
-)";
-
-class ParkedSkillStep : public ::testing::Test {
+class ParkedSkillStep : public zintaro::testing::ScriptStageTest {
  protected:
+  // `parked` counts the parked step's runs.
   void SetUp() override {
-    _lua = engine::MakeRef<engine::LuaState>();
-    _lua->AddLoader(
-        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
-    _lua->Run(kStage, "stage");
+    Stage({zintaro::testing::kBattleStateStage,
+           "parked = 0 Native.SignalBus.OnContinueSkill = function() parked = parked + 1 end"});
   }
-  int Runs() {
-    _lua->Run("result = parked");
-    return _lua->Globals()->Get<int>("result");
-  }
-  void Run(const char* code) { _lua->Run(code); }
-  engine::Ref<engine::LuaState> _lua;
+  int Runs() { return Value<int>("parked"); }
 };
 
 TEST_F(ParkedSkillStep, TheSkillStateRunsItOnceTheBoardHasSettled) {

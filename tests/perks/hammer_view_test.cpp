@@ -1,13 +1,8 @@
 // The hammer's script over a stand-in view, board and timer: the swing ends the perk
 // only once both the mask's delay and the smashed item's blast are over.
 #include <gtest/gtest.h>
-#include "content_scripts.h"
 
-#include <optional>
-#include <string>
-
-#include "engine/script/lua_ref.h"
-#include "engine/script/lua_state.h"
+#include "script_stage.h"
 
 namespace {
 
@@ -40,34 +35,27 @@ end
 function blast() for _, done in ipairs(blasts) do done() end blasts = {} end
 )";
 
-class HammerSwing : public ::testing::Test {
+class HammerSwing : public zintaro::testing::ScriptStageTest {
  protected:
   void SetUp() override {
-    _lua = engine::MakeRef<engine::LuaState>();
-    _lua->AddLoader(
-        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
-    _lua->Run(kStage, "stage");
-    _lua->Run("hammer:Smash({ X = 2, Y = 6 }) due()");  // the hammer comes down: the blast starts
+    Stage({kStage});
+    Run("hammer:Smash({ X = 2, Y = 6 }) due()");  // the hammer comes down: the blast starts
   }
-  int Ended() {
-    _lua->Run("result = ended");
-    return _lua->Globals()->Get<int>("result");
-  }
-  engine::Ref<engine::LuaState> _lua;
+  int Ended() { return Value<int>("ended"); }
 };
 
 // A bomb smashed blasts for longer than the mask takes: the perk waits for its end.
 TEST_F(HammerSwing, ALongBlastHoldsTheEndUntilItIsOver) {
-  _lua->Run("due()");
+  Run("due()");
   EXPECT_EQ(Ended(), 0) << "the mask is gone, the blast still runs";
-  _lua->Run("blast()");
+  Run("blast()");
   EXPECT_EQ(Ended(), 1);
 }
 
 TEST_F(HammerSwing, AShortBlastEndsWithTheMask) {
-  _lua->Run("blast()");
+  Run("blast()");
   EXPECT_EQ(Ended(), 0);
-  _lua->Run("due() due()");
+  Run("due() due()");
   EXPECT_EQ(Ended(), 1) << "once, however many steps follow";
 }
 

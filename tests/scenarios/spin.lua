@@ -1,11 +1,14 @@
--- The spin popup by taps: spins from the shop are turned on the normal wheel, the
--- last one opens the watch-ad spin (an advert watched, its spin claimed and turned), a
--- super spin is bought in the popup and turned on the super wheel. After each turn the
--- prize has reached the client and its holdings equal the server's. A turn the server
--- refuses stops the wheel and gives the spin, the mask, input and the back key back.
+-- The spin popup by taps: spins from the shop are turned on the normal wheel; a super
+-- spin bought in the popup with none held shows the super wheel while Normal stays
+-- pressable, and a normal turn taken then runs on the normal wheel and ends; the super
+-- spin is turned on the super wheel; the last normal spin opens the watch-ad spin (an
+-- advert watched, its spin claimed and turned). After each turn the prize has reached
+-- the client and its holdings equal the server's. A turn the server refuses stops the
+-- wheel and gives the spin, the mask, input and the back key back.
 local HomeData = require("Game/Home/HomeData")
 
 local inputBack, expectHoldingsAsServer, serverState = drive.inputBack, drive.expectHoldingsAsServer, drive.serverState
+local pressable = drive.pressable
 local function spins(kind) return Native.HttpService.Instance():SpinCount(kind) end
 local NORMAL, SUPER = Native.SpinType.NormalSpin, Native.SpinType.SuperSpin
 
@@ -14,12 +17,6 @@ local function popup()
   return object and object:GetComponentOfType("UISpinView")
 end
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
 
 --- The settings menu's spin row; the menu stays open behind the popup.
 local function openPopup()
@@ -74,8 +71,23 @@ drive.screenshot("spin_prize.png")
 expectHoldingsAsServer("first normal turn")
 turn("NormalButton")
 expectHoldingsAsServer("second normal turn")
-turn("NormalButton")
-expectHoldingsAsServer("third normal turn")
+
+-- No super spin: the super button buys the pack for coins and shows the super wheel,
+-- while Normal stays pressable beside it; a normal turn taken then runs on the normal
+-- wheel and ends (it once ran on the closed wheel, which never stopped), and the popup
+-- takes taps again.
+HomeData.SetCoins(serverState().coin)
+drive.tap("SuperButton")
+drive.waitFor(function() return spins(SUPER) == 1 and inputBack() end, 10)
+drive.wait(3)
+expectHoldingsAsServer("super pack")
+assert(pressable("NormalButton"), "Normal can be pressed beside the super wheel")
+turn("NormalButton", "spin_normal_beside_super.png")
+assert(pressable("CloseButton"), "the popup takes taps again: " .. table.concat(drive.buttons(), ","))
+expectHoldingsAsServer("normal turn beside the super wheel")
+turn("SuperButton", "spin_super_turning.png")
+drive.screenshot("spin_super_prize.png")
+expectHoldingsAsServer("super turn")
 
 -- The back key waits for a turn (the mask keeps taps off the close button meanwhile).
 drive.tap("NormalButton")
@@ -98,16 +110,6 @@ drive.waitFor(function() return not popup().FinishRotSpin end, 5)
 drive.waitFor(function() return popup().FinishRotSpin and inputBack() end, 15)
 drive.wait(2.5)
 expectHoldingsAsServer("watch-ad turn")
-
--- No super spin: the super button buys the pack for coins, then turns it.
-HomeData.SetCoins(serverState().coin)
-drive.tap("SuperButton")
-drive.waitFor(function() return spins(SUPER) == 1 and inputBack() end, 10)
-drive.wait(1.2)
-expectHoldingsAsServer("super pack")
-turn("SuperButton", "spin_super_turning.png")
-drive.screenshot("spin_super_prize.png")
-expectHoldingsAsServer("super turn")
 
 -- A turn the server refuses: the client thinks it holds a spin the server has not.
 drive.tap("CloseButton")
