@@ -1,5 +1,7 @@
 #include "battle/battle_records.h"
 
+#include <algorithm>
+
 #include "engine/script/patch.h"
 
 namespace Pelorin::Match3::Datas {
@@ -8,6 +10,11 @@ std::int32_t PlayerData::GetScore() const { return BattleInfo::GetSavedInfo(User
 void PlayerData::SetScore(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Score = value; }
 std::int32_t PlayerData::GetEnergy() const { return BattleInfo::GetSavedInfo(UserId)->Energy; }
 void PlayerData::SetEnergy(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Energy = value; }
+
+std::int32_t BattleInfo::ColorNum() {
+  constexpr std::int32_t kFewest = 2, kMost = 6;
+  return InitInfo ? std::clamp<std::int32_t>(InitInfo->colorNum, kFewest, kMost) : kMost;
+}
 
 void BattleInfo::Reset() {
   PATCHABLE_STATIC(BattleInfo, Reset);

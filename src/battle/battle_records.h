@@ -125,6 +125,10 @@ class BattleInfo {
   static inline engine::Ref<WBattleOverResult> EndInfo;
   static inline bool IsInBattle = false;
 
+  /// The colours the board deals: the start record's `colorNum`, kept within 2 (below,
+  /// the draws that avoid a repeat could never end) and 6 (the colours there is art
+  /// for). Both clients hold one start record and keep it alike. 6 without a record.
+  static std::int32_t ColorNum();
   /// Forgets the start, turn and player records; the running values stay.
   static void Reset();
   /// The own side's values for the own user id, the opponent's for any other id (and

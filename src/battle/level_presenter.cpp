@@ -295,14 +295,9 @@ engine::Ref<Views::CellView> LevelPresenter::GetGrid(std::int32_t x, std::int32_
   return GridPresenter ? GridPresenter->GetCell(x, y) : nullptr;
 }
 
-std::int32_t LevelPresenter::ClampedColorNum() const {
-  // Below two colours the no-repeat draw could never end; both clients clamp alike.
-  return std::clamp(ColorNum, 2, 6);
-}
-
 void LevelPresenter::AppendColorBatch(ColorQueue& queue) {
   const int first = static_cast<int>(ColorType::Color1);
-  const int end = first + ClampedColorNum();
+  const int end = first + Datas::BattleInfo::ColorNum();
   auto previous = ColorType::None;
   for (int i = 0; i < kColorBatchSize; ++i) {
     ColorType color;

@@ -147,9 +147,6 @@ class LevelPresenter : public engine::Component {
   bool IsOpTimeoutCountdown = false;
   bool isDebugOver = false;
 
-  /// The colour count of the battle; the start record sets it. Draws keep it within 2 to 6.
-  std::int32_t ColorNum = 6;
-
   LevelPresenter();
   ~LevelPresenter() override;
 
@@ -321,7 +318,6 @@ class LevelPresenter : public engine::Component {
                                                                     const Datas::SLocalEndInfoParam& request);
   /// 1000 colours drawn from the battle generator, never the same twice in a row.
   void AppendColorBatch(ColorQueue& queue);
-  std::int32_t ClampedColorNum() const;
 };
 
 }  // namespace Pelorin::Match3::Presenters

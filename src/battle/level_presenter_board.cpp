@@ -34,11 +34,6 @@ constexpr float kSkullShrinkSeconds = 0.3f;
 constexpr float kSkullSoundVolume = 0.2f;
 constexpr float kLateRemoveSeconds = 0.3f;
 
-std::int32_t BattleColorNum() {
-  const auto& start = Datas::BattleInfo::InitInfo;
-  return start ? start->colorNum : 0;
-}
-
 glm::vec3 UnitToward(glm::vec3 from, glm::vec3 to) {
   const glm::vec3 d = to - from;
   const float length = glm::length(d);
@@ -73,7 +68,7 @@ float LevelPresenter::ShuffleItems(bool isImmediately) {
       colors[x][y] = static_cast<std::int32_t>(item->ColorType);
       items.push_back(item);
     }
-  const auto dealt = ItemPresenter->ShuffleDatas(colors, BattleColorNum(), width, height);
+  const auto dealt = ItemPresenter->ShuffleDatas(colors, Datas::BattleInfo::ColorNum(), width, height);
   // Items move, none is made or recoloured: each cell takes the first item left of
   // its new colour, or the first item left when none of that colour is.
   std::vector<std::pair<engine::Ref<ItemView>, CellRef>> moves;

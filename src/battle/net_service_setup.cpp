@@ -55,6 +55,9 @@ std::int32_t LoginCups(const engine::Ref<LuaDatas::SLoginResult>& login) {
 void NetService::InitBattleInfo(engine::Ref<Datas::WInitBattleInfoResult> record) {
   PATCHABLE(InitBattleInfo, record);
   BattleInfo::InitInfo = record;
+  if (record && record->colorNum != BattleInfo::ColorNum())
+    PLDebug::LogWarning(fmt::format("The start record deals {} colours; the board deals {}", record->colorNum,
+                                    BattleInfo::ColorNum()));
   InitUserInfo();
   InitOpInfo();
   InitGenInfo();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/battle_records.h"
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "board/battle_level.h"
@@ -90,11 +91,6 @@ engine::Ref<LevelPresenter> ItemPresenter::Driver() const {
   return controller ? controller->LevelPresenter : nullptr;
 }
 
-std::int32_t ItemPresenter::ColorNum() const {
-  auto driver = Driver();
-  return driver ? driver->ColorNum : 0;
-}
-
 void ItemPresenter::Init() {
   PATCHABLE(Init);
   Items.Clear();
@@ -142,7 +138,7 @@ ItemPresenter::ColorGrid ItemPresenter::DealStartColors(const Datas::BattleLevel
 
 void ItemPresenter::CreateItems(const CellList& cells, const Datas::BattleLevel& battleLevel) {
   PATCHABLE(CreateItems, cells, battleLevel);
-  const std::int32_t colorCount = ColorNum();
+  const std::int32_t colorCount = Datas::BattleInfo::ColorNum();
   const int width = battleLevel.Width, height = battleLevel.Height;
   ColorGrid grid = DealStartColors(battleLevel, colorCount);
   if (!battleLevel.Step0.DefaultLocker.IsAllLocked) grid = ShuffleDatas(grid, colorCount, width, height);
@@ -338,7 +334,7 @@ ColorType ItemPresenter::SetNextTurnColor(const engine::Ref<ItemView>& item) {
   PATCHABLE(SetNextTurnColor, item);
   item->ItemType = ItemType::NormalColor;
   std::vector<ColorType> candidates;
-  for (int c = 0; c < ColorNum(); ++c)
+  for (int c = 0; c < Datas::BattleInfo::ColorNum(); ++c)
     candidates.push_back(static_cast<ColorType>(static_cast<int>(ColorType::Color1) + c));
   while (!candidates.empty()) {
     const int index = Tools::RandomTool::Range(0, static_cast<int>(candidates.size()));

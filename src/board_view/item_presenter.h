@@ -122,7 +122,6 @@ class ItemPresenter : public Views::MonoBase {
 
  private:
   engine::Ref<LevelPresenter> Driver() const;
-  std::int32_t ColorNum() const;
   glm::vec3 SpawnPoint(const engine::Ref<Views::CellView>& startCell) const;
   engine::Ref<engine::Transform> SpawnObject(Types::ItemType itemType, Types::ColorType colorType,
                                              glm::vec3 position);

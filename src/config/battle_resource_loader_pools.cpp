@@ -257,8 +257,7 @@ BattleResourceLoader::GoRef BattleResourceLoader::CreateRandomColorItem(ItemType
                                                                         const TransformRef& parent,
                                                                         ColorType& colorType) {
   PATCHABLE(CreateRandomColorItem, itemType, pos, rot, parent, colorType);
-  const auto& info = Datas::BattleInfo::InitInfo;
-  const int colorNum = info ? info->colorNum : 0;
+  const int colorNum = Datas::BattleInfo::ColorNum();
   // One draw either way: both clients advance the generator at the same call.
   colorType = static_cast<ColorType>(Pelorin::Match3::Tools::RandomTool::Range(2, colorNum + 2));
   return CreateItem(itemType, colorType, pos, rot, parent);

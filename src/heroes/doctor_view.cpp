@@ -113,8 +113,7 @@ void DoctorView::DropBall() {
 
 void DoctorView::SetTargetColors() {
   PATCHABLE(SetTargetColors);
-  const auto info = Datas::BattleInfo::InitInfo;
-  const int colours = info ? info->colorNum : 0;
+  const int colours = Datas::BattleInfo::ColorNum();
   _colors.Clear();
   for (int value = ColourNumber(ColorType::Color3); value <= colours + 1; ++value)
     _colors.Add(static_cast<ColorType>(value));

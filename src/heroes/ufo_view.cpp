@@ -72,8 +72,7 @@ void UfoView::QuitCard() {
 std::vector<Types::ColorType> UfoView::DrawColours() {
   PATCHABLE(DrawColours);
   _colorIndexs.Clear();
-  const auto info = Datas::BattleInfo::InitInfo;
-  const int colours = info ? info->colorNum : (_levelPresenter ? _levelPresenter->ColorNum : 0);
+  const int colours = Datas::BattleInfo::ColorNum();
   for (int i = 0; i < colours; ++i) _colorIndexs.Add(i);
   // A board of fewer than two colours gives what it has; no draw is made from nothing.
   std::vector<Types::ColorType> drawn;

@@ -177,8 +177,7 @@ engine::Routine WormView::IEBuildRoad(CellList cells, bool isInverse) {
 
 engine::Routine WormView::IEFindPoints() {
   PATCHABLE_ROUTINE(IEFindPoints);
-  const int n = Datas::BattleInfo::InitInfo ? Datas::BattleInfo::InitInfo->colorNum : 0;
-  auto colours = RoadColours(n);
+  auto colours = RoadColours(Datas::BattleInfo::ColorNum());
   const bool isInverse = RandomTool::Range(0, 2) == 0;
   auto resultPoints = CreateRoad::Points::New();
   auto selectedCells = CellList::New();

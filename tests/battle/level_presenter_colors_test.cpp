@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "battle/battle_records.h"
 #include "battle/level_presenter.h"
 #include "core/frame_fixture.h"
 #include "core/random_tool.h"
@@ -21,14 +25,20 @@ class PreCreatedColorsTest : public Pelorin::Tools::testing::FrameTest {
     RandomTool::SetSeed(7);
   }
   void TearDown() override {
+    Datas::BattleInfo::Reset();
     level->GetSceneObject()->DestroyNow();
     FrameTest::TearDown();
+  }
+  /// The start record, dealing `count` colours.
+  static void DealColours(int count) {
+    Datas::BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+    Datas::BattleInfo::InitInfo->colorNum = static_cast<std::int16_t>(count);
   }
   engine::Ref<LevelPresenter> level;
 };
 
 TEST_F(PreCreatedColorsTest, ABatchNeverRepeatsAColourAndStaysWithinTheBattlesColours) {
-  level->ColorNum = 4;
+  DealColours(4);
   level->CreatePreCreatedColors();
   ASSERT_EQ(level->PreCreatedColors.Count(), 3);
   const auto& queue = level->PreCreatedColors[1];
@@ -67,14 +77,27 @@ TEST_F(PreCreatedColorsTest, AnEmptyQueueDrawsABatchAndAMissingColumnIsAnError) 
   EXPECT_ANY_THROW(level->GetPreCreatedColor(5));
 }
 
-TEST_F(PreCreatedColorsTest, AColourCountBelowTwoStillEnds) {
-  for (int colorNum : {0, 1}) {
-    level->ColorNum = colorNum;
+// Below two colours the batch would never end; past six there is no art. Both clients
+// read one start record, so both keep its count within alike.
+TEST_F(PreCreatedColorsTest, AColourCountOutsideTwoToSixIsKeptWithin) {
+  struct Case {
+    int dealt;
+    ColorType highest;
+  };
+  for (const Case& c : {Case{0, ColorType::Color2}, Case{1, ColorType::Color2}, Case{9, ColorType::Color6}}) {
+    DealColours(c.dealt);
     level->PreCreatedColors.Clear();
-    level->CreatePreCreatedColors();  // would never end with a single colour
-    const auto& queue = level->PreCreatedColors[0];
-    for (const ColorType c : queue) EXPECT_TRUE(c == ColorType::Color1 || c == ColorType::Color2);
+    level->CreatePreCreatedColors();
+    std::set<ColorType> seen(level->PreCreatedColors[0].begin(), level->PreCreatedColors[0].end());
+    EXPECT_EQ(*seen.begin(), ColorType::Color1) << c.dealt;
+    EXPECT_EQ(*seen.rbegin(), c.highest) << c.dealt;
   }
+  Datas::BattleInfo::Reset();
+  level->PreCreatedColors.Clear();
+  level->CreatePreCreatedColors();
+  EXPECT_EQ(*std::max_element(level->PreCreatedColors[0].begin(), level->PreCreatedColors[0].end()),
+            ColorType::Color6)
+      << "without a start record, all six";
 }
 
 TEST_F(PreCreatedColorsTest, SettingExtraMovesSetsBothFlags) {

@@ -2,6 +2,7 @@
 // tuning, the driver and the item presenter, over a board drawn as a text picture.
 #pragma once
 
+#include "battle/battle_records.h"
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
 #include "board/board_picture.h"
@@ -29,6 +30,18 @@ class BattleTest : public Pelorin::Tools::testing::FrameTest {
     driver->ItemPresenter = items;
     controller->LevelPresenter = driver;
     items->Init();
+  }
+
+  void TearDown() override {
+    Datas::BattleInfo::InitInfo = nullptr;
+    FrameTest::TearDown();
+  }
+
+  /// Makes the start record deal `count` colours, as the server's does.
+  static void DealColours(int count) {
+    auto& start = Datas::BattleInfo::InitInfo;
+    if (!start) start = engine::MakeRef<Datas::WInitBattleInfoResult>();
+    start->colorNum = static_cast<std::int16_t>(count);
   }
 
   /// An item object as the templates make it: a root with a child "ItemSprite".

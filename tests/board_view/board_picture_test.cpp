@@ -174,7 +174,7 @@ TEST_F(BoardPictureTest, AFullBoardIsDrawnWithItsFrame) {
   camera->SetOrthographicSize(9.6f);
   camera->SetBackgroundColor(engine::Color::FromHex("#1d1b4b"));
 
-  driver->ColorNum = 6;
+  DealColours(6);
   Tools::RandomTool::SetSeed(2024);
   const auto level = Level({0, 6, 42, 48});  // the four corners
   BuildCells(level);
@@ -203,7 +203,7 @@ TEST_F(BoardPictureTest, AFullBoardIsDrawnWithItsFrame) {
 
 TEST_F(BoardPictureTest, ItemsChangeTheirKindOrColourOnTheirCell) {
   using Utilities::Match3Util;
-  driver->ColorNum = 6;
+  DealColours(6);
   const auto level = Level({});
   BuildCells(level);
   items->CreateItems(grid->ExistingCells, level);

@@ -67,7 +67,6 @@ class CellBoardTest : public BattleTest {
     }
     cells->Init();
     cells->SetNearbys(grid->ExistingCells);
-    driver->ColorNum = 6;
     driver->PreCreatedColors.Clear();
     driver->CreatePreCreatedColors();
   }

@@ -40,7 +40,7 @@ TEST_F(ItemPresenterTest, AllLockedLevelsKeepTheirColoursBottomFirst) {
 }
 
 TEST_F(ItemPresenterTest, ADealHasEqualRunsOfEachColour) {
-  driver->ColorNum = 5;
+  DealColours(5);
   Tools::RandomTool::SetSeed(11);
   items->CreateItems(nullptr, Level(9, 9));
   std::map<ColorType, int> counts;
@@ -57,7 +57,7 @@ TEST_F(ItemPresenterTest, ADealHasEqualRunsOfEachColour) {
 // A hole's 0 used to take a place in its column's queue, and the item made from it had
 // no art and crashed the first fill.
 TEST_F(ItemPresenterTest, HolesTakeNoPlaceInTheQueues) {
-  driver->ColorNum = 3;
+  DealColours(3);
   Tools::RandomTool::SetSeed(5);
   items->CreateItems(nullptr, Level(3, 3, {1, 4}));  // the middle row's first two cells
   for (int x = 0; x < 3; ++x) {
@@ -68,7 +68,7 @@ TEST_F(ItemPresenterTest, HolesTakeNoPlaceInTheQueues) {
 }
 
 TEST_F(ItemPresenterTest, NextTurnColourAvoidsMatches) {
-  driver->ColorNum = 2;
+  DealColours(2);
   auto grid = MakeBoard({"aab"});
   auto item = PlaceItem(grid->GetCell(2, 0), Types::ItemType::Bomb, ColorType::None);
   // Without the rules service set up every check fails, and a failed check is no match.

@@ -127,17 +127,18 @@ TEST_F(BoardHeroesTest, LazerBeamStrikesTheCrossOfTheTouchedCellOnceAndIgnoresAn
   EXPECT_FALSE(lazer->GetIsSkillActivating());
 }
 
-TEST_F(BoardHeroesTest, TheUfoOnABoardOfFewerThanTwoColoursTakesWhatThereIsAndStillEnds) {
+// A start record of fewer than two colours deals two: the ufo draws both and still ends.
+TEST_F(BoardHeroesTest, TheUfoUnderAStartRecordOfFewerThanTwoColoursDrawsTheTwoDealtAndStillEnds) {
   for (int colours : {1, 0}) {
     Board({"aa", "aa"});
-    driver->ColorNum = colours;
+    DealColours(colours);
     auto ufo = MakeHero<UfoView>(131);
     Tools::RandomTool::SetSeed(5);
     const int draws = Tools::RandomTool::count;
     raised.clear();
     ufo->ExecuteCard();
     Seconds(10);
-    EXPECT_EQ(Tools::RandomTool::count - draws, colours) << "one draw a colour there is, none from nothing";
+    EXPECT_EQ(Tools::RandomTool::count - draws, 2) << "one draw for each of the two colours";
     EXPECT_EQ(Raised("OnFinish"), 1) << colours;
     EXPECT_FALSE(ufo->GetIsSkillActivating());
   }
