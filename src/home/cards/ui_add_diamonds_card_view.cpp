@@ -5,7 +5,9 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
+#include "config/config_resource_loader.h"
 #include "core/defines.h"
 #include "core/match3_util.h"
 #include "core/pl_debug.h"

@@ -10,11 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "config/config_resource_loader.h"
+#include "config/datas/config_rows.h"
 #include "core/lurvik_tools.h"
 #include "engine/anim/clip_player.h"
 #include "engine/tween/tween.h"

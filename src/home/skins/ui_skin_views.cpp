@@ -1,5 +1,6 @@
 #include "home/skins/ui_skin_views.h"
 
+#include "config/config_resource_loader.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <functional>
 
-#include "config/config_resource_loader.h"
+#include "config/datas/config_rows.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/widgets/button.h"
 #include "home/skins/ui_skin_btn_controller.h"
 #include "script_host/views/popup_window.h"
+
+namespace Pelorin::Match3::Services {
+class ConfigResourceLoader;
+}
 
 namespace Pelorin::Match3::Views {
 
