@@ -11,6 +11,7 @@
 #include "engine/platform/event_tracker.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/record_log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_state.h"
 #include "home/red_point_manage.h"
@@ -54,6 +55,7 @@ class TutorialTracks : public ::testing::Test {
     TutorialManager::ResetSingleton();
     PersistentService::ResetSingleton();
     std::filesystem::remove(file);
+    engine::SceneManager::Shutdown();  // the analytics service a logged step makes
   }
 
   /// The login's team record, e.g. "max_cup = 60, tid = 0".
