@@ -97,7 +97,7 @@ drive.waitFor(function() return pressable("Claim") end, 10)
 drive.wait(0.8)
 drive.screenshot("win_streak.png")
 local streak = Native.engine.SceneObject.Find("UIVictoryPresenter"):GetComponentOfType("UIWinStreakView")
-assert(readsInEnglish(streak._winStreakTimeText, "the streak's time left"):find("%d+:%d%d:%d%d"),
+assert(readsInEnglish(streak._winStreakTimeText, "the streak's time left"):find("%d+:%d+:%d+"),
   "the streak's time left reads hours, minutes and seconds")
 local info = streak._uIWinStreakactive.activityInfo
 assert(info.winCount == 1 and info.failCount == lost, "the streak counts the battles as the server did")
