@@ -7,6 +7,7 @@ local signin = require("signin")
 local contests = require("contests")
 local stickers = require("stickers")
 local cuproad = require("cuproad")
+local goods = require("goods")
 
 local MatchMoreService = {}
 
@@ -93,6 +94,20 @@ function MatchMoreService.getMatchConfigInfo(req)
   if math.type(body.id) ~= "integer" then return nil, 400, "the league must be a whole number" end
   if body.configType ~= HIGH_LADDER then return nil, 400, "no such configuration" end
   return cuproad.config()
+end
+
+--- Hands out the waiting reward `rid` of the home page's reward popup, once.
+function MatchMoreService.receiveCommonReward(req)
+  local rid = req.body.rid
+  local entry = type(rid) == "string" and account.takeCommonReward(req.account, rid) or nil
+  if not entry then return nil, goods.NO_SUCH_GOODS, "no such reward" end
+  local prizes = json.array()
+  for _, prize in ipairs(entry.rewardList or {}) do
+    if math.type(prize.id) == "integer" and math.type(prize.count) == "integer" and prize.count > 0 then
+      prizes[#prizes + 1] = { id = prize.id, count = prize.count }
+    end
+  end
+  return goods.grant(req.account, prizes)
 end
 
 function MatchMoreService.getSignInfo(req)

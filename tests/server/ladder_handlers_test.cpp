@@ -100,6 +100,31 @@ TEST_F(LadderHandlers, TheLoginListsTheCupRoadStepsWithTheirStates) {
   EXPECT_EQ(login.at("receiveCup").as_int64(), 60);
 }
 
+// A reward the account keeps waiting is listed by the login sync and handed out once.
+TEST_F(LadderHandlers, AWaitingRewardIsListedAndHandedOutOnce) {
+  auto player = Login("waiting", 0, 100);
+  Edit(player, [](json::object& doc) {
+    doc["commonRewards"] =
+        json::parse(R"([{"rid":"r1","title":"reward.common.title","claimType":1,"status":0,)"
+                    R"("rewardList":[{"id":1,"count":250},{"id":203,"count":2}]}])");
+  });
+  auto waiting = Data(player, "/UserService/loginSync").at("initInfo").at("commonRewardList").as_array();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting.at(0).at("rid").as_string(), "r1");
+
+  for (const char* body : {R"({"rid":"r2"})", R"({"rid":1})", "{}"})
+    EXPECT_EQ(Code(player, "/MatchMoreService/receiveCommonReward", body), kNoSuchGoods) << body;
+  EXPECT_EQ(Coins(player), 100) << "refusals grant nothing";
+  const auto granted = Data(player, "/MatchMoreService/receiveCommonReward", R"({"type":1,"rid":"r1"})");
+  EXPECT_EQ(granted.at("productList").as_array().size(), 2u);
+  EXPECT_EQ(granted.at("userProduct").at("coin").as_int64(), 350);
+  EXPECT_EQ(Coins(player), 350);
+  EXPECT_TRUE(
+      Data(player, "/UserService/loginSync").at("initInfo").at("commonRewardList").as_array().empty());
+  EXPECT_EQ(Code(player, "/MatchMoreService/receiveCommonReward", R"({"type":1,"rid":"r1"})"), kNoSuchGoods)
+      << "and only once";
+}
+
 // The season road the client stores, asked for or carried by the login sync: the
 // ladder table's rows, one configuration for every league.
 TEST_F(LadderHandlers, TheSeasonRoadIsTheLadderTableAskedForOrInTheLoginSync) {

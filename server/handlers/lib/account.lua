@@ -149,6 +149,23 @@ function account.userInfo(doc, uid)
   }
 end
 
+--- The rewards waiting for the player in the home page's reward popup, as the login
+--- lists them: each `rid` with its `title`, `claimType`, `status` and `rewardList`. The
+--- account keeps them under `commonRewards`; nothing in play leaves any yet.
+function account.commonRewards(doc)
+  local list = json.array()
+  for _, entry in ipairs(doc.commonRewards or {}) do list[#list + 1] = entry end
+  return list
+end
+
+--- Takes the waiting reward `rid` off the account: its entry, or nil when none waits.
+function account.takeCommonReward(doc, rid)
+  for i, entry in ipairs(doc.commonRewards or {}) do
+    if entry.rid == rid then return table.remove(doc.commonRewards, i) end
+  end
+  return nil
+end
+
 -- The wheels a player holds spins for: normal and super.
 local SPIN_KINDS = { 4, 5 }
 
@@ -185,7 +202,7 @@ function account.initInfo(doc)
     spins = account.spins(doc),
     stickers = json.array(),
     receiveStickers = json.array(),
-    commonRewardList = json.array(),
+    commonRewardList = account.commonRewards(doc),
     userExpression = { expression = json.array(), choose = json.array() },
     modeUserStatus = false,
     modeStatus = false,

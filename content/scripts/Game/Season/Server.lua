@@ -11,6 +11,7 @@ local function tools() return Native.LurvikTools.Instance() end
 
 -- The server's refusals that the season screens explain in their own words.
 local REFUSALS = {
+  [4104] = "reward.refused.gone",
   [4105] = "season.refused.claimed",
   [4106] = "season.refused.notreached",
   [4108] = "season.refused.premium",
