@@ -10,12 +10,12 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
 #include "home/shop/ui_gift_button.h"
 #include "net/http_service.h"
+#include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/rewards/ver2_activity_manager.h"
 
@@ -26,17 +26,13 @@ using engine::Ref;
 using engine::SceneObject;
 using LuaDatas::ActivityType;
 
-constexpr std::int64_t kNow = 1'700'006'400'000;
+using testing::kNow;
 
-class GiftButton : public engine::testing::SceneTest {
+class GiftButton : public testing::OfferStage {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Time::SetWallClockMs(kNow);
+    OfferStage::SetUp();
     Managers::Ver2ActivityManager::ResetSingleton();
-    LuaDatas::DataAutoRegister::Init(lua);
     sink = engine::AddLogSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   }
   void TearDown() override {
@@ -67,7 +63,6 @@ class GiftButton : public engine::testing::SceneTest {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Ref<SceneObject> root;
   std::vector<std::string> lines;
   int sink = 0;

@@ -10,7 +10,6 @@
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +18,7 @@
 #include "home/offers/ui_login_gift_items.h"
 #include "home/offers/ui_offer_pack_views.h"
 #include "net/http_service.h"
+#include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "script_host/views/mobile_task_manager.h"
 #include "ui/rewards/activity_manager.h"
@@ -35,7 +35,7 @@ using Tools::SignalBus;
 using Clock = OfferPopupKit::Clock;
 
 constexpr std::int64_t kHour = 3'600'000;
-constexpr std::int64_t kNow = 1'700'006'400'000;
+using testing::kNow;
 
 TEST(OfferPopupKit, TheCountdownReadsInDaysOnlyWhereThePopupHasTheDayForm) {
   struct Case {
@@ -51,16 +51,12 @@ TEST(OfferPopupKit, TheCountdownReadsInDaysOnlyWhereThePopupHasTheDayForm) {
   for (const auto& c : cases) EXPECT_EQ(OfferPopupKit::TimeText(c.left, c.clock), c.text) << c.left;
 }
 
-class OfferPacks : public engine::testing::SceneTest {
+class OfferPacks : public testing::OfferStage {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Time::SetWallClockMs(kNow);
+    OfferStage::SetUp();
     Managers::ActivityManager::ResetSingleton();
     Managers::GiftManager::ResetSingleton();
-    LuaDatas::DataAutoRegister::Init(lua);
     HttpService::Instance()->Init();
     auto loader = Services::ConfigResourceLoader::Instance();
     savedIds = loader->IdConfigs;
@@ -159,7 +155,6 @@ class OfferPacks : public engine::testing::SceneTest {
   }
   static bool Alive(const Ref<OfferPackPopup>& pack) { return static_cast<bool>(pack); }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> objects;
   std::vector<std::int64_t> coins;
   std::vector<int> closedButtons;

@@ -11,11 +11,11 @@
 #include "engine/app/application.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
 #include "home/offers/ui_perks_gift_view.h"
+#include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/rewards/user_gift_local_manager.h"
 
@@ -27,19 +27,15 @@ using engine::Ref;
 using engine::SceneObject;
 using Tools::SignalBus;
 
-constexpr std::int64_t kNow = 1'700'006'400'000;
+using testing::kNow;
 constexpr int kPerks[] = {203, 205, 206, 208, 209, 210, 211};
 
-class PerksGift : public engine::testing::SceneTest {
+class PerksGift : public testing::OfferStage {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Time::SetWallClockMs(kNow);
+    OfferStage::SetUp();
     engine::Preferences::DeleteAll();
     Managers::UserGiftLocalManager::ResetSingleton();
-    LuaDatas::DataAutoRegister::Init(lua);
     auto loader = Services::ConfigResourceLoader::Instance();
     savedProps = std::exchange(loader->PropConfigs, Services::ConfigList<Datas::PropConfig>::New());
     savedIds = std::exchange(loader->IdConfigs, Services::ConfigList<Datas::IdConfig>::New());
@@ -118,7 +114,6 @@ class PerksGift : public engine::testing::SceneTest {
   }
   static std::string Text(const Ref<UIPerksGiftItem>& cell) { return cell->_perkCountTxt->Text(); }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Services::ConfigList<Datas::PropConfig> savedProps;
   Services::ConfigList<Datas::IdConfig> savedIds;
   std::vector<Ref<SceneObject>> objects;

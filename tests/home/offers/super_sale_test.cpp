@@ -6,12 +6,12 @@
 
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
 #include "home/offers/ui_super_sale_views.h"
 #include "net/http_service.h"
+#include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "ui/rewards/ver2_activity_manager.h"
 
@@ -21,17 +21,13 @@ namespace {
 using engine::Ref;
 using Services::HttpService;
 
-constexpr std::int64_t kNow = 1'700'006'400'000;
+using testing::kNow;
 
-class SuperSale : public engine::testing::SceneTest {
+class SuperSale : public testing::OfferStage {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Time::SetWallClockMs(kNow);
+    OfferStage::SetUp();
     Managers::Ver2ActivityManager::ResetSingleton();
-    LuaDatas::DataAutoRegister::Init(lua);
   }
   void TearDown() override {
     if (banner) banner->Owner().DestroyNow();
@@ -62,7 +58,6 @@ class SuperSale : public engine::testing::SceneTest {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
   }
 
-  Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   Ref<UIShopSuperSaleView> banner;
 };
 
