@@ -110,11 +110,13 @@ void UIFriendMatchResultView::Init() {
   _resultSprites.clear();
   for (const auto* key : kResultKeys) _resultSprites.push_back(_lurvikTools->GetLocalizedSprite(*key));
   ShowOutcome();
-  ListenForTheLink();
   ShowPlayers();
+  // Hidden before listening: with the link already up the entrance starts at once, and
+  // its first part would be hidden again.
   Show(_TimeDownImg, false);
   for (const auto& part : {_topWinImg, _vspanel, _selfState, _otherState, _okbtn, _nobtn}) Show(part, false);
   for (const auto& mark : {_selfYes, _selfNo, _otherYes, _otherNo}) Show(mark, false);
+  ListenForTheLink();
 }
 
 void UIFriendMatchResultView::ShowOutcome() {
@@ -251,7 +253,7 @@ void UIFriendMatchResultView::OnMatchDataReceived(std::int32_t type,
   PATCHABLE(OnMatchDataReceived, type, data);
   if (!data) return;
   PLDebug::Log("OnMatchDataReceived type:" + std::to_string(type));
-  if (type != static_cast<std::int32_t>(Datas::ChatType::ReMatch)) return;
+  if (type != static_cast<std::int32_t>(Datas::ChatType::ReMatch) || _completeScheduled) return;
   if (data->uid != _otherId) {
     PLDebug::LogWarning("A rematch answer from someone else than the opponent is ignored: " + data->uid);
     return;
@@ -275,7 +277,8 @@ void UIFriendMatchResultView::OnMatchDataReceived(std::int32_t type,
 
 void UIFriendMatchResultView::Rematch() {
   PATCHABLE(Rematch);
-  if (!_selfReMatch || !_otherReMatch) return;
+  // A yes that comes after the player's no (the countdown's, say) has been answered.
+  if (!_selfReMatch || !_otherReMatch || _completeScheduled) return;
   PLDebug::Log("Friend rematch agreed with " + _otherId);
   StopCountdown();
   Show(_TimeDownImg, false);
@@ -299,8 +302,8 @@ void UIFriendMatchResultView::DontReMatch() {
   CompleteLater();
 }
 
-// Each no (the player's, the opponent's, the countdown's) and the agreement end the
-// panel, but it completes once.
+// Each no (the player's, the opponent's, the countdown's) and the agreement settle the
+// panel: it completes once, and answers that come later change nothing.
 void UIFriendMatchResultView::CompleteLater() {
   if (_completeScheduled) return;
   _completeScheduled = true;

@@ -113,6 +113,7 @@ class UIFriendMatchResultView : public MonoBase {
   /// Runs `OnComplete` 0.5 s from now, once for the panel.
   void CompleteLater();
   bool _buttonsHooked = false;
+  /// The panel has settled (a rematch or a no) and completes 0.5 s later.
   bool _completeScheduled = false;
   float _timeLeft = 0.0f;
   /// Game time at the countdown's start: the ticks come no finer than the frame steps,

@@ -180,8 +180,8 @@ class FriendMatchResultTest : public FriendMatchTest {
     if (view) view->GetSceneObject()->DestroyNow();
     FriendMatchTest::TearDown();
   }
-  /// A fresh panel with its rematch button and countdown ring, shown once the link is up
-  /// (it is).
+  /// A fresh panel with its rematch button, countdown ring, banner and the opponent's no,
+  /// shown once the link is up (it is).
   void Show() {
     if (view) view->GetSceneObject()->DestroyNow();
     completed = 0;
@@ -192,6 +192,10 @@ class FriendMatchResultTest : public FriendMatchTest {
     // The countdown runs only while its ring is there.
     view->_TimeDownImg =
         engine::SceneObject::Create("Ring", object->GetTransform())->AddComponent<engine::UiImage>();
+    view->_topWinImg =
+        engine::SceneObject::Create("Top", object->GetTransform())->AddComponent<engine::ClipPlayer>();
+    view->_otherNo =
+        engine::SceneObject::Create("OtherNo", object->GetTransform())->AddComponent<engine::UiImage>();
     view->OnComplete = [this] { ++completed; };
     view->Init();
     Seconds(2.5);  // the entrance; the countdown has begun
@@ -245,6 +249,34 @@ TEST_F(FriendMatchResultTest, EveryNoEndsThePanelOnceWithoutARematch) {
     EXPECT_EQ(completed, 1) << c.what;
     EXPECT_EQ(Sent(), c.sent) << c.what;
   }
+}
+
+TEST_F(FriendMatchResultTest, TheOutcomeComesInAlsoWhenTheLinkIsAlreadyUp) {
+  Show();  // the link is up before the panel starts
+  EXPECT_TRUE(view->_topWinImg->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(FriendMatchResultTest, AnAnswerAfterThePanelHasSettledChangesNothing) {
+  // The player's yes ran out of time just before the opponent's yes came: the player's
+  // no has gone out, so there is no rematch for the home page to start.
+  Show();
+  rematch->onClick();
+  Seconds(10.5);
+  Receive("op", 1);
+  Seconds(0.6);
+  EXPECT_FALSE(http->FriendReMatch);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"rematch op 1", "rematch op 0"}));
+
+  // An agreed rematch stays agreed when a late no follows.
+  Show();
+  rematch->onClick();
+  Receive("op", 1);
+  Receive("op", 0);
+  Seconds(0.6);
+  EXPECT_TRUE(http->FriendReMatch);
+  EXPECT_FALSE(view->_otherNo->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(FriendMatchResultTest, OnlyTheOpponentsRematchAnswersCount) {
