@@ -2,7 +2,9 @@
 """Writes the gift offers' pictures into content/config_images/, where the offers
 name them: each kind of offer has a background burst behind its emblem
 (pkg_bg_<kind>), a title ribbon (pkg_title_<kind>) and a round home button
-(pkg_btn_<kind>). One table row a kind: change it, run this, commit the pictures."""
+(pkg_btn_<kind>). One table row a kind: change it, run this, commit the pictures.
+The super sale's popup also shows a heap of coins, a small one and a big one
+(sale_coins_1, sale_coins_2), by the size of the sale's bonus."""
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "config_images"
@@ -19,6 +21,7 @@ KINDS = {
     "stage": ("#a8f0c0", "#2fa85f", "#ffe27a"),
     "tear": ("#ffb0a0", "#d64a3f", "#ffe27a"),
     "double": ("#a8d8ff", "#3f6fd6", "#ffd34d"),
+    "sale": ("#ffc46b", "#e0452f", "#fff4c2"),
 }
 
 
@@ -72,12 +75,36 @@ def button(light, deep, accent):
 
 PICTURES = {"pkg_bg": burst, "pkg_title": ribbon, "pkg_btn": button}
 
+COIN = 'fill="url(#coin)" ' + OUTLINE
+
+
+def coin_heap(stacks):
+    """A heap of coin stacks on a 200 x 200 square, each stack (x, coins) drawn from
+    the back to the front, with a loose coin on its top."""
+    body = ""
+    for x, coins in stacks:
+        for i in range(coins):
+            body += f'<ellipse cx="{x}" cy="{172 - 18 * i}" rx="40" ry="14" {COIN}/>'
+        top = 172 - 18 * coins
+        body += (f'<ellipse cx="{x}" cy="{top + 4}" rx="40" ry="14" {COIN}/>'
+                 f'<ellipse cx="{x - 12}" cy="{top}" rx="16" ry="5" fill="#fff" fill-opacity="0.6"/>')
+    defs = gradient("coin", "#ffe66b", "#f0a000")
+    return svg(200, 200, defs, body)
+
+
+HEAPS = {
+    "sale_coins_1": [(76, 3), (124, 4)],
+    "sale_coins_2": [(52, 4), (148, 5), (100, 7)],
+}
+
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for kind, colours in KINDS.items():
         for prefix, draw in PICTURES.items():
             (OUT / f"{prefix}_{kind}.svg").write_text(draw(*colours))
+    for name, stacks in HEAPS.items():
+        (OUT / f"{name}.svg").write_text(coin_heap(stacks))
 
 
 if __name__ == "__main__":

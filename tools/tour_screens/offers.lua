@@ -70,7 +70,7 @@ local POPUPS = {
   { "TimeRank", "TimeRankPanelView" }, { "PapaLadder", "UIPapaLadderView" }, { "FriendView", "FriendPagePresenter" },
   { "TearView", "TearCardGiftView", TEAR }, { "DoubleView", "DoubleGiftView" }, { "RankGiftView", "RankGiftView" },
   { "LocalSelect", "UILocalSelectGiftView" }, { "GrandTotalDefualt", "UIGrandTotalView" },
-  { "GrandTotal", "UIThankGrandTotalView" }, { "RedeemCode", "UIRedeemCode" },
+  { "GrandTotal", "UIThankGrandTotalView" }, { "RedeemCode", "UIRedeemCode" }, { "SuperSale", "UISuperSaleView" },
 }
 
 for _, popup in ipairs(POPUPS) do

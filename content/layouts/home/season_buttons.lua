@@ -24,6 +24,13 @@ local richMan = kit.hidden(badge("RichManButton", "🎟", palette.gold, "Rich Ma
 }))
 richMan.components = kit.scripted("UIGiftButton", "Game/Season/RichManButton")
 
+-- The super sale's button: shown while the sale runs for the player, with its time left.
+local superSale = kit.hidden(badge("SuperSaleButton", "💰", palette.danger, "Sale", {
+  kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
+    outlineColor = palette.shadow, rect = TIME_RECT }),
+}))
+superSale.components = kit.scripted("UIGiftButton", "Game/Season/SuperSaleButton")
+
 -- The grand total's button: shown while its week runs.
 local grandTotal = kit.hidden(badge("GrandTotalButton", "🏁", palette.success, "Points"))
 
@@ -51,6 +58,7 @@ return {
     streak,
     richMan,
     grandTotal,
+    superSale,
     badge("FreeFireButton", "🎬", palette.primary, "Free Fire"),
     offer("DoubleGiftButton", "🎁", palette.success, "Double", "UIDoubleGiftButton"),
     offer("LocalIceButton", "❄", palette.secondary, "Ice Deal", "UILocalIceGiftBtn"),

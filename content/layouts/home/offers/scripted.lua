@@ -1,8 +1,9 @@
 -- The offer popups that their scripts fill, in the offer packs' look (offers/packs.lua):
 -- the tear-card offer (one hero card), the double offer (two packs side by side; the
 -- ranking's gift is the same popup), the device's select offer (a fan of one hero's
--- cards) and the grand-total activity (milestones along a bar). The scripts and the
--- compiled popups find the parts by the names here.
+-- cards), the grand-total activity (milestones along a bar) and the super sale (its
+-- bonus on the shop's coin offers, the time left and the way to the shop). The scripts
+-- and the compiled popups find the parts by the names here.
 local kit = require("layouts.kit")
 local heroViews = require("layouts.home.hero_views")
 local packs = require("layouts.home.offers.packs")
@@ -280,6 +281,54 @@ function scripted.grandTotal(name, title, key)
   }
   return popup(name, "UIGrandTotalView", "Game/Home/Offers/GrandTotal", window,
     { milestone(), packs.rewardCell() })
+end
+
+-- The super sale's heaps of coins: the script shows the small one for a modest bonus
+-- and the big one for a generous one.
+local function saleIcons()
+  return {
+    name = "Icons",
+    active = false,
+    rect = kit.rect("fill"),
+    children = {
+      kit.picture({ name = "Small", sprite = offerArt("sale_coins_1", { 200, 200 }) }),
+      kit.picture({ name = "Big", sprite = offerArt("sale_coins_2", { 200, 200 }) }),
+    },
+  }
+end
+
+--- The super sale: a heap of coins on its burst with the bonus on a tag, what the sale
+--- does, the time left and the button that leads to the shop. While the popup shows,
+--- the heap bobs ("Idle").
+function scripted.superSale()
+  local window = {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1060 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = {
+      ribbon("Super sale", "sale"),
+      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -130 }, { 460, 460 }, { 0.5, 1 }),
+        image = { sprite = offerArt("pkg_bg_sale", { 340, 340 }), preserveAspect = true, raycast = false },
+        children = {
+          kit.picture({ name = "SaleIcon", sprite = offerArt("sale_coins_1", { 200, 200 }),
+            rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 260 }) }),
+        } },
+      { name = "Share", rect = kit.rect({ 0.5, 1 }, { 250, -150 }, { 230, 110 }, { 0.5, 1 }),
+        image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
+        children = { kit.label({ name = "Value", text = "", size = font.heading, bold = true,
+          color = palette.onColor, outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }) }) } },
+      kit.label({ name = "Pitch", text = "More coins in every coin offer", size = font.body, bold = true,
+        color = palette.ink, rect = kit.rect({ 0.5, 0 }, { 0, 370 }, { 780, 60 }, { 0.5, 0 }) }),
+      label("EndTime", 300, font.small, palette.danger),
+      kit.button({ name = "GoShop", text = "To the shop", color = palette.success,
+        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 460, 130 }, { 0.5, 0 }) }),
+      closeButton(),
+    },
+  }
+  local root = popup("UISuperSaleView", "UISuperSaleView", "Game/Home/Offers/SuperSale", window, { saleIcons() })
+  root.clips[#root.clips + 1] = kit.scaleClip("Idle", 1.6, "Window/Art/SaleIcon",
+    { { 0, 1 }, { 0.8, 1.08 }, { 1.6, 1 } }, "loop")
+  return root
 end
 
 return scripted

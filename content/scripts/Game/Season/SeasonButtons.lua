@@ -30,17 +30,26 @@ function SeasonButtons.Init(page)
   SeasonButtons.FetchActivities(page)
 end
 
-local RICH_MAN, GRAND_TOTAL = 17, 18
+local RICH_MAN, GRAND_TOTAL, SUPER_SALE = 17, 18, 19
+
+--- The gift button at `name` in the column, or nil.
+local function giftButton(page, name)
+  local object = HomeUI.Find(page, COLUMN .. name)
+  return object and object:GetComponentOfType("UIGiftButton")
+end
 
 --- The version-2 activities: the cache takes them (the whole list when there is none
---- yet), the rich man's button shows its entry and the grand total's shows while it runs.
+--- yet), the rich man's and the super sale's buttons show their entries and the grand
+--- total's shows while it runs.
 function SeasonButtons.FetchActivities(page)
   Activities.Fetch(function(cache)
     if not Server.Alive(page.gameObject) then return end
     local entry = cache:GetActivityInfoList(RICH_MAN)
-    local object = HomeUI.Find(page, COLUMN .. "RichManButton")
-    local button = object and object:GetComponentOfType("UIGiftButton")
+    local button = giftButton(page, "RichManButton")
     if entry and button then button:Init(entry, true) end
+    local sale = cache:GetActivityInfoList(SUPER_SALE)
+    button = giftButton(page, "SuperSaleButton")
+    if sale and button then button:Init(sale, not cache:IsActivityClosed(SUPER_SALE)) end
     local total = cache:GetActivityInfoList(GRAND_TOTAL)
     HomeUI.Show(page, COLUMN .. "GrandTotalButton",
       total ~= nil and total.endTime > Native.LurvikTools.Instance():GetTimeStamp(false))

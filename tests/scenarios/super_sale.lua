@@ -1,0 +1,78 @@
+-- The super sale by taps: its home button waits for the cup gate, then opens the sale's
+-- popup with the server's bonus, a heap of coins and the time left; the back key closes
+-- it, and "To the shop" closes it and turns the home page to the shop, where the sale's
+-- banner shows the same bonus.
+local SeasonButtons = require("Game/Season/SeasonButtons")
+
+local pressable = drive.pressable
+local AID = 19
+
+local home = Native.MainPageController.Instance
+
+local function homePage()
+  return { gameObject = Native.HomeUITools.Find(home().MainUI, "Pages/MainPanel/HomePage") }
+end
+
+local function text(path)
+  return Native.engine.SceneObject.Find(path):GetComponentOfType("UiText"):Text()
+end
+
+local function popup()
+  local object = Native.engine.SceneObject.Find("UISuperSaleView")
+  return object and object:GetComponentOfType("UISuperSaleView")
+end
+
+local function opened()
+  local view = popup()
+  return view ~= nil and view:Owner():ActiveSelf() and pressable("GoShop")
+end
+
+local function openFromButton()
+  drive.tap("SuperSaleButton")
+  drive.waitFor(opened, 10)
+  drive.wait(0.8)
+end
+
+drive.home()
+drive.waitFor(function() return Native.Ver2ActivityManager.Instance():GetActivityInfoList(AID) ~= nil end, 10)
+drive.wait(0.5)
+-- A new player is under the gate: no button.
+assert(not pressable("SuperSaleButton"), "the sale waits for 350 best cups")
+
+-- Past the gate (the client's record of the best cups), the column's next look shows it.
+Native.HttpService.Instance().LoginResult.team.max_cup = 400
+SeasonButtons.FetchActivities(homePage())
+drive.waitFor(function() return pressable("SuperSaleButton") end, 10)
+drive.wait(1.2)
+assert(text("SeasonColumn/SuperSaleButton/Time"):find("%d"), "the button shows the time left")
+drive.screenshot("super_sale_button.png")
+
+openFromButton()
+local view = popup()
+local sale = drive.post("/ActivityV2Service/findActivityList")
+local share
+for _, entry in ipairs(sale.items) do
+  if entry.aid == AID then share = require("rapidjson").decode(entry.data).claim end
+end
+assert(text("UISuperSaleView/Window/Share/Value") == ("+%d%%"):format(share), "the popup shows the server's bonus")
+assert(view._saleIcon.sprite == view._spIcon[share >= 50 and 2 or 1], "the heap of coins fits the bonus")
+local left = view._endTime:Text()
+assert(left:find("%d+d") or left:find("%d+h %d+m"), "the time left reads in days or hours: " .. left)
+drive.screenshot("super_sale.png")
+
+-- The back key closes it, and the home page takes input again.
+drive.back()
+drive.waitFor(function() return popup() == nil and pressable("SuperSaleButton") end, 5)
+
+-- "To the shop": the popup goes and the shop's page comes, with the sale's banner.
+openFromButton()
+drive.tap("GoShop")
+local bar = home().uIHomeBottomView
+drive.waitFor(function() return popup() == nil and bar.CurrentPage == 0 and not bar.IsBtnMoving end, 5)
+local shop = Native.engine.SceneObject.Find("ShopPage"):GetComponentOfType("UIShopPagePresenter")
+shop:ScriptTable():ShowActivities()
+drive.waitFor(function() return shop._superSaleView:Owner():ActiveInHierarchy() end, 10)
+drive.wait(1.2)
+assert(shop._superSaleView._saleValue:Text() == share .. "%", "the banner shows the popup's bonus")
+drive.screenshot("super_sale_shop.png")
+print("super sale: the button, the popup and the way to the shop")
