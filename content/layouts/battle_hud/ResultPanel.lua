@@ -33,19 +33,21 @@ local function clips(...)
 end
 
 -- One star of the row: the empty frame, the filled star over it and its burst behind.
+-- A star lands from half again its size, so that neither it nor its burst reaches the
+-- line under the row.
 local function star(index, x, y, size)
   local shape = theme.sprites.star
   return {
     name = "Star" .. index,
     rect = kit.rect({ 0.5, 0.5 }, { x, y }, { size, size }),
     children = {
-      { name = "Fx", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size * 2.2, size * 2.2 }),
+      { name = "Fx", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { size * 1.8, size * 1.8 }),
         image = { sprite = glow, color = "#ffe066c0", raycast = false } },
       { name = "Empty", rect = kit.rect("fill"),
         image = { sprite = shape, preserveAspect = true, color = "#2b2d4a80", raycast = false } },
       { name = "Star", active = false, rect = kit.rect("fill", { 0, 0 }, { -14, -14 }),
         image = { sprite = shape, preserveAspect = true, color = palette.gold, raycast = false },
-        clips = clips(pop("Show", 0.4, 2.2)) },
+        clips = clips(pop("Show", 0.4, 1.5)) },
     },
   }
 end
@@ -53,9 +55,9 @@ end
 local function stars()
   return {
     name = "Stars",
-    rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 560, 150 }, { 0.5, 1 }),
+    rect = kit.rect({ 0.5, 1 }, { 0, -215 }, { 560, 150 }, { 0.5, 1 }),
     components = kit.scripted("UIResultStarView", "Game/Battle/UI/UIResultStarView"),
-    children = { star(0, -170, -20, 120), star(1, 0, 10, 150), star(2, 170, -20, 120) },
+    children = { star(0, -160, -18, 110), star(1, 0, 8, 140), star(2, 160, -18, 110) },
   }
 end
 
@@ -66,8 +68,13 @@ local function player(name, x, color)
     children = {
       { name = "Ring", rect = kit.rect({ 0.5, 1 }, { 0, 8 }, { 186, 186 }, { 0.5, 1 }),
         image = { sprite = disc, color = color, raycast = false } },
-      { name = "Avatar", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 170, 170 }, { 0.5, 1 }),
-        image = { sprite = disc, color = "#ffffff", preserveAspect = true, raycast = false } },
+      -- The portrait is cut round by the disc behind it, whatever its own shape.
+      { name = "Frame", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 170, 170 }, { 0.5, 1 }),
+        image = { sprite = disc, color = "#ffffff", raycast = false }, mask = "stencil",
+        children = {
+          { name = "Avatar", rect = kit.rect("fill"),
+            image = { sprite = disc, color = "#ffffff", preserveAspect = true, raycast = false } },
+        } },
       kit.picture({ name = "Flag", rect = kit.rect({ 0.5, 1 }, { 70, -130 }, { 72, 48 }, { 0.5, 1 }) }),
       kit.label({ name = "Name", text = "", size = font.body, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 1 }, { 0, -190 }, { 340, 56 }, { 0.5, 1 }) }),
@@ -117,7 +124,7 @@ return function(opts)
         } },
       stars(),
       kit.label({ name = "Subtitle", text = opts.subtitle, size = font.body, color = palette.inkSoft,
-        rect = kit.rect({ 0.5, 1 }, { 0, -410 }, { 820, 60 }, { 0.5, 1 }), clips = clips(pop("Show", 0.3)) }),
+        rect = kit.rect({ 0.5, 1 }, { 0, -430 }, { 820, 60 }, { 0.5, 1 }), clips = clips(pop("Show", 0.3)) }),
       player("User", -220, "#3f8cff"),
       kit.label({ name = "Versus", text = "VS", size = font.title, bold = true, color = palette.inkSoft,
         rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 160, 100 }), clips = clips(pop("Show", 0.3)) }),
@@ -130,7 +137,7 @@ return function(opts)
       {
         name = "Ladder",
         active = false,
-        rect = kit.rect({ 0.5, 0 }, { 0, 190 }, { 560, 80 }, { 0.5, 0 }),
+        rect = kit.rect({ 0.5, 0 }, { 0, 200 }, { 560, 80 }, { 0.5, 0 }),
         image = { sprite = theme.sprites.button, type = "sliced", color = palette.gem, raycast = false },
         clips = clips(pop("Show", 0.3)),
         children = {

@@ -99,11 +99,11 @@ void TakeSharedParts(View& view) {
   TakeInBody(view, view._resultImg, "Headline/Picture");
   TakeInBody(view, view._resultAnim, "Headline");
   TakeInBody(view, view._resultStarView, "Stars");
-  TakeInBody(view, view._userPortraitImg, "User/Avatar");
+  TakeInBody(view, view._userPortraitImg, "User/Frame/Avatar");
   TakeInBody(view, view._userFlagImg, "User/Flag");
   TakeInBody(view, view._userScoreText, "User/Score");
   TakeInBody(view, view._vsAnim, "Versus");
-  TakeInBody(view, view._otherPortraitImg, "Other/Avatar");
+  TakeInBody(view, view._otherPortraitImg, "Other/Frame/Avatar");
   TakeInBody(view, view._otherFlagImg, "Other/Flag");
   TakeInBody(view, view._otherNameText, "Other/Name");
   TakeInBody(view, view._otherScoreText, "Other/Score");

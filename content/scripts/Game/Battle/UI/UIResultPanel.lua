@@ -69,12 +69,21 @@ function UIResultPanel:ShowPlayer(prefix, data, fallbackIcon)
   setText(field(view, "_" .. prefix .. "ScoreText"), tostring(data:GetScore()))
 end
 
--- The headline lettered in the battle's language; the plain text stays where the
--- language has no picture for it.
+-- The headline in words, for a language the battle's pictures do not letter.
+local HEADLINES = { win = "VICTORY!", lose = "DEFEAT", draw = "DRAW" }
+
+-- The headline lettered in the player's language; where the battle's pictures are of
+-- another language (they fall back to English), or lack it, the words say it instead.
 function UIResultPanel:ShowHeadline(kind)
+  local locale = Native.ConfigResourceLoader.Instance().LocaleCode
+  local lettered = Native.BattleResourceLoader.BattleLanguage(locale) == locale
   local atlas = Native.BattleResourceLoader.Instance().LocBattleAtlas
-  local sprite = atlas and atlas:GetSprite("headline_" .. kind)
-  if not sprite or not field(self.view, "_resultImg") then return end
+  local sprite = lettered and atlas and atlas:GetSprite("headline_" .. kind)
+  if not sprite or not field(self.view, "_resultImg") then
+    local words = Native.LurvikTools.Instance():GetLocalizedString(HEADLINES[kind], "")
+    if words ~= "" then Parts.SetText(self.gameObject, BODY .. "Headline/Text", words) end
+    return
+  end
   field(self.view, "_resultImg").sprite = sprite
   Parts.SetActive(self.gameObject, BODY .. "Headline/Picture", true)
   Parts.SetActive(self.gameObject, BODY .. "Headline/Text", false)
