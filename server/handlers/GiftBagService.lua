@@ -7,8 +7,7 @@ local GiftBagService = {}
 
 --- The login gift result: the player's running offers and the rules that make new ones.
 function GiftBagService.loginGift(req)
-  gifts.login(req.account, req.now)
-  return { list = gifts.running(req.account, req.now), param = gifts.ruleRecords() }
+  return gifts.loginGift(req.account, req.now)
 end
 
 --- Makes the offer of the gift rule `giftId` and answers it.

@@ -1,40 +1,23 @@
 -- The running activities of the match side: the list the home page reads, one of them
 -- by its kind, the win streak's claim and unlock, the tournament's entry, place prize and
--- likes, the card-select deal, and redeem codes.
+-- likes, and redeem codes.
 local streak = require("streak")
-local climb = require("climb")
 local contests = require("contests")
-local offers = require("offers")
 local redeem = require("redeem")
+local activities = require("activities")
 
 local MatchActivityService = {}
 
 local NOT_RUNNING = 4127 -- the activity asked for does not run for the player
 
--- The record of each activity kind the server runs; nil while it does not run for the player.
-local RECORDS = {
-  [streak.ACTIVITY] = function(req) return streak.record(req.account, req.now) end,
-  [climb.ACTIVITY] = function(req) return climb.record(req.account, req.now) end,
-  [contests.TOURNAMENT] = function(req) return contests.tournamentRecord(req.account, req.uid, req.now) end,
-  [contests.TIME_RANK] = function(req) return contests.timeRankRecord(req.account, req.uid, req.now) end,
-  [offers.CARD_SELECT_ACTIVITY] = function(req) return offers.cardSelectActivity(req.account, req.now) end,
-}
-local ORDER = { streak.ACTIVITY, climb.ACTIVITY, contests.TOURNAMENT, contests.TIME_RANK, offers.CARD_SELECT_ACTIVITY }
-
 --- Every running activity of the player.
 function MatchActivityService.getActivityInfo(req)
-  local list = json.array()
-  for _, kind in ipairs(ORDER) do
-    local record = RECORDS[kind](req)
-    if record then list[#list + 1] = record end
-  end
-  return { activityList = list }
+  return activities.list(req)
 end
 
 --- One running activity by its kind (`activityId`).
 function MatchActivityService.getAssignActivityInfo(req)
-  local make = RECORDS[req.body.activityId]
-  local record = make and make(req)
+  local record = activities.record(req, req.body.activityId)
   if not record then return nil, NOT_RUNNING, "the activity does not run" end
   return record
 end

@@ -19,14 +19,31 @@ function UserService.getUserBasicInfo(req)
 end
 
 local invites = require("invites")
-
 local cuproad = require("cuproad")
+local gifts = require("gifts")
+local season = require("season")
+local adrewards = require("adrewards")
+local activities = require("activities")
+local climb = require("climb")
 
---- Answers the reads that the login sync stands in for: the init info, the invite
---- record and the season road, which spares the client its own fetch of the road.
+--- The login-sync document: the answers of the reads it stands in for, each as its own
+--- request answers it, and the season road. The client answers those reads from it for
+--- the rest of the session, so a read it lacks would be answered as absent.
 function UserService.loginSync(req)
-  return { initInfo = shop.initInfo(req.account, req.now), invite = invites.record(req.uid, req.account),
-    matchConfig = cuproad.config() }
+  local doc, now = req.account, req.now
+  return {
+    initInfo = shop.initInfo(doc, now),
+    shop = shop.info(doc, now),
+    loginGift = gifts.loginGift(doc, now),
+    season = season.endRecord(doc, now) or {},
+    stageReward = adrewards.stageLadder(doc, now),
+    invite = invites.record(req.uid, doc),
+    activityList = activities.entries(req),
+    activityInfo = activities.list(req),
+    seasonPass = season.passInfo(doc, now),
+    matchConfig = cuproad.config(),
+    ClimbLadder = climb.userData(doc, req.uid, now),
+  }
 end
 
 local profile = require("profile")

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/config_data_manager.h"
 #include "config/config_resource_loader.h"
 #include "core/match3_util.h"
 #include "engine/core/sort.h"
@@ -121,7 +122,7 @@ void Match3Util::GetHighLasserState() {
   LadderList& ladder = http->ladderList;
   LadderList& season = http->seasonList;
   if (auto start = NewLadderInfo(0, kReceived)) ladder.Add(start);
-  const auto rows = ConfigResourceLoader::Instance()->highLadderConfigs;
+  const auto rows = Services::ConfigDataManager::Instance()->HighLadder();
   if (!rows) return;
   for (const auto& row : rows) {
     if (!row || row->Gete_n_type() != Datas::HighLadderType::HighLadderData) continue;

@@ -2,6 +2,9 @@
 // local server, its logging when the answer is no record, and the result codes' tips.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "config/config_data_manager.h"
 #include "core/defines.h"
 #include "core/pl_debug.h"
 #include "engine/assets/content_fixture.h"
@@ -179,6 +182,48 @@ TEST_F(RequestPathTest, TheLoginSyncDocumentAnswersTheGameStateWithoutAsking) {
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(state);  // an absent member is handed over as such
   EXPECT_EQ(engine::HttpClient::InFlightCount(), 0u);
+}
+
+// A document that carries every read: each of the ten answers from its own member,
+// before the call returns and without a request, and the season road is stored at once.
+TEST_F(RequestPathTest, EveryReadTheLoginSyncCarriesAnswersFromItsOwnMember) {
+  Datas::Defines::HttpVal::Uri = "http://127.0.0.1:1";  // nobody listens: a post would fail
+  _http->HandleLoginSync(R"({"code":200,"data":{
+      "initInfo":{"cup":321},"shop":{"updateTime":"shop"},"loginGift":{"list":[{}]},
+      "season":{"activityId":2},"stageReward":{"claimIndex":2},"invite":{"inviteCode":"ZX42"},
+      "activityList":{"items":[{},{}]},"activityInfo":{"activityList":[{},{},{}]},
+      "seasonPass":{"currentLevel":3},"matchConfig":{"configs":[{"id":7,"crown":50}]},
+      "ClimbLadder":{"integral":42}}})");
+  std::map<std::string, bool> answered;
+  auto failed = [](std::int32_t code, const std::string&) { ADD_FAILURE() << "a read failed: " << code; };
+  auto note = [&answered](const char* member) {
+    return [&answered, member](bool fits) { answered[member] = fits; };
+  };
+  _http->RequestInitInfo([f = note("initInfo")](auto r) { f(r && r->cup() == 321); }, failed);
+  _http->RequestShopInfo([f = note("shop")](auto r) { f(r && r->updateTime() == "shop"); }, failed);
+  _http->RequestLoginGift([f = note("loginGift")](auto r) { f(r && r->list()->Count() == 1); }, failed);
+  _http->RequestNewSeasonInfo(
+      [f = note("season")](auto r) { f(r && r->activityId() == LuaDatas::ActivityType::SeasonPass); },
+      failed);
+  _http->GetStageReward([f = note("stageReward")](auto r) { f(r && r->claimIndex() == 2); }, failed);
+  _http->RequestInviteFriendsCode(
+      engine::MakeRef<Datas::SCommonParam>(),
+      [f = note("invite")](auto r) { f(r && r->inviteCode == "ZX42"); }, failed);
+  _http->RequestActivityInfoV2([f = note("activityList")](auto r) { f(r && r->items()->Count() == 2); },
+                               failed);
+  _http->RequestAllActivityInfo(
+      [f = note("activityInfo")](auto r) { f(r && r->activityList()->Count() == 3); }, failed);
+  _http->RequestSeasonPass([f = note("seasonPass")](auto r) { f(r && r->currentLevel() == 3); }, failed);
+  _http->RequestPapaLadderUserInfo([f = note("ClimbLadder")](auto r) { f(r && r->integral() == 42); },
+                                   failed);
+  EXPECT_EQ(answered.size(), 10u);
+  for (const auto& [member, fits] : answered) EXPECT_TRUE(fits) << member;
+  auto road = ConfigDataManager::Instance()->HighLadder();
+  ASSERT_TRUE(road);
+  ASSERT_EQ(road.Count(), 1);
+  EXPECT_EQ(road[0]->crown, 50);
+  EXPECT_EQ(engine::HttpClient::InFlightCount(), 0u);
+  ConfigDataManager::ResetSingleton();
 }
 
 TEST_F(RequestPathTest, ATestersPostGoesWhereItIsToldWithTheRecordItIsGiven) {

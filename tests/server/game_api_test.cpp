@@ -250,6 +250,43 @@ TEST_F(GameApiTest, TheLoginSyncAndTheBasicInfoAnswerFromTheAccount) {
   EXPECT_FALSE(basic.Data().as_object().contains("token"));  // only the login hands one out
 }
 
+// The client answers these reads from the login sync for the rest of the session, so
+// each member must be what its own request answers; the league's record among the
+// activities names the season road's version.
+TEST_F(GameApiTest, TheLoginSyncCarriesEveryReadItStandsInForAsItsOwnRequestAnswersIt) {
+  const std::string token = Login();
+  const json::object sync = Post("/UserService/loginSync", "{}", token).Data().as_object();
+  const struct {
+    const char* member;
+    const char* path;
+    const char* body;
+  } kReads[] = {
+      {"initInfo", "/MatchService/getMatchInitInfo", "{}"},
+      {"shop", "/MatchService/getShopInfo", "{}"},
+      {"loginGift", "/GiftBagService/loginGift", "{}"},
+      {"season", "/SeasonResetService/getPlayerSeason", "{}"},
+      {"stageReward", "/BusinessService/getStageReward", "{}"},
+      {"invite", "/InviteFriend/getUserInvite", "{}"},
+      {"activityList", "/ActivityV2Service/findActivityList", "{}"},
+      {"activityInfo", "/MatchActivityService/getActivityInfo", "{}"},
+      {"seasonPass", "/SeasonPassService/getSeasonInfo", "{}"},
+      {"matchConfig", "/MatchMoreService/getMatchConfigInfo", R"({"configType":1,"id":1})"},
+      {"ClimbLadder", "/ClimbLadder/getClimbLadderInfo", "{}"},
+  };
+  EXPECT_EQ(sync.size(), std::size(kReads));
+  for (const auto& read : kReads) {
+    const json::value* member = sync.if_contains(read.member);
+    ASSERT_TRUE(member) << read.member;
+    EXPECT_EQ(*member, Post(read.path, read.body, token).Data()) << read.member;
+  }
+  const json::value* league = nullptr;
+  for (const auto& record : sync.at("activityInfo").at("activityList").as_array())
+    if (record.at("activityId").as_int64() == 1) league = &record.at("activityInfo");
+  ASSERT_TRUE(league) << "the league runs";
+  EXPECT_EQ(league->at("leagueNum").as_int64(), 1);
+  EXPECT_GT(league->at("seasonConfigVersion").as_int64(), 0);
+}
+
 // A server that holds the cups settles wins and losses with their coins but no cups.
 TEST_F(GameApiTest, HeldCupsStayWhereTheyWereThroughWinsAndLosses) {
   _scripts.HoldCups();

@@ -1,7 +1,14 @@
 -- The cup road: its steps, read from the ladder table's "item" column
 -- ("cro:id,count|cro:id,count"), and the state of each step for a player, as the
--- login hands it over: reached by the best cups, and claimed or not.
+-- login hands it over: reached by the best cups, and claimed or not. The league's
+-- record names the road's version, by which a client tells that its cached road is old.
 local cuproad = {}
+
+cuproad.LEAGUE_ACTIVITY = 1 -- the activity kind of the league
+cuproad.LEAGUE = 1          -- every player rides the one league here
+-- The version of the road's rows: raise it whenever the ladder table changes, so that
+-- clients holding an older road fetch it again.
+cuproad.VERSION = 1
 
 -- States of a step in the ladder list.
 cuproad.LOCKED, cuproad.READY, cuproad.CLAIMED = 0, 1, 2

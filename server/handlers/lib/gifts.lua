@@ -142,4 +142,11 @@ function gifts.login(doc, now)
   end
 end
 
+--- The login gift result: the player's running offers, once the login's own are made,
+--- and the rules that make new ones.
+function gifts.loginGift(doc, now)
+  gifts.login(doc, now)
+  return { list = gifts.running(doc, now), param = gifts.ruleRecords() }
+end
+
 return gifts

@@ -1,5 +1,6 @@
 -- The cup road: its steps (the cups at which each is reached and its prizes, from the
--- ladder table's "item" column), which of them the player has claimed, and the claim
+-- season road's "item" column: the server's road once the login sync brought it, else the
+-- ladder table's), which of them the player has claimed, and the claim
 -- itself, which the server grants; the answer's coins and perks reach the session
 -- through the same records the other screens read.
 local json = require("rapidjson")
@@ -13,7 +14,7 @@ local COINS = 1
 
 --- The steps in cup order: { cro = cups, prize = { {id =, count =}, ... } }.
 function CupRoad.Steps()
-  local rows = Native.ConfigResourceLoader.Instance().highLadderConfigs
+  local rows = Native.ConfigDataManager.Instance():HighLadder()
   local byCups, order = {}, {}
   for i = 0, (rows and rows.Count or 0) - 1 do
     for at, id, count in string.gmatch(rows[i].item or "", "(%d+):(%d+),(%d+)") do

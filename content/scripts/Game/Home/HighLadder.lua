@@ -47,7 +47,7 @@ end
 --- The seasons of the cup ladder: the table's rows of the season kind, each an item.
 local SEASON_KIND = 2
 function HighLadder:AddSeasons()
-  local rows = Native.ConfigResourceLoader.Instance().highLadderConfigs
+  local rows = Native.ConfigDataManager.Instance():HighLadder()
   self.seasons = {}
   for i = 0, (rows and rows.Count or 0) - 1 do
     if rows[i].n_type == SEASON_KIND then

@@ -3,30 +3,26 @@
 -- to date by the card records the server answers with, and the hero chosen for the
 -- next battle, kept in the preferences so that a restart finds it again.
 local json = require("rapidjson")
+local LoginSync = require("Game/Network/LoginSync")
+local SeasonRoad = require("Game/Config/SeasonRoad")
 
 local HomeData = { initInfo = nil, failed = false }
 
-local SYNC_PATH = "/UserService/loginSync"
 local CHOSEN_KEY = "HomeChosenCardId"
 local FIRST_HERO = 101
 
---- Asks the server for the init info, then calls `onDone` (also when it could not be had).
+--- Fetches the login-sync document, which brings the init info, then calls `onDone`
+--- (also when it could not be had). The season road's version is checked on the way.
 function HomeData.Fetch(onDone)
-  local function finish(info)
+  LoginSync.Fetch(function(sync)
+    local info = sync and sync.initInfo or nil
     HomeData.initInfo = info
     HomeData.failed = info == nil
     -- The compiled screens (the perk loadout, the widgets) read the same table.
     Native.HttpService.Instance().InitInfo = info
+    if sync then SeasonRoad.Check() end
     onDone()
-  end
-  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. SYNC_PATH, "{}", nil,
-    function(text)
-      local ok, data = pcall(json.decode, text)
-      local body = ok and type(data) == "table" and (data.data or data) or nil
-      finish(body and body.initInfo or nil)
-    end,
-    function() finish(nil) end,
-    Native.PostRetryType.TipRetry)
+  end)
 end
 
 --- The owned hero cards by id, the init info's own records: {id, count, skinId, skins, lockTime}.

@@ -4,6 +4,7 @@
 -- button. The back key closes the ranking first, then the popup.
 local HomeUI = require("Game/Home/HomeUI")
 local Server = require("Game/Season/Server")
+local LoginSync = require("Game/Network/LoginSync")
 local RankText = require("Game/Rank/RankText")
 local RankRows = require("Game/Rank/RankRows")
 
@@ -66,8 +67,17 @@ function PapaLadder:Init()
   self:Fetch()
 end
 
---- The event's record, then the player's state; the page shows both.
+--- The event's record, then the player's state; the page shows both. The player's
+--- state is one of the reads the login-sync document answers, so a held document is
+--- fetched again first: the page then shows the points and claims since the login.
 function PapaLadder:Fetch()
+  if not LoginSync.Held() then return self:Read() end
+  LoginSync.Fetch(function()
+    if not self.closed then self:Read() end
+  end)
+end
+
+function PapaLadder:Read()
   local http = Native.HttpService.Instance()
   http:RequestPapaLadderActivityInfo(function(activity)
     if self.closed or not activity then return end
