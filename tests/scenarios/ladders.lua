@@ -168,6 +168,8 @@ drive.screenshot("ladders_climb.png")
 local before = drive.serverState().coin
 drive.tap("CollectButton")
 drive.waitFor(function() return drive.serverState().coin == before + 100 end, 5)
+-- The page reads the player's state again, so the claimed step offers no second claim.
+drive.waitFor(function() return drive.where("CollectButton") == nil end, 5)
 drive.wait(2)
 drive.expectHoldingsAsServer("after the ladder step's claim")
 drive.tap("RankListButton")
