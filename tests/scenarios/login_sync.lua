@@ -40,3 +40,9 @@ assert(SeasonRoad.checked and prefs.GetInt(VERSION_KEY, 0) == league.seasonConfi
   "the new version reaches the held road")
 assert(not manager:IsRemoteSeasonConfigUpdated(Native.DataConfigType.HighLadder, league.leagueNum,
   league.seasonConfigVersion), "and then counts as current")
+
+-- A document that is no JSON is refused with an error line; the session keeps the one it held.
+local LoginSync = require("Game/Network/LoginSync")
+drive.allowErrors("the login-sync document is unreadable")
+assert(not LoginSync.Hand('{"initInfo":'), "a broken document is refused")
+assert(http.LuaLoginSyncData == document and LoginSync.Held(), "and the held one stays")
