@@ -31,13 +31,7 @@ class Combo : public engine::Object {
 
   Combo() { ResetObject(); }
   /// Blanks the record for reuse: no cells and no list, type and score 0.
-  void ResetObject() {
-    MovedCell = nullptr;
-    NativeCell = nullptr;
-    ComboCells = nullptr;
-    ComboType = Types::ComboType::None;
-    Score = 0;
-  }
+  void ResetObject();
 };
 
 }  // namespace Pelorin::Match3::Datas

@@ -36,7 +36,7 @@ SpawnMode::SpawnMode(ItemType itemType, std::int32_t initialCount)
 void SpawnMode::Init(const Ref<Datas::ModeData>& modeData) {
   PATCHABLE(Init, modeData);
   BaseModeElement::Init(modeData);
-  HookSlot().Assign(this, &SpawnMode::OnScoreHook);
+  AssignHook();
   SignalBus::OnPreItemDrop.Add(this, &SpawnMode::OnPreItemDrop);
 }
 
@@ -45,11 +45,6 @@ void SpawnMode::Release() {
   HookSlot().Clear();
   SignalBus::OnPreItemDrop.Remove(this, &SpawnMode::OnPreItemDrop);
   BaseModeElement::Release();
-}
-
-int SpawnMode::OnScoreHook(Ref<Datas::Combo> combo) {
-  PATCHABLE(OnScoreHook, combo);
-  return 0;
 }
 
 std::int32_t SpawnMode::FindItemCount(ItemType itemType) {
@@ -107,6 +102,12 @@ void SpawnMode::OnPreItemDrop(CellList startCells) {
 }
 
 SpawnMode::ScoreSlot& ModeBombing::HookSlot() const { return SignalBus::OnModeBombing; }
+void ModeBombing::AssignHook() { SignalBus::OnModeBombing.Assign(this, &ModeBombing::OnBombing); }
+
+int ModeBombing::OnBombing(Ref<Datas::Combo> combo) {
+  PATCHABLE(OnBombing, combo);
+  return 0;
+}
 
 std::vector<SpawnMode::Candidate> ModeBombing::Pick(const std::vector<Candidate>& candidates, int count) {
   std::vector<Candidate> remaining = candidates, picked;
@@ -119,6 +120,14 @@ std::vector<SpawnMode::Candidate> ModeBombing::Pick(const std::vector<Candidate>
 }
 
 SpawnMode::ScoreSlot& ModeButterflyEffect::HookSlot() const { return SignalBus::OnModeButterflyEffect; }
+void ModeButterflyEffect::AssignHook() {
+  SignalBus::OnModeButterflyEffect.Assign(this, &ModeButterflyEffect::OnModeButterflyEffect);
+}
+
+int ModeButterflyEffect::OnModeButterflyEffect(Ref<Datas::Combo> combo) {
+  PATCHABLE(OnModeButterflyEffect, combo);
+  return 0;
+}
 
 bool ModeButterflyEffect::Qualifies(const Ref<ItemView>& item) const {
   return SpawnMode::Qualifies(item) && item->ColorType != ColorType::Color1 &&
@@ -126,6 +135,14 @@ bool ModeButterflyEffect::Qualifies(const Ref<ItemView>& item) const {
 }
 
 SpawnMode::ScoreSlot& ModeMusicalNote::HookSlot() const { return SignalBus::OnModeMusicalNote; }
+void ModeMusicalNote::AssignHook() {
+  SignalBus::OnModeMusicalNote.Assign(this, &ModeMusicalNote::OnModeMusicalNote);
+}
+
+int ModeMusicalNote::OnModeMusicalNote(Ref<Datas::Combo> combo) {
+  PATCHABLE(OnModeMusicalNote, combo);
+  return 0;
+}
 
 void ModeMusicalNote::TakeOver(const Ref<ItemView>& newItem, const Ref<ItemView>& replaced) {
   newItem->SetOneTurn(replaced);

@@ -30,7 +30,6 @@ class SpawnMode : public BaseModeElement {
   virtual std::int32_t FindItemCount(Types::ItemType itemType);
   /// Converts some of the items queued on the start cells into the mode's item.
   void OnPreItemDrop(CellList startCells);
-  int OnScoreHook(engine::Ref<Datas::Combo> combo);
 
   /// Marks the first drop after `Init`; 0 afterwards.
   std::int32_t _initialCount = 0;
@@ -45,7 +44,9 @@ class SpawnMode : public BaseModeElement {
   };
 
   SpawnMode(Types::ItemType itemType, std::int32_t initialCount);
+  /// The mode's hub score slot, which its own named hook takes while the mode runs.
   virtual ScoreSlot& HookSlot() const = 0;
+  virtual void AssignHook() = 0;
   virtual bool Qualifies(const engine::Ref<Views::ItemView>& item) const;
   /// Draws `count` distinct candidates, keeping the others in candidate order.
   virtual std::vector<Candidate> Pick(const std::vector<Candidate>& candidates, int count);
@@ -65,10 +66,11 @@ class ModeBombing : public SpawnMode {
   using BombMatchItem = Candidate;
   ModeBombing() : SpawnMode(Types::ItemType::Bomb, 2) {}
   /// The mode's score hook: every swap 0.
-  int OnBombing(engine::Ref<Datas::Combo> combo) { return OnScoreHook(combo); }
+  int OnBombing(engine::Ref<Datas::Combo> combo);
 
  protected:
   ScoreSlot& HookSlot() const override;
+  void AssignHook() override;
   /// Bombs draw each pick with `RandomTool.Next`.
   std::vector<Candidate> Pick(const std::vector<Candidate>& candidates, int count) override;
 };
@@ -77,9 +79,12 @@ class ModeButterflyEffect : public SpawnMode {
  public:
   using ModeMatchItem = Candidate;
   ModeButterflyEffect() : SpawnMode(Types::ItemType::Butterfly, 3) {}
+  /// The mode's score hook: every swap 0.
+  int OnModeButterflyEffect(engine::Ref<Datas::Combo> combo);
 
  protected:
   ScoreSlot& HookSlot() const override;
+  void AssignHook() override;
   /// Butterflies never replace the players' own colours.
   bool Qualifies(const engine::Ref<Views::ItemView>& item) const override;
 };
@@ -88,9 +93,12 @@ class ModeMusicalNote : public SpawnMode {
  public:
   using ModeMatchItem = Candidate;
   ModeMusicalNote() : SpawnMode(Types::ItemType::MusicalNote, 3) {}
+  /// The mode's score hook: every swap 0.
+  int OnModeMusicalNote(engine::Ref<Datas::Combo> combo);
 
  protected:
   ScoreSlot& HookSlot() const override;
+  void AssignHook() override;
   /// A note remembers the item it replaced, for one turn.
   void TakeOver(const engine::Ref<Views::ItemView>& newItem,
                 const engine::Ref<Views::ItemView>& replaced) override;

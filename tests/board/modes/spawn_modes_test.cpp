@@ -11,6 +11,7 @@
 #include "core/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_state.h"
 
 namespace Pelorin::Match3::Tools {
 namespace {
@@ -153,6 +154,33 @@ TEST_F(SpawnModeTest, DiamondsFillUpToTheirNumberInTheirColours) {
   SignalBus::OnPreItemDrop(startCells);
   EXPECT_EQ(Queued(ItemType::Diamond), 3) << "three stand: nothing more";
   diamonds->Release();
+}
+
+TEST_F(SpawnModeTest, EachModeHoldsItsScoreSlotWithItsOwnPatchableHook) {
+  auto lua = engine::MakeRef<engine::LuaState>();
+  using Slot = decltype(SignalBus::OnModeBombing);
+  struct Case {
+    Ref<SpawnMode> mode;
+    Slot& slot;
+    const char* patch;
+  };
+  const Case cases[] = {
+      {engine::MakeRef<ModeBombing>(), SignalBus::OnModeBombing, "Native.ModeBombing, 'OnBombing'"},
+      {engine::MakeRef<ModeButterflyEffect>(), SignalBus::OnModeButterflyEffect,
+       "Native.ModeButterflyEffect, 'OnModeButterflyEffect'"},
+      {engine::MakeRef<ModeMusicalNote>(), SignalBus::OnModeMusicalNote,
+       "Native.ModeMusicalNote, 'OnModeMusicalNote'"},
+  };
+  const auto combo = engine::MakeRef<Datas::Combo>();
+  for (const auto& c : cases) {
+    c.mode->Init(Setting(0, 0, 0));
+    EXPECT_EQ(c.slot(combo), 0) << c.patch;
+    lua->Run(std::string("Native.patch(") + c.patch + ", function() return 7 end)", "patch");
+    EXPECT_EQ(c.slot(combo), 7) << "the slot calls the hook the script patched: " << c.patch;
+    lua->Run(std::string("Native.patch(") + c.patch + ", nil)", "unpatch");
+    c.mode->Release();
+    EXPECT_FALSE(c.slot) << c.patch;
+  }
 }
 
 }  // namespace
