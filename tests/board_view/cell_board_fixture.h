@@ -132,6 +132,8 @@ class CellBoardTest : public BattleTest {
                         children = { { name = "Root", children = { { name = "Lower", sprite = {} },
                           { name = "ScoreCircle", children = { { name = "Text" } } } } } } })"});
     AddTemplates(files);
+    files.push_back(
+        {"Effects/FX_Mode421_Green.lua", "layout", {"BT_FX"}, R"(return { name = "FX_Mode421_Green" })"});
     files.push_back({"BattleCells/Cell.lua",
                      "layout",
                      {"BT_Cells"},

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "battle/battle_records.h"
+#include "board/match_records.h"
 #include "board/swap_records.h"
 #include "board_view/cell_board_fixture.h"
 #include "board_view/covers/special_cell_covers.h"
@@ -15,6 +17,7 @@ namespace Pelorin::Match3::Tools {
 namespace {
 
 using engine::Ref;
+using Types::ColorType;
 using Types::ComboType;
 using Types::CoverType;
 using Types::ItemType;
@@ -172,6 +175,111 @@ TEST_F(MarkingModeTest, PopExplodesTheBasicSpecialsAfterADropAndRefills) {
     SignalBus::OnDropEnd(again);
     EXPECT_EQ(again, asked);
   }
+}
+
+TEST_F(MarkingModeTest, GreenBestGlowsUncoveredThirdColourItemsOnce) {
+  Board({"abc", "cab", "bca"});
+  auto start = At(0, 0);
+  start->PrecreateItems = engine::List<Ref<Views::ItemView>>::New();
+  struct Case {
+    ItemType type;
+    ColorType color;
+    bool covered;
+    bool glows;
+  };
+  const Case cases[] = {{ItemType::NormalColor, ColorType::Color3, false, true},
+                        {ItemType::Bomb, ColorType::Color3, false, true},
+                        {ItemType::NormalColor, ColorType::Color3, true, false},
+                        {ItemType::NormalColor, ColorType::Color4, false, false}};
+  for (const auto& c : cases) {
+    auto item = items->CreateStartColorItem(start, c.type, c.color);
+    if (c.covered) item->Cover = engine::SceneObject::Create("Vine")->AddComponent<Views::CoverView>();
+    start->PrecreateItems.Add(item);
+  }
+  auto mode = Start<ModeGreenBest>();
+  EXPECT_TRUE(SignalBus::OnModeGreenBest);
+  SignalBus::OnPreItemDrop(engine::List<Ref<CellView>>{start});
+  std::vector<Ref<engine::SceneObject>> glows;
+  for (int i = 0; i < 4; ++i) {
+    const auto& item = start->PrecreateItems[i];
+    EXPECT_EQ(static_cast<bool>(item->FXParticleLight), cases[i].glows) << "queued item " << i;
+    if (!item->FXParticleLight) continue;
+    EXPECT_EQ(item->FXParticleLight->GetTransform()->Parent().Get(), item->transform.Get());
+    glows.push_back(item->FXParticleLight);
+  }
+  SignalBus::OnPreItemDrop(engine::List<Ref<CellView>>{start});
+  EXPECT_EQ(start->PrecreateItems[0]->FXParticleLight.Get(), glows[0].Get()) << "one glow an item";
+
+  // An item made straight on a cell glows too: (0, 1) holds a third-colour item.
+  SignalBus::OnItemSimpleCreate(At(0, 1));
+  EXPECT_TRUE(At(0, 1)->MatchItem->FXParticleLight);
+  SignalBus::OnItemSimpleCreate(At(1, 1));
+  EXPECT_FALSE(At(1, 1)->MatchItem->FXParticleLight);
+
+  mode->Release();
+  modes.clear();
+  EXPECT_FALSE(SignalBus::OnModeGreenBest);
+  EXPECT_FALSE(SignalBus::OnPreItemDrop);
+  EXPECT_FALSE(SignalBus::OnItemSimpleCreate);
+}
+
+TEST_F(MarkingModeTest, RedDangerMarksTheMatchedItemsOfTheSideNotMovingUntilTheyExplode) {
+  Board({"aab", "bba", "aba"});
+  Datas::BattleInfo::UserInfo = engine::MakeRef<Datas::PlayerData>();
+  Datas::BattleInfo::UserInfo->UserId = "me";
+  Datas::BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+  auto& gen = Datas::BattleInfo::GenInfo;
+  // Two matches share (0, 0): its item is marked twice.
+  auto row = engine::MakeRef<Datas::MatchCombo>();
+  row->ComboCells = engine::List<Ref<CellView>>{At(0, 0), At(1, 0), At(2, 0)};
+  auto column = engine::MakeRef<Datas::MatchCombo>();
+  column->ComboCells = engine::List<Ref<CellView>>{At(0, 0), At(0, 1), At(0, 2)};
+  driver->SwapMatchCombos = engine::List<Ref<Datas::MatchCombo>>{row, column};
+
+  struct Case {
+    bool leader, selfTurn;
+    ColorType marked;
+  };
+  for (const auto& c : {Case{true, true, ColorType::Color2}, Case{false, false, ColorType::Color2},
+                        Case{true, false, ColorType::Color1}, Case{false, true, ColorType::Color1}}) {
+    auto mode = Start<ModeRedDanger>();
+    gen->IsFirst = c.leader;
+    gen->SidePlayer = c.selfTurn ? "me" : "you";
+    SignalBus::OnSwipeSuccess();
+    std::vector<Views::CellView*> marked;
+    for (const auto& item : mode->itemList) {
+      EXPECT_EQ(item->ColorType, c.marked) << "leader " << c.leader << ", own turn " << c.selfTurn;
+      marked.push_back(item->Cell.Lock().Get());
+    }
+    const auto want =
+        c.marked == ColorType::Color1
+            ? std::vector<Views::CellView*>{At(0, 0).Get(), At(1, 0).Get(), At(0, 0).Get(), At(0, 2).Get()}
+            : std::vector<Views::CellView*>{At(2, 0).Get(), At(0, 1).Get()};
+    EXPECT_EQ(marked, want) << "in match and cell order";
+    mode->Release();
+    modes.clear();
+  }
+
+  auto mode = Start<ModeRedDanger>();
+  gen->IsFirst = false;
+  gen->SidePlayer = "me";
+  SignalBus::OnSwipeSuccess();
+  std::vector<Ref<Views::ItemView>> reported;
+  SignalBus::OnModeRedDangerExplodeItem.Add([&](Ref<Views::ItemView> item) { reported.push_back(item); });
+  const auto twice = At(0, 0)->MatchItem;
+  SignalBus::OnExplodeItem(twice);
+  SignalBus::OnExplodeItem(At(2, 0)->MatchItem);  // not of the marked colour
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_EQ(mode->itemList.Count(), 3) << "one occurrence leaves";
+  SignalBus::OnExplodeItem(twice);
+  SignalBus::OnExplodeItem(twice);
+  EXPECT_EQ(reported.size(), 2u) << "reported as often as it was marked";
+  SignalBus::OnModeRedDangerExplodeItem.Clear();
+  mode->Release();
+  modes.clear();
+  EXPECT_FALSE(SignalBus::OnSwipeSuccess);
+  EXPECT_FALSE(SignalBus::OnModeRedDanger);
+  Datas::BattleInfo::Reset();
 }
 
 }  // namespace
