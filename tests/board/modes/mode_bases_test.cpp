@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "content_scripts.h"
+
 #include "battle/battle_records.h"
 #include "battle/config_state_manager.h"
 #include "battle/level_presenter.h"
@@ -19,6 +21,7 @@
 #include "core/signal_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/lua_state.h"
 
 namespace Pelorin::Match3::Tools {
 namespace {
@@ -183,6 +186,41 @@ TEST_F(ModeTest, MovesMultiplierResetsThePlayerToMove) {
   Match3Util::AddEnergy(Datas::BattleInfo::OpInfo, 1);
   EXPECT_EQ(Datas::BattleInfo::GetSavedInfo("you")->Energy, 8);
   Datas::BattleInfo::Reset();
+}
+
+TEST_F(ModeTest, TheBattleScriptsMoveTheMultiplierTablesWhenAMoveSettles) {
+  board = Testing::MakeBoard({"aca", "bcb", "aca"});
+  controller->LevelPresenter->GridPresenter = board;
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->AddLoader(
+      [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
+  auto match = engine::MakeRef<Datas::MatchCombo>();
+  match->ComboCells =
+      engine::List<Ref<Views::CellView>>{board->GetCell(1, 0), board->GetCell(1, 1), board->GetCell(1, 2)};
+  lua->Globals()->Set("combos", engine::List<Ref<Datas::MatchCombo>>{match});
+  lua->Run(R"(Multipliers = require("Game/Battle/FSMStates/ModeMultipliers"))", "require");
+  const auto move = [&] {
+    lua->Run("Multipliers.NoteMatches(combos)", "match");
+    lua->Run("Multipliers.Settle()", "settle");
+  };
+
+  move();
+  EXPECT_TRUE(ModeColumnMania::ColumnSet.IsEmpty()) << "no mode runs: nothing is noted";
+  Start(ModeType::ColumnMania);
+  Start(ModeType::ScoreMarket);
+  lua->Run("Multipliers.NoteMatches(combos)", "match");
+  EXPECT_EQ(ModeColumnMania::GetColumnMultiple(1), 1) << "the match explodes at the old values";
+  lua->Run("Multipliers.Settle()", "settle");
+  EXPECT_EQ(ModeColumnMania::GetColumnMultiple(1), 2);
+  EXPECT_EQ(ModeColumnMania::GetColumnMultiple(0), 1);
+  EXPECT_EQ(ModeScoreMarket::GetColorTypeItemMultiple(ColorType::Color3), 1) << "the matched colour";
+  EXPECT_EQ(ModeScoreMarket::GetColorTypeItemMultiple(ColorType::Color4), 4);
+  lua->Run("Multipliers.Settle()", "settle");
+  EXPECT_EQ(ModeColumnMania::GetColumnMultiple(1), 2) << "a move that matched nothing changes nothing";
+  EXPECT_EQ(ModeScoreMarket::GetColorTypeItemMultiple(ColorType::Color4), 4);
+  move();
+  EXPECT_EQ(ModeColumnMania::GetColumnMultiple(1), 3);
+  EXPECT_EQ(ModeScoreMarket::GetColorTypeItemMultiple(ColorType::Color4), 5);
 }
 
 /// An element that lays double-score covers, as a concrete element would set itself up.

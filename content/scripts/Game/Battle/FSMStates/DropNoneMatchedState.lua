@@ -1,6 +1,7 @@
 -- The board has settled with no match: waiting skulls fly in, a parked hero step
 -- goes on, and only otherwise the drop is declared done.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
+local ModeMultipliers = require("Game/Battle/FSMStates/ModeMultipliers")
 local DropNoneMatchedState = BaseState.extend()
 
 -- Seconds the skulls take to land.
@@ -20,6 +21,7 @@ function DropNoneMatchedState:Settled()
     self:Send("ContinueSkill")
     return
   end
+  ModeMultipliers.Settle()
   BaseState.Raise("OnDropNoneStateDone")
   local hud = self:Hud()
   if hud then hud:CheckApplyScore() end

@@ -2,6 +2,7 @@
 -- are made on their emptied cells.
 local BaseState = require("Game/Battle/FSMStates/BaseState")
 local MatchPlan = require("Game/Battle/FSMStates/MatchPlan")
+local ModeMultipliers = require("Game/Battle/FSMStates/ModeMultipliers")
 local ModeRules = require("Game/Battle/FSMStates/ModeRules")
 local ExecMatchState = BaseState.extend()
 
@@ -13,6 +14,7 @@ function ExecMatchState:Enter()
     self:Send("Next")
     return
   end
+  ModeMultipliers.NoteMatches(driver.MatchCombos)
   ModeRules.Widen(self, cells, function(all)
     self:Cells():ExplodeCells(all, function()
       MatchPlan.MakeSpecials(driver)
