@@ -6,6 +6,7 @@
 
 #include "battle/battle_records.h"
 #include "core/frame_fixture.h"
+#include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -82,6 +83,33 @@ TEST_F(RollTest, EndDropSettlesOnTheOpponentAndReportsOnce) {
   EXPECT_EQ(name->Text(), "Robo");
   EXPECT_NEAR(rects[3]->AnchoredPosition().y, -1000, 0.5f);
   EXPECT_EQ(LowestStripY(), 500) << "the strips were parked 0.2 s after the end began";
+  name->GetSceneObject()->DestroyNow();
+}
+
+TEST_F(RollTest, ALongStepShowsOneMadeUpOpponentAndCarriesTheRest) {
+  // Each made-up opponent clicks, login or not.
+  int opponents = 0;
+  Tools::SignalBus::OnPlayAudioOnce.Add([&](const std::string&, float) { ++opponents; });
+  roll->StartRolling();
+  roll->_preTime -= 0.25;  // the next step scrolls 625 units more: 250 + 250 + 125 carried
+  Steps(1);
+  EXPECT_EQ(opponents, 1) << "one a step";
+  Steps(1);
+  EXPECT_EQ(opponents, 2) << "the carried distance shows another at once";
+  roll->StopRolling();
+  Tools::SignalBus::OnPlayAudioOnce.Clear();
+}
+
+TEST_F(RollTest, WithoutAnOpponentTheDropIsCutShortAndNeverReports) {
+  auto name = engine::SceneObject::Create("Name")->AddComponent<engine::UiText>();
+  roll->InitRolling(nullptr, nullptr, name, nullptr);
+  int ended = 0;
+  roll->OnRollingEnded = [&] { ++ended; };
+  roll->StartRolling();
+  roll->EndRolling();
+  Seconds(1.5);
+  EXPECT_EQ(ended, 0);
+  EXPECT_GT(rects[3]->AnchoredPosition().y, -1000) << "the column stopped where the real opponent was due";
   name->GetSceneObject()->DestroyNow();
 }
 
