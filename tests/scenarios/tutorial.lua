@@ -26,6 +26,14 @@ drive.waitFor(function() return pressable("AgreeButton") or battle() ~= nil end,
 if pressable("AgreeButton") then drive.tap("AgreeButton") end
 drive.waitFor(function() return battle() ~= nil end, 30)
 assert(level() == 1, "a new player starts with the first training battle")
+-- The first battle shows no energy: a lock lies over each side's energy bar.
+local covers = { "BlueEnergyCover", "RedEnergyCover" }
+drive.waitFor(function() return Native.engine.SceneObject.Find(covers[2]) ~= nil end, 20)
+for _, name in ipairs(covers) do
+  local cover = Native.engine.SceneObject.Find(name)
+  local bar = cover:GetTransform():Parent()
+  assert(bar and bar:GetSceneObject():Name() == "Energy" and cover:ActiveInHierarchy(), name .. " covers a bar")
+end
 
 local shots = {}
 local function once(name)

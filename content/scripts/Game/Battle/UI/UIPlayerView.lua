@@ -6,6 +6,7 @@ UIPlayerView.__index = UIPlayerView
 
 local Parts = Native.UIParts
 local MAX_STEP_MARKS = 3
+local COVER_MARGIN = 6 -- layout units the energy cover overlaps its bar by
 
 function UIPlayerView.new()
   return setmetatable({ full = false }, UIPlayerView)
@@ -81,6 +82,19 @@ function UIPlayerView:Init(playerData)
   if pending then pending:Init() end
   showScore(self, playerData and playerData:GetScore() or 0)
   Parts.OnClick(self.gameObject, "SkillPress", function() onSkillPressed(self) end)
+end
+
+--- Lays the first training battle's lock over the energy bar, which then shows no
+--- energy: the cover fills the bar with a small margin and draws above its fill and glow.
+function UIPlayerView:CoverEnergyView(energyLockedView)
+  local bar = Parts.Object(self.gameObject, "Energy")
+  if not bar or not energyLockedView then return end
+  energyLockedView:SetParent(bar:GetTransform(), false)
+  energyLockedView:SetAnchors({ x = 0, y = 0 }, { x = 1, y = 1 })
+  energyLockedView:SetOffsetMin({ x = -COVER_MARGIN, y = -COVER_MARGIN })
+  energyLockedView:SetOffsetMax({ x = COVER_MARGIN, y = COVER_MARGIN })
+  energyLockedView:SetAsLastSibling()
+  energyLockedView:GetSceneObject():SetActive(true)
 end
 
 --- The side's hero stands on the panel in place of the avatar's initial.
