@@ -49,6 +49,7 @@ drive.waitFor(function() return tablesLoaded end, 10)
 local hud = controller().UIBattlePresenter
 assert(hud ~= nil, "the battle scene has its HUD")
 hud:Init()
+hud:SetExpressionBtnPos()
 hud:SetBattleRoundCount(4)
 hud:ShowBattleRound()
 hud:BrightenRolesBySide()

@@ -11,12 +11,13 @@ local SceneObject = Native.engine.SceneObject
 local IMAGE, TEXT = 1, 2 -- expression kinds of the table
 local DEFAULT_EXPRESSION = 900 -- the still placeholder, not offered in battle
 local TEXT_SECONDS = 2 -- a phrase bubble's time above a hero
--- World units from a hero's centre: the button beside the own hero; the bubbles on the
--- board's side of each hero (above the own one, below the opponent's, which sits at the
--- top edge), phrases further in, since they are wider than the screen's margin.
-local BUTTON_OFFSET = { x = 1.5, y = 0.9 }
+-- World units from a hero's centre: the button at the own hero's upper right, clear of
+-- the energy bar and the turn clock; the bubbles on the board's side of each hero (above
+-- the own one and its button, below the opponent's, which sits at the top edge), phrases
+-- further in, since they are wider than the screen's margin.
+local BUTTON_OFFSET = { x = 0.85, y = 1.45 }
 local BUBBLE_OFFSETS = {
-  [true] = { image = { x = 0.4, y = 1.7 }, text = { x = 2.0, y = 2.1 } },
+  [true] = { image = { x = -0.1, y = 1.85 }, text = { x = 2.0, y = 2.1 } },
   [false] = { image = { x = 0.4, y = -1.9 }, text = { x = 2.0, y = -2.2 } },
 }
 
