@@ -1,6 +1,6 @@
 // The local game server.
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
-//                  [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS]
+//                  [--handlers DIR] [--tables DIR] [--content DIR] [--offer DIR] [--link-lag MS]
 //                  [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
@@ -9,7 +9,9 @@
 // a test run can be played again; --room-seed gives every room the one seed, so that a
 // battle of a run can be played again on its own. --app-version names the newest app
 // version, which the server information offers (the shipped one by default): a client
-// that runs an older one shows its update prompt. --hold-cups makes every settlement leave
+// that runs an older one shows its update prompt. --offer names the content pack offered
+// as the client's download (the --content pack by default, which the client ships too,
+// so that there is nothing to update). --hold-cups makes every settlement leave
 // the players' cups as they were, so that a long measurement meets the same home page
 // (the same features unlocked) after each battle.
 #include <csignal>
@@ -44,6 +46,7 @@ struct Options {
   std::string handlers = ZIN_SERVER_HANDLERS;
   std::string tables = ZIN_SERVER_TABLES;
   std::string content = ZIN_SERVER_CONTENT;
+  std::string offer;  // the --content pack when empty
   int linkLagMs = 0;
   std::optional<std::uint64_t> battleSeed;
   std::optional<std::int32_t> roomSeed;
@@ -55,8 +58,8 @@ int Usage(std::string_view why) {
   std::fprintf(
       stderr,
       "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
-      "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--link-lag MS] [--battle-seed N]\n"
-      "       [--room-seed N] [--app-version VERSION] [--hold-cups]\n",
+      "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--offer DIR] [--link-lag MS]\n"
+      "       [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]\n",
       static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -68,10 +71,10 @@ std::int64_t NowMs() {
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
   const std::pair<std::string_view, std::string*> texts[] = {
-      {"--listen", &options.address},        {"--port-file", &options.portFile},
-      {"--store", &options.store},           {"--handlers", &options.handlers},
-      {"--tables", &options.tables},         {"--content", &options.content},
-      {"--app-version", &options.appVersion}};
+      {"--listen", &options.address}, {"--port-file", &options.portFile},
+      {"--store", &options.store},    {"--handlers", &options.handlers},
+      {"--tables", &options.tables},  {"--content", &options.content},
+      {"--offer", &options.offer},    {"--app-version", &options.appVersion}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--hold-cups") {
@@ -166,6 +169,7 @@ int Serve(const Options& options) {
   GameApi api(store, scripts, options.content, NowMs, &rooms);
   api.AttachChat(&chat);
   api.SetAppVersion(options.appVersion);
+  if (!options.offer.empty()) api.OfferContent(options.offer);
   settler = &api;
   // Battle and chat links share the listener; a link belongs to the side that took it.
   LinkHandlers battleLinks{.open =

@@ -163,6 +163,7 @@ GameApi::GameApi(Store& store, HandlerScripts& scripts, std::filesystem::path co
     : _store(store),
       _scripts(scripts),
       _contentDir(std::move(contentDir)),
+      _offerDir(_contentDir),
       _cipher(BodyCipher::FromContent(_contentDir)),
       _clock(std::move(clock)),
       _rooms(rooms) {
@@ -189,8 +190,8 @@ HttpResponseOut GameApi::Handle(const HttpRequestIn& request) {
 HttpResponseOut GameApi::HandleContent(std::string_view address) const {
   if (!IsSafeAddress(address)) return Refusal(kUnknown, "no such file");
   std::error_code error;
-  const auto root = std::filesystem::weakly_canonical(_contentDir, error);
-  const auto file = std::filesystem::weakly_canonical(_contentDir / address, error);
+  const auto root = std::filesystem::weakly_canonical(_offerDir, error);
+  const auto file = std::filesystem::weakly_canonical(_offerDir / address, error);
   const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
   if (error || rootEnd != root.end() || !std::filesystem::is_regular_file(file, error))
     return Refusal(kUnknown, "no such file");

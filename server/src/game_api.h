@@ -4,8 +4,10 @@
 // "Cmd-Seq" of its login gets the first answer again without running twice; an
 // unknown path or a body that is not a JSON object (plain, or enciphered with the
 // client's body cipher) is refused with an envelope.
-// GET /content/<address> serves the files of the content pack. The server information
-// (RegionService/getServerInfo) is answered without a token.
+// GET /content/<path> serves the content pack the server offers as the client's
+// download (its catalogue.json, catalogue.hash and files/<sha256>): the pack it reads
+// unless told to offer another. The server information (RegionService/getServerInfo)
+// is answered without a token.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,8 @@ class GameApi {
   void AttachChat(ChatRooms* chat) { _chat = chat; }
   /// The newest app version; a client that runs an older one offers the player the update.
   void SetAppVersion(std::string version) { _appVersion = std::move(version); }
+  /// The content pack offered under /content/ from now on, in place of the one read.
+  void OfferContent(std::filesystem::path packDir) { _offerDir = std::move(packDir); }
   HttpResponseOut Handle(const HttpRequestIn& request);
   /// Settles one side of a finished battle between two players, in one transaction.
   std::optional<SettleResult> Settle(const SettleRequest& request);
@@ -62,6 +66,7 @@ class GameApi {
   Store& _store;
   HandlerScripts& _scripts;
   std::filesystem::path _contentDir;
+  std::filesystem::path _offerDir;    // the pack served as the download
   std::optional<BodyCipher> _cipher;  // enciphered bodies are read only with the pack's key
   Clock _clock;
   BattleRooms* _rooms;

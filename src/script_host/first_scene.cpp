@@ -85,6 +85,8 @@ std::string FirstScene::AppConfig() {
   engine::Json::Members config = {{"resource_version", "1.0.0"},
                                   {"app_version", "1.0.0"},
                                   {"server", ServerUri},
+                                  // Where the content update is fetched from: the game server's pack.
+                                  {"content_server", ServerUri + "/content"},
                                   {"app_name", "Zintaro"}};
   return engine::Json(std::move(config)).Dump();
 }

@@ -14,6 +14,7 @@
 #include "core/frame_fixture.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_fixture.h"
+#include "engine/assets/sha256.h"
 #include "engine/platform/data_folder.h"
 
 namespace Pelorin::Match3::Services {
@@ -50,7 +51,8 @@ class ContentUpdateTest : public Pelorin::Tools::testing::FrameTest {
     const auto changed = Entry("Scripts/Hello.txt", "text", {}, "return 2");
     const engine::Catalogue next("1.0.1", {changed});
     _answers[std::string(kServer) + "/catalogue.json"] = {true, 200, next.ToJson(), ""};
-    _answers[std::string(kServer) + "/catalogue.hash"] = {true, 200, "abc", ""};
+    _answers[std::string(kServer) + "/catalogue.hash"] = {true, 200, engine::Sha256Hex(next.ToJson()) + "\n",
+                                                          ""};
     _answers[std::string(kServer) + "/files/" + changed.sha256] = {true, 200, served, ""};
   }
   /// Steps frames, answering each fetch on the frame after it was asked for.
@@ -168,8 +170,10 @@ TEST_F(ContentUpdateTest, FailedFetchesReportOnceAndNeverWaitForEver) {
     bool json, hash;  // answered
     std::string body;
   };
+  const std::string valid = engine::Catalogue("1.0.1", {_old}).ToJson();
   const Case cases[] = {
       {"both fail", false, false, ""},
+      {"the catalogue disagrees with its hash", true, true, valid},
       {"hash fails", true, false, "{}"},
       {"empty catalogue body", true, true, ""},
       {"catalogue does not read", true, true, "not a catalogue"},
@@ -177,7 +181,11 @@ TEST_F(ContentUpdateTest, FailedFetchesReportOnceAndNeverWaitForEver) {
   for (const Case& c : cases) {
     _answers.clear();
     if (c.json) _answers[std::string(kServer) + "/catalogue.json"] = {true, 200, c.body, ""};
-    if (c.hash) _answers[std::string(kServer) + "/catalogue.hash"] = {true, 200, "abc", ""};
+    // The hash file is the body's digest, but where the pair is meant to disagree.
+    const bool disagree = c.body == valid;
+    if (c.hash)
+      _answers[std::string(kServer) + "/catalogue.hash"] = {true, 200,
+                                                            disagree ? "abc" : engine::Sha256Hex(c.body), ""};
     EXPECT_EQ(Check(), std::vector{UpdateState::UpdateFailed}) << c.name;
     if (c.body == "not a catalogue")
       EXPECT_FALSE(fs::exists(CustomCatalogUtility::GetNewCatalogFilePath()))
@@ -189,6 +197,19 @@ TEST_F(ContentUpdateTest, FailedFetchesReportOnceAndNeverWaitForEver) {
   EXPECT_EQ(states, std::vector{UpdateState::UpdateFailed}) << "plain http off the loopback is refused";
 
   EXPECT_EQ(Download(), std::vector{UpdateState::NoNeedUpdate}) << "no check found anything to download";
+}
+
+TEST_F(ContentUpdateTest, ALaunchOnACachedCatalogueWhoseFilesAreGoneStartsOnTheShippedOne) {
+  const auto lost = Entry("Scripts/Hello.txt", "text", {}, "return 9");
+  engine::WriteFileAtomically(CustomCatalogUtility::GetCachedCatalogFilePath(),
+                              engine::Catalogue("1.0.1", {lost}).ToJson());
+  bool launched = false;
+  auto owner = engine::SceneObject::Create("Launch")->AddComponent<engine::Component>();
+  CustomCatalogUtility::InitAssetSystem(owner, [&](bool ok) { launched = ok; });
+  Run(3);
+  EXPECT_TRUE(launched);
+  EXPECT_EQ(Script(), "return 1");
+  EXPECT_FALSE(fs::exists(CustomCatalogUtility::GetCachedCatalogFilePath()));
 }
 
 TEST_F(ContentUpdateTest, HandlesOfAGoneOwnerAreReleasedByTheSweep) {

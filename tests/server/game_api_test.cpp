@@ -334,6 +334,13 @@ TEST_F(GameApiTest, ContentFilesAreServedFromThePackOnly) {
                                 "/content/files/../../x", "/content//etc/passwd", "/content/files/%2e%2e/x",
                                 "/content/files/missing.json", "/content/files"})
     EXPECT_EQ(get(bad).status, 404) << bad;
+
+  // Another pack offered as the download takes the place of the one read, wholly.
+  testing::TempDir offer;
+  std::ofstream(offer.Path() / "catalogue.hash") << "abc";
+  _api.OfferContent(offer.Path());
+  EXPECT_EQ(get("/content/catalogue.hash").body, "abc");
+  EXPECT_EQ(get("/content/files/a.json").status, 404);
 }
 
 TEST_F(GameApiTest, TheLoginSaysOnceTheFirstRunWasSettled) {

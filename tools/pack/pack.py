@@ -5,8 +5,10 @@
             [--layout-dump "CMD ARGS"]
 
 Output: OUT/catalogue.json (address, kind, labels, SHA-256 and size of every entry,
-sorted by address) and OUT/files/<sha256> (each distinct file once). The client
-ships this folder; the server offers the same folder as the download.
+sorted by address), OUT/catalogue.hash (the SHA-256 of catalogue.json, which the
+updater compares with the catalogue it fetched) and OUT/files/<sha256> (each distinct
+file once). The client ships this folder; the server offers a folder of this form as
+the download.
 
 Rules, from content/pack.json:
 - each top folder listed under "folders" is packed; its files get addresses from the
@@ -194,9 +196,11 @@ def write_pack(out, version, entries):
         if old.name not in keep:
             old.unlink()
     text = json.dumps({"version": version, "entries": catalogue}, ensure_ascii=False, indent=1) + "\n"
-    target = out / "catalogue.json"
-    if not target.is_file() or target.read_text(encoding="utf-8") != text:
-        write_atomically(target, text.encode("utf-8"))
+    data = text.encode("utf-8")
+    for name, body in (("catalogue.json", data), ("catalogue.hash", hashlib.sha256(data).hexdigest().encode())):
+        target = out / name
+        if not target.is_file() or target.read_bytes() != body:
+            write_atomically(target, body)
     return catalogue
 
 

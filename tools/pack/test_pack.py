@@ -88,6 +88,9 @@ class PackTest(unittest.TestCase):
         digest = hashlib.sha256(b"{}").hexdigest()
         self.assertEqual([p.name for p in files.iterdir()], [digest])
         self.assertEqual({e["size"] for e in self.catalogue()["entries"]}, {2})
+        catalogue = (self.root / "out" / "catalogue.json").read_bytes()
+        self.assertEqual((self.root / "out" / "catalogue.hash").read_text(), hashlib.sha256(catalogue).hexdigest(),
+                         "the hash file is the catalogue's digest")
         self.write("text/a.json", "[]")
         self.write("text/b.json", "[]")
         self.assertEqual(self.run_pack(), 0)

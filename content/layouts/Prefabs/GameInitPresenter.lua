@@ -1,8 +1,9 @@
 -- The launch screen, over which the game starts: the logo and its line, the loading
--- bar (shown once the content loads), and three cards that wait their turn: the
--- privacy terms (Agree, Decline), a cancelled login and a failed one (each with a
--- button that asks the platform to log in again). The first scene's controller shows
--- and hides the parts by their names.
+-- bar (shown once the content loads; the updater fills it while it downloads), and
+-- four cards that wait their turn: the privacy terms (Agree, Decline), a cancelled
+-- login and a failed one (each with a button that asks the platform to log in again),
+-- and a large content update (Download, Not now). The first scene's controller and the
+-- updater show and hide the parts by their names.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing = theme.palette, theme.font, theme.spacing
@@ -54,8 +55,9 @@ return {
       children = {
         { name = "Track", rect = kit.rect({ 0.5, 0.5 }, { 0, -30 }, { 760, 32 }),
           image = { sprite = theme.sprites.pill, type = "sliced", color = "#ffffff30", raycast = false } },
-        { name = "Bar", rect = kit.rect({ 0.5, 0.5 }, { -160, -30 }, { 440, 32 }),
-          image = { sprite = theme.sprites.pill, type = "sliced", color = palette.success, raycast = false } },
+        -- Grows from the track's left end; the updater sets its width as a download goes.
+        { name = "Bar", rect = kit.rect({ 0.5, 0.5 }, { -380, -30 }, { 440, 32 }, { 0, 0.5 }),
+          image = { sprite = theme.sprites.row, type = "sliced", color = palette.success, raycast = false } },
         kit.label({ name = "Text", text = "Loading…", size = font.body, bold = true, color = palette.onColor,
           outline = 4, outlineColor = palette.night, rect = kit.rect({ 0.5, 0.5 }, { 0, 40 }, { 760, 60 }) }),
       },
@@ -69,5 +71,9 @@ return {
       { cardButton("LoginButton", "Log in", palette.success, 0) }, false),
     card("LoginFailPanel", "Login failed", "We could not log you in. Please try again.",
       { cardButton("LoginButton", "Try again", palette.success, 0) }, false),
+    -- The message names the update's size: the updater writes it.
+    card("UpdatePanel", "Update", "",
+      { cardButton("NotNowButton", "Not now", palette.secondary, -200),
+        cardButton("DownloadButton", "Download", palette.success, 200) }, false),
   },
 }

@@ -1,9 +1,11 @@
--- The updater phase. It asks the server which app version it offers, records the
--- content version it leaves installed, and reports the server configuration to the
--- compiled side once the server has answered. While the server cannot be reached, or
--- says it is being updated, the server-down notice counts down to the next try, and
--- its button tries at once.
+-- The updater phase. It asks the server which app version it offers, brings the
+-- content up to date with the pack the server offers (Update/ContentUpdate), records
+-- the content version it leaves installed, and then reports the server configuration
+-- to the compiled side. While the server cannot be reached, or says it is being
+-- updated, the server-down notice counts down to the next try, and its button tries
+-- at once.
 local json = require("rapidjson")
+local ContentUpdate = require("Update/ContentUpdate")
 
 local UpdateLauncher = {}
 
@@ -12,6 +14,9 @@ local finished = nil
 local reported = false
 local answered = false
 local asking = false
+-- The content update: started once the server has answered, over once it calls back.
+local contentUpdating = false
+local contentUpdated = false
 local offeredAppVersion = nil
 -- The server-down notice while it shows: { object, view, content, seconds, left }.
 local notice = nil
@@ -25,6 +30,11 @@ local RETRY_SECONDS = 5
 
 local function server()
   return appConfig.server or DEFAULT_SERVER
+end
+
+--- The base address of the content pack on offer.
+local function contentServer()
+  return appConfig.content_server or (server() .. "/content")
 end
 
 local function serverConfig()
@@ -121,6 +131,7 @@ function UpdateLauncher.DoStart(appConfigText)
   local ok, decoded = pcall(json.decode, appConfigText or "")
   appConfig = (ok and type(decoded) == "table") and decoded or {}
   reported, answered, asking, offeredAppVersion = false, false, false, nil
+  contentUpdating, contentUpdated = false, false
   askServerInfo()
 end
 
@@ -141,8 +152,12 @@ end
 function UpdateLauncher.DoUpdate(deltaTime)
   if reported or not finished then return end
   if not answered then return countDown(deltaTime) end
+  if not contentUpdating then
+    contentUpdating = true
+    return ContentUpdate.Run(contentServer(), function() contentUpdated = true end)
+  end
+  if not contentUpdated then return ContentUpdate.Update(deltaTime) end
   reported = true
-  -- The content the game needs comes with the app: nothing to download.
   recordInstalledVersion()
   finished(json.encode(serverConfig()))
 end

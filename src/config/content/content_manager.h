@@ -25,6 +25,9 @@ namespace Pelorin::Match3::Services {
 
 class ContentManager : public ::Pelorin::Tools::ComponentSingleton<ContentManager> {
  public:
+  /// The one manager, made on first use (named here so that the scripts reach it too).
+  static engine::Ref<ContentManager> Instance() { return ComponentSingleton::Instance(); }
+
   void Awake() override;
   void Update() override;
 

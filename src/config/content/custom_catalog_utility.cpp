@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "config/content/content_manager.h"
 #include "config/content/custom_content_catalog_provider.h"
 #include "config/content/save_points.h"
 #include "core/pl_debug.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/sha256.h"
 #include "engine/platform/data_folder.h"
 #include "engine/routine/routine_scheduler.h"
 
@@ -55,7 +58,19 @@ struct FetchPair {
   bool json = false;
   bool hash = false;
   bool failed = false;
+  std::string jsonDigest;  // of the catalogue text as it arrived
+  std::string hashText;    // what the hash address gave
 };
+
+/// The hash file's text without the line end or spaces around it, in lower case.
+std::string TrimmedHash(std::string_view text) {
+  const auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(" \t\r\n");
+  std::string out(text.substr(begin, end - begin + 1));
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
 
 }  // namespace
 
@@ -95,8 +110,16 @@ engine::Routine CustomCatalogUtility::IEInitAssetSystem(std::function<void(bool)
   const bool ok = catalogue && engine::Assets::IsInitialised();
   if (!catalogue)
     PLDebug::LogError(fmt::format("CustomCatalogUtility the catalogue {} does not read: {}", path, error));
-  if (ok && !CustomContentCatalogProvider::ExternalCatalogPath().empty())
-    engine::Assets::UseCatalogue(*catalogue);
+  if (ok && !CustomContentCatalogProvider::ExternalCatalogPath().empty()) {
+    if (HoldsEveryFile(*catalogue)) {
+      engine::Assets::UseCatalogue(*catalogue);
+    } else {
+      // Files of a pack installed since are gone: the shipped content is whole.
+      PLDebug::LogWarning(
+          "CustomCatalogUtility the cached catalogue lists files not held: the shipped one is used");
+      RemoveCachedCatalog();
+    }
+  }
   co_await engine::NextFrame();
   CustomContentCatalogProvider::ClearStaticDatas();
   if (finishedAction) finishedAction(ok);
@@ -109,9 +132,10 @@ void CustomCatalogUtility::SetUpdateSucceed() {
   std::string error;
   const auto catalogue = engine::ContentStore::ReadCatalogueFile(fresh, &error);
   if (!catalogue || !HoldsEveryFile(*catalogue)) {
-    // Promoting it would start the next launch on content it does not have.
-    PLDebug::LogError(fmt::format("CustomCatalogUtility the new catalogue is not kept: {}",
-                                  catalogue ? "some of its files were not downloaded" : error));
+    // Promoting it would start the next launch on content it does not have. A failed or
+    // declined download was told already: this is its expected end.
+    PLDebug::LogWarning(fmt::format("CustomCatalogUtility the new catalogue is not kept: {}",
+                                    catalogue ? "some of its files were not downloaded" : error));
     RemoveIfPresent(fresh);
     return;
   }
@@ -140,9 +164,13 @@ void CustomCatalogUtility::CheckUpdateSize(const std::string& remoteCatalogPath,
     save_points::Save(savePointAction, "Fetch new catalog failed", line);
     if (finishedAction) finishedAction(UpdateState::UpdateFailed);
   };
-  auto proceed = [pair, finishedAction, savePointAction] {
-    if (pair->json && pair->hash && !pair->failed)
-      ContentManager::Instance()->CheckUpdateSize(GetNewCatalogFilePath(), finishedAction, savePointAction);
+  // The hash is the catalogue's SHA-256: a pair that disagrees (cut off, or fetched while
+  // the server changed its pack) is never checked.
+  auto proceed = [pair, finishedAction, savePointAction, fail] {
+    if (!pair->json || !pair->hash || pair->failed) return;
+    if (pair->hashText != pair->jsonDigest)
+      return fail(0, "the catalogue does not match its hash " + pair->hashText);
+    ContentManager::Instance()->CheckUpdateSize(GetNewCatalogFilePath(), finishedAction, savePointAction);
   };
   const std::string hashPath = HashPathOf(remoteCatalogPath);
   for (const std::string& url : {remoteCatalogPath, hashPath}) {
@@ -158,6 +186,10 @@ void CustomCatalogUtility::CheckUpdateSize(const std::string& remoteCatalogPath,
                       isJson ? "Fetch new catalog json succeed" : "Fetch new catalog hash succeed", pathJson);
     std::string error;
     if (!engine::WriteFileAtomically(file, answer.body, &error)) return fail(0, error);
+    if (isJson)
+      state->jsonDigest = engine::Sha256Hex(answer.body);
+    else
+      state->hashText = TrimmedHash(answer.body);
     (isJson ? state->json : state->hash) = true;
     proceed();
   };
