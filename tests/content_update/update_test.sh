@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The content update end to end, over the real server and client. The server offers the
 # shipped content with one script changed: the client downloads just that file, runs
-# it, and still has it on the next start. Offered with that file cut off, and then
+# it, and still has it on the next start; a player who declines it keeps the content
+# the client had. Offered with that file cut off, and then
 # with its bytes altered, the download fails on both starts and the content the
 # client had runs.
 # usage: update_test.sh SERVER DRIVER SCENARIO SOURCE_ROOT PACKED_CONTENT PYTHON [SHOTS]
@@ -52,6 +53,7 @@ drive() { # DATA CASE
 }
 
 start_server "$work/changed"
+drive declined declined
 drive data changed
 drive data kept
 start_server "$work/cut"

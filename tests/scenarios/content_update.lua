@@ -4,6 +4,7 @@
 --   changed  one script differs (Game/Launcher notes the update): the card asks, the
 --            bar shows the download of that one file, and the new script runs
 --   kept     the next start on the same data folder: nothing to fetch, the new script runs
+--   declined the card's Not now: nothing is fetched and the script the client had runs
 --   broken   the changed file is cut off or altered: the download fails, says so, and
 --            the content the client had runs (again on the next start)
 local case = os.getenv("ZIN_UPDATE_CASE") or "none"
@@ -26,7 +27,7 @@ if case == "broken" then drive.allowErrors("ContentManager the download failed")
 -- The first start asks for the privacy terms, which do not hold the start up.
 drive.waitFor(function() return update() ~= nil end, 30)
 -- Even this small update asks first, so that the card is seen.
-if case == "changed" then update().askAboveBytes = 0 end
+if case == "changed" or case == "declined" then update().askAboveBytes = 0 end
 drive.waitFor(function()
   return drive.pressable("AgreeButton") or drive.pressable("DownloadButton") or update().outcome ~= nil
 end, 30)
@@ -39,11 +40,15 @@ if case == "changed" then
   drive.screenshot("content_update_ask.png")
   drive.tap("DownloadButton")
   drive.waitFor(function() return progressLine():find("%%") ~= nil or update().outcome ~= nil end, 30)
+elseif case == "declined" then
+  drive.waitFor(function() return drive.pressable("NotNowButton") end, 30)
+  drive.tap("NotNowButton")
 end
 
 drive.waitFor(function() return update().outcome ~= nil end, 60)
 local outcome = update().outcome
-local expected = ({ none = "none", changed = "installed", kept = "none", broken = "failed" })[case]
+local expected = ({ none = "none", changed = "installed", kept = "none", declined = "declined",
+  broken = "failed" })[case]
 assert(outcome == expected, ("%s: the update ended %s, not %s"):format(case, tostring(outcome), expected))
 if case ~= "none" and case ~= "kept" then drive.screenshot("content_update_" .. case .. ".png") end
 if case == "changed" then
