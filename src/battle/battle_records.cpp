@@ -6,10 +6,25 @@
 
 namespace Pelorin::Match3::Datas {
 
-std::int32_t PlayerData::GetScore() const { return BattleInfo::GetSavedInfo(UserId)->Score; }
-void PlayerData::SetScore(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Score = value; }
-std::int32_t PlayerData::GetEnergy() const { return BattleInfo::GetSavedInfo(UserId)->Energy; }
-void PlayerData::SetEnergy(std::int32_t value) { BattleInfo::GetSavedInfo(UserId)->Energy = value; }
+std::int32_t PlayerData::GetScore() const {
+  PATCHABLE(GetScore);
+  return BattleInfo::GetSavedInfo(UserId)->Score;
+}
+
+void PlayerData::SetScore(std::int32_t value) {
+  PATCHABLE(SetScore, value);
+  BattleInfo::GetSavedInfo(UserId)->Score = value;
+}
+
+std::int32_t PlayerData::GetEnergy() const {
+  PATCHABLE(GetEnergy);
+  return BattleInfo::GetSavedInfo(UserId)->Energy;
+}
+
+void PlayerData::SetEnergy(std::int32_t value) {
+  PATCHABLE(SetEnergy, value);
+  BattleInfo::GetSavedInfo(UserId)->Energy = value;
+}
 
 std::int32_t BattleInfo::ColorNum() {
   constexpr std::int32_t kFewest = 2, kMost = 6;

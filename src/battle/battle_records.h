@@ -81,27 +81,27 @@ class PlayerSavedData : public engine::Object {
 class PlayerData : public engine::Object {
  public:
   std::string UserId;
-  std::int32_t Round = 0;      ///< the player's round counter, kept by the scripts
-  std::int32_t Step = 0;       ///< moves left in the player's turn
-  std::int32_t MaxEnergy = 0;  ///< the energy at which the hero card can be fired
-  /// The player's own score multiplier; below 1 means none.
-  std::int32_t ScoreMultiple = 1;
-  /// The hero and its skin (0: the hero's own look), as the battle load reads them.
-  std::int32_t CardId = 0;
-  std::int32_t SkinId = 0;
+  std::int32_t Round = 0;  ///< the player's round counter, kept by the scripts
+  std::int32_t Step = 0;   ///< moves left in the player's turn
   std::int32_t Perks1Id = 0;
   bool IsPerks1Unlocked = false;
   std::int32_t Perks2Id = 0;
   bool IsPerks2Unlocked = false;
+  /// The hero; 0 or less: none (the opponent's is then not created).
+  std::int32_t CardId = 0;
+  std::int32_t MaxEnergy = 0;  ///< the energy at which the hero card can be fired
   std::string NickName;
   engine::Ref<engine::Sprite> Icon;
   engine::Ref<engine::Sprite> Flag;
   std::string CountryCode;
   std::int32_t Cup = 0;
-  bool IsWin = false;  ///< the side won; the result screens read it
+  bool IsWin = false;       ///< the side won; the result screens read it
+  std::int32_t SkinId = 0;  ///< the hero's skin (0: the hero's own look)
   bool ProtectStatus = false;
   /// Set by the scripts; the disconnect watch reads the opponent's.
   bool IsOffline = false;
+  /// The player's own score multiplier; below 1 means none.
+  std::int32_t ScoreMultiple = 1;
   std::int32_t MonthlyCardLevel = 0;
 
   std::int32_t GetScore() const;

@@ -44,7 +44,9 @@ bool IsSelfTurn() { return Services::NetService::Instance()->IsSelfTurn(); }
 
 }  // namespace
 
-BattleStoredData::BattleStoredData() : BattleStartTime(Pelorin::Tools::DateTime::Now()) {}
+BattleStoredData::BattleStoredData() : BattleStartTime(Pelorin::Tools::DateTime::Now()) {
+  PATCHABLE_CONSTRUCTOR();
+}
 
 void BattleStoredData::AddSpecialCreate(Types::MatchType matchType) {
   PATCHABLE(AddSpecialCreate, matchType);
