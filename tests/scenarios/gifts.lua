@@ -83,12 +83,18 @@ assert(Native.UserGiftLocalManager.Instance():IsPerksGiftViewDateExpire(), "the 
 -- gift column; the copies fly off the fan and the popup closes.
 reach("CardSelectGiftButton")
 drive.screenshot("gift_column_deals.png")
+-- The deal's own button names the hero on sale and counts the deal down.
+local dealButton = Native.engine.SceneObject.Find("CardSelectGiftButton"):GetComponentOfType("UICardSelecctGiftButton")
+assert(dealButton._cardSelecctGiftCardNameText:Text() == Native.LurvikTools.Instance():GetLocalizedString(
+  "card.name.105", ""), "the deal's button names its hero: " .. dealButton._cardSelecctGiftCardNameText:Text())
+assert(dealButton._cardSelecctGiftDownTimebtText:Text():find("%d"), "the deal's button shows its time left")
 coins = HomeData.Coins()
 local owned = HomeData.OwnedCards()[105]
 local copies = owned and owned.count or 0
 drive.tap("CardSelectGiftButton")
 drive.waitFor(function() return drive.where("UICardSelecctGiftView") ~= nil and drive.pressable("BuyButton") end, 10)
 drive.wait(0.5)
+assert(dealButton._uICardSelecctGiftView ~= nil, "the button keeps the popup it opened")
 drive.screenshot("card_select_gift.png")
 drive.tap("BuyButton")
 drive.wait(0.8)

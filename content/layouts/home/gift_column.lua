@@ -18,6 +18,14 @@ local button = kit.hidden(badge("GiftButtonTemplate", "🎁", palette.secondary,
 }))
 button.components = kit.scripted("UIGiftButton", "Game/Home/Offers/GiftButton")
 
+-- The card-select deal's own button: the hero on sale and the deal's time left. Its
+-- script (Game/Home/Offers/CardSelectGift) copies it into the column while the deal runs.
+local cardSelect = kit.hidden(badge("CardSelectGiftTemplate", "🃏", palette.gem, "Heroes", {
+  kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
+    outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -badge.SIZE + 30 }, { WIDTH, 30 }, { 0.5, 1 }) }),
+}))
+cardSelect.components = { { type = "UICardSelecctGiftButton" } }
+
 local function arrow(name, sprite, at)
   local node = kit.hidden(kit.iconButton({ name = name, sprite = art(sprite, 64),
     rect = kit.rect({ 0.5, at }, { 0, 0 }, { 80, 56 }, { 0.5, at }) }))
@@ -59,5 +67,6 @@ return {
     arrow("UpArrow", "arrow_up", 1),
     arrow("DownArrow", "arrow_down", 0),
     button,
+    cardSelect,
   },
 }

@@ -128,13 +128,14 @@ function LuaGiftManager:Fetch(onReady)
 end
 
 --- The home page's arrival: its gift buttons, the advert ladder's and the card-select
---- deal's, then the back-home rules (on the first arrival once the login's rules are in).
-function LuaGiftManager:OnHomePage(buttonTemplate, column)
+--- deal's (from its own template), then the back-home rules (on the first arrival once
+--- the login's rules are in).
+function LuaGiftManager:OnHomePage(buttonTemplate, column, cardSelectTemplate)
   local manager = native()
   if not manager.luaGiftManager then manager:Init() end
   manager:OnHomeCheckGift(buttonTemplate, column)
   AdStageReward.PlaceButton(buttonTemplate, column)
-  CardSelectGift.PlaceButton(buttonTemplate, column)
+  CardSelectGift.PlaceButton(cardSelectTemplate, column)
   if self.fetched then
     manager:BackHomeGift()
   elseif not self.fetching then

@@ -81,7 +81,9 @@ function HomePage:CheckGifts()
     self.giftColumnReady = true
     view:Init()
   end
-  LuaGiftManager.GetInstance():OnHomePage(template:GetComponentOfType("UIGiftButton"), content:GetTransform())
+  local cardSelect = HomeUI.Find(self, "GiftColumn/CardSelectGiftTemplate")
+  LuaGiftManager.GetInstance():OnHomePage(template:GetComponentOfType("UIGiftButton"), content:GetTransform(),
+    cardSelect and cardSelect:GetComponentOfType("UICardSelecctGiftButton"))
 end
 
 function HomePage:Wire()

@@ -1,7 +1,8 @@
--- The card-select deal: while the card-select activity runs and buys remain, a button
--- in the home page's gift column shows the hero on sale and the time left; a tap opens
--- the compiled popup with the activity, which is made once a home page and kept for
--- the next showing. The button goes when the activity ends or its last buy is made.
+-- The card-select deal: while the card-select activity runs and buys remain, its own
+-- button (`UICardSelecctGiftButton`) in the home page's gift column shows the hero on
+-- sale and the time left; a tap opens the compiled popup with the activity, which is
+-- made once a home page and kept for the next showing. The button goes when the
+-- activity ends or its last buy is made.
 local HomeUI = require("Game/Home/HomeUI")
 local Server = require("Game/Season/Server")
 
@@ -41,7 +42,20 @@ function CardSelectGift.Open(isPositive)
     popup:Init()
   end
   popup:OpenView(record, isPositive)
-  return true
+  return popup
+end
+
+--- The name of the hero the deal sells (its first reward), or the heroes' caption.
+local function heroName(record)
+  local rewards = record.activityInfo.rewardList
+  local reward = rewards and (type(rewards) == "table" and rewards[1] or rewards[0])
+  local name = reward and HomeUI.Text("card.name." .. reward.id) or ""
+  return name ~= "" and name or HomeUI.Text("home.heroes")
+end
+
+local function part(view, path, class)
+  local object = HomeUI.Find(view, path)
+  return object and object:GetComponentOfType(class)
 end
 
 local function makeButton(template, column)
@@ -49,20 +63,21 @@ local function makeButton(template, column)
   object:SetName(BUTTON)
   object:SetActive(true)
   local view = { gameObject = object }
-  HomeUI.SetText(view, "Disc/Glyph", "🃏")
-  HomeUI.SetText(view, "Caption", HomeUI.Text("home.heroes"))
-  local button = object:GetComponentOfType("UIGiftButton")
-  button._redPoint = HomeUI.Find(view, "RedPoint")
-  button:SetRedPoint(true)
+  local button = object:GetComponentOfType("UICardSelecctGiftButton")
+  button._CardSelectBtn = object:GetComponentOfType("Button")
+  button._cardSelecctGiftDownTimebtText = part(view, "Time", "UiText")
+  button._cardSelecctGiftCardNameText = part(view, "Caption", "UiText")
+  button._cardSelecctGiftCardNameText:SetText(heroName(cached()))
+  HomeUI.Show(view, "RedPoint", true)
   HomeUI.OnClick(view, "", function()
     Native.SignalBus.OnPlayAudio("AL_Normal_Click")
-    button:SetRedPoint(false)
-    CardSelectGift.Open(true)
+    HomeUI.Show(view, "RedPoint", false)
+    button._uICardSelecctGiftView = CardSelectGift.Open(true) or nil
   end)
-  button._activeTimeDown = Native.LurvikTools.Instance():DOLoopExec(1, object, function()
+  button._csGiftTimeDown = Native.LurvikTools.Instance():DOLoopExec(1, object, function()
     local record = cached()
-    if not running(record) then return button:Close() end
-    HomeUI.SetText(view, "Time", Server.TimeLeft(record.endTime))
+    if not running(record) then return object:Destroy() end
+    button._cardSelecctGiftDownTimebtText:SetText(Server.TimeLeft(record.endTime))
   end, false)
   Native.SignalBus.OnAddGiftTrigger()
 end
