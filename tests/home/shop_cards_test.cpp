@@ -134,9 +134,13 @@ TEST_F(ShopCards, AClaimFliesItsGoodsAppliesTheCardAndShowsItClaimed) {
 TEST_F(ShopCards, ASpentProtectionCardMarksTheBattleAndIsGoneAfterThePanel) {
   lua->Run("info.protectionCard = { id = 23, count = 1, expireTime = 1 }");
   auto view = View<UIBattleMonthCardView>("BattleCard", {"ProtectButton", "CardReBack"});
+  auto& panel = view->GetTransform()->Find("CardReBack")->Owner();
+  view->_uIBattleCardReBack = panel.AddComponent<UIBattleCardReBack>();
+  panel.SetActive(false);
   int used = 0;
   view->OnProtectCard = [&] { ++used; };
   view->RepairCard();
+  EXPECT_TRUE(panel.ActiveSelf()) << "the card-return panel shows";
   EXPECT_TRUE(HttpService::Instance()->BattleUseProtectCard);
   EXPECT_EQ(used, 1);
   RunFor(2.0f);

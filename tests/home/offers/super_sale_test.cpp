@@ -1,5 +1,5 @@
 // The shop's super-sale banner: the cup gate, the share it shows, and the sale's end
-// on the settable clock.
+// on the settable clock, which puts the shop's coin offers back through their script.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "net/http_service.h"
 #include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "script_host/lua_binder_behaviour.h"
+#include "script_host/script_pack_fixture.h"
 #include "ui/rewards/ver2_activity_manager.h"
 
 namespace Pelorin::Match3::Views {
@@ -23,6 +25,41 @@ using Services::HttpService;
 
 using testing::kNow;
 
+/// A sale for a player of `bestCups` best cups that ends at `end`, read from `lua` as the
+/// login and the activity list would bring it.
+void StartSale(engine::LuaState& lua, int bestCups, std::int64_t end) {
+  lua.Run("login = { team = { coin = 0, max_cup = " + std::to_string(bestCups) +
+          " } }  acts = { items = { { aid = 19, endTime = " + std::to_string(end) +
+          ", showTime = 0, data = '{\"claim\":30}' } } }");
+  HttpService::Instance()->LoginResult =
+      engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua.Globals(), std::string_view("login"));
+  HttpService::Instance()->Ver2ActivityInfos =
+      engine::ReadTableValue<Ref<LuaDatas::ActivityInfoV2>>(*lua.Globals(), std::string_view("acts"));
+}
+
+/// The banner with its two texts, not yet started.
+Ref<UIShopSuperSaleView> MakeBanner() {
+  auto root = engine::SceneObject::CreateWith<engine::RectTransform>("SuperSale");
+  auto banner = root->AddComponent<UIShopSuperSaleView>();
+  banner->_saleValue = engine::SceneObject::CreateWith<engine::RectTransform>("Value", root->GetTransform())
+                           ->AddComponent<engine::UiText>();
+  banner->_endTime = engine::SceneObject::CreateWith<engine::RectTransform>("Time", root->GetTransform())
+                         ->AddComponent<engine::UiText>();
+  return banner;
+}
+
+void EndSale() {
+  HttpService::Instance()->LoginResult = nullptr;
+  HttpService::Instance()->Ver2ActivityInfos = nullptr;
+  Managers::Ver2ActivityManager::ResetSingleton();
+  engine::Time::UseSystemClock();
+  engine::Application::Reset();
+}
+
+void RunFor(float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
+}
+
 class SuperSale : public testing::OfferStage {
  protected:
   void SetUp() override {
@@ -31,31 +68,13 @@ class SuperSale : public testing::OfferStage {
   }
   void TearDown() override {
     if (banner) banner->Owner().DestroyNow();
-    HttpService::Instance()->LoginResult = nullptr;
-    HttpService::Instance()->Ver2ActivityInfos = nullptr;
-    Managers::Ver2ActivityManager::ResetSingleton();
-    engine::Time::UseSystemClock();
-    engine::Application::Reset();
+    EndSale();
     SceneTest::TearDown();
   }
   void Sale(int bestCups, std::int64_t end) {
-    lua->Run("login = { team = { coin = 0, max_cup = " + std::to_string(bestCups) +
-             " } }  acts = { items = { { aid = 19, endTime = " + std::to_string(end) +
-             ", showTime = 0, data = '{\"claim\":30}' } } }");
-    HttpService::Instance()->LoginResult =
-        engine::ReadTableValue<Ref<LuaDatas::SLoginResult>>(*lua->Globals(), std::string_view("login"));
-    HttpService::Instance()->Ver2ActivityInfos =
-        engine::ReadTableValue<Ref<LuaDatas::ActivityInfoV2>>(*lua->Globals(), std::string_view("acts"));
-    auto root = engine::SceneObject::CreateWith<engine::RectTransform>("SuperSale");
-    banner = root->AddComponent<UIShopSuperSaleView>();
-    banner->_saleValue = engine::SceneObject::CreateWith<engine::RectTransform>("Value", root->GetTransform())
-                             ->AddComponent<engine::UiText>();
-    banner->_endTime = engine::SceneObject::CreateWith<engine::RectTransform>("Time", root->GetTransform())
-                           ->AddComponent<engine::UiText>();
+    StartSale(*lua, bestCups, end);
+    banner = MakeBanner();
     banner->Init();
-  }
-  static void RunFor(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 1; ++i) engine::Application::RunStep();
   }
 
   Ref<UIShopSuperSaleView> banner;
@@ -78,6 +97,60 @@ TEST_F(SuperSale, TheBannerShowsTheShareAndHidesWhenTheSaleEnds) {
   RunFor(2.0f);
   EXPECT_FALSE(banner->Owner().ActiveSelf()) << "the end itself ends the sale";
   EXPECT_FALSE(banner->_ctLoopChecking) << "and its check";
+}
+
+// A coin offer's script counts the times the sale put its amounts back.
+constexpr const char* kCoinOffer = R"(
+local Coins = {}
+Coins.__index = Coins
+function Coins.new() return setmetatable({ resets = 0 }, Coins) end
+function Coins:ResetCoinsData() self.resets = self.resets + 1 end
+function Coins:Resets() return self.resets end
+return Coins
+)";
+
+class SuperSaleCoinOffers : public zintaro::testing::ScriptPackTest {
+ protected:
+  void SetUp() override {
+    ScriptPackTest::SetUp();
+    MountScripts({{"CoinOffer.txt", kCoinOffer}});
+    engine::Application::Reset();
+    engine::InstallMotionSystems();
+    engine::Time::SetWallClockMs(testing::kNow);
+    LuaDatas::DataAutoRegister::Init(records);
+    Managers::Ver2ActivityManager::ResetSingleton();
+  }
+  void TearDown() override {
+    if (banner) banner->Owner().DestroyNow();
+    EndSale();
+    ScriptPackTest::TearDown();
+  }
+  Ref<UICoinItemView> CoinOffer(const char* name) {
+    auto object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    object->SetActive(false);  // the script path is set before the binder wakes
+    object->AddComponent<OrlamEngine::Lua::LuaObjectBehaviour>()->SetLuaScriptPath("CoinOffer");
+    auto offer = object->AddComponent<UICoinItemView>();
+    object->SetActive(true);
+    return offer;
+  }
+  static int Resets(const Ref<UICoinItemView>& offer) {
+    return offer->ScriptTable()->CallMethodFor<int>("Resets");
+  }
+
+  Ref<engine::LuaState> records = engine::MakeRef<engine::LuaState>();
+  Ref<UIShopSuperSaleView> banner;
+};
+
+TEST_F(SuperSaleCoinOffers, TheSalesEndPutsEveryCoinOfferBackOnce) {
+  StartSale(*records, 400, testing::kNow + 2'000);
+  banner = MakeBanner();
+  banner->_coinItem = {CoinOffer("Small"), CoinOffer("Large")};
+  banner->Init();
+  RunFor(1.0f);
+  for (const auto& offer : banner->_coinItem) EXPECT_EQ(Resets(offer), 0) << "not while the sale runs";
+  RunFor(2.5f);
+  for (const auto& offer : banner->_coinItem) EXPECT_EQ(Resets(offer), 1) << offer->Owner().Name();
+  for (const auto& offer : banner->_coinItem) offer->Owner().DestroyNow();
 }
 
 }  // namespace
