@@ -170,7 +170,7 @@ local offers = require("offers")
 
 -- Purchases that the shop answers itself: its offers and the perks box.
 local SHOP_BUYS = {
-  [rules.commodity.Shop] = function(doc, id) return shop.buy(doc, id) end,
+  [rules.commodity.Shop] = function(doc, id, now) return shop.buy(doc, id, now) end,
   [rules.commodity.Item_gift] = function(doc, id)
     if id ~= shop.PERKS_BOX then return nil, NO_SUCH_GOODS, "no such box" end
     return shop.buyPerksBox(doc)

@@ -50,7 +50,8 @@ end
 
 drive.home()
 drive.tap("ShopButton")
-drive.waitFor(function() return pressable("MonthCardButton") end, 10)
+drive.waitFor(function() return Native.engine.SceneObject.Find("MonthCardButton") ~= nil end, 10)
+reach("MonthCardButton")
 
 -- The month card: bought, and today's prize with it.
 drive.tap("MonthCardButton")

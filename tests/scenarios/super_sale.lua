@@ -1,7 +1,8 @@
 -- The super sale by taps: its home button waits for the cup gate, then opens the sale's
 -- popup with the server's bonus, a heap of coins and the time left; the back key closes
 -- it, and "To the shop" closes it and turns the home page to the shop, where the sale's
--- banner shows the same bonus.
+-- banner shows the same bonus over the coin offers. A bag of coins bought there flies
+-- its coins home, after which the holdings the client shows equal the server's.
 local SeasonButtons = require("Game/Season/SeasonButtons")
 
 local pressable = drive.pressable
@@ -75,4 +76,22 @@ drive.waitFor(function() return shop._superSaleView:Owner():ActiveInHierarchy() 
 drive.wait(1.2)
 assert(shop._superSaleView._saleValue:Text() == share .. "%", "the banner shows the popup's bonus")
 drive.screenshot("super_sale_shop.png")
-print("super sale: the button, the popup and the way to the shop")
+
+-- The coin offers: the banner holds their cells, to put them back when the sale ends. The
+-- server counts the sale by its own record of the best cups, which for a new player is
+-- under the gate, so each bag holds its plain coins.
+local page = shop:ScriptTable()
+drive.waitFor(function() return #(page.coinCells or {}) > 0 end, 10)
+assert(#shop._superSaleView._coinItem == #page.coinCells, "the banner holds the coin offers")
+local bag = page.coinCells[1]:ScriptTable().offer
+assert(bag.saleCoins == bag.coins, "no share for a player the server counts under the gate")
+assert(drive.pressable("BuyCoins" .. bag.id), "the first bag can be bought")
+local HomeData = require("Game/Home/HomeData")
+local coins = HomeData.Coins()
+drive.tap("BuyCoins" .. bag.id)
+drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+drive.waitFor(function() return drive.inputBack() and not page.coinCells[1]:ScriptTable().buying end, 10)
+assert(HomeData.Coins() == coins - bag.money + bag.saleCoins, "the bag's coins, less its price")
+drive.expectHoldingsAsServer("coin offer")
+drive.screenshot("super_sale_coin_offer.png")
+print("super sale: the button, the popup, the way to the shop and a bag of coins")

@@ -198,6 +198,31 @@ TEST_F(SeasonHandlers, TheSuperSaleRunsAllWeekWithItsShare) {
   EXPECT_EQ(Code(Post("/ActivityV2Service/receiveReward", R"({"aid":19})")), 4104) << "nothing to claim";
 }
 
+TEST_F(SeasonHandlers, TheSuperSaleAddsItsShareToTheShopsCoinOffersPastItsCupGate) {
+  auto smallBag = [&] { return Data(Post("/MatchService/getShopInfo")).at("coinProduct").at(0).as_object(); };
+  auto bag = smallBag();
+  const auto plain = bag.at("coins").as_int64(), price = bag.at("money").as_int64();
+  EXPECT_EQ(bag.at("saleCoins").as_int64(), plain) << "a new player is under the gate";
+
+  auto account = *_store.FindAccount(*_store.UidOfToken(token));
+  auto doc = json::parse(account.doc).as_object();
+  doc["maxCup"] = 350;
+  account.doc = json::serialize(doc);
+  _store.SaveAccount(account);
+  const auto boosted = plain + plain * 30 / 100;
+  EXPECT_EQ(smallBag().at("saleCoins").as_int64(), boosted) << "at the gate the sale counts";
+
+  const auto coins = Coins();
+  const auto body = R"({"type":2,"id":)" + std::to_string(bag.at("id").as_int64()) + "}";
+  for (std::int64_t i = 0; i < bag.at("limit").as_int64(); ++i) {
+    auto bought = Post("/MatchService/buyGoods", body);
+    ASSERT_EQ(Code(bought), 200) << json::serialize(bought);
+    EXPECT_EQ(Data(bought).at("userProduct").at("coin").as_int64(), coins + (i + 1) * (boosted - price));
+  }
+  EXPECT_EQ(Code(Post("/MatchService/buyGoods", body)), 4107) << "sold out";
+  EXPECT_EQ(smallBag().at("buyCount"), bag.at("limit"));
+}
+
 TEST_F(SeasonHandlers, WatchedAdvertsGiveOneOfferedCardADayAndAFewOnFireRewards) {
   auto offer = Data(Post("/BusinessService/getAdRewardInfo"));
   ASSERT_EQ(offer.at("cards").at("items").as_array().size(), 3u);

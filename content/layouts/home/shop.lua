@@ -335,6 +335,41 @@ shop.superSale = {
   },
 }
 
+-- The coin offers: bags of coins side by side, each with its picture, the coins it holds,
+-- the super sale's share while the sale runs for the player, and its price. The page's
+-- script copies the cell once an offer into the row.
+local COIN_CELL = { 300, 400 }
+shop.coinCell = {
+  name = "CoinCell",
+  rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, COIN_CELL),
+  element = { preferredWidth = COIN_CELL[1], preferredHeight = COIN_CELL[2] },
+  image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+  components = kit.scripted("UICoinItemView", "Game/Home/Shop/CoinItem"),
+  children = {
+    kit.picture({ name = "Icon", sprite = { address = "ConfigImages/sale_coins_1.png", size = { 200, 200 } },
+      rect = kit.rect({ 0.5, 1 }, { 0, -spacing.s }, { 170, 170 }, { 0.5, 1 }) }),
+    kit.label({ name = "Coins", text = "", size = font.heading, bold = true, color = palette.ink,
+      rect = kit.rect({ 0.5, 1 }, { 0, -190 }, { 280, 64 }, { 0.5, 1 }) }),
+    kit.hidden({ name = "Sale", rect = kit.rect({ 1, 1 }, { -10, -10 }, { 130, 56 }, { 1, 1 }),
+      image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
+      children = { kit.label({ name = "Value", text = "", size = font.small, bold = true, color = palette.onColor,
+        rect = kit.rect("fill", { 0, 2 }) }) } }),
+    priceButton("BuyBtn", kit.rect({ 0.5, 0 }, { 0, spacing.m }, { 250, 110 }, { 0.5, 0 })),
+    kit.hidden({ name = "PurchasedImg", rect = kit.rect({ 0.5, 0 }, { 0, spacing.m }, { 250, 110 }, { 0.5, 0 }),
+      image = { sprite = sprites.pill, type = "sliced", color = palette.inkSoft, raycast = false },
+      children = { kit.label({ name = "Label", text = "Sold out", size = font.small, bold = true,
+        color = palette.onColor }) } }),
+  },
+}
+
+shop.coinRow = {
+  name = "CoinOffers",
+  rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { WIDTH, COIN_CELL[2] }, { 0.5, 1 }),
+  element = { preferredWidth = WIDTH, preferredHeight = COIN_CELL[2] },
+  layout = { kind = "horizontal", spacing = spacing.m, align = "center", expandWidth = false,
+    expandHeight = false },
+}
+
 -- An activity's entry on the page: its picture, what it is, and the button that opens it.
 local function activityRow(name, icon, title, note, button, color)
   return {
@@ -366,7 +401,7 @@ function shop.page(rect)
     name = "Templates",
     active = false,
     rect = kit.rect("fill"),
-    children = { shop.single, shop.multiple, shop.blindBox, shop.cardFan, shop.slotFan,
+    children = { shop.single, shop.multiple, shop.blindBox, shop.cardFan, shop.slotFan, shop.coinCell,
       heroViews.cardWidget("FlyCard") },
   }
   for _, template in ipairs(templates.children) do template.active = true end
@@ -390,8 +425,8 @@ function shop.page(rect)
             layout = { kind = "vertical", spacing = spacing.m, padding = { 60, 60, spacing.m, 120 },
               expandHeight = false, expandWidth = false },
             fit = { vertical = "preferred" },
-            children = { shop.superSale, shop.perksBox, shop.lotteryRow, shop.stageGiftRow, shop.monthCardRow,
-              shop.packRow() },
+            children = { shop.superSale, shop.coinRow, shop.perksBox, shop.lotteryRow, shop.stageGiftRow,
+              shop.monthCardRow, shop.packRow() },
           },
         },
       },

@@ -4,6 +4,7 @@
 local account = require("account")
 local daily = require("daily")
 local goods = require("goods")
+local supersale = require("supersale")
 
 local shop = {}
 
@@ -34,15 +35,33 @@ local OFFERS = {
     draws = { { id = 1, count = 200 }, { id = 4, count = 2 }, { id = 209, count = 3 }, { id = 104, count = 1 } } },
 }
 
+-- The coin offers: a bag of coins for fewer coins, a few buys a player. While the super
+-- sale runs for the player each bag holds the sale's share more.
+local COIN_OFFERS = {
+  { id = 31, coins = 500, money = 150, limit = 3 },
+  { id = 32, coins = 1200, money = 300, limit = 2 },
+  { id = 33, coins = 3000, money = 600, limit = 1 },
+}
+
 -- Kinds of the perks box's perks: the paid perks of the perk table.
 local BOX_PERKS = { 203, 205, 206, 208, 209, 210, 211, 212 }
 local BOX_PERK_COUNT = 3
 
-local function findOffer(id)
-  for _, offer in ipairs(OFFERS) do
+local function findIn(list, id)
+  for _, offer in ipairs(list) do
     if offer.id == id then return offer end
   end
   return nil
+end
+
+local function findOffer(id) return findIn(OFFERS, id) end
+
+--- Coin offer `id` as an offer of its coins at `now` for `doc`, or nil.
+local function coinOffer(doc, id, now)
+  local offer = findIn(COIN_OFFERS, id)
+  if not offer then return nil end
+  local coins = supersale.boosted(offer.coins, supersale.share(doc, now))
+  return { money = offer.money, limit = offer.limit, productList = { { id = goods.COINS, count = coins } } }
 end
 
 local function bought(doc, id)
@@ -65,7 +84,14 @@ function shop.info(doc, now)
       giftId = 0, unlock = 0, detailId = 0, productList = copyList(offer.productList),
     }
   end
-  return { updateTime = string.format("%d", now), shopProduct = products }
+  local share = supersale.share(doc, now)
+  local coinOffers = json.array()
+  for _, offer in ipairs(COIN_OFFERS) do
+    coinOffers[#coinOffers + 1] = { id = offer.id, coins = offer.coins,
+      saleCoins = supersale.boosted(offer.coins, share), money = offer.money, limit = offer.limit,
+      buyCount = bought(doc, offer.id) }
+  end
+  return { updateTime = string.format("%d", now), shopProduct = products, coinProduct = coinOffers }
 end
 
 --- A hero card's regular offer of copies (table "common_sales") as a shop offer: the
@@ -79,10 +105,10 @@ local function cardOffer(id)
   return nil
 end
 
---- Buys offer `id`: its price leaves the coins and its goods are granted. The answer is
---- the grant with the coin total after the price.
-function shop.buy(doc, id)
-  local offer = math.type(id) == "integer" and (findOffer(id) or cardOffer(id)) or nil
+--- Buys offer `id` (a coin offer at `now`'s sale): its price leaves the coins and its
+--- goods are granted. The answer is the grant with the coin total after the price.
+function shop.buy(doc, id, now)
+  local offer = math.type(id) == "integer" and (findOffer(id) or coinOffer(doc, id, now) or cardOffer(id)) or nil
   if not offer then return nil, goods.NO_SUCH_GOODS, "no such offer" end
   if bought(doc, id) >= offer.limit then return nil, shop.SOLD_OUT, "sold out" end
   if (doc.coin or 0) < offer.money then return nil, goods.NOT_ENOUGH_COINS, "not enough coins" end

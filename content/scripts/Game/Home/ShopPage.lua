@@ -120,7 +120,7 @@ function ShopPage:Refresh(onDone)
       local shop = ok and type(data) == "table" and (data.data or data) or nil
       -- The page may have gone with its scene while the answer was on its way.
       if shop and type(shop.shopProduct) == "table" and Server.Alive(self.gameObject) then
-        self:Show(shop.shopProduct)
+        self:Show(shop.shopProduct, shop.coinProduct)
       end
       if onDone then onDone(shop ~= nil) end
     end,
@@ -141,9 +141,33 @@ function ShopPage:Clear()
   self:Presenter().uIShopProductBaseViews:Clear()
 end
 
+--- The coin offers' row, one cell an offer; the super sale's banner holds the cells, to
+--- put them back when the sale ends.
+function ShopPage:ShowCoinOffers(offers)
+  local row = HomeUI.Find(self, "ShopRegion/ShopItems/CoinOffers")
+  local template = HomeUI.Find(self, "Templates/CoinCell")
+  if not row or not template then return end
+  -- Filled while hidden: the row lays its cells out again when it shows.
+  row:SetActive(false)
+  for _, cell in ipairs(self.coinCells or {}) do cell:Owner():DestroyNow() end
+  self.coinCells = {}
+  for _, offer in ipairs(offers or {}) do
+    local copy = Native.engine.SceneObject.Instantiate(template, row:GetTransform(), false)
+    copy:SetName("CoinOffer" .. offer.id)
+    copy:SetActive(true)
+    local cell = copy:GetComponentOfType("UICoinItemView")
+    cell:ScriptTable():Show(offer)
+    self.coinCells[#self.coinCells + 1] = cell
+  end
+  row:SetActive(#self.coinCells > 0)
+  local banner = self:Presenter()._superSaleView
+  if banner then banner._coinItem = self.coinCells end
+end
+
 --- Rebuilds the list from the offers (script tables as the server sent them).
-function ShopPage:Show(offers)
+function ShopPage:Show(offers, coinOffers)
   self:Clear()
+  self:ShowCoinOffers(coinOffers)
   self.offers = offers
   local presenter = self:Presenter()
   for _, offer in ipairs(offers) do
