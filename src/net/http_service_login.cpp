@@ -2,6 +2,8 @@
 // login-sync document. The scripts own the requests and the account model.
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "config/config_data_manager.h"
 #include "config/datas/meta_config_rows.h"
 #include "core/lurvik_tools.h"
@@ -133,18 +135,21 @@ void HttpService::UserLogin(const engine::Ref<Datas::SLoginParam>& param, LoginS
 
 void HttpService::HandleLoginSync(const std::string& msg) {
   PATCHABLE(HandleLoginSync, msg);
-  LuaLoginSyncData = LoginSyncData::Parse(msg);
+  auto document = LoginSyncData::Parse(msg);
+  // The season road is read before anything is replaced: a document whose road is no
+  // ladder is refused whole, as one that is no JSON, and the session keeps what it held.
+  ConfigList<Datas::HighLadderConfig> rows;
+  if (document && document->data && document->data->matchConfig) {
+    try {
+      rows = engine::FromJson<Datas::HighLadderConfigs>(*document->data->matchConfig)->configs;
+    } catch (const std::exception& error) {
+      throw std::invalid_argument(fmt::format("login-sync document: matchConfig: {}", error.what()));
+    }
+  }
+  LuaLoginSyncData = document;
   if (!LuaLoginSyncData || !LuaLoginSyncData->data) return;
   // The season road rows come with the document and are stored at once; without them
   // the configuration manager keeps to the tables' own rows.
-  ConfigList<Datas::HighLadderConfig> rows;
-  if (const auto& text = LuaLoginSyncData->data->matchConfig) {
-    try {
-      rows = engine::FromJson<Datas::HighLadderConfigs>(*text)->configs;
-    } catch (const std::exception& error) {
-      PLDebug::LogError(fmt::format("HandleLoginSync matchConfig Error:{0}", error.what()));
-    }
-  }
   ConfigDataManager::Instance()->SetHighLadderConfigs(rows);
 }
 

@@ -133,9 +133,11 @@ TEST(HttpServiceTest, TheLoginSyncDocumentBringsTheSeasonRoadAndRefusesTextThatI
   EXPECT_EQ(rows[1]->crown, 90);
 
   const auto kept = service->LuaLoginSyncData;
-  EXPECT_THROW(service->HandleLoginSync("{\"data\":"), std::invalid_argument);
-  EXPECT_EQ(service->LuaLoginSyncData, kept) << "a broken document replaces nothing";
-  EXPECT_EQ(configs->HighLadder(), rows);
+  for (const char* broken : {"{\"data\":", R"({"code":200,"data":{"matchConfig":{"configs":"none"}}})"}) {
+    EXPECT_THROW(service->HandleLoginSync(broken), std::invalid_argument) << broken;
+    EXPECT_EQ(service->LuaLoginSyncData, kept) << "a broken document replaces nothing: " << broken;
+    EXPECT_EQ(configs->HighLadder(), rows) << broken;
+  }
 
   // Without "matchConfig" the road goes back to the tables' own rows.
   service->HandleLoginSync(R"({"code":200,"data":{"initInfo":{}}})");
