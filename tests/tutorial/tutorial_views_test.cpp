@@ -6,6 +6,7 @@
 
 #include "battle/battle_records.h"
 #include "battle/level_presenter.h"
+#include "battle/match3_controller.h"
 #include "battle/net_service.h"
 #include "board/robot_detect.h"
 #include "board_view/cell_view.h"
@@ -20,6 +21,7 @@
 #include "engine/app/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/persistent_service.h"
@@ -275,6 +277,58 @@ TEST_F(TrainingSetUp, TwoFirstBattlesDrawTheSameNumbers) {
   Tools::RandomTool::Next();
   presenter->ResetAIOpponent();
   EXPECT_EQ(Tools::RandomTool::Next(), first);
+}
+
+TEST_F(TrainingSetUp, AFirstMatchTipLeavesTheBattleToASpecialTipOpenOverIt) {
+  // A battle whose state machine calls are recorded, and a tip view whose tips keep
+  // their completions for the test to run.
+  auto battle =
+      engine::SceneObject::Create("Match3Controller")->AddComponent<Controllers::Match3Controller>();
+  auto tip = engine::SceneObject::Create("Tip")->AddComponent<Views::TutorialGameTipView>();
+  auto lua = engine::MakeRef<engine::LuaState>();
+  lua->Run(R"(
+    calls, done = {}, {}
+    local function record(name) return function() calls[#calls + 1] = name end end
+    Native.patch(Native.Match3Controller, "PauseFSM", record("pause"))
+    Native.patch(Native.Match3Controller, "ContinueFSM", record("resume"))
+    Native.patch(Native.Match3Controller, "SendEvent", function(_, event) calls[#calls + 1] = event end)
+    Native.patch(Native.TutorialPresenter, "GetTutorialGameTip", function()
+      return Native.engine.SceneObject.Find("Tip"):GetComponentOfType("TutorialGameTipView")
+    end)
+    for _, name in ipairs({ "OpenMatch3", "OpenMatchColor1", "OpenSpecial" }) do
+      Native.patch(Native.TutorialGameTipView, name, function(_, _, onComplete) done[name] = onComplete end)
+    end
+    function Calls() local out = table.concat(calls, " "); calls = {}; return out end
+  )",
+           "tip_patches");
+  auto calls = [&] { return lua->RunForTable("return { Calls() }", "calls")->GetAt<std::string>(1); };
+  const struct {
+    int level;
+    const char* firstTip;
+  } cases[] = {{1, "OpenMatch3"}, {2, "OpenMatchColor1"}};
+  for (const auto& c : cases) {
+    Services::PersistentService::Instance()->SaveTutorialLevel(c.level);
+    presenter->Match3Tip(nullptr);
+    presenter->MatchSpecialTip(nullptr);
+    EXPECT_EQ(calls(), "pause pause") << c.level;
+    lua->Run(std::string("done.") + c.firstTip + "()", "first_done");
+    EXPECT_EQ(calls(), "") << "the special tip still holds the battle";
+    lua->Run("done.OpenSpecial()", "special_done");
+    EXPECT_EQ(calls(), "resume Next");
+    presenter->Match3Tip(nullptr);
+    lua->Run(std::string("done.") + c.firstTip + "()", "alone_done");
+    EXPECT_EQ(calls(), "pause resume Next") << "alone, the first-match tip resumes the battle";
+  }
+  lua->Run(R"(
+    for _, name in ipairs({ "PauseFSM", "ContinueFSM", "SendEvent" }) do Native.patch(Native.Match3Controller, name, nil) end
+    Native.patch(Native.TutorialPresenter, "GetTutorialGameTip", nil)
+    for _, name in ipairs({ "OpenMatch3", "OpenMatchColor1", "OpenSpecial" }) do
+      Native.patch(Native.TutorialGameTipView, name, nil)
+    end
+  )",
+           "tip_unpatch");
+  tip->GetSceneObject()->DestroyNow();
+  battle->GetSceneObject()->DestroyNow();
 }
 
 TEST_F(TrainingSetUp, NoHintAfterTheFirstRun) {
