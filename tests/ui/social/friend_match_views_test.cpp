@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/lua_ref.h"
 #include "engine/script/lua_state.h"
+#include "engine/ui/rect_transform.h"
 #include "home/main_page_controller.h"
 #include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
@@ -127,6 +128,23 @@ TEST_F(FriendMatchViewTest, AChallengeLeftUnansweredIsRefusedOnce) {
   Seconds(view->_answerSeconds);
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(view->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(FriendMatchViewTest, ARefusalSlidesInAndIsGoneAfterItsPause) {
+  auto top = engine::SceneObject::CreateWith<engine::RectTransform>("TopView", view->GetTransform());
+  view->TopView = top;
+  auto refusal = Message(62, "u7", 0);
+  refusal->nick = "Otter";
+  refusal->msg = "not now";
+  Match3::Tools::SignalBus::OnReplyFriendMatch(refusal);
+  EXPECT_TRUE(top->ActiveSelf());
+  Seconds(0.3);
+  EXPECT_EQ(engine::RefCast<engine::RectTransform>(top->GetTransform())->AnchoredPosition(), glm::vec2(0.0f))
+      << "slid in";
+  EXPECT_TRUE(view->GetSceneObject()->ActiveSelf());
+  Seconds(1.15);
+  EXPECT_FALSE(view->GetSceneObject()->ActiveSelf()) << "slid out and closed 1.4 s after it began";
+  EXPECT_TRUE(Sent().empty()) << "a refusal of the own challenge needs no answer";
 }
 
 TEST_F(FriendMatchViewTest, AnAgreedRematchOpensTheHeroSelectionWithTheStoredFriend) {
