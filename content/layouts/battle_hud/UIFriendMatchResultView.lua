@@ -31,7 +31,8 @@ local function side(name, x, color)
     children = {
       { name = "Ring", rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { 240, 240 }, { 0.5, 1 }),
         image = { sprite = disc, color = color, raycast = false } },
-      kit.picture({ name = "Icon", rect = kit.rect({ 0.5, 1 }, { 0, -14 }, { 212, 212 }, { 0.5, 1 }) }),
+      -- A square picture inside the ring, its corners on the ring's inner edge.
+      kit.picture({ name = "Icon", rect = kit.rect({ 0.5, 1 }, { 0, -36 }, { 168, 168 }, { 0.5, 1 }) }),
       kit.picture({ name = "Flag", active = false, rect = kit.rect({ 0.5, 1 }, { 86, -190 }, { 72, 48 }, { 0.5, 1 }) }),
       kit.label({ name = "Name", text = "", size = font.body, bold = true, rich = false,
         rect = kit.rect({ 0.5, 1 }, { 0, -256 }, { 380, 60 }, { 0.5, 1 }) }),
@@ -53,7 +54,7 @@ local function answer(name, x)
   end
   return {
     name = name,
-    rect = kit.rect({ 0.5, 0.5 }, { x, -200 }, { 110, 110 }),
+    rect = kit.rect({ 0.5, 0.5 }, { x, -175 }, { 110, 110 }),
     clips = pops(),
     children = {
       { name = "Waiting", rect = kit.rect("fill"), image = { sprite = disc, color = "#d8dcf0", raycast = false },

@@ -135,17 +135,19 @@ void UIFriendMatchResultView::ShowOutcome() {
 }
 
 void UIFriendMatchResultView::ShowPlayers() {
-  // A player with no picture shows the default portrait.
-  const auto fallback = Services::ConfigResourceLoader::Instance()->GetDefaultUserIconImage();
-  auto show = [&](const engine::Ref<Datas::PlayerData>& player, const engine::Ref<engine::UiImage>& icon,
-                  const engine::Ref<engine::UiText>& score, const engine::Ref<engine::UiText>& nick) {
+  // A player with no picture shows the default portrait of their side.
+  const auto loader = Services::ConfigResourceLoader::Instance();
+  auto show = [&](const engine::Ref<Datas::PlayerData>& player, const engine::Ref<engine::Sprite>& fallback,
+                  const engine::Ref<engine::UiImage>& icon, const engine::Ref<engine::UiText>& score,
+                  const engine::Ref<engine::UiText>& nick) {
     if (!player) return;
     if (icon) icon->sprite = player->Icon ? player->Icon : fallback;
     SetText(score, std::to_string(player->GetScore()));
     SetText(nick, player->NickName);
   };
-  show(BattleInfo::UserInfo, _selfIconImg, _selfScoreText, _selfNickText);
-  show(BattleInfo::OpInfo, _otherIconImg, _otherScoreText, _otherNickText);
+  show(BattleInfo::UserInfo, loader->GetDefaultUserIconImage(), _selfIconImg, _selfScoreText, _selfNickText);
+  show(BattleInfo::OpInfo, loader->GetDefaultOtherIconImage(), _otherIconImg, _otherScoreText,
+       _otherNickText);
 }
 
 // ---- The chat link ------------------------------------------------------------------------
