@@ -81,8 +81,13 @@ PICTURES = {
     "speech_arrow": ((64, 40), '<path d="M4 38 L32 4 L60 38 z" fill="#ffffff" stroke="#ffb000" stroke-width="5"/>'),
     "energy_cover": ((128, 128),
                      f'<rect x="6" y="6" width="116" height="116" rx="30" fill="url(#lock)" {OUTLINE}/>'
-                     f'<rect x="40" y="58" width="48" height="40" rx="8" fill="#fff" {OUTLINE}/>'
-                     f'<path d="M50 58 v-12 a14 14 0 0 1 28 0 v12" fill="none" {OUTLINE}/>',
+                     # The shackle white inside its outline, so that it reads on the dark badge,
+                     # and the body over it.
+                     '<path d="M50 58 v-12 a14 14 0 0 1 28 0 v12" fill="none" stroke="#2a1f5c" stroke-width="15" '
+                     'stroke-linecap="round"/>'
+                     '<path d="M50 58 v-12 a14 14 0 0 1 28 0 v12" fill="none" stroke="#fff" stroke-width="7" '
+                     'stroke-linecap="round"/>'
+                     f'<rect x="40" y="58" width="48" height="40" rx="8" fill="#fff" {OUTLINE}/>',
                      gradient("lock", "#6b7199", "#262a4d")),
 }
 
