@@ -19,6 +19,7 @@
 #include "engine/script/patch.h"
 #include "engine/tween/tween_engine.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -454,7 +455,10 @@ void BattleResourceLoader::Release() {
     }
     _cellPool = _itemPool = _coverPool = _fxPool = _cellCoverPool = nullptr;
     ResetSingleton();
-    // Assets nobody holds any more go with their last reference; there is no collector to run.
+    // Compiled assets go with their last holder. The battle's scripts let go of its views
+    // only in a collection: until then their garbage keeps the board's and the effects'
+    // pictures, and the sheet pages they are on, in memory.
+    if (auto env = OrlamEngine::Lua::LuaEnvManager::GetInstance()) env->FullGC();
   } catch (const std::exception& e) {
     PLDebug::LogWarning(fmt::format("battle resource release failed error->{0}", e.what()));
   }

@@ -12,6 +12,7 @@
 #include "core/random_tool.h"
 #include "engine/assets/pool.h"
 #include "engine/scene/scene_object.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -289,6 +290,22 @@ TEST_F(BattleLoaderTest, ReleaseDropsTheLoaderAndItsPools) {
   EXPECT_EQ(fresh->ItemPrefabDict.Count(), 0) << "the next battle starts from an empty store";
   fresh->CreatePools();
   EXPECT_EQ(engine::Pools::Find("ItemPool")->SpawnedCount(), 0);
+}
+
+TEST_F(BattleLoaderTest, ReleaseCollectsWhatTheScriptsLetGoOf) {
+  // A script that looked at a battle's object and dropped it leaves garbage that holds it
+  // (and through it the pictures it shows) until a collection.
+  auto env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
+  auto probe = engine::SceneObject::Create("Probe");
+  env->Env()->Run("local seen = Native.engine.SceneObject.Find('Probe')", "glance");
+  engine::Weak<engine::SceneObject> held(probe.Get());
+  probe->DestroyNow();
+  probe = nullptr;
+  ASSERT_TRUE(held.Raw()) << "the script's garbage still holds it";
+  ASSERT_TRUE(Load());
+  loader->Release();
+  EXPECT_FALSE(held.Raw());
+  OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
 }
 
 }  // namespace
