@@ -29,7 +29,17 @@ class PackedLayoutTest : public UiTest {
                        local node = kit.named("Panel")
                        node.image = { sprite = { address = "art/ui/square.svg", size = {8, 8} } }
                        return node)"),
-               file("Panels/Broken.lua", "layout", {"Panels"}, "return require('layouts.absent')")});
+               file("Panels/Broken.lua", "layout", {"Panels"}, "return require('layouts.absent')"),
+               file("kit/counter.lua", "layout", {}, "return { runs = 0 }"),
+               file("Rows/First.lua", "layout", {"Rows"},
+                    R"(local counter = require("layouts.kit.counter")
+                       counter.runs = counter.runs + 1
+                       mine = "First"
+                       return { name = "First" .. counter.runs })"),
+               file("Rows/Second.lua", "layout", {"Rows"},
+                    R"(local counter = require("layouts.kit.counter")
+                       counter.runs = counter.runs + 1
+                       return { name = "Second" .. counter.runs .. tostring(mine) })")});
     ASSERT_TRUE(Assets::Initialise({dir.Path() / "pack", dir.Path() / "cache", {}}));
     PackedLayoutAsset::RegisterLoader();
   }
@@ -89,6 +99,20 @@ TEST_F(PackedLayoutTest, LayoutsShareTheirPicturesAndSheetsHoldThemOnce) {
   EXPECT_EQ(PackedLayoutAsset::PackSprites()(onSheet), sheeted);
   EXPECT_EQ(sheeted->TextureRect().width, 8);
   SpriteSheet::ClearAll();
+}
+
+// Layouts share one interpreter: a module that many of them require (as the board's items
+// require their templates) runs once and is kept once; each layout's globals stay its own.
+TEST_F(PackedLayoutTest, LayoutsShareTheirModulesButNotTheirGlobals) {
+  auto handle = Assets::LoadByLabel<LayoutAsset>("Rows");
+  ASSERT_TRUE(handle->Succeeded()) << handle->Error();
+  auto rows = handle->ResultsAs<LayoutAsset>();
+  ASSERT_EQ(rows.size(), 2u);
+  auto first = rows[0]->Instantiate(nullptr), second = rows[1]->Instantiate(nullptr);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Name(), "First1");
+  EXPECT_EQ(second->Name(), "Second2nil") << "the module ran once; the first layout's global is not seen";
+  EXPECT_EQ(rows[1]->Instantiate(nullptr)->Name(), "Second2nil") << "a later copy reads the kept tree";
 }
 
 }  // namespace

@@ -102,19 +102,14 @@ Ref<Sprite> SharedSprite(const SpriteRequest& r, const std::string& key) {
 
 }  // namespace
 
-PackedLayoutAsset::PackedLayoutAsset(std::string code, std::string chunkName)
-    : _code(std::move(code)), _chunkName(std::move(chunkName)), _lua(nullptr, lua_close) {
-  _options.sprites = PackSprites();
-}
+namespace {
 
-PackedLayoutAsset::~PackedLayoutAsset() = default;
-
-lua_State* PackedLayoutAsset::State() {
-  if (_lua) return _lua.get();
-  _lua.reset(luaL_newstate());
-  lua_State* L = _lua.get();
+/// A layout interpreter: the standard libraries, and a `require` that finds modules in the
+/// pack only (no file paths, no native modules).
+lua_State* NewInterpreter() {
+  lua_State* L = luaL_newstate();
+  if (!L) throw LayoutError("no memory for the layout interpreter");
   luaL_openlibs(L);
-  // Only the pack: no file paths, no native modules.
   lua_getglobal(L, "package");
   lua_pushstring(L, "");
   lua_setfield(L, -2, "path");
@@ -128,34 +123,63 @@ lua_State* PackedLayoutAsset::State() {
   return L;
 }
 
-namespace {
-/// Where a layout's interpreter keeps the tree its chunk returned.
-constexpr const char* kTreeKey = "zin.layout.tree";
+/// The interpreter every pack layout shares while any of them lives. Most layouts are
+/// a line that picks their tree from a module of many (the board's item templates, the
+/// effects' family, the kit): in one interpreter such a module runs once and is kept
+/// once, where an interpreter a layout held it as many times as there were layouts.
+std::shared_ptr<lua_State> SharedInterpreter() {
+  static std::weak_ptr<lua_State> shared;
+  if (auto alive = shared.lock()) return alive;
+  std::shared_ptr<lua_State> made(NewInterpreter(), lua_close);
+  shared = made;
+  return made;
+}
 
-/// Pushes the layout's tree. The tree is data, the same at every build, and building
-/// only reads it: the chunk runs once and its tree is kept for the next copies (pools
-/// build the same layout many times, and running the kit's functions cost more than
-/// reading their result).
-void PushTree(lua_State* L, const std::string& code, const std::string& chunkName) {
-  if (lua_getfield(L, LUA_REGISTRYINDEX, kTreeKey) == LUA_TTABLE) return;
-  lua_pop(L, 1);
+/// Pushes the layout's tree, kept in the registry under `tree`. The tree is data, the
+/// same at every build, and building only reads it: the chunk runs once and its tree is
+/// kept for the next copies (pools build the same layout many times, and running the
+/// kit's functions cost more than reading their result). The chunk has globals of its
+/// own, over the shared ones, so that one layout cannot change another's.
+void PushTree(lua_State* L, int& tree, const std::string& code, const std::string& chunkName) {
+  if (tree != 0) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, tree);
+    return;
+  }
   // Text only: a precompiled chunk could do anything.
-  if (luaL_loadbufferx(L, code.data(), code.size(), ("@" + chunkName).c_str(), "t") != LUA_OK ||
-      lua_pcall(L, 0, 1, 0) != LUA_OK)
+  if (luaL_loadbufferx(L, code.data(), code.size(), ("@" + chunkName).c_str(), "t") != LUA_OK)
+    throw LayoutError(chunkName + ": " + std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "error"));
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushglobaltable(L);
+  lua_setfield(L, -2, "__index");
+  lua_setmetatable(L, -2);
+  if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+  if (lua_pcall(L, 0, 1, 0) != LUA_OK)
     throw LayoutError(chunkName + ": " + std::string(lua_tostring(L, -1) ? lua_tostring(L, -1) : "error"));
   if (!lua_istable(L, -1)) throw LayoutError(chunkName + ": a layout must return a table");
   lua_pushvalue(L, -1);
-  lua_setfield(L, LUA_REGISTRYINDEX, kTreeKey);
+  tree = luaL_ref(L, LUA_REGISTRYINDEX);
 }
+
 }  // namespace
+
+PackedLayoutAsset::PackedLayoutAsset(std::string code, std::string chunkName)
+    : _code(std::move(code)), _chunkName(std::move(chunkName)) {
+  _options.sprites = PackSprites();
+}
+
+PackedLayoutAsset::~PackedLayoutAsset() {
+  if (_lua && _tree != 0) luaL_unref(_lua.get(), LUA_REGISTRYINDEX, _tree);
+}
 
 Ref<SceneObject> PackedLayoutAsset::Instantiate(const Ref<Transform>& parent) {
   lua_State* L = nullptr;
   int top = 0;
   try {
-    L = State();
+    if (!_lua) _lua = SharedInterpreter();
+    L = _lua.get();
     top = lua_gettop(L);
-    PushTree(L, _code, _chunkName);
+    PushTree(L, _tree, _code, _chunkName);
     auto built = LayoutLoader::Build(L, -1, parent, _options);
     lua_settop(L, top);
     return built;

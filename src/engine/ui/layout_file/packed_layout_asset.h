@@ -1,6 +1,6 @@
-// A layout asset read from the content pack. Its chunk runs in a layout interpreter
-// of its own whose `require` finds modules in the pack only ("layouts.kit" is
-// "layouts/kit.lua" or "layouts/kit/init.lua"), and its sprites are the pack's
+// A layout asset read from the content pack. Its chunk runs in the layout interpreter
+// that the pack's layouts share, whose `require` finds modules in the pack only
+// ("layouts.kit" is "layouts/kit.lua" or "layouts/kit/init.lua"), and its sprites are the pack's
 // pictures, SVGs drawn at the size the layout asks for. Paths are written from the
 // content folder, as in the source tree; a path the pack does not hold as written is
 // looked up without its top folder, which is how the packer addresses most folders. Every file comes through
@@ -35,10 +35,10 @@ class PackedLayoutAsset final : public LayoutAsset {
   ZIN_HIDDEN static std::function<Ref<Sprite>(const SpriteRequest&)> PackSprites();
 
  private:
-  lua_State* State();
   std::string _code;
   std::string _chunkName;
-  std::unique_ptr<lua_State, void (*)(lua_State*)> _lua;
+  std::shared_ptr<lua_State> _lua;  // taken at the first build
+  int _tree = 0;                    // the kept tree's registry reference; 0 until the first build
   LayoutOptions _options;
 };
 
