@@ -34,7 +34,7 @@ if os.getenv("ZIN_ROUGH_LAST") then return end
 local NEVER = { QuitButton = true }
 while true do
   if random() < 0.15 and drive.pressable("PlayButton") then
-    drive.battle({ seed = random(1, 1000) })
+    drive.battle({ seed = random(1, 1000), dismissPopups = true })
   else
     local names = {}
     for _, name in ipairs(drive.buttons()) do
