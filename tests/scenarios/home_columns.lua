@@ -1,6 +1,7 @@
 -- The home page's season column with every button it holds shown at once (the season
 -- pass, the streak, the weekly activities and each timed offer): past four buttons it
--- starts a second column, and no button reaches the perk slots below it.
+-- starts a second column, and no button reaches the perk slots below it or the hero card
+-- beside it.
 drive.home()
 
 local NAMES = { "SeasonPassButton", "WinStreakButton", "RichManButton", "GrandTotalButton", "FreeFireButton",
@@ -35,3 +36,13 @@ for _, name in ipairs(NAMES) do columns[math.floor(at("SeasonColumn/" .. name) /
 local count = 0
 for _ in pairs(columns) do count = count + 1 end
 assert(count == 2, "eight buttons make two columns of four")
+
+-- The discs of both columns stay clear of the hero card (440 x 566 canvas units).
+local heroX, heroY = at("Hero")
+local DISC, HERO = 132, { 440, 566 }
+for _, name in ipairs(NAMES) do
+  local bx, by = at("SeasonColumn/" .. name .. "/Disc")
+  local apart = math.abs(bx - heroX) >= (DISC + HERO[1]) / 2 * unit
+    or math.abs(by - heroY) >= (DISC + HERO[2]) / 2 * unit
+  assert(apart, name .. " covers the hero card")
+end

@@ -143,19 +143,20 @@ local homePage = kit.page({
   background = false,
   components = kit.scripted("UIHomePagePresenter", "Game/Home/HomePage"),
   children = {
-    -- The hero going into the next battle, on the card of its grade.
+    -- The hero going into the next battle, on the card of its grade: narrow enough to
+    -- leave both columns of season buttons clear on its right.
     {
       name = "Hero",
-      rect = kit.rect({ 0.5, 0.5 }, { 0, 170 }, { 560, 720 }),
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 140 }, { 440, 566 }),
       image = { color = "#ffffff00" },
       button = { normalColor = "#ffffff", pressedColor = "#e0e0ee" },
       children = {
         kit.picture({ name = "Back", sprite = art("GradeBack_0", { 496, 640 }), rect = kit.rect("fill") }),
         kit.picture({ name = "Portrait", sprite = art("card_101", { 416, 512 }),
-          rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 460, 566 }) }),
+          rect = kit.rect({ 0.5, 0.5 }, { 0, 24 }, { 362, 445 }) }),
         kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.onColor,
           outline = 5, outlineColor = palette.shadow,
-          rect = kit.rect({ 0.5, 0 }, { 0, 30 }, { 520, 80 }, { 0.5, 0 }) }),
+          rect = kit.rect({ 0.5, 0 }, { 0, 22 }, { 410, 70 }, { 0.5, 0 }) }),
       },
     },
     kit.button({ name = "HeroButton", text = "Heroes", color = palette.secondary, size = font.body,

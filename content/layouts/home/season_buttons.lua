@@ -45,13 +45,14 @@ local function offer(name, glyph, color, caption, view)
 end
 
 -- Four buttons a column, which ends above the second perk slot; more of them start a
--- second column to its left.
-local WIDTH, ROWS, GAP = 170, 4, 16
+-- second column to its left, close enough to the first (the discs are narrower than
+-- their cells) to stay clear of the hero card.
+local WIDTH, ROWS, GAP = 150, 4, 16
 
 return {
   name = "SeasonColumn",
-  rect = kit.rect({ 1, 1 }, { -24, -540 }, { 2 * WIDTH + GAP, ROWS * (SIZE + 44) + (ROWS - 1) * GAP }, { 1, 1 }),
-  layout = { kind = "grid", cellSize = { WIDTH, SIZE + 44 }, spacing = { GAP, GAP }, rows = ROWS,
+  rect = kit.rect({ 1, 1 }, { -24, -540 }, { 2 * WIDTH, ROWS * (SIZE + 44) + (ROWS - 1) * GAP }, { 1, 1 }),
+  layout = { kind = "grid", cellSize = { WIDTH, SIZE + 44 }, spacing = { 0, GAP }, rows = ROWS,
     fill = "columns", corner = "upper-right", align = "upper-right" },
   children = {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),
