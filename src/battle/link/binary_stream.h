@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -31,6 +32,13 @@ class BinaryWriter : public engine::Object {
   void Seek(std::int32_t position);
   /// The whole buffer, its capacity long; the frame is the first `len` + 2 bytes.
   const std::vector<std::uint8_t>& Buffer() const noexcept { return _buffer; }
+  /// Hands the whole buffer over without copying it; the writer is empty after.
+  std::vector<std::uint8_t> TakeBuffer() noexcept {
+    auto buffer = std::move(_buffer);
+    _buffer.clear();
+    _position = 0;
+    return buffer;
+  }
 
  private:
   void Reserve(std::size_t end);

@@ -126,7 +126,7 @@ WSDataHelper::Bytes WSDataHelper::Encode(const Ref<WInfoParam>& record,
   WriteDefaultBytes(writer, record, start);
   if (body) body(writer);
   WriteEndBytes(writer, start);
-  return writer->Buffer();
+  return writer->TakeBuffer();
 }
 
 WSDataHelper::Bytes WSDataHelper::Transfer2Bytes(Ref<WBasicInfo> record) {
@@ -135,7 +135,7 @@ WSDataHelper::Bytes WSDataHelper::Transfer2Bytes(Ref<WBasicInfo> record) {
   std::int32_t start = 0;
   WriteBasicBytes(writer, record, start);
   WriteEndBytes(writer, start);
-  return writer->Buffer();
+  return writer->TakeBuffer();
 }
 
 WSDataHelper::Bytes WSDataHelper::Transfer2Bytes(Ref<WCommonParam> record) {
