@@ -17,6 +17,7 @@
 #include "core/defines.h"
 #include "core/pl_debug.h"
 #include "engine/core/log.h"
+#include "engine/script/json_record.h"
 #include "net/http_log_redaction.h"
 #include "net/http_service.h"
 #include "net/http_service_post.h"
@@ -28,14 +29,15 @@ using Val = Datas::Defines::HttpVal;
 using ::Pelorin::Tools::PLDebug;
 
 /// Where a request's failure line goes: the game's error or warning log, or the
-/// engine's console error log (without the game log's frame prefix).
-enum class LogTo { Error, Warning, Console };
+/// engine's console error or warning log (without the game log's frame prefix).
+enum class LogTo { Error, Warning, Console, ConsoleWarning };
 
 inline void WriteLine(LogTo to, const std::string& line) {
   switch (to) {
     case LogTo::Error: return PLDebug::LogError(line);
     case LogTo::Warning: return PLDebug::LogWarning(line);
     case LogTo::Console: return engine::Log(engine::LogLevel::Error, line);
+    case LogTo::ConsoleWarning: return engine::Log(engine::LogLevel::Warning, line);
   }
 }
 
@@ -50,14 +52,19 @@ struct Call {
   bool logFirst = false;
   /// Sees the answer's data text before it is read (a request that logs its answer).
   std::function<void(const std::string&)> beforeRead = {};
+  /// The answer's data is a bare list, read as the record's one field of this name.
+  std::string listKey = {};
+  /// The server's base address for this request; empty for the game server's.
+  std::string base = {};
   /// The line's prefix, which also names the request's other log lines.
   std::string Name() const { return failureLine.substr(0, failureLine.find(" Error:")); }
 };
 
 /// The answer's data as `T`: a script-table record for the records the scripts keep, a
-/// plain record otherwise; none for an answer without data. A reading error throws.
+/// plain record otherwise; none for an answer without data. With `listKey` a bare list
+/// is read as the record's one field of that name. A reading error throws.
 template <class T>
-engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what) {
+engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what, const std::string& listKey = {}) {
   if (data.empty()) return nullptr;
   if constexpr (std::is_base_of_v<engine::LuaTable, T>) {
     auto record = ReadLuaAnswer<T>(data, what);
@@ -65,8 +72,16 @@ engine::Ref<T> ReadAnswer(const std::string& data, const std::string& what) {
     if (!record) throw std::runtime_error("the answer holds no record");
     return record;
   } else {
+    if (!listKey.empty()) return engine::FromJson<T>(fmt::format("{{\"{}\":{}}}", listKey, data));
     return engine::FromJson<T>(data);
   }
+}
+
+/// A failure step for a caller that hears only that the request failed.
+inline HttpService::CodeFailure Nothing(HttpService::Failure onFail) {
+  return [onFail = std::move(onFail)](std::int32_t, const std::string&) {
+    if (onFail) onFail();
+  };
 }
 
 /// The failure step of `call`: `onFail` hears, and the line is logged before or after.
@@ -85,12 +100,12 @@ template <class TResult>
 ::Pelorin::Tools::IHttpUtil::TextAction AnswerStep(const Call& call,
                                                    std::function<void(engine::Ref<TResult>)> onSuccess,
                                                    HttpService::CodeFailure fail) {
-  return [logName = call.Name(), beforeRead = call.beforeRead, onSuccess = std::move(onSuccess),
-          fail = std::move(fail)](const std::string& data) {
+  return [logName = call.Name(), beforeRead = call.beforeRead, listKey = call.listKey,
+          onSuccess = std::move(onSuccess), fail = std::move(fail)](const std::string& data) {
     if (beforeRead) beforeRead(data);
     engine::Ref<TResult> record;
     try {
-      record = ReadAnswer<TResult>(data, logName);
+      record = ReadAnswer<TResult>(data, logName, listKey);
     } catch (const std::exception& error) {
       PLDebug::LogError(fmt::format("{} Data:{}", logName, ::Pelorin::Tools::HttpLogRedaction::Redact(data)));
       return fail(0, error.what());
@@ -111,9 +126,13 @@ engine::Ref<::Pelorin::Tools::IPostTask> Send(HttpService& http, const Call& cal
     PLDebug::LogError(" HttpService is not Init !");
     return {};
   }
-  const std::string url = http.SetParam(*param, Val::Uri, call.service, call.method);
-  auto [body, shown] = http.SerializeParam(*param);
-  return util->Post(url, body, shown, std::move(answer), std::move(fail), retry);
+  const std::string url =
+      http.SetParam(*param, call.base.empty() ? Val::Uri : call.base, call.service, call.method);
+  // The record the caller made, not the declared type: a request that takes a base
+  // record still sends every field of what it is handed.
+  const auto& type = engine::detail::DescribedOrThrow(typeid(*param));
+  const std::string body = engine::WriteJson(static_cast<const engine::Object*>(param.Get()), type);
+  return util->Post(url, body, std::nullopt, std::move(answer), std::move(fail), retry);
 }
 
 /// Posts `param` on `call`'s path and hands the answer read as `TResult` to `onSuccess`.

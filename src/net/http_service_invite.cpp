@@ -3,25 +3,18 @@
 // entered the player's code). Their failures go to the engine's log.
 #include <fmt/format.h>
 
-#include "core/defines.h"
-#include "core/pl_debug.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
-#include "net/http_service_social_post.h"
+#include "net/http_service_calls.h"
 
 namespace Pelorin::Match3::Services {
 
 namespace {
 
-using HttpVal = Datas::Defines::HttpVal;
-using Datas::PostRetryType;
-using SocialCalls::LogTo;
-using SocialCalls::PostFor;
-using SocialCalls::Route;
-using SocialCalls::TellThenLog;
+using namespace requests;
 
-Route Invite(const char* name, const std::string& method, PostRetryType retry = PostRetryType::NoExtraRetry) {
-  return {name, HttpVal::S_InviteFriend, method, retry};
+Call Invite(const std::string& failureLine, const std::string& method, LogTo log) {
+  return {failureLine, Val::S_InviteFriend, method, log};
 }
 
 }  // namespace
@@ -34,68 +27,66 @@ void HttpService::RequestInviteFriendsCode(const engine::Ref<Datas::SCommonParam
     // The login delivered the record: the server is not asked again.
     if (!onSuccess) return;
     if (_loginInviteSource.Lock() != LuaLoginSyncData) {
-      const auto text = LuaLoginSyncData->Member("invite");
-      auto read = SocialCalls::ReadData<Datas::InviteFriendsCodeData>("RequestInviteFriendsCode",
-                                                                      text.value_or(std::string()));
-      _loginInvite = read.value_or(nullptr);
+      const auto text = LuaLoginSyncData->Member("invite").value_or(std::string());
+      try {
+        _loginInvite = ReadAnswer<Datas::InviteFriendsCodeData>(text, "invite");
+      } catch (const std::exception& error) {
+        PLDebug::LogError(fmt::format("RequestInviteFriendsCode Data:{}",
+                                      ::Pelorin::Tools::HttpLogRedaction::Redact(text)));
+        PLDebug::LogError(fmt::format("RequestInviteFriendsCode Error:{}", error.what()));
+        _loginInvite = nullptr;
+      }
       _loginInviteSource = LuaLoginSyncData;
     }
     return onSuccess(_loginInvite);
   }
-  PostFor<Datas::InviteFriendsCodeData>(
-      *this, Invite("RequestInviteFriendsCode", HttpVal::M_getUserInvite, PostRetryType::SilentRetry), *param,
-      std::move(onSuccess), TellThenLog("RequestInviteFriendsCode", std::move(onFail), LogTo::EngineError));
+  Post(*this, Invite("RequestInviteFriendsCode Error:{0}\n{1}", Val::M_getUserInvite, LogTo::Console), param,
+       std::move(onSuccess), std::move(onFail), PostRetryType::SilentRetry);
 }
 
 void HttpService::RequestInviteFriendsRank(const engine::Ref<Datas::SInviteFriendsRankParam>& param,
                                            InviteRankSuccess onSuccess, CodeFailure onFail) {
   PATCHABLE(RequestInviteFriendsRank, param, onSuccess, onFail);
-  auto fail = TellThenLog("RequestInviteFriendsRank", std::move(onFail), LogTo::EngineWarning);
-  auto onData = [onSuccess = std::move(onSuccess), fail](const std::string& data) {
-    auto rank = SocialCalls::ReadData<Datas::InviteFriendsRankList>("RequestInviteFriendsRank", data, "list");
-    if (!rank) return fail(0, "the answer does not fit its record");
-    if (onSuccess)
-      onSuccess(*rank ? (*rank)->list : std::vector<engine::Ref<Datas::InviteFriendsRankMember>>());
+  auto call = Invite("RequestInviteFriendsRank Error:{0}\n{1}", Val::M_getFriendRank, LogTo::ConsoleWarning);
+  call.listKey = "list";  // the answer is the bare list of friends
+  auto members = [onSuccess = std::move(onSuccess)](engine::Ref<Datas::InviteFriendsRankList> rank) {
+    if (onSuccess) onSuccess(rank ? rank->list : std::vector<engine::Ref<Datas::InviteFriendsRankMember>>());
   };
-  SocialCalls::PostText(*this, Invite("RequestInviteFriendsRank", HttpVal::M_getFriendRank), *param,
-                        std::move(onData), fail);
+  Post<Datas::InviteFriendsRankList>(*this, call, param, std::move(members), std::move(onFail),
+                                     PostRetryType::NoExtraRetry);
 }
 
 void HttpService::FillInviteCodeReward1(const engine::Ref<Datas::SInviteFriendsCodeParam>& param,
                                         Answer<Datas::InviteFriendsCodeRewardData> onSuccess,
                                         CodeFailure onFail) {
   PATCHABLE(FillInviteCodeReward1, param, onSuccess, onFail);
-  PostFor<Datas::InviteFriendsCodeRewardData>(
-      *this, Invite("FillInviteCodeReward1", HttpVal::M_fillInvite), *param, std::move(onSuccess),
-      TellThenLog("FillInviteCodeReward1", std::move(onFail), LogTo::EngineWarning));
+  Post(*this, Invite("FillInviteCodeReward1 Error:{0}\n{1}", Val::M_fillInvite, LogTo::ConsoleWarning), param,
+       std::move(onSuccess), std::move(onFail), PostRetryType::NoExtraRetry);
 }
 
 void HttpService::FillInviteCodeReward2(const engine::Ref<Datas::SCommonParam>& param,
                                         Answer<Datas::SPurchaseCommodityResult> onSuccess,
                                         CodeFailure onFail) {
   PATCHABLE(FillInviteCodeReward2, param, onSuccess, onFail);
-  PostFor<Datas::SPurchaseCommodityResult>(
-      *this, Invite("FillInviteCodeReward2", HttpVal::M_fillInviteReward), *param, std::move(onSuccess),
-      TellThenLog("FillInviteCodeReward2", std::move(onFail), LogTo::EngineError));
+  Post(*this, Invite("FillInviteCodeReward2 Error:{0}\n{1}", Val::M_fillInviteReward, LogTo::Console), param,
+       std::move(onSuccess), std::move(onFail), PostRetryType::NoExtraRetry);
 }
 
 void HttpService::ReceiveInviteFriendsReward(const engine::Ref<Datas::SCommonParam>& param,
                                              Answer<Datas::InviteFriendsRewardData> onSuccess,
                                              CodeFailure onFail) {
   PATCHABLE(ReceiveInviteFriendsReward, param, onSuccess, onFail);
-  PostFor<Datas::InviteFriendsRewardData>(
-      *this, Invite("ReceiveInviteFriendsReward", HttpVal::M_receiveInviterReward), *param,
-      std::move(onSuccess), TellThenLog("ReceiveInviteFriendsReward", std::move(onFail), LogTo::EngineError));
+  Post(*this,
+       Invite("ReceiveInviteFriendsReward Error:{0}\n{1}", Val::M_receiveInviterReward, LogTo::Console),
+       param, std::move(onSuccess), std::move(onFail), PostRetryType::NoExtraRetry);
 }
 
 void HttpService::RequestInputMyInviteCodeFriends(const engine::Ref<Datas::SCommonParam>& param,
                                                   Answer<Datas::InputInviteCodeFriends> onSuccess,
                                                   CodeFailure onFail) {
   PATCHABLE(RequestInputMyInviteCodeFriends, param, onSuccess, onFail);
-  PostFor<Datas::InputInviteCodeFriends>(
-      *this, Invite("RequestInputMyInviteCodeFriends", HttpVal::M_getUserFriends), *param,
-      std::move(onSuccess),
-      TellThenLog("RequestInputMyInviteCodeFriends", std::move(onFail), LogTo::EngineError));
+  Post(*this, Invite("RequestInputMyInviteCodeFriends Error:{0}\n{1}", Val::M_getUserFriends, LogTo::Console),
+       param, std::move(onSuccess), std::move(onFail), PostRetryType::NoExtraRetry);
 }
 
 }  // namespace Pelorin::Match3::Services

@@ -20,13 +20,6 @@ HttpService::CodeFailure TextOnly(HttpService::TextFailure onFail) {
   };
 }
 
-/// A failure step that tells the caller nothing but that it failed.
-HttpService::CodeFailure Nothing(HttpService::Failure onFail) {
-  return [onFail = std::move(onFail)](std::int32_t, const std::string&) {
-    if (onFail) onFail();
-  };
-}
-
 }  // namespace
 
 void HttpService::RequestShopInfo(Answer<LuaDatas::SGetCommodityResult> onSuccess, CodeFailure onFail) {
