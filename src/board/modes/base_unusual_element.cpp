@@ -42,7 +42,10 @@ void BaseUnusualElement::Release() {
   ResetBookkeeping();
 }
 
-void BaseUnusualElement::OnDropNoneStateDone() { InitialEnter = false; }
+void BaseUnusualElement::OnDropNoneStateDone() {
+  PATCHABLE(OnDropNoneStateDone);
+  InitialEnter = false;
+}
 
 void BaseUnusualElement::CheckCreate() { PATCHABLE(CheckCreate); }
 

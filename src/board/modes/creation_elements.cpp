@@ -197,6 +197,7 @@ void UnusualCrystal::OnPreItemInited(Ref<ItemView> item) {
 }
 
 std::vector<UnusualCrystal::CrystalMatchItem> UnusualCrystal::FindAllItemColor(ColorType colorType) {
+  PATCHABLE(FindAllItemColor, colorType);
   std::vector<CrystalMatchItem> found;
   if (!ItemPresenter) return found;
   const auto& items = ItemPresenter->Items;

@@ -188,7 +188,10 @@ void UnusualVine::OnPreItemDrop(StartCells startCells) {
 
 // ---- Opening an item on the last row
 
-float LastRowOpener::GetMidX(float a, float b) { return a > b ? (a - b) * 0.5f + b : (b - a) * 0.5f + a; }
+float LastRowOpener::GetMidX(float a, float b) {
+  PATCHABLE_STATIC(LastRowOpener, GetMidX, a, b);
+  return a > b ? (a - b) * 0.5f + b : (b - a) * 0.5f + a;
+}
 
 void LastRowOpener::Open(const Ref<ItemView>& item, glm::vec3 target) {
   if (!item || !item->transform) return;
