@@ -325,5 +325,37 @@ TEST_F(ElementTest, TheBullseyeBonusGrowsOnSettledBoardsAndGoesToTheItemItHits) 
   EXPECT_EQ(At(2, 2)->Cover.Get(), view.Get()) << "it stays for the whole battle";
 }
 
+TEST_F(ElementTest, AMonsterFliesInForEachMissingOneWhileSixthColourItemsRemain) {
+  // One sixth-colour item, on the right half: its monster enters from the left.
+  Board({"abcd", "bcda", "cdfb", "dabc"});
+  auto monster = Start<UnusualMonster>(Types::UnusualType::Monster, 0, 0, 2);
+  EXPECT_EQ(monster->_widthHalf, 2);
+  EXPECT_FLOAT_EQ(monster->_posXLeft, -3.0f);
+  EXPECT_FLOAT_EQ(monster->_posXRight, 3 * 1.52f + 3);
+  EXPECT_FLOAT_EQ(monster->_posY, 1.0f);
+  int continued = 0;
+  SignalBus::OnContinueTime.Add([&] { ++continued; });
+  const auto replaced = At(2, 2)->MatchItem;
+  const auto before = items->GetTransform()->Children().size();
+  SignalBus::OnPreStart();
+  ASSERT_EQ(items->GetTransform()->Children().size(), before + 1) << "one candidate, one monster of two";
+  const auto flying = items->GetTransform()->Children().back();
+  EXPECT_FLOAT_EQ(flying->Position().x, monster->_posXLeft);
+  EXPECT_EQ(continued, 0) << "the flow waits for the arrival";
+  Seconds(1.4);
+  ASSERT_TRUE(At(2, 2)->MatchItem);
+  EXPECT_EQ(At(2, 2)->MatchItem->ItemType, ItemType::Monster);
+  EXPECT_EQ(continued, 1);
+  Seconds(0.6);
+  EXPECT_FALSE(items->Items.Contains(replaced)) << "the replaced item leaves after the arrival";
+
+  // No sixth colour is left: the flow goes on at once, without a draw.
+  const auto seed = RandomTool::GetSeed();
+  SignalBus::OnRegenerateMonster();
+  EXPECT_EQ(continued, 2);
+  EXPECT_EQ(RandomTool::GetSeed(), seed);
+  SignalBus::OnContinueTime.Clear();
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Tools
