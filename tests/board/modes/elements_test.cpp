@@ -357,5 +357,44 @@ TEST_F(ElementTest, AMonsterFliesInForEachMissingOneWhileSixthColourItemsRemain)
   SignalBus::OnContinueTime.Clear();
 }
 
+TEST_F(ElementTest, ThePufferAndTheConchThatNoSettingSelectsWorkAsBuilt) {
+  Board({"abcd", "bcda", "cdab", "dabc"});
+  EXPECT_FALSE(UnusualRegistry::Create(Types::UnusualType::None)) << "no setting makes either";
+  auto& data = Services::NetService::Instance()->UnusualData;
+  data.ratio = 10000;
+  data.max = 1;
+  auto puffer = engine::MakeRef<UnusualPuffer>();
+  element = puffer;
+  puffer->Init();
+  EXPECT_EQ(puffer->UnusualType, Types::UnusualType::Crystal);
+  EXPECT_EQ(Create(ColorType::Color5).type, ItemType::Crystal) << "it makes crystals";
+  EXPECT_EQ(puffer->FindItemCount(ItemType::Crystal), 1);
+  EXPECT_EQ(Create(ColorType::Color5).type, ItemType::NormalColor) << "and counts them against max";
+  puffer->Release();
+
+  auto conch = engine::MakeRef<UnusualConch>();
+  element = conch;
+  conch->Init();
+  const auto left = Put(0, 3, ItemType::Conch), right = Put(3, 3, ItemType::Conch);
+  Put(2, 2, ItemType::Conch);  // not on the last row: it stays
+  std::vector<Ref<Views::ItemView>> paid;
+  SignalBus::OnTreasure.Add([&](Ref<Views::ItemView> item, int energy) {
+    EXPECT_EQ(energy, 5);
+    paid.push_back(item);
+  });
+  bool needDrop = false;
+  SignalBus::OnDropEnd(needDrop);
+  EXPECT_TRUE(needDrop);
+  Seconds(1.05);
+  EXPECT_NEAR(left->Position().x, -2.5f, 0.01f) << "both fly to the same side";
+  EXPECT_NEAR(right->Position().x, -2.5f, 0.01f);
+  Seconds(2.5);
+  SignalBus::OnTreasure.Clear();
+  EXPECT_EQ(paid.size(), 2u);
+  EXPECT_FALSE(items->Items.Contains(left));
+  EXPECT_FALSE(items->Items.Contains(right));
+  EXPECT_EQ(At(2, 2)->MatchItem->ItemType, ItemType::Conch);
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Tools
