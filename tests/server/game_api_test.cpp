@@ -209,7 +209,8 @@ TEST_F(GameApiTest, ARobotBattleStartsWithItsRecordAndSettlesCupsAndCoins) {
 
 TEST_F(GameApiTest, RobotBattlesAreDealtPlayableModesAndAtMostOneElement) {
   const std::string token = Login();
-  const std::set<std::int64_t> playable{401, 413, 415, 417, 421, 425, 426, 429, 430, 431, 437, 438, 441, 485};
+  const std::set<std::int64_t> playable{401, 402, 408, 413, 415, 417, 421, 424, 425,
+                                        426, 428, 429, 430, 431, 437, 438, 441, 485};
   std::set<std::int64_t> modesSeen, elementsSeen;
   for (int battle = 0; battle < 120; ++battle) {
     Answer start =

@@ -8,7 +8,7 @@ return {
   -- Perk ids; a battle takes two different ones.
   perks = { 201, 202, 203, 205, 206, 208, 209, 210, 211, 212, 213, 214 },
   -- Play mode ids; a battle takes none, one or two.
-  modes = { 401, 413, 415, 417, 421, 425, 426, 429, 430, 431, 437, 438, 441, 485 },
+  modes = { 401, 402, 408, 413, 415, 417, 421, 424, 425, 426, 428, 429, 430, 431, 437, 438, 441, 485 },
   -- Play modes the server never deals together (its rules' modeConflicts): a battle
   -- that draws both keeps the first.
   modeConflicts = { { 401, 426 } },

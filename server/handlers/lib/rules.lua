@@ -30,11 +30,14 @@ rules.battle = {
 -- covers stand. Only modes with a rule of their own are dealt.
 rules.modes = {
   { id = 401 },                                -- basic specials pop after every drop
+  { id = 402 }, { id = 408 },                  -- colour boom, arcade slash (their rules are scripts)
   { id = 413 }, { id = 415 },                  -- colour bounties, column ladder
   { id = 417, ratio = 1500, min = 3, max = 6 }, -- butterflies
   { id = 421 },                                -- green glows
+  { id = 424 },                                -- laser matches (a script)
   { id = 425, max = 3 },                       -- extra-move covers
   { id = 426, ratio = 1200, min = 2, max = 4 }, -- bombs
+  { id = 428 },                                -- crush down (a script)
   { id = 429 }, { id = 430 },                  -- score market, column mania
   { id = 431, max = 3 },                       -- colour diamonds
   { id = 437 },                                -- moves go anywhere
