@@ -156,6 +156,24 @@ TEST_F(SpawnModeTest, DiamondsFillUpToTheirNumberInTheirColours) {
   diamonds->Release();
 }
 
+TEST_F(SpawnModeTest, LaterDropsTopUpToTheLeastEvenWhenEveryDrawFails) {
+  auto notes = engine::MakeRef<Plainly<ModeMusicalNote>>();
+  notes->spawned = ItemType::MusicalNote;
+  notes->Init(Setting(-1, 3, 6));
+  notes->_initialCount = 0;  // past the first fill
+  presenter->Items.Add(Plain(ItemType::MusicalNote, ColorType::Color3));
+  SignalBus::OnPreItemDrop(startCells);
+  EXPECT_EQ(Queued(ItemType::MusicalNote), 2) << "one stands: two more reach min";
+  for (const auto& cell : startCells)
+    for (const auto& item : cell->PrecreateItems) {
+      if (item->ItemType != ItemType::MusicalNote) continue;
+      EXPECT_TRUE(item->IsOneTurn) << "a note stands in for the item it replaced";
+      EXPECT_EQ(item->PreItemType, ItemType::NormalColor);
+      EXPECT_EQ(item->PreColorType, item->ColorType);
+    }
+  notes->Release();
+}
+
 TEST_F(SpawnModeTest, EachModeHoldsItsScoreSlotWithItsOwnPatchableHook) {
   auto lua = engine::MakeRef<engine::LuaState>();
   using Slot = decltype(SignalBus::OnModeBombing);
