@@ -111,6 +111,8 @@ if won then
 end
 local place = won and 3 or 5
 drive.waitFor(function() return shown(CARD .. "TournamentCollectButton") end, 10)
+-- After the tab bar's way back the tournament page slides in: its button is shown before it is on screen.
+drive.waitFor(function() return drive.pressable("TournamentCollectButton") end, 5)
 assert((textAt(CARD .. "Standing") or ""):find(place == 3 and "3rd" or "5th", 1, true), "the card names the place")
 drive.screenshot("ladders_place.png")
 
