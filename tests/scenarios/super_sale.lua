@@ -94,4 +94,15 @@ drive.waitFor(function() return drive.inputBack() and not page.coinCells[1]:Scri
 assert(HomeData.Coins() == coins - bag.money + bag.saleCoins, "the bag's coins, less its price")
 drive.expectHoldingsAsServer("coin offer")
 drive.screenshot("super_sale_coin_offer.png")
-print("super sale: the button, the popup, the way to the shop and a bag of coins")
+
+-- The sale's last seconds (the cached sale made to end soon): the popup counts down to
+-- its end and closes there, and the home page takes input again.
+drive.tap("HomeButton")
+drive.waitFor(function() return bar.CurrentPage == 2 and not bar.IsBtnMoving end, 5)
+drive.wait(0.8) -- the page panel settles
+local entry = Native.Ver2ActivityManager.Instance():GetActivityInfoList(AID)
+entry.endTime = Native.LurvikTools.Instance():GetTimeStamp(false) + 3000
+openFromButton()
+drive.waitFor(function() return popup() == nil end, 5)
+drive.waitFor(function() return drive.inputBack() and pressable("PlayButton") end, 3)
+print("super sale: the button, the popup, the way to the shop, a bag of coins and the sale's end")
