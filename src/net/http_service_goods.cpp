@@ -49,7 +49,7 @@ void LogSkipped(const char* handler) {
 /// A new stock entry {id, count} in the script table list `stock`.
 
 template <class Entry>
-void AppendStockEntry(engine::LuaList<Entry>& stock, std::int32_t id, std::int32_t count) {
+void AppendStockEntry(OrlamEngine::Lua::LuaList<Entry>& stock, std::int32_t id, std::int32_t count) {
   auto state = stock.State();
   if (!state) return;
   auto entry = state->NewTable();

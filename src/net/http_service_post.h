@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/lua_table_value.h"
 #include "net/http_service.h"
 #include "script_host/lua_env_manager.h"
 

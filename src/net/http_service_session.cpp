@@ -10,9 +10,9 @@
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/platform/preferences.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/patch.h"
 #include "net/http_service.h"
+#include "script_host/lua_list.h"
 
 namespace Pelorin::Match3::Services {
 
@@ -23,7 +23,7 @@ using ::Pelorin::Tools::PLDebug;
 
 /// The entry of `list` with `id`, or none.
 template <class Entry>
-engine::Ref<Entry> FindById(engine::LuaList<Entry>& list, std::int32_t id) {
+engine::Ref<Entry> FindById(OrlamEngine::Lua::LuaList<Entry>& list, std::int32_t id) {
   for (int i = 0; i < list.Count(); ++i)
     if (auto entry = list.Item(i); entry && entry->id() == id) return entry;
   return nullptr;
@@ -31,7 +31,8 @@ engine::Ref<Entry> FindById(engine::LuaList<Entry>& list, std::int32_t id) {
 
 /// Appends a new entry table {id, count, ...} to `list`; none when it has no script state.
 template <class Entry>
-engine::Ref<engine::LuaTable> AppendEntry(engine::LuaList<Entry>& list, std::int32_t id, std::int32_t count) {
+engine::Ref<engine::LuaTable> AppendEntry(OrlamEngine::Lua::LuaList<Entry>& list, std::int32_t id,
+                                          std::int32_t count) {
   auto state = list.State();
   if (!state) return nullptr;
   auto entry = state->NewTable();
@@ -43,13 +44,13 @@ engine::Ref<engine::LuaTable> AppendEntry(engine::LuaList<Entry>& list, std::int
 
 /// The list under `key` of `owner`, made empty when it is absent.
 template <class Entry, class Owner>
-engine::Ref<engine::LuaList<Entry>> ListOf(Owner& owner, const char* key) {
+engine::Ref<OrlamEngine::Lua::LuaList<Entry>> ListOf(Owner& owner, const char* key) {
   if (!owner.template Get<engine::Ref<engine::LuaTable>>(key)) {
     auto state = owner.State();
     if (!state) return nullptr;
     owner.Set(key, state->NewTable());
   }
-  return engine::ReadTableValue<engine::Ref<engine::LuaList<Entry>>>(owner, std::string_view(key));
+  return engine::ReadTableValue<engine::Ref<OrlamEngine::Lua::LuaList<Entry>>>(owner, std::string_view(key));
 }
 
 /// The same for a record under `key`.

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/battle_records.h"
@@ -15,6 +14,7 @@
 #include "records/lua_datas/season_records.h"
 #include "records/lua_datas/shop_records.h"
 #include "records/lua_datas/team_records.h"
+#include "script_host/lua_list.h"
 
 namespace Pelorin::Match3::LuaDatas {
 namespace {
@@ -150,9 +150,10 @@ TEST_F(LuaRecordKeys, EveryRecordAndListTypeIsRegistered) {
   EXPECT_EQ(env->ViewCount(), 125);
   for (const std::type_info* type :
        {&typeid(SLoginResult), &typeid(UserTeamData), &typeid(TournamentPlayModeConfig),
-        &typeid(ActivityInfo), &typeid(engine::LuaList<engine::LuaList<PrizeItem>>),
-        &typeid(engine::LuaList<RewardActivityResult>), &typeid(engine::LuaList<TeamHelpCardItem>),
-        &typeid(engine::LuaList<Text>), &typeid(MatchInfo), &typeid(engine::LuaList<BattleUserInfo>)})
+        &typeid(ActivityInfo), &typeid(OrlamEngine::Lua::LuaList<OrlamEngine::Lua::LuaList<PrizeItem>>),
+        &typeid(OrlamEngine::Lua::LuaList<RewardActivityResult>),
+        &typeid(OrlamEngine::Lua::LuaList<TeamHelpCardItem>), &typeid(OrlamEngine::Lua::LuaList<Text>),
+        &typeid(MatchInfo), &typeid(OrlamEngine::Lua::LuaList<BattleUserInfo>)})
     EXPECT_NE(env->FindView(*type), nullptr) << type->name();
 }
 

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
 #include "engine/script/lua_value.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "records/lua_datas/goods_records.h"
 #include "records/lua_datas/lua_enums.h"
+#include "script_host/lua_list.h"
 
 namespace Pelorin::Match3::LuaDatas {
 namespace {
@@ -226,7 +226,7 @@ TEST_F(LuaRecords, InitTwiceLeavesTheSameRegistrations) {
   EXPECT_EQ(env->ViewCount(), DataAutoRegister::RegisteredTypeCount());
   DataAutoRegister::Init(env);
   EXPECT_EQ(env->ViewCount(), DataAutoRegister::RegisteredTypeCount());
-  EXPECT_NE(env->FindView(typeid(engine::LuaList<CardCommodity>)), nullptr);
+  EXPECT_NE(env->FindView(typeid(OrlamEngine::Lua::LuaList<CardCommodity>)), nullptr);
   EXPECT_EQ(engine::MakeRef<engine::LuaState>()->FindView(typeid(CardCommodity)), nullptr)
       << "each environment registers its own";
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/script/lua_value.h"
 #include "script_host/lua_env_manager.h"
 #include "script_host/script_pack_fixture.h"
 
@@ -72,6 +73,31 @@ TEST_F(ListViews, AFailedFetchIsTriedAgainByTheNextList) {
   auto list = engine::MakeRef<LuaList<int>>(t, _env->Env());
   EXPECT_TRUE(LuaTableUtility::m_IsInit);
   EXPECT_TRUE(list->Contains(1));
+}
+
+// A record's list view is made from a reference: it reads and writes without the
+// table functions, and fetches them only for an operation that needs them.
+TEST_F(ListViews, ARecordsListReadsWithoutTheTableFunctions) {
+  Pack(false);
+  LuaTableUtility::m_IsInit = false;
+  auto t = Table("return {4, 5}");
+  lua_State* L = t->Live();
+  t->Push(L);
+  const int reference = engine::lua::NewReference(L, -1);
+  engine::lua::SetTop(L, engine::lua::GetTop(L) - 1);
+  auto list = engine::MakeRef<LuaList<int>>(reference, _env->Env());
+  EXPECT_EQ(list->Count(), 2);
+  list->Add(6);
+  EXPECT_EQ(Joined(t), "4,5,6");
+  EXPECT_ANY_THROW(list->Clear()) << "no table functions to clear with";
+  EXPECT_FALSE(LuaTableUtility::m_IsInit);
+  _env->Env()->Run(
+      "package.preload['OrlamLua/Utility/TableUtility'] = function() return {"
+      " Clear = function() end, ContainsValue = function() return true end,"
+      " IndexOf = function() return 0 end, RemoveValue = function() return false end } end");
+  list->RemoveAt(0);
+  EXPECT_TRUE(LuaTableUtility::m_IsInit) << "fetched at the first need";
+  EXPECT_EQ(Joined(t), "5,6");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr std::int64_t kDayMs = 24 * kHourMs;
 constexpr const char* kPackage = "package";
 
 template <class Entry>
-std::vector<OfferPopupKit::Good> Collect(const engine::LuaList<Entry>& list) {
+std::vector<OfferPopupKit::Good> Collect(const OrlamEngine::Lua::LuaList<Entry>& list) {
   std::vector<OfferPopupKit::Good> goods;
   for (int i = 0; i < list.Count(); ++i)
     if (auto entry = list.Item(i)) goods.push_back({entry->id(), entry->count()});
@@ -168,12 +168,12 @@ void OfferPopupKit::DestroyCells(std::vector<Ref<engine::SceneObject>>& cells) {
 }
 
 std::vector<OfferPopupKit::Good> OfferPopupKit::GoodsOf(
-    const engine::LuaList<LuaDatas::BaseCommodity>& list) {
+    const OrlamEngine::Lua::LuaList<LuaDatas::BaseCommodity>& list) {
   return Collect(list);
 }
 
 std::vector<OfferPopupKit::Good> OfferPopupKit::GoodsOf(
-    const engine::LuaList<LuaDatas::RewardListItem>& list) {
+    const OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>& list) {
   return Collect(list);
 }
 

@@ -115,8 +115,9 @@ class OfferPopupKit {
   ZIN_HIDDEN static void DestroyCells(std::vector<engine::Ref<engine::SceneObject>>& cells);
 
   /// The goods of a script list of goods, absent entries skipped.
-  ZIN_HIDDEN static std::vector<Good> GoodsOf(const engine::LuaList<LuaDatas::BaseCommodity>& list);
-  ZIN_HIDDEN static std::vector<Good> GoodsOf(const engine::LuaList<LuaDatas::RewardListItem>& list);
+  ZIN_HIDDEN static std::vector<Good> GoodsOf(const OrlamEngine::Lua::LuaList<LuaDatas::BaseCommodity>& list);
+  ZIN_HIDDEN static std::vector<Good> GoodsOf(
+      const OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>& list);
 };
 
 }  // namespace Pelorin::Match3::Views

@@ -18,7 +18,7 @@ using Services::HttpService;
 // Perk pictures are drawn at the size of the largest slot that shows them.
 constexpr glm::ivec2 kIconSize{192, 192};
 
-engine::Ref<engine::LuaList<LuaDatas::BaseCommodity>> StockList() {
+engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::BaseCommodity>> StockList() {
   auto info = HttpService::Instance()->InitInfo;
   return info ? info->item() : nullptr;
 }

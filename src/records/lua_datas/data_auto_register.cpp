@@ -43,7 +43,7 @@ constexpr Registration Entry() {
 }
 
 template <class T>
-using L = engine::LuaList<T>;
+using L = OrlamEngine::Lua::LuaList<T>;
 
 const auto kRegistrations = std::to_array<Registration>({
     // Records.

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/core/script_marks.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_ref.h"
+#include "script_host/lua_list.h"
 
 namespace Pelorin::Match3::LuaDatas {
 
@@ -20,7 +20,7 @@ namespace Pelorin::Match3::LuaDatas {
 using Text = std::optional<std::string>;
 /// A list key: a new view over the table under the key, or null when it holds none.
 template <class T>
-using List = engine::Ref<engine::LuaList<T>>;
+using List = engine::Ref<OrlamEngine::Lua::LuaList<T>>;
 
 }  // namespace Pelorin::Match3::LuaDatas
 

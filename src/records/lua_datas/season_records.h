@@ -64,7 +64,7 @@ class ActivityInfo : public engine::LuaTable {
   LUA_DATA_KEY(List<ActivityRankItem>, entireRankList)
   LUA_DATA_KEY(List<ActivityRankItem>, lastRankList)
   LUA_DATA_KEY(engine::Ref<ActivityRankItem>, selfRank)
-  LUA_DATA_KEY(List<engine::LuaList<PrizeItem>>, rewardRankList)  // the prizes of each place
+  LUA_DATA_KEY(List<OrlamEngine::Lua::LuaList<PrizeItem>>, rewardRankList)  // the prizes of each place
   LUA_DATA_KEY(std::int32_t, rankNum)
   LUA_DATA_KEY(std::int32_t, state)  // 1: the reward can be claimed
   LUA_DATA_KEY(std::int32_t, type)

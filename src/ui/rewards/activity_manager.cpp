@@ -65,21 +65,21 @@ bool ActivityManager::IsActivityCanClaim(std::int32_t type) {
   return info && info->state() == 1;
 }
 
-engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardItems(
+engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardItems(
     std::int32_t type) {
   PATCHABLE(GetActivityRewardItems, type);
   auto info = InfoOf(type);
   return info ? info->rewardList() : nullptr;
 }
 
-engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardFreeItems(
+engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>> ActivityManager::GetActivityRewardFreeItems(
     std::int32_t type) {
   PATCHABLE(GetActivityRewardFreeItems, type);
   auto info = InfoOf(type);
   return info ? info->rewardFreeList() : nullptr;
 }
 
-engine::Ref<engine::LuaList<engine::LuaList<LuaDatas::PrizeItem>>>
+engine::Ref<OrlamEngine::Lua::LuaList<OrlamEngine::Lua::LuaList<LuaDatas::PrizeItem>>>
 ActivityManager::GetActivityRewardRankItems(std::int32_t type) {
   PATCHABLE(GetActivityRewardRankItems, type);
   auto info = InfoOf(type);

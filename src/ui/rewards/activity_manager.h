@@ -36,10 +36,11 @@ class ActivityManager : public ::Pelorin::Tools::Singleton<ActivityManager> {
   bool IsActivityClosed(std::int32_t type);
   /// True when the record's reward waits to be claimed (state 1).
   bool IsActivityCanClaim(std::int32_t type);
-  engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> GetActivityRewardItems(std::int32_t type);
-  engine::Ref<engine::LuaList<LuaDatas::RewardListItem>> GetActivityRewardFreeItems(std::int32_t type);
-  engine::Ref<engine::LuaList<engine::LuaList<LuaDatas::PrizeItem>>> GetActivityRewardRankItems(
+  engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>> GetActivityRewardItems(std::int32_t type);
+  engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::RewardListItem>> GetActivityRewardFreeItems(
       std::int32_t type);
+  engine::Ref<OrlamEngine::Lua::LuaList<OrlamEngine::Lua::LuaList<LuaDatas::PrizeItem>>>
+  GetActivityRewardRankItems(std::int32_t type);
   /// The player's place; 50 (outside the table) without a record.
   std::int32_t GetActivitySelfRank(std::int32_t type);
   /// True when the record's ranking lists the player.

@@ -84,7 +84,7 @@ Ref<T> Eased(Ref<T> tween) {
 }
 
 template <class T>
-std::vector<Ref<T>> ListOf(const Ref<engine::LuaList<T>>& list) {
+std::vector<Ref<T>> ListOf(const Ref<OrlamEngine::Lua::LuaList<T>>& list) {
   std::vector<Ref<T>> items;
   for (int i = 0; list && i < list->Count(); ++i) items.push_back(list->Item(i));
   return items;

@@ -10,7 +10,7 @@
 namespace Pelorin::Match3::Managers {
 
 using LuaDatas::ActivityInfoListV2;
-using ItemList = engine::LuaList<ActivityInfoListV2>;
+using ItemList = OrlamEngine::Lua::LuaList<ActivityInfoListV2>;
 
 engine::Ref<ItemList> Ver2ActivityManager::Items() {
   auto infos = Services::HttpService::Instance()->Ver2ActivityInfos;

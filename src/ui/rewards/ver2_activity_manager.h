@@ -30,9 +30,9 @@ class Ver2ActivityManager : public ::Pelorin::Tools::Singleton<Ver2ActivityManag
 
  private:
   /// The service's list; none before the login sync.
-  static engine::Ref<engine::LuaList<LuaDatas::ActivityInfoListV2>> Items();
+  static engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::ActivityInfoListV2>> Items();
   /// Position (from 0) of the first entry of `type`, or -1.
-  static int IndexOf(engine::LuaList<LuaDatas::ActivityInfoListV2>& items, std::int32_t type);
+  static int IndexOf(OrlamEngine::Lua::LuaList<LuaDatas::ActivityInfoListV2>& items, std::int32_t type);
 };
 
 }  // namespace Pelorin::Match3::Managers

@@ -311,7 +311,7 @@ void UIOpenStrickBoxView::SetBookCompensation(std::int32_t compensationCount) {
 
 void UIOpenStrickBoxView::SetBookCompensation(
     std::int32_t compensationCount, std::int32_t compensationGoal,
-    engine::Ref<engine::LuaList<LuaDatas::BaseCommodity>> rewardList) {
+    engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::BaseCommodity>> rewardList) {
   PATCHABLE(SetBookCompensation, compensationCount, compensationGoal, rewardList);
   auto compensation = CompensationOf();
   if (!compensation) return;
@@ -325,7 +325,7 @@ engine::Ref<LuaDatas::BookCompensation> UIOpenStrickBoxView::GetBookCompensation
   return CompensationOf();
 }
 
-engine::Ref<engine::LuaList<LuaDatas::StickersCommodity>> UIOpenStrickBoxView::GetStickers() {
+engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::StickersCommodity>> UIOpenStrickBoxView::GetStickers() {
   PATCHABLE(GetStickers);
   auto info = Services::HttpService::Instance()->InitInfo;
   if (!info) return nullptr;

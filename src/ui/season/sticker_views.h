@@ -310,9 +310,9 @@ class UIOpenStrickBoxView : public MonoBase {
 
   void SetBookCompensation(std::int32_t compensationCount);
   void SetBookCompensation(std::int32_t compensationCount, std::int32_t compensationGoal,
-                           engine::Ref<engine::LuaList<LuaDatas::BaseCommodity>> rewardList);
+                           engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::BaseCommodity>> rewardList);
   engine::Ref<LuaDatas::BookCompensation> GetBookCompensation();
-  engine::Ref<engine::LuaList<LuaDatas::StickersCommodity>> GetStickers();
+  engine::Ref<OrlamEngine::Lua::LuaList<LuaDatas::StickersCommodity>> GetStickers();
 };
 
 }  // namespace Pelorin::Match3::Views

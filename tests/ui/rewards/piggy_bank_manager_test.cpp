@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preferences.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/lua_table_value.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/data_auto_register.h"

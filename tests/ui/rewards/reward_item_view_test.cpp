@@ -4,8 +4,8 @@
 
 #include "config/config_resource_loader.h"
 #include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/lua_table_value.h"
 #include "engine/ui/rect_transform.h"
 #include "home/cards/ui_card_star_view.h"
 #include "records/lua_datas/data_auto_register.h"

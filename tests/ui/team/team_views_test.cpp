@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/signal_bus.h"
-#include "engine/script/lua_list.h"
 #include "engine/script/lua_state.h"
+#include "engine/script/lua_table_value.h"
 #include "net/http_service.h"
 #include "platform/analytics_fixture.h"
 #include "records/lua_datas/data_auto_register.h"

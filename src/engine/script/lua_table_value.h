@@ -2,8 +2,7 @@
 // list views see them: numbers, flags and enumerations must be present (an absent
 // one is an `InvalidCastError`, never 0), text may be absent (nullopt), and nested
 // views come from the interpreter's registered view conversions, so the class of a
-// view is the one asked for. `LuaList<T>` is the typed list view: element i
-// (counted from 0) is the table's index i + 1.
+// view is the one asked for.
 #pragma once
 
 #include <cstdint>
@@ -125,18 +124,5 @@ template <class T, class K>
 void WriteTableValue(LuaTable& table, K key, const T& value) {
   table_value::SetSlot(table, key, value);
 }
-
-template <class T>
-class LuaList : public LuaTable {
- public:
-  using LuaTable::LuaTable;
-
-  /// A list of view classes hands out a new view of each element's table.
-  using Element = std::conditional_t<std::is_base_of_v<LuaRef, T>, Ref<T>, T>;
-
-  int Count() const { return Length(); }
-  Element Item(int index) const { return ReadTableValue<Element>(*this, std::int64_t{index} + 1); }
-  void SetItem(int index, const Element& value) { WriteTableValue(*this, std::int64_t{index} + 1, value); }
-};
 
 }  // namespace engine
