@@ -52,10 +52,18 @@ assert((Preferences.GetInt("MusicState", 1) == 1) ~= musicWasOn, "the music swit
 
 -- Back on the home tab, the hero page: choose the first other owned hero, or keep the one there.
 local HomeData = require("Game/Home/HomeData")
-drive.tap("MusicCloseButton")
+-- The back key closes the sound panel, then the menu, and only then asks to quit.
+drive.back()
 drive.wait(0.2)
-drive.tap("MenuCloseButton")
+assert(not pressable("MusicSwitch") and pressable("SoundButton"), "the back key closes the sound panel first")
+drive.back()
 drive.wait(0.2)
+assert(not pressable("SoundButton"), "the back key then closes the settings menu")
+assert(not pressable("StayButton"), "no quit dialog while the settings were open")
+drive.back()
+drive.waitFor(function() return pressable("StayButton") end, 3)
+drive.tap("StayButton")
+drive.wait(0.3)
 drive.tap("HeroButton")
 drive.waitFor(function() return home().CardSelectPresenter:Owner():ActiveInHierarchy() end, 3)
 drive.wait(0.5)

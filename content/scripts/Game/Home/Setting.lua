@@ -1,6 +1,6 @@
 -- The settings menu: its rows open the music and sound panel, the lucky spin, the
--- expressions, the rankings, the community and the language; the cross closes the
--- menu for good. The spin and community rows carry the red dots of their flags.
+-- expressions, the rankings, the community and the language; the cross or the back key
+-- closes the menu for good. The spin and community rows carry the red dots of their flags.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Setting = {}
@@ -47,14 +47,30 @@ function Setting:ShowRedPoints()
   HomeUI.Show(self, "Menu/Window/Body/Rows/CommunityButton/RedPoint", dots._isShowCommunityRedPoint)
 end
 
+function Setting:View()
+  return self.gameObject:GetComponentOfType("UISettingView")
+end
+
 function Setting:Open(isPositive)
   self.isPositive = isPositive
   self:ShowRedPoints()
   self.gameObject:SetActive(true)
+  -- On the back key's stack, so that Escape closes the menu before it asks to quit.
+  local view = self:View()
+  if view then view:AddPopupOpenedRecord() end
 end
 
 function Setting:Close()
+  if self.closed then return end
+  self.closed = true
+  local view = self:View()
+  if view then view:Close() end -- leaves the back key's stack
   self.gameObject:DestroyLater()
+end
+
+function Setting:MobileBackDismiss()
+  self:Close()
+  return true
 end
 
 return Setting

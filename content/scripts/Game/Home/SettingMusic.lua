@@ -44,7 +44,7 @@ function SettingMusic:Open()
     for _, switch in ipairs(SWITCHES) do
       HomeUI.OnToggle(self, switch.row, function() self:Flip(switch) end)
     end
-    HomeUI.OnClick(self, "Window/Body/MusicCloseButton", function() self.gameObject:SetActive(false) end)
+    HomeUI.OnClick(self, "Window/Body/MusicCloseButton", function() self:Close() end)
     HomeUI.OnClick(self, "Window/Body/RedeemButton", function()
       Native.SignalBus.OnPushWindow(Native.PopupWindowType.RedeemCode, true, nil)
     end)
@@ -60,6 +60,24 @@ function SettingMusic:Open()
   local config = launcher and launcher.appConfig or {}
   local version = config.app_version or config.resource_version or ""
   HomeUI.SetText(self, "Window/Body/Version", HomeUI.Format("settings.version", tostring(version)))
+  -- On the back key's stack above the menu: Escape closes this panel first.
+  local view = self:View()
+  if view then view:AddPopupOpenedRecord() end
+end
+
+function SettingMusic:View()
+  return self.gameObject:GetComponentOfType("UISettingMusicView")
+end
+
+--- Hides the panel and takes it off the back key's stack; the menu stays open.
+function SettingMusic:Close()
+  local view = self:View()
+  if view then view:Close() else self.gameObject:SetActive(false) end
+end
+
+function SettingMusic:MobileBackDismiss()
+  self:Close()
+  return true
 end
 
 return SettingMusic
