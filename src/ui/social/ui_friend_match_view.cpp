@@ -45,6 +45,9 @@ const glm::vec2 kPopHidden{0.0f, 400.0f};
 constexpr float kOffSeconds = 0.3f;
 // The friends page's root object, as the home page opens it.
 constexpr const char* kFriendPageName = "FriendPagePresenter";
+// More popups than the home page ever stacks: the back-key stack answers "closed" for
+// ever while it is switched off, so closing them all needs a bound.
+constexpr int kMostStackedPopups = 16;
 
 void Play(const std::string& clip) {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(clip);
@@ -254,10 +257,13 @@ void UIFriendMatchView::OpenCardSelection(const engine::Ref<Datas::FriendMatchDa
   selection->FriendData = data;
   selection->_isFriendMatch = true;
   selection->_isSelfChallenge = isSelfChallenge;
-  // The challenger is usually still on the friends page: the hero selection would open
-  // hidden under it.
+  // The challenger is usually still on the friends page, and either player may have a
+  // popup open (the settings, an offer): the hero selection would open hidden under them.
   if (auto page = engine::SceneObject::Find(kFriendPageName))
     if (auto view = page->GetComponent<UIFriendPageView>()) view->Close();
+  auto& backKey = Managers::MobileTaskManager::Instance();
+  for (int closed = 0; closed < kMostStackedPopups; ++closed)
+    if (!backKey.CloseTopViewWrapper()) break;
   if (home->HomePagePresenter) home->HomePagePresenter->Close();
   selection->Open(Managers::BattleType::NormalMode);
 }

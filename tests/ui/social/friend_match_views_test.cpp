@@ -19,6 +19,7 @@
 #include "home/main_page_controller.h"
 #include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
+#include "script_host/views/mobile_task_manager.h"
 #include "ui/battle_hud/ui_friend_match_result_view.h"
 #include "ui/social/chat_service.h"
 #include "ui/social/chat_socket_manager.h"
@@ -147,6 +148,15 @@ TEST_F(FriendMatchViewTest, ARefusalSlidesInAndIsGoneAfterItsPause) {
   EXPECT_TRUE(Sent().empty()) << "a refusal of the own challenge needs no answer";
 }
 
+// A popup of the home page that the back key closes, as the settings and offers do.
+class OpenPopup : public MonoBase {
+ public:
+  bool MobileBackDismiss() override {
+    Close();
+    return true;
+  }
+};
+
 TEST_F(FriendMatchViewTest, AnAgreedRematchOpensTheHeroSelectionWithTheStoredFriend) {
   // The least of a home page: its controller, entered from loading so that it waits for
   // the scripts, and a hero selection whose opening is recorded.
@@ -166,6 +176,13 @@ TEST_F(FriendMatchViewTest, AnAgreedRematchOpensTheHeroSelectionWithTheStoredFri
   )",
            "selection_patch");
 
+  // Two popups left open (a menu and a panel over it) would hide the selection.
+  std::vector<engine::Ref<OpenPopup>> popups;
+  for (const char* name : {"Menu", "Panel"}) {
+    popups.push_back(engine::SceneObject::Create(name, root->GetTransform())->AddComponent<OpenPopup>());
+    popups.back()->AddPopupOpenedRecord();
+  }
+
   http->friendMatchData = Message(64, "op", 321);
   http->FriendReMatch = true;
   view->Init();
@@ -175,6 +192,8 @@ TEST_F(FriendMatchViewTest, AnAgreedRematchOpensTheHeroSelectionWithTheStoredFri
   EXPECT_EQ(select->FriendData, http->friendMatchData);
   EXPECT_TRUE(select->_isFriendMatch);
   EXPECT_FALSE(select->_isSelfChallenge) << "a rematch is nobody's own challenge";
+  for (const auto& popup : popups) EXPECT_FALSE(popup->Owner().ActiveSelf()) << "every open popup is closed";
+  EXPECT_TRUE(Managers::MobileTaskManager::Instance().Records().empty());
 
   lua->Run(R"(Native.patch(Native.UICardSelectPresenter, "Open", nil))", "selection_unpatch");
   root->DestroyNow();
