@@ -17,7 +17,7 @@ local text = kit.text
 
 local card = kit.panel({
   name = "Card",
-  rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { WIDTH, 360 }, { 0.5, 1 }),
+  rect = kit.rect({ 0.5, 1 }, { 0, 0 }, { WIDTH, 480 }, { 0.5, 1 }),
   children = {
     kit.icon({ name = "Icon", sprite = art("tab_tournament", 160),
       rect = kit.rect({ 0, 1 }, { spacing.m, -spacing.m }, { 150, 150 }, { 0, 1 }) }),
@@ -37,7 +37,8 @@ local card = kit.panel({
         text("Value", "100", font.body, kit.rect("fill", { 30, 2 }, { -80, 0 }), { bold = true }),
       },
     },
-    text("Standing", "", font.small, kit.rect({ 0, 0 }, { spacing.m, 40 }, { 560, 100 }, { 0, 0 }),
+    -- Tall enough for the joining note's five lines, which run under the time left.
+    text("Standing", "", font.small, kit.rect({ 0, 0 }, { spacing.m, 20 }, { 610, 230 }, { 0, 0 }),
       { align = "left", color = palette.ink }),
     kit.button({ name = "TournamentJoinButton", text = "Join", color = palette.success,
       rect = kit.rect({ 1, 0 }, { -spacing.m, 30 }, { 340, 120 }, { 1, 0 }) }),
@@ -70,7 +71,7 @@ for i = 1, PRIZED_PLACES do prizeCells[i] = prize(i) end
 
 local prizes = kit.panel({
   name = "Prizes",
-  rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { WIDTH, 160 }, { 0.5, 1 }),
+  rect = kit.rect({ 0.5, 1 }, { 0, -500 }, { WIDTH, 160 }, { 0.5, 1 }),
   children = { { name = "List", rect = kit.inset(spacing.s), children = prizeCells } },
 })
 
@@ -103,7 +104,7 @@ local row = {
 
 local ranking = kit.list({
   name = "Ranking",
-  rect = kit.rect("fill", { 0, -210 }, { 0, -700 }),
+  rect = kit.rect("fill", { 0, -270 }, { 0, -820 }),
   items = { row },
 })
 
