@@ -149,6 +149,9 @@ drive.waitFor(function() return pressable("StageBuy1") end, 10)
 drive.wait(0.6)
 drive.screenshot("stage_gift.png")
 expectStageCells()
+local stages = { { productId = "0" }, { productId = "601" }, { productId = "602" } }
+local summary = require("Game/Home/Offers/StageGift").Summary({ multiGift = stages })
+assert(summary == "3 stages, 1 free: take them in order", "the stages in words: " .. summary)
 -- The free first stage is claimed: its goods fly home, the holdings are the server's, and
 -- the second stage opens.
 drive.tap("StageBuy1")

@@ -65,11 +65,12 @@ function OnfireReward:ShowLeft()
   HomeUI.Show(self, BODY .. "Watch", left > 0)
   if self.countdown then self.countdown:Kill(false) end
   if left > 0 then
-    return HomeUI.SetText(self, BODY .. "Time", left .. (left == 1 and " video left today" or " videos left today"))
+    return HomeUI.SetText(self, BODY .. "Time",
+      left == 1 and HomeUI.Text("reward.onfire.left.one") or HomeUI.Format("reward.onfire.left", left))
   end
   local nextDay = self.offer.nextDay
   self.countdown = Native.LurvikTools.Instance():DOLoopExec(1, self.gameObject, function()
-    HomeUI.SetText(self, BODY .. "Time", "More videos in " .. Server.TimeLeft(nextDay))
+    HomeUI.SetText(self, BODY .. "Time", HomeUI.Format("reward.onfire.more", Server.TimeLeft(nextDay)))
   end, false)
 end
 

@@ -69,7 +69,8 @@ function StageGift.Summary(offer)
   for _, stage in ipairs(offer.multiGift) do
     if stage.productId == "0" or stage.productId == "null" then free = free + 1 end
   end
-  return ("%d stages, %d free: take them in order"):format(#offer.multiGift, free)
+  local format = tools():GetLocalizedString("stage.gift.summary", "")
+  return (format:gsub("{0}", tostring(#offer.multiGift)):gsub("{1}", tostring(free)))
 end
 
 --- The time left until the offer's end; at the end the popup closes.
