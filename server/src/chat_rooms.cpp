@@ -120,40 +120,57 @@ void ChatRooms::Receive(LinkId link, std::string_view message) {
   if (member == _members.end()) return;
   if (message == "1") return _links.send(link, "1");
   const auto frame = ParseFrame(message);
+  if (!frame) return Dropped(member->second, "not a frame");
   // Only under the link's own uid: nobody speaks for another player.
-  if (!frame || frame->uid != member->second.uid) return;
+  if (frame->uid != member->second.uid) return Dropped(member->second, "sent under another uid");
   switch (frame->command) {
     case kJoin:
       // Only the team room of the address, and only a team the player is in.
-      if (frame->room != member->second.room) return;
+      if (frame->room != member->second.room) return Dropped(member->second, "a join to another room");
       if (!InTeam(member->second)) {
         std::printf("chat join refused: uid=%s is not in team %s\n", member->second.uid.c_str(),
                     member->second.room.c_str());
         return;
       }
       member->second.joined = true;
+      std::printf("chat: uid=%s joined room %s\n", member->second.uid.c_str(), member->second.room.c_str());
       return SendToRoom(member->second.room, std::string(message));
     case kChat:
-      if (!member->second.joined || frame->room != member->second.room || !InTeam(member->second)) return;
+      if (frame->room != member->second.room) return Dropped(member->second, "a line to another room");
+      if (!InTeam(member->second)) return Dropped(member->second, "not in the team");
+      if (!member->second.joined) return Dropped(member->second, "not joined");
       return SendToRoom(member->second.room, std::string(message));
     case kFriend: {
       boost::system::error_code error;
       const json::value payload = json::parse(frame->payload, error);
       const auto* fields = payload.if_object();
       const json::value* dest = fields ? fields->if_contains("destuid") : nullptr;
-      if (error || !dest || !dest->is_string()) return;
+      if (error || !dest || !dest->is_string())
+        return Dropped(member->second, "a friend message names nobody");
       // The receiver takes the payload's uid for the sender: it must be the link's own.
       const json::value* sender = fields->if_contains("uid");
-      if (!sender || !sender->is_string() || sender->get_string() != member->second.uid) return;
+      if (!sender || !sender->is_string() || sender->get_string() != member->second.uid)
+        return Dropped(member->second, "a friend message under another uid");
       const std::string to(dest->get_string());
       NoteFriendMessage(member->second.uid, to, NumberField(*fields, "type"), NumberField(*fields, "value"));
       return SendToPlayer(to, std::string(message));
     }
-    default: return;
+    default: return Dropped(member->second, "an unknown command");
   }
 }
 
-void ChatRooms::Closed(LinkId link) { _members.erase(link); }
+void ChatRooms::Dropped(const Member& member, std::string_view why) {
+  std::printf("chat warning: a frame of uid=%s in room %s dropped: %.*s\n", member.uid.c_str(),
+              member.room.c_str(), static_cast<int>(why.size()), why.data());
+}
+
+void ChatRooms::Closed(LinkId link) {
+  auto member = _members.find(link);
+  if (member == _members.end()) return;
+  std::printf("chat link %llu of uid=%s closed\n", static_cast<unsigned long long>(link),
+              member->second.uid.c_str());
+  _members.erase(member);
+}
 
 void ChatRooms::NoteFriendMessage(const std::string& from, const std::string& to, std::int64_t type,
                                   std::int64_t value) {
@@ -211,15 +228,20 @@ bool ChatRooms::InTeam(const Member& member) const {
 
 void ChatRooms::SendToRoom(const std::string& room, const std::string& message) {
   if (room == "0") return;  // room 0 is no team
+  int reached = 0;
   for (auto& [link, member] : _members) {
     if (!member.joined || member.room != room) continue;
     // A player who has left the team since joining hears no more of it.
     if (!InTeam(member)) {
+      std::printf("chat: uid=%s has left team %s and hears its room no more\n", member.uid.c_str(),
+                  room.c_str());
       member.joined = false;
       continue;
     }
     _links.send(link, message);
+    ++reached;
   }
+  std::printf("chat: a frame to room %s reached %d links\n", room.c_str(), reached);
 }
 
 void ChatRooms::SendToPlayer(const std::string& uid, const std::string& message) {

@@ -73,6 +73,8 @@ class ChatRooms {
     bool joined = false;
   };
   bool InTeam(const Member& member) const;
+  /// Logs why a frame of `member`'s link goes nowhere.
+  static void Dropped(const Member& member, std::string_view why);
   void SendToRoom(const std::string& room, const std::string& message);
   void SendToPlayer(const std::string& uid, const std::string& message);
   /// Ends `uid`'s agreement and its partner's.

@@ -78,12 +78,8 @@ drive.waitForReply(function() return textAt(page(), content .. "/SelfMsgCopy/Bub
 drive.screenshot("team_chat.png")
 
 -- A dropped link comes back by itself: the chat script starts the reconnect check,
--- the link rejoins the room and a line sent after the drop is delivered.
+-- the link rejoins the room, and a line typed while it was down goes then.
 local chatLink = Native.ChatService.Instance()
-drive.expectError("WebSocket OnClosed!")  -- a closed link is logged at error level
-chatLink:ChatWS():Close()
-drive.waitFor(function() return not chatLink:IsConnected() end, 3)
-drive.waitFor(function() return chatLink:IsConnected() and chatLink:IsJoinedTeam() end, 10)
 local function ownLineShown(text)
   local lines = Native.HomeUITools.Find(page(), content):GetTransform()
   for i = 0, lines:ChildCount() - 1 do
@@ -92,9 +88,14 @@ local function ownLineShown(text)
   end
   return false
 end
+drive.expectError("WebSocket OnClosed!")  -- a closed link is logged at error level
+chatLink:ChatWS():Close()
+drive.waitFor(function() return not chatLink:IsConnected() end, 3)
 local after = 'back <b>again</b> 🔌'
 input("Chat/ChatList/MsgInput"):SetText(after)
 drive.tap("SendButton")
+assert(not ownLineShown(after), "nobody heard the line while the link was down")
+drive.waitFor(function() return chatLink:IsConnected() and chatLink:IsJoinedTeam() end, 10)
 drive.waitForReply(function() return ownLineShown(after) end, 5)
 
 -- A server that restarts has forgotten the link's ticket: the refused address is

@@ -5,7 +5,9 @@
 // changes nothing of what the game sees), the general random source starts from a
 // fixed seed, and the local server deals a fixed series of battles. --wall-clock lets
 // the time of day run in real time instead, for runs that meet other processes
-// (two clients over the battle link).
+// (two clients over the battle link); such a run is bounded by real time only, since
+// a headless game steps through minutes of its own time while it waits for the other
+// side.
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
@@ -113,14 +115,15 @@ void RunTurn(const Scenario& scenario) {
   if (null) null->calls.clear();
 }
 
-/// Runs the loop until the scenario is over; fails it on a time-out or an early quit.
-void RunUntilOver(Scenario& scenario, double timeout) {
+/// Runs the loop until the scenario is over; fails it on a time-out (of game time too
+/// unless `realTimeOnly`) or an early quit.
+void RunUntilOver(Scenario& scenario, double timeout, bool realTimeOnly) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   const std::int64_t lastFrame = Time::FrameCount() + Time::StepsFor(timeout);
   while (!scenario.Finished()) {
     if (Application::IsQuitRequested())
       scenario.Fail("the game quit before the scenario ended");
-    else if (Time::FrameCount() > lastFrame)
+    else if (!realTimeOnly && Time::FrameCount() > lastFrame)
       scenario.Fail(fmt::format("timed out after {} s of game time", timeout));
     else if (std::chrono::steady_clock::now() > deadline)
       scenario.Fail(fmt::format("timed out after {} s of real time (held by {} clock holds)", timeout,
@@ -165,7 +168,7 @@ int Drive(const Options& options) {
   if (!GameStart::Open(draw ? DisplayMode::Offscreen : DisplayMode::Null))
     scenario->Fail("the game did not start");
   else
-    RunUntilOver(*scenario, options.timeout);
+    RunUntilOver(*scenario, options.timeout, options.wallClock);
   GameStart::Close();
   Scenario::ServerSwitch() = nullptr;  // the server goes with this frame
   RemoveLogSink(sink);

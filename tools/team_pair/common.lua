@@ -1,7 +1,10 @@
 -- luacheck: globals drive Pair
 -- What both sides of the team pair share: finding the team tab's parts, typing into
--- its fields, waiting for what the other client does (over real sockets, so the waits
--- are generous), and a friend battle from the hero selection to its result panel.
+-- its fields, waiting for what the other client does, and a friend battle from the
+-- hero selection to its result panel. The other client keeps its own pace: a headless
+-- game runs through minutes of its time while the other one starts up or waits for
+-- the server, so every wait on the other side or the server ends only once its time
+-- is over in real time too (drive.waitForReply).
 -- With ZIN_PAIR_SHORT set, both sides stop once the card help is through: no battles.
 local TeamScreens = require("Game/Team/TeamScreens")
 for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
@@ -62,8 +65,9 @@ function Pair.open()
   drive.wait(1) -- the pager slides the tab in
 end
 
+--- Types a line and sends it, at once: a line sent before the room is joined waits
+--- for the join.
 function Pair.say(text)
-  drive.waitFor(function() return Native.ChatService.Instance():IsJoinedTeam() end, 30)
   Pair.type("Chat/ChatList/MsgInput", text)
   drive.tap("SendButton")
 end
@@ -91,7 +95,7 @@ end
 --- the friend is played to the end, each side by its own input. `round` names the
 --- screenshots; prints both scores, which the other side must see the other way round.
 function Pair.friendBattle(side, round)
-  local ok, why = pcall(drive.waitFor, function() return Pair.pressable("BattleButton") end, 60)
+  local ok, why = pcall(drive.waitForReply, function() return Pair.pressable("BattleButton") end, 60)
   if not ok then
     -- What the player faces instead of the hero selection, for the log.
     drive.screenshot(("pair_%s_%s_stuck.png"):format(side, round))
@@ -100,10 +104,10 @@ function Pair.friendBattle(side, round)
   end
   drive.screenshot(("pair_%s_%s_heroes.png"):format(side, round))
   drive.tap("BattleButton")
-  drive.waitFor(function() return drive.battleState() ~= "" end, 90)
+  drive.waitForReply(function() return drive.battleState() ~= "" end, 90)
   assert(Native.NetService.Instance():IsNetwork(), "the friend battle is played against the friend")
   local result = drive.finishBattle({ stay = true, act = Pair.move })
   print(("pair %s %s %d:%d"):format(side, round, result.myScore, result.opponentScore))
-  drive.waitFor(function() return Pair.pressable("RematchButton") end, 60)
+  drive.waitForReply(function() return Pair.pressable("RematchButton") end, 60)
   drive.screenshot(("pair_%s_%s_result.png"):format(side, round))
 end

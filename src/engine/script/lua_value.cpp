@@ -342,8 +342,10 @@ int FitScore(lua_State* L, int index, const ValueType& vt) {
       if (!lua_isinteger(L, index)) return 0;
       return vt.isSigned ? 3 : 2;
     case ValueKind::Float: return type == LUA_TNUMBER ? (lua_isinteger(L, index) ? 1 : 3) : 0;
-    case ValueKind::String:
-    case ValueKind::Bytes: return type == LUA_TSTRING ? 3 : 0;
+    // A Lua string is text first: of an overload set over text and bytes (a socket's
+    // SendMsg) a string takes the text one, and bytes take any string that is given.
+    case ValueKind::String: return type == LUA_TSTRING ? 3 : 0;
+    case ValueKind::Bytes: return type == LUA_TSTRING ? 2 : 0;
     case ValueKind::Object: {
       if (type == LUA_TNIL) return 1;
       const TypeInfo* t = vt.type ? vt.type() : nullptr;

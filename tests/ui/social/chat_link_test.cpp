@@ -1,7 +1,8 @@
 // The chat link end to end against the real local server: the login's chat address,
 // the transport's heartbeat replies and messages, the service's connected and closed
 // steps, a friend frame from one player to another, and a dropped link that the
-// reconnect check brings back. Also the built-in parts that need no server.
+// reconnect check brings back. Also the built-in parts that need no server, and the
+// chat script's room lines over a socket that records what it is asked to send.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "battle/link/chat_web_socket.h"
+#include "content_scripts.h"
 #include "core/defines.h"
 #include "core/frame_fixture.h"
 #include "engine/core/json.h"
 #include "engine/net/http_client.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/main_thread.h"
+#include "engine/script/lua_state.h"
 #include "local_server.h"
 #include "net/http_service.h"
 #include "net/lib_http_util.h"
@@ -36,9 +39,10 @@ class RecordingSocket : public ChatSocket {
   using ChatSocket::Reconnect;
   using ChatSocket::SendMsg;
   void SendMsg(const std::string& text) override { texts.push_back(text); }
+  void SendMsg(const Bytes& bytes) override { binaries.emplace_back(bytes.begin(), bytes.end()); }
   void Reconnect(const std::string& url) override { reconnects.push_back(url); }
   void Release() override { ++releases; }
-  std::vector<std::string> texts, reconnects;
+  std::vector<std::string> texts, binaries, reconnects;
   int releases = 0;
 };
 
@@ -204,6 +208,113 @@ TEST_F(ChatLinkTest, TheBuiltInStepsOfTheService) {
   chat->CheckReconnect();
   EXPECT_FALSE(chat->AutoReconnect());
   EXPECT_FALSE(chat->IsReconnectChecking());
+}
+
+// The chat script over the real service and a recording socket: the player's team is
+// `user.team.tid`, and `room(text)` is a frame the server sends.
+class ChatRoomLinesTest : public ChatLinkTest {
+ protected:
+  void SetUp() override {
+    ChatLinkTest::SetUp();
+    _lua = engine::MakeRef<engine::LuaState>();
+    _lua->AddLoader(
+        [](std::string_view module, std::string&) { return zintaro::testing::ContentScript(module); });
+    _lua->Run(R"(
+      user = { team = { tid = 41 }, nickName = "Ann" }
+      package.preload["Game/Model/ModelManager"] = function()
+        return { GetInstance = function() return { GetUserInfoData = function() return user end } end }
+      end
+      package.preload["Game/Network/Messages/HallMessage"] = function() return {} end
+      require("Game/Social/ChatLink").Install()
+      function say(text) Native.ChatService.Instance():SendChatMsg(text, Native.TeamPostType.Member) end
+    )",
+              "chat_link_stage");
+    _chat = ChatService::Instance();
+    _chat->Uid = "100";
+    _chat->Gid = 15;
+    _socket = engine::MakeRef<RecordingSocket>();
+    _chat->AttachSocket(_socket);
+  }
+  void TearDown() override {
+    _socket = {};
+    _chat = {};
+    _lua = {};  // its patches go with it
+    Managers::ChatSocketManager::ResetSingleton();
+    ChatLinkTest::TearDown();
+  }
+  /// What the socket was asked to send since the last call, heartbeats and joins left out.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const auto& text : _socket->texts)
+      if (text.starts_with("1002:")) lines.push_back(text);
+    _socket->texts.clear();
+    return lines;
+  }
+  /// The message of a sent line "1002:41:100:15{...}".
+  static std::string MessageOf(const std::string& line) {
+    auto json = engine::Json::Parse(line.substr(line.find('{')));
+    return json ? json->StringOr("msg", "") : std::string();
+  }
+  void Joined(const std::string& room) { _socket->OnReceived("1001:" + room + ":100:15{}"); }
+
+  engine::Ref<engine::LuaState> _lua;
+  engine::Ref<ChatService> _chat;
+  engine::Ref<RecordingSocket> _socket;
+};
+
+// A line typed right after joining a team, before the server has confirmed the join,
+// is kept and goes once the room is joined, in the order typed, and only once however
+// often the join is confirmed.
+TEST_F(ChatRoomLinesTest, ALineTypedBeforeTheJoinIsConfirmedGoesOnceTheRoomIsJoined) {
+  _socket->OnConnected();
+  ASSERT_EQ(_socket->texts.size(), 1u);
+  EXPECT_TRUE(_socket->texts.front().starts_with("1001:41:100:15{")) << _socket->texts.front();
+  _lua->Run("say('hello') say('are you there?')");
+  EXPECT_TRUE(Lines().empty()) << "the room hears only a joined link";
+
+  Joined("41");
+  EXPECT_TRUE(_chat->IsJoinedTeam());
+  EXPECT_TRUE(_socket->binaries.empty()) << "chat frames are text messages";
+  const auto sent = Lines();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_TRUE(sent[0].starts_with("1002:41:100:15{")) << sent[0];
+  EXPECT_EQ(MessageOf(sent[0]), "hello");
+  EXPECT_EQ(MessageOf(sent[1]), "are you there?");
+  Joined("41");
+  EXPECT_TRUE(Lines().empty()) << "a second confirmation sends nothing again";
+
+  _lua->Run("say('now joined')");
+  ASSERT_EQ(Lines().size(), 1u) << "a joined room takes a line at once";
+}
+
+// While a dropped link comes back the line waits; one typed for a team the player has
+// left since, or in no team at all, goes nowhere.
+TEST_F(ChatRoomLinesTest, ALineWaitsForTheLinkToComeBackButNeverReachesAnotherTeam) {
+  _socket->OnConnected();
+  Joined("41");
+  _socket->OnClose();
+  EXPECT_FALSE(_chat->IsJoinedTeam());
+  _lua->Run("say('while away')");
+  _socket->OnConnected();
+  EXPECT_TRUE(Lines().empty());
+  Joined("41");
+  const auto sent = Lines();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(MessageOf(sent[0]), "while away");
+
+  _socket->OnClose();
+  _lua->Run("say('for the old team') user.team.tid = 52");
+  _socket->OnConnected();
+  Joined("52");
+  EXPECT_TRUE(Lines().empty()) << "typed for team 41";
+
+  _socket->OnClose();
+  _lua->Run("say('before leaving') Native.ChatSocketManager.Instance():QuitChatRoom()");
+  Joined("52");
+  EXPECT_TRUE(Lines().empty()) << "leaving the team drops what waits for its room";
+  _lua->Run("user.team.tid = 0 say('in no team')");
+  Joined("0");
+  EXPECT_TRUE(Lines().empty());
 }
 
 TEST(ChatSocketManagerTest, OnlyTheFourFriendBattleTypesAreFriendMessages) {

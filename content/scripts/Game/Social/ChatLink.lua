@@ -4,7 +4,9 @@
 -- as JSON after the frame's ids, and decoding what arrives into the facade's and the
 -- hub's events. A link that drops is tried again every few seconds until it is back;
 -- when the server refuses the address (its tickets do not outlive a restart), a fresh
--- one is asked for with the login request, and the next try uses it.
+-- one is asked for with the login request, and the next try uses it. The room hears
+-- only a link that has joined it, so a line typed before the join is confirmed (just
+-- after joining a team, or while a dropped link comes back) waits and goes then.
 local json = require("rapidjson")
 local ModelManager = require("Game/Model/ModelManager")
 local HallMessage = require("Game/Network/Messages/HallMessage")
@@ -111,12 +113,70 @@ local function vouched(parts)
   return json.encode(fields)
 end
 
+-- Most room lines that wait for the join; beyond, the oldest gives way.
+local MAX_HELD = 20
+-- Room lines that wait for the join, oldest first: { room = team id, type, payload }.
+local held = {}
+
+local function dropHeld(why)
+  for _, line in ipairs(held) do
+    Native.PLDebug.LogWarning(("chat line of type %s dropped: %s"):format(tostring(line.type), why))
+  end
+  held = {}
+end
+
+--- The room `room` is joined: the lines that wait for it go, in the order typed; a
+--- line typed for another team (left since) goes nowhere.
+local function sendHeld(socket, room)
+  local waiting = held
+  held = {}
+  for _, line in ipairs(waiting) do
+    if line.room == room then
+      Native.PLDebug.Log(("chat line of type %s sent to room %d once joined"):format(tostring(line.type), room))
+      socket:SendMsg(frame(Command.Chat, room, line.payload))
+    else
+      Native.PLDebug.LogWarning(("chat line of type %s dropped: typed for team %d"):format(tostring(line.type),
+        line.room))
+    end
+  end
+end
+
+--- Sends a room frame with the payload `fields`, or keeps it until the room is joined;
+--- false (and a warning) when the player is in no team.
+local function sendToRoom(fields)
+  local chat = service()
+  local room = teamId()
+  if room == 0 then
+    Native.PLDebug.LogWarning(("chat line of type %s dropped: not in a team"):format(tostring(fields.type)))
+    return false
+  end
+  local socket = chat:ChatWS()
+  if socket and chat:IsJoinedTeam() then
+    Native.PLDebug.Log(("chat line of type %s sent to room %d"):format(tostring(fields.type), room))
+    socket:SendMsg(frame(Command.Chat, room, json.encode(fields)))
+    return true
+  end
+  if #held >= MAX_HELD then
+    local oldest = table.remove(held, 1)
+    Native.PLDebug.LogWarning(("chat line of type %s dropped: %d newer lines wait for the room"):format(
+      tostring(oldest.type), MAX_HELD))
+  end
+  held[#held + 1] = { room = room, type = fields.type, payload = json.encode(fields) }
+  Native.PLDebug.Log(("chat line of type %s waits for room %d: %s"):format(tostring(fields.type), room,
+    socket and "not joined yet" or "no link"))
+  return true
+end
+
 local function onRoomFrame(parts, type)
   local chat = service()
   if parts.command == Command.Join and parts.uid == chat.Uid then
+    Native.PLDebug.Log(("chat room %s joined"):format(parts.room))
     chat:SetIsJoinedTeam(true)
+    local socket = chat:ChatWS()
+    if socket then sendHeld(socket, teamId()) end
     return
   end
+  Native.PLDebug.Log(("chat frame %s of uid %s heard in room %s"):format(parts.command, parts.uid, parts.room))
   raise(manager().OnChatProtocol, type, vouched(parts))
 end
 
@@ -142,25 +202,20 @@ end
 
 function ServicePatches.JoinChatRoom(chat)
   local socket = chat:ChatWS()
-  if socket then socket:SendMsg(frame(Command.Join, teamId(), json.encode({ version = chat:Version() }))) end
+  if not socket then return Native.PLDebug.LogWarning("chat join not sent: no socket") end
+  Native.PLDebug.Log(("chat join sent to room %d"):format(teamId()))
+  socket:SendMsg(frame(Command.Join, teamId(), json.encode({ version = chat:Version() })))
 end
 
 function ServicePatches.SendChatMsg(chat, msg, postType)
-  local socket = chat:ChatWS()
-  if not socket or not chat:IsJoinedTeam() then return end
   local info = userInfo()
-  socket:SendMsg(frame(Command.Chat, teamId(), json.encode({ type = ChatType.TeamChat, uid = chat.Uid,
-    teamPostType = postType, nick = info.nickName or "", icon = info.icon or "", msg = msg })))
+  sendToRoom({ type = ChatType.TeamChat, uid = chat.Uid, teamPostType = postType, nick = info.nickName or "",
+    icon = info.icon or "", msg = msg })
 end
 
---- Sends a room message of the team screens' own (a help request or answer) as given.
-function ChatLink.SendRoomPayload(fields)
-  local chat = service()
-  local socket = chat:ChatWS()
-  if not socket or not chat:IsJoinedTeam() then return false end
-  socket:SendMsg(frame(Command.Chat, teamId(), json.encode(fields)))
-  return true
-end
+--- Sends a room message of the team screens' own (a help request or answer) as given;
+--- false when it cannot go (the player is in no team).
+ChatLink.SendRoomPayload = sendToRoom
 
 function ServicePatches.BattleRequestFriendsMatch(_, otherUid)
   sendFriend(otherUid, ChatType.BattleRequest, ownCups())
@@ -210,7 +265,10 @@ end
 
 function ManagerPatches.StopSocket() service():StopChatWS() end
 function ManagerPatches.EnterChatRoom() service():JoinChatRoom() end
-function ManagerPatches.QuitChatRoom() service():QuitChatRoom() end
+function ManagerPatches.QuitChatRoom()
+  dropHeld("the team is left")
+  service():QuitChatRoom()
+end
 
 function ManagerPatches.OnReceiveMsg(_, text)
   local parts = ChatLink.ParseFrame(text)
