@@ -63,6 +63,7 @@ void ChatWebSocket::Reconnect(const std::string& url) {
 }
 
 void ChatWebSocket::ExecConnect(const std::string& url) {
+  PATCHABLE(ExecConnect, url);
   _url = url;
   _declined = false;
   Release();
@@ -81,15 +82,21 @@ void ChatWebSocket::ExecConnect(const std::string& url) {
   _webSocket->Connect();
 }
 
+// The client takes a message only while open; one it refuses is gone, and the log says so.
 void ChatWebSocket::SendMsg(const std::string& text) {
   PATCHABLE(SendMsg, text);
-  if (_webSocket) _webSocket->SendText(text);
+  if (_webSocket && !_webSocket->SendText(text)) LogRefusedSend();
 }
 
 void ChatWebSocket::SendMsg(const Bytes& bytes) {
   PATCHABLE(SendMsg, bytes);
   if (!_webSocket) return PLDebug::LogError(std::string("WebSocket Object is null"));
-  _webSocket->SendBinary(bytes);
+  if (!_webSocket->SendBinary(bytes)) LogRefusedSend();
+}
+
+void ChatWebSocket::LogRefusedSend() const {
+  PLDebug::LogWarning(
+      fmt::format("WebSocket send dropped: the link is {0}", static_cast<int>(_webSocket->GetState())));
 }
 
 void ChatWebSocket::Release() {
@@ -111,6 +118,7 @@ void ChatWebSocket::Close() {
 }
 
 void ChatWebSocket::ClearEvents(const engine::Ref<WebSocketClient>& client) {
+  PATCHABLE(ClearEvents, client);
   if (!client) return;
   client->Opened.Remove(KeyOf(this, kOpen));
   client->TextReceived.Remove(KeyOf(this, kText));
@@ -138,6 +146,7 @@ void ChatWebSocket::DropClient() {
 // ---- The client's events ------------------------------------------------------------
 
 void ChatWebSocket::OnWebSocketOpen() {
+  PATCHABLE(OnWebSocketOpen);
   if (!_webSocket) return;
   _isOpend = true;
   StartHeartbeat();
@@ -146,6 +155,7 @@ void ChatWebSocket::OnWebSocketOpen() {
 }
 
 void ChatWebSocket::OnStringMessageReceived(const std::string& text) {
+  PATCHABLE(OnStringMessageReceived, text);
   if (text == "1") {
     if (OnReceivedHeartbeat) OnReceivedHeartbeat();
   } else if (OnReceived) {
@@ -155,6 +165,7 @@ void ChatWebSocket::OnStringMessageReceived(const std::string& text) {
 
 // An empty message has no first byte to test: it carries nothing and is dropped.
 void ChatWebSocket::OnBinaryMessageReceived(const Bytes& bytes) {
+  PATCHABLE(OnBinaryMessageReceived, bytes);
   if (bytes.empty()) return;
   if (bytes.front() == _byte1) {
     if (OnReceivedHeartbeat) OnReceivedHeartbeat();
@@ -164,6 +175,7 @@ void ChatWebSocket::OnBinaryMessageReceived(const Bytes& bytes) {
 }
 
 void ChatWebSocket::OnWebSocketClosed(std::uint16_t code, const std::string& message) {
+  PATCHABLE(OnWebSocketClosed, code, message);
   StopHeartbeat();
   _isOpend = false;
   if (_webSocket)
@@ -175,6 +187,7 @@ void ChatWebSocket::OnWebSocketClosed(std::uint16_t code, const std::string& mes
 }
 
 void ChatWebSocket::OnError(const std::string& reason) {
+  PATCHABLE(OnError, reason);
   StopHeartbeat();
   _isOpend = false;
   if (_webSocket) {

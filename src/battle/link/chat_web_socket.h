@@ -14,7 +14,8 @@ class ChatWebSocket : public ChatSocket {
   using ChatSocket::Connect;
   using ChatSocket::Reconnect;
   void Connect(const std::string& url) override;
-  /// Sent as they are, open or not; dropped without a client.
+  /// Handed to the client as they are, open or not (it takes them only while open; a
+  /// refused one is logged); dropped without a client.
   void SendMsg(const Bytes& bytes) override;
   void SendMsg(const std::string& text) override;
   void Reconnect(const std::string& url) override;
@@ -39,6 +40,7 @@ class ChatWebSocket : public ChatSocket {
   void OnError(const std::string& reason);
   /// Forgets the client after its handlers are detached.
   void DropClient();
+  void LogRefusedSend() const;
 
   engine::Ref<engine::WebSocketClient> _webSocket;
 };

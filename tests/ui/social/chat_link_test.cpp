@@ -1,8 +1,9 @@
 // The chat link end to end against the real local server: the login's chat address,
 // the transport's heartbeat replies and messages, the service's connected and closed
 // steps, a friend frame from one player to another, and a dropped link that the
-// reconnect check brings back. Also the built-in parts that need no server, and the
-// chat script's room lines over a socket that records what it is asked to send.
+// reconnect check brings back. Also the transport's events, the built-in parts that
+// need no server, and the chat script's room lines over a socket that records what
+// it is asked to send.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,6 +43,15 @@ class RecordingSocket : public ChatSocket {
   void SendMsg(const Bytes& bytes) override { binaries.emplace_back(bytes.begin(), bytes.end()); }
   void Reconnect(const std::string& url) override { reconnects.push_back(url); }
   void Release() override { ++releases; }
+  /// The link opened, as the working socket reports it.
+  void Open() {
+    _isOpend = true;
+    OnConnected();
+  }
+  void Drop() {
+    _isOpend = false;
+    OnClose();
+  }
   std::vector<std::string> texts, binaries, reconnects;
   int releases = 0;
 };
@@ -162,6 +172,59 @@ TEST_F(ChatLinkTest, ALinkAddressWithAnotherPlayersUidIsRefused) {
   EXPECT_FALSE(a->IsConnected());
 }
 
+// The transport over a client whose events the test raises: heartbeat replies told from
+// messages (an empty binary message is dropped), a release that tells nobody, and a
+// close or an error that ends in one `OnClose` and forgets the client.
+TEST_F(ChatLinkTest, TheChatSocketTellsRepliesFromMessagesAndReportsTheLinksEnd) {
+  using Bytes = ChatSocket::Bytes;
+  auto socket = engine::MakeRef<ChatWebSocket>();
+  int heartbeats = 0, connected = 0, closes = 0;
+  std::vector<std::string> texts;
+  std::vector<Bytes> binaries;
+  socket->OnReceivedHeartbeat.Add([&] { ++heartbeats; });
+  socket->OnConnected.Add([&] { ++connected; });
+  socket->OnClose.Add([&] { ++closes; });
+  socket->OnReceived.Add([&](const std::string& text) { texts.push_back(text); });
+  socket->OnReceivedBytes.Add([&](const Bytes& bytes) { binaries.push_back(bytes); });
+  socket->Reconnect();
+  EXPECT_FALSE(socket->Client()) << "no address: nothing to reconnect";
+
+  socket->Connect("ws://127.0.0.1:9/chat/t");
+  auto first = socket->Client();
+  ASSERT_TRUE(first);
+  first->Opened();
+  EXPECT_TRUE(socket->IsOpened());
+  EXPECT_EQ(connected, 1);
+  for (const char* text : {"1", "1x", "10"}) first->TextReceived(text);
+  for (const Bytes& bytes : {Bytes{49, 7}, Bytes{50}, Bytes{}}) first->BinaryReceived(bytes);
+  EXPECT_EQ(heartbeats, 2) << "the text 1 and a binary message opening with 49";
+  EXPECT_EQ(texts, (std::vector<std::string>{"1x", "10"}));
+  EXPECT_EQ(binaries, std::vector<Bytes>{Bytes{50}});
+
+  socket->Release();
+  EXPECT_FALSE(socket->Client());
+  EXPECT_FALSE(socket->IsOpened());
+  first->Closed(1000, "late");
+  EXPECT_EQ(closes, 0) << "a released client tells nobody";
+
+  Pelorin::Tools::testing::CapturedLog log(engine::LogLevel::Error);
+  socket->Reconnect("ws://127.0.0.1:9/chat/u");
+  auto second = socket->Client();
+  second->Opened();
+  socket->Close();
+  EXPECT_EQ(closes, 0) << "heard once the close completes";
+  second->Closed(1000, "bye");
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(socket->Client());
+  EXPECT_EQ(log.Count("WebSocket OnClosed!  Code:1000  Msg:bye"), 1);
+
+  socket->Connect("ws://127.0.0.1:9/chat/v");
+  socket->Client()->Error("");
+  EXPECT_EQ(closes, 2);
+  EXPECT_FALSE(socket->Client());
+  EXPECT_EQ(log.Count("WebSocket OnError!  Unknown Error!"), 1);
+}
+
 TEST_F(ChatLinkTest, TheBuiltInStepsOfTheService) {
   auto chat = engine::MakeRef<ChatService>();
   _services.push_back(chat);
@@ -266,7 +329,9 @@ class ChatRoomLinesTest : public ChatLinkTest {
 // is kept and goes once the room is joined, in the order typed, and only once however
 // often the join is confirmed.
 TEST_F(ChatRoomLinesTest, ALineTypedBeforeTheJoinIsConfirmedGoesOnceTheRoomIsJoined) {
-  _socket->OnConnected();
+  _lua->Run("Native.ChatSocketManager.Instance():EnterChatRoom(true)");
+  EXPECT_TRUE(_socket->texts.empty()) << "the join waits for the link to open";
+  _socket->Open();
   ASSERT_EQ(_socket->texts.size(), 1u);
   EXPECT_TRUE(_socket->texts.front().starts_with("1001:41:100:15{")) << _socket->texts.front();
   _lua->Run("say('hello') say('are you there?')");
@@ -290,25 +355,25 @@ TEST_F(ChatRoomLinesTest, ALineTypedBeforeTheJoinIsConfirmedGoesOnceTheRoomIsJoi
 // While a dropped link comes back the line waits; one typed for a team the player has
 // left since, or in no team at all, goes nowhere.
 TEST_F(ChatRoomLinesTest, ALineWaitsForTheLinkToComeBackButNeverReachesAnotherTeam) {
-  _socket->OnConnected();
+  _socket->Open();
   Joined("41");
-  _socket->OnClose();
+  _socket->Drop();
   EXPECT_FALSE(_chat->IsJoinedTeam());
   _lua->Run("say('while away')");
-  _socket->OnConnected();
+  _socket->Open();
   EXPECT_TRUE(Lines().empty());
   Joined("41");
   const auto sent = Lines();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(MessageOf(sent[0]), "while away");
 
-  _socket->OnClose();
+  _socket->Drop();
   _lua->Run("say('for the old team') user.team.tid = 52");
-  _socket->OnConnected();
+  _socket->Open();
   Joined("52");
   EXPECT_TRUE(Lines().empty()) << "typed for team 41";
 
-  _socket->OnClose();
+  _socket->Drop();
   _lua->Run("say('before leaving') Native.ChatSocketManager.Instance():QuitChatRoom()");
   Joined("52");
   EXPECT_TRUE(Lines().empty()) << "leaving the team drops what waits for its room";

@@ -200,9 +200,11 @@ function ServicePatches.HeartbeatCheckTimeout(chat)
   if chat:AutoReconnect() and not chat:IsReconnectChecking() then chat:StartReconnectCheck(RECONNECT_SECONDS) end
 end
 
+-- The link's connected step joins again: a join asked for before it is open waits for that.
 function ServicePatches.JoinChatRoom(chat)
   local socket = chat:ChatWS()
   if not socket then return Native.PLDebug.LogWarning("chat join not sent: no socket") end
+  if not socket:IsOpened() then return Native.PLDebug.Log("chat join waits for the link to open") end
   Native.PLDebug.Log(("chat join sent to room %d"):format(teamId()))
   socket:SendMsg(frame(Command.Join, teamId(), json.encode({ version = chat:Version() })))
 end
