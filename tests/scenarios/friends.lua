@@ -101,6 +101,9 @@ drive.waitFor(function() return invitePopup() ~= nil end, 3)
 local popup = invitePopup()
 local ownCode = post("/InviteFriend/getUserInvite", {}).inviteCode
 drive.waitFor(function() return textAt(popup, BODY .. "Code") == ownCode end, 5)
+-- The prizes for a friend's code, in words of the player's language.
+local prizes = require("Game/Social/InviteCodeReward").Describe("1,200;4,1;7,2")
+assert(prizes == "🪙 Coins ×200 · 🎡 Spin ×1 · 🎁 Gift ×2", "the prizes in words: " .. prizes)
 -- Sharing puts the link with the player's code on the clipboard and the share sheet.
 drive.tap("ShareButton")
 drive.waitFor(function() return textAt(popup, BODY .. "Message") ~= "" end, 3)

@@ -5,18 +5,20 @@ local HomeUI = require("Game/Home/HomeUI")
 local InviteCodeReward = {}
 InviteCodeReward.__index = InviteCodeReward
 
--- How the panel names a good; anything else is a gift.
-local NAMES = { [1] = "🪙 Coins", [4] = "🎡 Spin", [20001] = "📦 Box" }
+-- How the panel names a good (its sign and the key of its name); anything else is a gift.
+local NAMES = { [1] = { "🪙", "goods.coin" }, [4] = { "🎡", "goods.spin" }, [20001] = { "📦", "goods.box.20001" } }
+local GIFT = { "🎁", "goods.gift" }
 
 function InviteCodeReward.new()
   return setmetatable({}, InviteCodeReward)
 end
 
---- "id,count;..." -> "🪙 Coins ×550 · 🎁 Gift ×1 ...".
+--- "id,count;..." -> "🪙 Coins ×550 · 🎁 Gift ×1 ...", in the player's language.
 function InviteCodeReward.Describe(reward)
   local parts = {}
   for id, count in tostring(reward or ""):gmatch("(%d+),(%d+)") do
-    parts[#parts + 1] = ("%s ×%s"):format(NAMES[tonumber(id)] or "🎁 Gift", count)
+    local sign, key = table.unpack(NAMES[tonumber(id)] or GIFT)
+    parts[#parts + 1] = ("%s %s ×%s"):format(sign, HomeUI.Text(key), count)
   end
   return table.concat(parts, " · ")
 end
