@@ -155,6 +155,7 @@ drive.tap("MembersButton")
 local mate = "Chat/ChatList/Members/Body/List/Body/Viewport/Content/MateRowCopy"
 drive.waitFor(function() return textAt(page(), mate .. "/Nick") == service.LoginResult.nickName end, 5)
 assert(textAt(page(), mate .. "/Role") == "Founder", "the player founded the team")
+assert(textAt(page(), mate .. "/Helps") == "0 sent", "no helps sent yet")
 drive.screenshot("team_members.png")
 drive.tap("MembersCloseButton")
 drive.waitFor(function() return not shown("Chat/ChatList/Members") end, 3)
@@ -174,3 +175,7 @@ assert(TeamScreens.OwnTid() == 0 and service.LoginResult.team.t_level == 0, "the
 drive.waitFor(function() return shown("Teams") end, 3)
 drive.waitFor(function() return textAt(page(), "Teams/TeamList/List/Body/Viewport/Content/Row/Name") == nil end, 5)
 drive.screenshot("team_left.png")
+
+-- The server's refusals read in words, a code it never sends in the general ones.
+assert(TeamScreens.Refusal(4305) == "This team is full.", "a full team is said so")
+assert(TeamScreens.Refusal(1) == "Something went wrong. Try again.", "an unknown code gets the general text")

@@ -82,7 +82,7 @@ end
 function TeamChat:ShowTeamInfo(info)
   HomeUI.SetText(self, HEADER .. "TeamName", info.teamName)
   HomeUI.SetText(self, HEADER .. "Stars", info.totalStar)
-  HomeUI.SetText(self, HEADER .. "Online", ("%d/%d members"):format(info.memberCount, info.teamLimit))
+  HomeUI.SetText(self, HEADER .. "Online", TeamScreens.Members(info.memberCount, info.teamLimit))
   HomeUI.SetSprite(self, HEADER .. "TeamIcon", Native.ConfigResourceLoader.Instance():GetTeamIconImage(info.teamIcon))
 end
 

@@ -54,12 +54,12 @@ function TeamCreate:ShowIcon()
 end
 
 function TeamCreate:ShowType()
-  HomeUI.SetText(self, "Body/TypeButton/Face/Caption", self:View()._teamType == 1 and "Open to all" or "Closed")
+  HomeUI.SetText(self, "Body/TypeButton/Face/Caption", TeamScreens.TypeName(self:View()._teamType))
 end
 
 function TeamCreate:ResetUI()
   HomeUI.SetText(self, "Body/Note", "")
-  HomeUI.SetText(self, "Body/FoundButton/Face/Caption", ("Found for %d"):format(TeamScreens.CREATE_COINS))
+  HomeUI.SetText(self, "Body/FoundButton/Face/Caption", HomeUI.Format("team.found.price", TeamScreens.CREATE_COINS))
   self:ShowIcon()
   self:ShowType()
 end

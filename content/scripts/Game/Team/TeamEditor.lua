@@ -47,7 +47,7 @@ function TeamEditor:ShowIcon()
 end
 
 function TeamEditor:ShowType()
-  HomeUI.SetText(self, BODY .. "TypeButton/Face/Caption", self:View()._teamType == 1 and "Open to all" or "Closed")
+  HomeUI.SetText(self, BODY .. "TypeButton/Face/Caption", TeamScreens.TypeName(self:View()._teamType))
 end
 
 function TeamEditor:ChangInfo(team)

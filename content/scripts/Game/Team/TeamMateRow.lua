@@ -39,9 +39,9 @@ function TeamMateRow:Init(member, index)
   end
   HomeUI.SetText(self, "Index", index + 1)
   HomeUI.SetText(self, "Nick", member.nickName or "")
-  HomeUI.SetText(self, "Role", member.role == "leader" and "Founder" or "Member")
+  HomeUI.SetText(self, "Role", HomeUI.Text(member.role == "leader" and "team.role.founder" or "team.role.member"))
   HomeUI.SetText(self, "Cups", member.cup)
-  HomeUI.SetText(self, "Helps", ("%d sent"):format(member.helpOthers))
+  HomeUI.SetText(self, "Helps", HomeUI.Format("team.helps.sent", member.helpOthers))
   HomeUI.Show(self, "ChallengeButton", member.uid ~= ownUid())
   HomeUI.Show(self, "ChallengeButton/Sent", false)
 end

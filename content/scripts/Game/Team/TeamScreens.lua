@@ -1,7 +1,7 @@
 -- What the team screens share: the team requests with the changes that follow a
 -- join, a founding and a leave (the login's team record, the current team, the chat
 -- link's room and the hub's events), the patch slots of the compiled team views that
--- have no body of their own, and the texts of the server's refusals.
+-- have no body of their own, and the texts of the server's refusals and of a team's size and kind.
 local HomeUI = require("Game/Home/HomeUI")
 
 local TeamScreens = { installed = false }
@@ -12,17 +12,23 @@ TeamScreens.CREATE_COINS = Native.Defines.teamVal.CreateTeamCoin
 TeamScreens.ICONS = { "flag1", "flag2", "flag3", "flag4", "flag5", "flag6", "flag7", "flag8", "flag9", "flag10",
   "flag11", "flag12" }
 
--- The server's refusals as the player reads them; other codes get the general text.
-local REFUSALS = {
-  [4302] = "You are in a team already.", [4303] = "This team is gone.",
-  [4304] = "This team takes no new members.", [4305] = "This team is full.",
-  [4306] = "You need more cups for this team.", [4307] = "You are in no team.",
-  [4308] = "Only the founder edits the team.", [4309] = "Give the team a name.",
-  [4310] = "Not enough coins.", [4311] = "That request is over.", [4312] = "You helped already.",
-}
+-- The server's refusals that the player reads in words of their own ("team.refusal.<code>");
+-- other codes get the general text.
+local REFUSALS = { [4302] = true, [4303] = true, [4304] = true, [4305] = true, [4306] = true, [4307] = true,
+  [4308] = true, [4309] = true, [4310] = true, [4311] = true, [4312] = true }
 
 function TeamScreens.Refusal(code)
-  return REFUSALS[code] or "Something went wrong. Try again."
+  return HomeUI.Text(REFUSALS[code] and ("team.refusal." .. code) or "team.refusal.other")
+end
+
+--- A team's kind as its button names it: open to all, or closed.
+function TeamScreens.TypeName(teamType)
+  return HomeUI.Text(teamType == 1 and "team.type.open" or Native.Defines.LocalLizedKey.TeamsClose)
+end
+
+--- "12/30 members".
+function TeamScreens.Members(count, limit)
+  return HomeUI.Format("team.members.count", count, limit)
 end
 
 local function service() return Native.HttpService.Instance() end
