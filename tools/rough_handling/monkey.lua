@@ -15,6 +15,11 @@ local PAUSE = 0.2 -- between two actions, so that openings and flights get under
 
 -- Buttons a player may press but that end the session: the quit dialog's quit.
 local NEVER = { QuitButton = true }
+-- A player who presses Play lets the search run until the robot steps in: presses at
+-- random would cancel nearly every search first, and the battle and its result would
+-- never be roughed. One search in CANCEL_ONE_IN is still given up, by its button or the
+-- back key, decided when the search screen opens.
+local CANCEL_ONE_IN = 8
 
 local random = math.random
 math.randomseed(SEED)
@@ -31,6 +36,10 @@ local PROVOKED = { "RequestBuyProduct Error:", "4113", "Error:4105", "ReceiveSta
 for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end
+
+local function searchScreenUp()
+  return battle() == nil and Native.engine.SceneObject.Find("SearchScreen") ~= nil
+end
 
 --- The board's cells on the canvas while a battle is on, as drive.openBattle maps them.
 local function mapBoard()
@@ -55,10 +64,25 @@ local function pressables()
   return names
 end
 
-local counts = { tap = 0, back = 0, swipe = 0, drag = 0, missed = 0, battles = 0 }
+local counts = { tap = 0, back = 0, swipe = 0, drag = 0, missed = 0, battles = 0, searches = 0, cancels = 0 }
 local lastPressable, lastPressableReal = drive.seconds(), os.time()
 local longestNothing = 0
 local wasInBattle = false
+local wasSearching, keepSearching = false, false
+
+--- Whether the search that is on, if any, is left to run: the search's own cancel and
+--- the back key are then not pressed.
+local function lettingSearchRun()
+  local searching = searchScreenUp()
+  if searching and not wasSearching then
+    counts.searches = counts.searches + 1
+    keepSearching = random(CANCEL_ONE_IN) > 1
+    if not keepSearching then counts.cancels = counts.cancels + 1 end
+    print(keepSearching and "rough search runs" or "rough search may be given up")
+  end
+  wasSearching = searching
+  return searching and keepSearching
+end
 
 --- One action of a player who presses at random.
 local function act()
@@ -75,8 +99,14 @@ local function act()
   local inBattle = mapBoard()
   if inBattle and not wasInBattle then counts.battles = counts.battles + 1 end
   wasInBattle = inBattle
+  local waiting = lettingSearchRun()
+  if waiting then
+    for i = #names, 1, -1 do
+      if names[i] == "CancelButton" then table.remove(names, i) end
+    end
+  end
   local roll = random()
-  if roll < 0.08 then
+  if roll < 0.08 and not waiting then
     counts.back = counts.back + 1
     print("rough back")
     drive.back()
@@ -110,8 +140,9 @@ for i = 1, ACTIONS do
     print(("rough %d actions, %d error lines, %.0f s of game time"):format(i, drive.errorCount(), drive.seconds()))
   end
 end
-local summary = "rough done: %d actions (%d taps, %d missed, %d back keys, %d swipes, %d drags), %d battles,"
-  .. " longest with nothing to press %.1f s of game time, %d error lines (and %d provoked), %.0f s of game time"
-print(summary:format(ACTIONS, counts.tap, counts.missed, counts.back, counts.swipe, counts.drag, counts.battles,
-  longestNothing, drive.errorCount(), drive.allowedErrorCount(), drive.seconds()))
+local summary = "rough done: %d actions (%d taps, %d missed, %d back keys, %d swipes, %d drags),"
+  .. " %d searches (%d left open to a cancel), %d battles, longest with nothing to press %.1f s of game time,"
+  .. " %d error lines (and %d provoked), %.0f s of game time"
+print(summary:format(ACTIONS, counts.tap, counts.missed, counts.back, counts.swipe, counts.drag, counts.searches,
+  counts.cancels, counts.battles, longestNothing, drive.errorCount(), drive.allowedErrorCount(), drive.seconds()))
 assert(drive.errorCount() == 0, drive.errorCount() .. " error lines in the log")

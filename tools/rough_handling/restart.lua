@@ -4,7 +4,8 @@
 -- with its progress, and then plays on at random (purchases, battles, settings) until
 -- it is killed. Its lines tell tools/rough what it found:
 --   rough uid UID            the account the start logged into
---   rough home COINS CUPS    the home page is up and its holdings are the server's
+--   rough home COINS CUPS TUTORIAL  the home page is up, its holdings and cups are the
+--                            server's, and the tutorial is at step TUTORIAL
 -- With ZIN_ROUGH_LAST set it stops after the check instead of playing on.
 local random = math.random
 math.randomseed(tonumber(os.getenv("ZIN_ROUGH_SEED") or "") or 1)
@@ -27,7 +28,10 @@ drive.home()
 -- Only now: on a first start the terms come before the login, and no account is known.
 print("rough uid " .. tostring(Native.HttpService.Instance().Uid))
 local server = drive.expectHoldingsAsServer("after the restart")
-print(("rough home %d %d"):format(server.coin, Native.HttpService.Instance().LoginResult.team.cup or 0))
+local cups = Native.HttpService.Instance().LoginResult.team.cup or 0
+local serverCups = drive.post("/UserService/getUserBasicInfo").team.cup or 0
+assert(cups == serverCups, ("after the restart: cups %d, server %d"):format(cups, serverCups))
+print(("rough home %d %d %d"):format(server.coin, cups, Native.PersistentService.Instance():LoadTutorialLevel()))
 if os.getenv("ZIN_ROUGH_LAST") then return end
 
 -- Playing on until the kill: a robot battle now and then, and presses at random.
