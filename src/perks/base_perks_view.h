@@ -179,8 +179,11 @@ class BasePerksView : public OrlamEngine::Lua::LuaScriptInstanceBehaviour, publi
   void OnBtnClick();
   /// Takes the button's presses with `OnBtnClick`.
   void BindButton();
-  /// Own side, own turn, input open and the button ready: the use starts.
+  /// Own side, own turn, the battle waiting for the move, input open and the button
+  /// ready: the use starts.
   bool IsPressAccepted();
+  /// The battle waits for the mover's move (its board is settled).
+  bool IsAwaitingMove() const;
   /// The accepted press: the id goes to the opponent first, then the use starts and the
   /// button settles to `Clicked` 0.4 s later.
   void StartUse();

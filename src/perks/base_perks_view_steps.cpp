@@ -8,6 +8,7 @@
 #include "board_view/cells/cell_presenter.h"
 #include "board_view/item_presenter.h"
 #include "board_view/item_view.h"
+#include "core/defines.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/routine/wait.h"
@@ -57,8 +58,18 @@ void BasePerksView::BindButton() {
 }
 
 bool BasePerksView::IsPressAccepted() {
-  return IsSelf && IsOwnTurn() && _uiBattlePresenter && _uiBattlePresenter->IsUIInputAvailable &&
-         GetClickState() == PerksBtnClickType::NonClicked;
+  return IsSelf && IsOwnTurn() && IsAwaitingMove() && _uiBattlePresenter &&
+         _uiBattlePresenter->IsUIInputAvailable && GetClickState() == PerksBtnClickType::NonClicked;
+}
+
+bool BasePerksView::IsAwaitingMove() const {
+  // The HUD keeps taking presses after the move until the turn ends, but only while the
+  // battle waits for the move is the board settled: a perk pressed during a drop or a
+  // chain would act on items that are still falling or already blasted.
+  auto controller = _match3Controller.Lock();
+  if (!controller) controller = Controllers::Match3Controller::Instance();
+  return controller && controller->FsmOwner &&
+         controller->FsmOwner->CurrentStateName() == Datas::Defines::FSMState::CheckInputState;
 }
 
 void BasePerksView::OnClickPerks() {

@@ -339,6 +339,25 @@ TEST_F(PerkEffectsTest, PerksWithNothingToActOnCancelAndStayReady) {
   }
 }
 
+TEST_F(PerkEffectsTest, APerkPressedWhileTheBoardStillDropsIsRefusedUntilTheMoveIsAwaited) {
+  // After a hammer or a swap the HUD still takes presses while the board drops; a
+  // shuffle then would move items that are falling or already blasted.
+  Board(kBoard);
+  Loadout(kShuffle, kGemMaker, 0, 0);
+  ASSERT_TRUE(flow->SendEvent("Drop"));
+  for (const auto& view : {perks->UserPerks1, perks->UserPerks2}) {
+    Press(view);
+    EXPECT_FALSE(view->GetIsExecuting()) << view->GetPerksId();
+    EXPECT_EQ(view->GetClickState(), Types::PerksBtnClickType::NonClicked) << view->GetPerksId();
+  }
+  Seconds(2);
+  EXPECT_EQ(Letters(), kBoard);
+  EXPECT_EQ(sent.Count("SyncPerks"), 0) << "nothing went to the opponent";
+  ASSERT_TRUE(flow->SendEvent("Input"));
+  Press(perks->UserPerks1);
+  EXPECT_TRUE(perks->UserPerks1->GetIsExecuting()) << "the move awaited, the same press is taken";
+}
+
 TEST_F(PerkEffectsTest, TheRobotsDetonatorIgnoresCoveredSpecialsAndTheColumnBlastPrefersABomb) {
   Loadout(0, 0, kDetonator, kColumn);
   EXPECT_FALSE(perks->OpPerks1->CheckAIInput());

@@ -1,6 +1,7 @@
 // A battle board with the perk buttons: the perks presenter with its four slots and
-// front layer in a canvas, the board's input, the HUD's input flag open, and perk
-// layouts made in code, one a perk id, each holding the view class the id names.
+// front layer in a canvas, the board's input, the HUD's input flag open, the battle's
+// flow waiting for the move (it can go on to a drop and back), and perk layouts made
+// in code, one a perk id, each holding the view class the id names.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "config/battle_resource_loader.h"
 #include "core/input_manager.h"
 #include "core/signal_bus.h"
+#include "engine/ai/behaviour_graph.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/layout_asset.h"
 #include "engine/render/sprite_renderer.h"
@@ -95,6 +97,13 @@ class PerksTest : public CellBoardTest {
     hud = engine::SceneObject::CreateWith<engine::RectTransform>("Hud")
               ->AddComponent<Presenters::UIBattlePresenter>();
     hud->IsUIInputAvailable = true;
+    flow = engine::MakeRef<engine::BehaviourGraph>();
+    flow->AddState("CheckInputState");
+    flow->AddState("IsDroppingState");
+    flow->AddTransition("CheckInputState", "Drop", "IsDroppingState");
+    flow->AddTransition("IsDroppingState", "Input", "CheckInputState");
+    flow->Start();
+    controller->FsmOwner = flow;
     controller->UIBattlePresenter = hud;
     auto root = engine::SceneObject::CreateWith<engine::RectTransform>("Perks");
     root->SetActive(false);
@@ -152,6 +161,7 @@ class PerksTest : public CellBoardTest {
 
   engine::Ref<InputManager> input;
   engine::Ref<Presenters::UIBattlePresenter> hud;
+  engine::Ref<engine::BehaviourGraph> flow;
   engine::Ref<Presenters::PerksPresenter> perks;
   std::map<std::string, int> events;
   SentOperations sent;
