@@ -218,7 +218,8 @@ end
 
 --- From a fresh start to the home page, ready for a press of Play: the terms agreed when
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
---- the page is ready once that popup has opened over it instead.
+--- the page is ready once that popup has opened over it instead; with
+--- `options.dismissPopups` what opens over it (a ladder's reward, an offer) is closed.
 function drive.home(options)
   -- No lesson is due: the home page's feature lessons are stored as done (the home page
   -- switches the lessons on again when it starts); the perk loadout's are left as a new
@@ -235,6 +236,7 @@ function drive.home(options)
   drive.homeStarted()
   -- The pointer comes back once the page's opening animations have ended.
   local popup = options and options.popup
+  if options and options.dismissPopups then drive.closePopups() end
   drive.waitFor(function()
     local ready = popup and host.where(popup) ~= nil or not popup and pressable("PlayButton")
     return ready and Native.engine.EventSystem.PointerInputEnabled()
@@ -471,6 +473,18 @@ function drive.followLesson()
   end
 end
 
+--- Closes what opens over the home page (a lesson is followed) until Play can be pressed,
+--- as a player does: the close button, else the back key; a few at most.
+function drive.closePopups()
+  for _ = 1, MAX_POPUPS_DISMISSED do
+    local clear = pcall(drive.waitFor, function() return pressable("PlayButton") end, 3)
+    if clear then return end
+    drive.followLesson()
+    if pressable("PlayButton") then return end
+    if pressable("CloseButton") then drive.tap("CloseButton") else drive.back() end
+  end
+end
+
 local function backHome(dismissPopups)
   drive.waitFor(function() return pressable("Ok") end, 30)
   drive.wait(RESULT_OPENING_SECONDS)
@@ -479,15 +493,7 @@ local function backHome(dismissPopups)
     local controller = homeController()
     return battleController() == nil and controller ~= nil and controller:IsInitFinish()
   end, 30)
-  if dismissPopups then
-    for _ = 1, MAX_POPUPS_DISMISSED do
-      local clear = pcall(drive.waitFor, function() return pressable("PlayButton") end, 3)
-      if clear then return end
-      drive.followLesson()
-      if pressable("PlayButton") then return end
-      if pressable("CloseButton") then drive.tap("CloseButton") else drive.back() end
-    end
-  end
+  if dismissPopups then drive.closePopups() end
   drive.waitFor(function() return pressable("PlayButton") end, 10)
 end
 

@@ -23,8 +23,10 @@ drive.waitFor(function()
   local home = Native.MainPageController.Instance()
   return drive.pressable("AgreeButton") or battle() ~= nil or home ~= nil and home:IsInitFinish()
 end, 60)
-if battle() ~= nil then drive.finishBattle({ seconds = 300 }) end
-drive.home()
+-- What the lives before earned may open over the home page (a ladder's reward): a
+-- player closes it.
+if battle() ~= nil then drive.finishBattle({ seconds = 300, dismissPopups = true }) end
+drive.home({ dismissPopups = true })
 -- Only now: on a first start the terms come before the login, and no account is known.
 print("rough uid " .. tostring(Native.HttpService.Instance().Uid))
 local server = drive.expectHoldingsAsServer("after the restart")
