@@ -106,6 +106,21 @@ drive.tap("Claim")
 landed()
 assert(HomeData.Coins() == coins + 100, "the streak's first step: 100 coins")
 expectHoldingsAsServer("win streak")
+-- A streak its losses locked: the unlock goes with its answer, so that a second press
+-- cannot ask the server to unlock a streak that runs again (it refuses that, and logs).
+local unlocks = 0
+Native.patch(Native.HttpService, "RequestCleanWinStreak", function(_, granted)
+  unlocks = unlocks + 1
+  granted()
+end)
+streak._uIWinStreakactive.activityInfo.winsType = 1
+streak:UpdataBtnState()
+assert(pressable("Unlock"), "a locked streak offers its unlock")
+drive.tap("Unlock")
+drive.wait(0.3)
+if pressable("Unlock") then drive.tap("Unlock") end
+Native.patch(Native.HttpService, "RequestCleanWinStreak", nil)
+assert(unlocks == 1 and not pressable("Unlock"), ("one unlock, %d asked; the button goes"):format(unlocks))
 -- The back key ends the popup as its close button does, and leaves its script's state alone.
 backKeyCloses("UIVictoryPresenter")
 drive.wait(0.5)

@@ -115,15 +115,19 @@ function WinStreak:UpdataBtnState()
   local record = self:View()._uIWinStreakactive
   if not record then return end
   local info = record.activityInfo
-  HomeUI.Show(self, BODY .. "Unlock", info.winsType == LOCKED)
+  -- An unlock that just went through: the streak runs again, so its button goes at once
+  -- (a second press would be refused as not locked) and the streak is read again; it
+  -- cost coins, so the bar shows the server's total.
+  local unlocked = self.unlocking
+  self.unlocking = false
+  HomeUI.Show(self, BODY .. "Unlock", info.winsType == LOCKED and not unlocked)
   HomeUI.SetText(self, BODY .. "Unlock/Face/Caption", "Unlock · " .. (info.unlockCoins or 0))
-  -- An unlock that just went through cost coins: the bar shows the server's total.
-  if self.unlocking then
-    self.unlocking = false
+  if unlocked then
     Server.Call("/UserService/getUserBasicInfo", {}, function(user)
       local bus = Native.SignalBus
       if user.team and bus.OnCoinFromServer then bus.OnCoinFromServer(user.team.coin) end
     end)
+    self:Fetch()
   end
 end
 
@@ -141,9 +145,13 @@ end
 function WinStreak:Unlock()
   local record = self:View()._uIWinStreakactive
   local price = record and record.activityInfo.unlockCoins or 0
+  -- One unlock at a time: a press while the last one awaits its answer is the same unlock.
+  if self.unlocking then return end
   if HomeData.Coins() < price then return Purchase.ShowRefusal(Purchase.TOO_FEW_COINS) end
   self.unlocking = true
   self:View():CleanFile()
+  -- A refused unlock brings no answer to the script: the button takes presses again.
+  Native.LurvikTools.Instance():LateExec(CLAIM_PATIENCE, function() self.unlocking = false end)
 end
 
 --- The claimed prize has landed: the streak is read again.
