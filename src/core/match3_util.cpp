@@ -34,7 +34,9 @@ constexpr IdRange kIdRanges[] = {
     {900, 998, IdType::Expression}, {1001, 9998, IdType::Stickers},
     {20001, 29999, IdType::Box},    {100001, 148999, IdType::CardSkin},
 };
-constexpr std::int32_t kPerkIds[] = {201, 202, 203, 205, 206, 208, 209, 210, 211, 212};
+// The perks the game deals: the `PerksType` members, and the free move (213) and double
+// score (214), which have no member but are perks the loadout and the shop offer.
+constexpr std::int32_t kPerkIds[] = {201, 202, 203, 205, 206, 208, 209, 210, 211, 212, 213, 214};
 constexpr std::int32_t kCancelledCards[] = {106, 107, 110, 112, 113, 123};
 constexpr std::size_t kNickNameTail = 6;
 

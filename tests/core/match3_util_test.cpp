@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "config/config_fixture.h"
 #include "config/config_resource_loader.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/ladder_records.h"
@@ -29,6 +33,20 @@ TEST(Match3Util, GoodsKindsByIdRange) {
   EXPECT_FALSE(Match3Util::IsFreePerks(203));
   EXPECT_FALSE(Match3Util::IsFreePerks(204)) << "no such perk";
   EXPECT_TRUE(Match3Util::CheckCardCancel(123));
+}
+
+TEST(Match3Util, OnlyAnIdThatIsNoPerkIsLoggedAsUndefined) {
+  std::vector<std::string> errors;
+  const int sink = engine::AddLogSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  // The free move and the double score have no `PerksType` member, but a loadout holds them.
+  for (std::int32_t id : {203, 213, 214}) EXPECT_FALSE(Match3Util::IsFreePerks(id)) << id;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Match3Util::IsFreePerks(204));
+  engine::RemoveLogSink(sink);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("NO Perks Id Defined! -> 204"), std::string::npos) << errors[0];
 }
 
 TEST(Match3Util, DefaultNickNameTakesTheLastSixCharacters) {
