@@ -1,5 +1,6 @@
 -- The expression panel's grid: every picture expression of the expression table, as
--- the chooser shows them in battle, filled once when the panel first shows.
+-- the chooser shows them in battle, filled once when the panel first shows; the back key
+-- closes the panel.
 local HomeUI = require("Game/Home/HomeUI")
 
 local ExpressionView = {}
@@ -33,6 +34,15 @@ end
 
 function ExpressionView:DoEnable()
   if not self.filled then self:Fill() end
+  -- On the back key's stack, so that Escape closes the panel before it asks to quit.
+  local view = self.gameObject:GetComponentOfType("UIExpView")
+  if view then view:AddPopupOpenedRecord() end
+end
+
+function ExpressionView:MobileBackDismiss()
+  local view = self.gameObject:GetComponentOfType("UIExpView")
+  if view then view:Close() end
+  return true
 end
 
 return ExpressionView

@@ -1,5 +1,6 @@
 -- The community popup's script: each button puts its community address on the
--- clipboard (the game opens no browser itself) and says so; the cross closes.
+-- clipboard (the game opens no browser itself) and says so; the cross or the back key
+-- closes it.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Community = {}
@@ -15,9 +16,14 @@ function Community.new()
   return setmetatable({ wired = false }, Community)
 end
 
+local function view(self) return self.gameObject:GetComponentOfType("UIOfficailCommunityView") end
+
 function Community:DoStart()
   if self.wired then return end
   self.wired = true
+  -- On the back key's stack, so that Escape closes the popup before it asks to quit.
+  local popup = view(self)
+  if popup then popup:AddPopupOpenedRecord() end
   for _, link in ipairs(LINKS) do
     HomeUI.OnClick(self, BODY .. link.button, function()
       local address = link.address(Native.Defines.HttpVal)
@@ -25,6 +31,12 @@ function Community:DoStart()
       HomeUI.SetText(self, BODY .. "Message", "Copied: " .. address)
     end)
   end
+end
+
+function Community:MobileBackDismiss()
+  local popup = view(self)
+  if popup then popup:Close() end
+  return true
 end
 
 return Community

@@ -21,6 +21,8 @@ function Language:Open()
     confirm:Ask(code, function() self:Apply(view._tempCode) end, function() view._tempCode = "" end)
   end, function() self:Close() end)
   select:Show()
+  -- On the back key's stack, so that Escape closes the screen before it asks to quit.
+  if view then view:AddPopupOpenedRecord() end
 end
 
 --- Stores and selects `code`; an unknown one changes nothing.
@@ -33,7 +35,16 @@ function Language:Apply(code)
 end
 
 function Language:Close()
+  if self.closed then return end
+  self.closed = true
+  local view = self:View()
+  if view then view:Close() end -- leaves the back key's stack
   self.gameObject:DestroyLater()
+end
+
+function Language:MobileBackDismiss()
+  self:Close()
+  return true
 end
 
 return Language

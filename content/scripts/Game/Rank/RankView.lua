@@ -61,6 +61,10 @@ function RankView:Open()
   self:Init()
   self.gameObject:SetActive(true)
   self:SelectPage(self.current or 1)
+  -- On the back key's stack (it leaves with the view), so that Escape closes the rankings
+  -- before it asks to quit.
+  local view = self:View()
+  if view then view:AddPopupOpenedRecord() end
 end
 
 function RankView:MobileBackDismiss()
