@@ -82,3 +82,17 @@ drive.waitFor(function() return controller() == nil and home() ~= nil end, 30)
 drive.wait(1)
 drive.screenshot("robot_battle_home_again.png")
 assert(loader:IsPageInit(), "the way back loaded the home page's resources again")
+
+-- Leaving the battle while a swipe's items are still changing places: the battle ends
+-- by the surrender, and the swap's own end finds no board to check and goes quietly.
+drive.openBattle({ seed = SEED })
+drive.waitFor(function()
+  return state() == "CheckInputState" and ownTurn() and controller().LevelPresenter._inputManager:IsInputAvailable()
+end, 60)
+local swap = DetectUtil.DetectPossibleSwaps()[0]
+drive.swipe(swap.MovedCell.X, swap.MovedCell.Y, swap.NativeCell.X, swap.NativeCell.Y)
+drive.tap("Exit")
+drive.tap("Leave")
+drive.waitFor(function() return state() == "SurrenderEndState" end, 10)
+drive.finishBattle()
+assert(controller() == nil and home() ~= nil, "the left battle's result leads home")

@@ -45,7 +45,9 @@ end
 
 function CheckMatchState:Detect(bySwap)
   local combos = DetectUtil.CheckMatch()
-  if combos.Count == 0 then
+  -- No answer when the board went from under the swap (the player left the battle while
+  -- the items were changing places): nothing matched, and the flow goes its way.
+  if not combos or combos.Count == 0 then
     -- A check without a swap has nothing to swap back: the board has settled. After a
     -- hero's own change, the step it parked hears it as a move that matched nothing.
     local heroChanged = not bySwap and self:Driver().IsExChange and Native.SignalBus.OnContinueSkill

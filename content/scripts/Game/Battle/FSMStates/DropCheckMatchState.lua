@@ -5,7 +5,8 @@ local DropCheckMatchState = BaseState.extend()
 
 function DropCheckMatchState:Enter()
   local combos = DetectUtil.CheckMatch()
-  if combos.Count > 0 then
+  -- A check without an answer (a board that is going) matched nothing.
+  if combos and combos.Count > 0 then
     self:Driver().MatchCombos = combos
     self:Send("Match")
   else
