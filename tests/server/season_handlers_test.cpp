@@ -1,7 +1,7 @@
 // The season handlers over the real scripts and a store in memory, on a settable
 // clock: the pass's claims and premium unlock, the season's end, the win streak's
 // ladder and lock, the rich man's tickets and claim, the lottery's scratch cards, the
-// super sale, and the watched-advert rewards.
+// super sale, the watched-advert rewards and the month card's daily prize.
 // Every refusal leaves the account as it was.
 #include <gtest/gtest.h>
 
@@ -238,6 +238,34 @@ TEST_F(SeasonHandlers, WatchedAdvertsGiveOneOfferedCardADayAndAFewOnFireRewards)
   now += kDay;
   EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":38})")), 200) << "a new day, new watches";
   EXPECT_EQ(Code(Post("/BusinessService/receiveReward", R"({"type":2,"index":0})")), 200);
+}
+
+TEST_F(SeasonHandlers, TheMonthCardsDailyClaimGivesCoinsAndAProtectionCardToTheDaysEnd) {
+  constexpr auto kClaimMonthCard = R"({"type":10})";
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", kClaimMonthCard)), kNotReached)
+      << "no month card runs";
+  ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":43,"id":22})")), 200);
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", kClaimMonthCard)), kClaimed)
+      << "the buy took today's";
+
+  // The next day, late in it: the card is valid to 23:59:59 UTC of that day.
+  const auto nextDay = (now / kDay + 1) * kDay;
+  now = nextDay + 23 * 3'600'000;
+  const auto coins = Coins();
+  const auto claim = Post("/BusinessService/receiveReward", kClaimMonthCard);
+  ASSERT_EQ(Code(claim), 200);
+  const auto& prizes = Data(claim).at("productList").as_array();
+  ASSERT_EQ(prizes.size(), 2u);
+  EXPECT_EQ(prizes.at(1).at("id").as_int64(), 23) << "the protection card";
+  EXPECT_EQ(Coins(), coins + 100);
+  const auto card = Data(Post("/UserService/loginSync")).at("initInfo").at("protectionCard");
+  EXPECT_EQ(card.at("count").as_int64(), 1);
+  EXPECT_EQ(card.at("expireTime").as_int64(), nextDay + kDay - 1000);
+  EXPECT_EQ(Code(Post("/BusinessService/receiveReward", kClaimMonthCard)), kClaimed) << "once a day";
+
+  now = nextDay + kDay;
+  const auto gone = Data(Post("/UserService/loginSync")).at("initInfo").at("protectionCard");
+  EXPECT_EQ(gone.at("count").as_int64(), 0) << "an unspent card runs out with its day";
 }
 
 }  // namespace

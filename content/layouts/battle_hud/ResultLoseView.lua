@@ -1,7 +1,8 @@
--- The result panel of a lost battle.
+-- The result panel of a lost battle, with the month-card offer at the screen's foot.
 local panel = require("layouts.battle_hud.ResultPanel")
+local monthCardOffer = require("layouts.battle_hud.MonthCardOffer")
 
-return panel({
+local view = panel({
   name = "ResultLoseView",
   type = "UIResultLoseView",
   script = "Game/Battle/UI/UIResultLoseView",
@@ -12,3 +13,5 @@ return panel({
   buttonColor = "#4f7cff",
   glow = "#8fa8ffa0",
 })
+view.children[#view.children + 1] = monthCardOffer()
+return view

@@ -127,6 +127,20 @@ void KillTween(const Ref<engine::Tween>& tween) {
 
 }  // namespace
 
+// ---- The card-return panel.
+
+void UIBattleCardReBack::Awake() {
+  struct Named {
+    Ref<engine::UiImage>& part;
+    std::string_view path;
+  };
+  for (const auto& [part, path] :
+       {Named{_lCardBg, "Window/Body/Left"}, Named{_rCardBg, "Window/Body/Right"},
+        Named{_lCardPerson, "Window/Body/Left/Person"}, Named{_rCardPerson, "Window/Body/Right/Person"}})
+    if (!part) part = HomeParts::Find<engine::UiImage>(*this, path);
+  if (!UICardStarView) UICardStarView = HomeParts::Find<Views::UICardStarView>(*this, "Window/Body/Stars");
+}
+
 // ---- The home panel.
 
 void UIBuyMonthCardView::Awake() {

@@ -1,7 +1,8 @@
 // The month card and the protection card. While a month card runs it gives a daily
 // prize of coins and a protection card; a protection card, spent on the lose screen,
-// keeps the lost battle from counting. The home panel claims the daily prize from the
-// server; the lose screen's view spends a granted card. Both fly granted goods from
+// marks the lost battle as protected for the result's handling (the offers read it).
+// The home panel claims the daily prize from the server; the lose screen's view spends
+// a granted card. Both fly granted goods from
 // their start point to the counter bar. Their scripts choose the shown state and wire
 // the buttons.
 #pragma once
@@ -33,6 +34,8 @@ class UIBattleCardReBack : public MonoBase {
   engine::Ref<engine::UiImage> _lCardPerson;
   engine::Ref<engine::UiImage> _rCardPerson;
   engine::Ref<UICardStarView> UICardStarView;
+
+  void Awake() override;
 };
 
 class UIBuyMonthCardView : public MonoBase {

@@ -136,6 +136,8 @@ void UIResultLoseView::Awake() {
   UIResultPanel::Awake();
   TakeSharedParts(*this);
   TakeInBody(*this, _papaScoreText, "Ladder/Points");
+  // The month-card offer sits beside the window, at the screen's foot.
+  Take(*this, _uIBattleMonthCardView, "MonthCard");
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -1,8 +1,13 @@
--- The lose panel of the result screen: the shared result panel's behaviour.
+-- The lose panel of the result screen: the shared result panel's behaviour, and the
+-- month-card offer at the screen's foot, which comes in after the button home.
 local UIResultPanel = require("Game/Battle/UI/UIResultPanel")
+local BattleMonthCard = require("Game/Battle/UI/BattleMonthCard")
 
 local UIResultLoseView = setmetatable({}, { __index = UIResultPanel })
 UIResultLoseView.__index = UIResultLoseView
+
+-- Seconds after the panel opens when the offer comes in: the button home is in by then.
+local OFFER_AT = 2.1
 
 function UIResultLoseView.new()
   return setmetatable({}, UIResultLoseView)
@@ -14,6 +19,22 @@ function UIResultLoseView:HeadlineKind() -- luacheck: ignore 212
   local user, other = info.UserInfo, info.OpInfo
   if user and other and user:GetScore() == other:GetScore() then return "draw" end
   return "lose"
+end
+
+function UIResultLoseView:Init()
+  UIResultPanel.Init(self)
+  local offer = self.view._uIBattleMonthCardView
+  if not offer then return end
+  -- The battle's records go with the session right after "Open": the hero is taken now.
+  local user = Native.BattleInfo.UserInfo
+  local hero = { cardId = user and user.CardId or 0, skinId = user and user.SkinId or 0 }
+  self.monthCard = BattleMonthCard.new(self.gameObject, offer, hero)
+end
+
+function UIResultLoseView:Open()
+  UIResultPanel.Open(self)
+  if not self.monthCard then return end
+  Native.LurvikTools.Instance():DOLateExec(OFFER_AT, function() self.monthCard:Show() end)
 end
 
 return UIResultLoseView
