@@ -382,6 +382,55 @@ TEST_F(ChatRoomLinesTest, ALineWaitsForTheLinkToComeBackButNeverReachesAnotherTe
   EXPECT_TRUE(Lines().empty());
 }
 
+// A friend message sent while the link connects, or while a dropped link comes back,
+// waits and goes once the link is open, in the order sent and once; a full queue lets
+// its oldest go, and a link stopped for good drops what waits.
+TEST_F(ChatRoomLinesTest, AFriendMessageSentWhileTheLinkConnectsGoesOnceItIsOpen) {
+  const auto friendMessages = [this] {
+    std::vector<std::pair<int, int>> typeAndValue;
+    for (const auto& text : _socket->texts) {
+      if (!text.starts_with("1003:")) continue;
+      auto json = engine::Json::Parse(text.substr(text.find('{')));
+      EXPECT_TRUE(json && json->StringOr("destuid", "") == "200") << text;
+      if (json)
+        typeAndValue.emplace_back(static_cast<int>(json->IntOr("type", 0)),
+                                  static_cast<int>(json->IntOr("value", -1)));
+    }
+    _socket->texts.clear();
+    return typeAndValue;
+  };
+  const auto rematch = [this](int value) {
+    _lua->Run(
+        ("Native.ChatService.Instance():BattleFirendsRematch('200', " + std::to_string(value) + ")").c_str());
+  };
+  using Sent = std::vector<std::pair<int, int>>;
+
+  _lua->Run("Native.ChatService.Instance():BattleResponseFriendsMatch('200', 1, '{}')");
+  rematch(1);
+  EXPECT_TRUE(friendMessages().empty()) << "nothing goes before the link is open";
+  _socket->Open();
+  EXPECT_EQ(friendMessages(), (Sent{{62, 1}, {64, 1}}));
+  _socket->Open();
+  EXPECT_TRUE(friendMessages().empty()) << "a second opening sends nothing again";
+  rematch(0);
+  EXPECT_EQ(friendMessages(), (Sent{{64, 0}})) << "an open link takes a message at once";
+
+  _socket->Drop();
+  for (int i = 0; i < 21; ++i) rematch(i);
+  _socket->Open();
+  const auto sent = friendMessages();
+  ASSERT_EQ(sent.size(), 20u) << "the queue is bounded";
+  EXPECT_EQ(sent.front(), (std::pair{64, 1})) << "the oldest gave way";
+  EXPECT_EQ(sent.back(), (std::pair{64, 20}));
+
+  _socket->Drop();
+  rematch(1);
+  _lua->Run("Native.ChatSocketManager.Instance():StopSocket()");
+  _chat->AttachSocket(_socket);
+  _socket->Open();
+  EXPECT_TRUE(friendMessages().empty()) << "a stopped link drops what waits";
+}
+
 TEST(ChatSocketManagerTest, OnlyTheFourFriendBattleTypesAreFriendMessages) {
   auto manager = Managers::ChatSocketManager::Instance();
   for (const auto& [type, expected] : std::vector<std::pair<int, bool>>{

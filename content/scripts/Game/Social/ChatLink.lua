@@ -62,12 +62,49 @@ local function frame(command, room, payload)
   return string.format("%s:%s:%s:%d%s", command, tostring(room), chat.Uid, chat.Gid, payload)
 end
 
--- A friend-battle message to one player, with the sender's name and picture.
+-- Most friend messages that wait for the link to open; beyond, the oldest gives way.
+local MAX_HELD_FRIEND = 20
+-- Friend messages that wait for the link, oldest first: { to = uid, type, payload }.
+local heldFriend = {}
+
+local function dropHeldFriend(why)
+  for _, message in ipairs(heldFriend) do
+    Native.PLDebug.LogWarning(("friend message of type %d to %s dropped: %s"):format(message.type, message.to, why))
+  end
+  heldFriend = {}
+end
+
+--- The link is open: the friend messages that waited for it go, in the order sent.
+local function sendHeldFriend()
+  local waiting = heldFriend
+  heldFriend = {}
+  for _, message in ipairs(waiting) do
+    Native.PLDebug.Log(("friend message of type %d sent to %s once the link opened"):format(message.type,
+      message.to))
+    service():SendFriendsImData(message.payload)
+  end
+end
+
+-- A friend-battle message to one player, with the sender's name and picture. The
+-- transport drops what it is handed before the link is open, so a message sent while
+-- the link connects (or comes back after a drop) waits for it.
 local function sendFriend(otherUid, type, value, msg)
   local info = userInfo()
   local chat = service()
-  chat:SendFriendsImData(json.encode({ type = type, uid = chat.Uid, nick = info.nickName or "",
-    icon = info.icon or "", value = value, destuid = otherUid, msg = msg or "", version = chat:Version() }))
+  local payload = json.encode({ type = type, uid = chat.Uid, nick = info.nickName or "", icon = info.icon or "",
+    value = value, destuid = otherUid, msg = msg or "", version = chat:Version() })
+  local socket = chat:ChatWS()
+  if not socket then
+    return Native.PLDebug.LogWarning(("friend message of type %d to %s dropped: no link"):format(type, otherUid))
+  end
+  if socket:IsOpened() then return chat:SendFriendsImData(payload) end
+  if #heldFriend >= MAX_HELD_FRIEND then
+    local oldest = table.remove(heldFriend, 1)
+    Native.PLDebug.LogWarning(("friend message of type %d to %s dropped: %d newer messages wait for the link"):format(
+      oldest.type, oldest.to, MAX_HELD_FRIEND))
+  end
+  heldFriend[#heldFriend + 1] = { to = otherUid, type = type, payload = payload }
+  Native.PLDebug.Log(("friend message of type %d to %s waits for the link to open"):format(type, otherUid))
 end
 
 --- The value as the field's kind: a text (numbers written out) or a whole number; nil when it is neither.
@@ -200,11 +237,13 @@ function ServicePatches.HeartbeatCheckTimeout(chat)
   if chat:AutoReconnect() and not chat:IsReconnectChecking() then chat:StartReconnectCheck(RECONNECT_SECONDS) end
 end
 
--- The link's connected step joins again: a join asked for before it is open waits for that.
+-- The link's connected step joins again, each time it opens: a join asked for before it
+-- is open waits for that, and so do the friend messages sent meanwhile.
 function ServicePatches.JoinChatRoom(chat)
   local socket = chat:ChatWS()
   if not socket then return Native.PLDebug.LogWarning("chat join not sent: no socket") end
   if not socket:IsOpened() then return Native.PLDebug.Log("chat join waits for the link to open") end
+  sendHeldFriend()
   Native.PLDebug.Log(("chat join sent to room %d"):format(teamId()))
   socket:SendMsg(frame(Command.Join, teamId(), json.encode({ version = chat:Version() })))
 end
@@ -265,7 +304,11 @@ local function onDisconnected()
   chat:HeartbeatCheckTimeout()
 end
 
-function ManagerPatches.StopSocket() service():StopChatWS() end
+-- A link stopped for good (the player logged out) has nobody left to send for.
+function ManagerPatches.StopSocket()
+  dropHeldFriend("the link is stopped")
+  service():StopChatWS()
+end
 function ManagerPatches.EnterChatRoom() service():JoinChatRoom() end
 function ManagerPatches.QuitChatRoom()
   dropHeld("the team is left")
