@@ -3,11 +3,12 @@
 // A driven game is a repeatable one: its clock is the game's steps (the time of day
 // starts at the real one and then advances a step at a time, so a loaded machine
 // changes nothing of what the game sees), the general random source starts from a
-// fixed seed, and the local server deals a fixed series of battles. --wall-clock lets
-// the time of day run in real time instead, for runs that meet other processes
-// (two clients over the battle link); such a run is bounded by real time only, since
-// a headless game steps through minutes of its own time while it waits for the other
-// side.
+// fixed seed, and the local server deals a fixed series of battles. --wall-clock puts
+// the game on the real clock instead, for runs that meet other processes (two clients
+// over the battle link): the time of day runs in real time, and game time never runs
+// ahead of it, so that two such clients, like two players, share one clock (a rematch
+// countdown of ten seconds lasts ten seconds on both). Such a run is bounded by real
+// time only.
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
@@ -16,6 +17,7 @@
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -115,21 +118,52 @@ void RunTurn(const Scenario& scenario) {
   if (null) null->calls.clear();
 }
 
-/// Runs the loop until the scenario is over; fails it on a time-out (of game time too
-/// unless `realTimeOnly`) or an early quit.
-void RunUntilOver(Scenario& scenario, double timeout, bool realTimeOnly) {
+/// Keeps a headless game's time from running ahead of real time, as on a player's
+/// device. A game that falls behind (a held clock, a loaded machine) catches up a few
+/// steps at most and lets the rest go, as a visible run does, so that it never races
+/// through seconds of its own to make up for them.
+class RealTimePace {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  /// Sleeps until the next step is due.
+  void AwaitStep() {
+    const auto now = Clock::now();
+    _due = std::max(_due, now - kMostBehind);
+    if (_due > now) std::this_thread::sleep_until(_due);
+  }
+  void Stepped() { _due += kStep; }
+
+ private:
+  static constexpr auto kStep =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::kStep));
+  static constexpr auto kMostBehind = kStep * Application::kMaxStepsPerPicture;
+  Clock::time_point _due = Clock::now();
+};
+
+/// Runs the loop until the scenario is over; fails it on a time-out or an early quit.
+/// With `realTime` the game keeps to the real clock and only real time bounds the run;
+/// otherwise it steps as fast as it may, and game time bounds it too.
+void RunUntilOver(Scenario& scenario, double timeout, bool realTime) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   const std::int64_t lastFrame = Time::FrameCount() + Time::StepsFor(timeout);
+  RealTimePace pace;
   while (!scenario.Finished()) {
     if (Application::IsQuitRequested())
       scenario.Fail("the game quit before the scenario ended");
-    else if (!realTimeOnly && Time::FrameCount() > lastFrame)
+    else if (!realTime && Time::FrameCount() > lastFrame)
       scenario.Fail(fmt::format("timed out after {} s of game time", timeout));
     else if (std::chrono::steady_clock::now() > deadline)
       scenario.Fail(fmt::format("timed out after {} s of real time (held by {} clock holds)", timeout,
                                 Application::HoldCount()));
-    else
+    else if (!realTime)
       RunTurn(scenario);
+    else {
+      pace.AwaitStep();
+      const std::int64_t frame = Time::FrameCount();
+      RunTurn(scenario);
+      if (Time::FrameCount() != frame) pace.Stepped();
+    }
   }
 }
 
