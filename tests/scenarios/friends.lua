@@ -123,7 +123,7 @@ assert(Native.HomeUITools.Find(popup, BODY .. "Prizes/ClaimDone"):ActiveSelf(), 
 drive.screenshot("invite_claimed.png")
 local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
 assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
-drive.tap("CloseButton")
+drive.back() -- the back key closes the popup
 drive.waitFor(function() return invitePopup() == nil end, 3)
 
 -- A friend-battle message from a peer with fields of the wrong kind keeps the rest.

@@ -73,6 +73,14 @@ for _, row in ipairs({ "LanguageButton", "CommunityButton", "RankButton", "Expre
   drive.wait(0.6)
   assert(pressable("SettingButton"), "the home page is free again after " .. row)
 end
+-- So do the invitations and the cup road.
+for _, button in ipairs({ "InviteButton", "CupProgress" }) do
+  drive.tap(button)
+  drive.wait(1.2)
+  drive.back()
+  drive.wait(0.8)
+  assert(not pressable("StayButton") and pressable("SettingButton"), "the back key closes what " .. button .. " opened")
+end
 drive.back()
 drive.waitFor(function() return pressable("StayButton") end, 3)
 drive.tap("StayButton")

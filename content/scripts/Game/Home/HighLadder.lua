@@ -114,13 +114,22 @@ function HighLadder:Init(isPositive)
     self.wired = true
     self:AddSeasons()
     for _, step in ipairs(CupRoad.Steps()) do self:AddRow(step) end
-    HomeUI.OnClick(self, BODY .. "CloseButton", function()
-      view:Close()
-      FeatureLessons.CupRoadClosed(self)
-    end)
+    HomeUI.OnClick(self, BODY .. "CloseButton", function() self:Close() end)
   end
   self:Refresh()
+  -- On the back key's stack, so that Escape closes the road before it asks to quit.
+  view:AddPopupOpenedRecord()
   FeatureLessons.CupRoadShown(self)
+end
+
+function HighLadder:Close()
+  self:View():Close()
+  FeatureLessons.CupRoadClosed(self)
+end
+
+function HighLadder:MobileBackDismiss()
+  self:Close()
+  return true
 end
 
 return HighLadder

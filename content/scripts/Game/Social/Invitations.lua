@@ -21,6 +21,9 @@ function Invitations.Open()
   local object = home and home:CreateWindow(Invitations.LAYOUT, home.MainPageTsfm)
   if not object then return false end
   object:SetActive(true)
+  -- On the back key's stack, so that Escape closes the popup before it asks to quit.
+  local view = object:GetComponentOfType("LUAPopupWindow")
+  if view then view:AddPopupOpenedRecord() end
   return true
 end
 

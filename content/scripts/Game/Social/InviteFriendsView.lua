@@ -158,4 +158,18 @@ function InviteFriendsView:DoStart()
   self:Refresh()
 end
 
+--- The back key closes an open inner panel (the friends' ranking, the inviter's prizes)
+--- first, then the popup.
+function InviteFriendsView:MobileBackDismiss()
+  for _, panel in ipairs({ "FriendsRank", "InviterPrizes" }) do
+    local found = HomeUI.Find(self, BODY .. panel)
+    if found and found:ActiveSelf() then
+      HomeUI.Show(self, BODY .. panel, false)
+      return false -- the popup stays on the back key's stack
+    end
+  end
+  self.gameObject:DestroyLater()
+  return true
+end
+
 return InviteFriendsView
