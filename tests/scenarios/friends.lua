@@ -107,6 +107,7 @@ assert(prizes == "🪙 Coins ×200 · 🎡 Spin ×1 · 🎁 Gift ×2", "the priz
 -- Sharing puts the link with the player's code on the clipboard and the share sheet.
 drive.tap("ShareButton")
 drive.waitFor(function() return textAt(popup, BODY .. "Message") ~= "" end, 3)
+assert(textAt(popup, BODY .. "Message") == "Copied: send it to a friend", "the share is said in words")
 assert(drive.logged("share sheet: https://zintaro.game/invite?code=" .. ownCode) > 0, "the link carries the code")
 local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
 Native.HomeUITools.Find(popup, BODY .. "CodeInput"):GetComponentOfType("InputField"):SetText("  " .. code .. " ")

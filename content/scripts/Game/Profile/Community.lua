@@ -28,7 +28,7 @@ function Community:DoStart()
     HomeUI.OnClick(self, BODY .. link.button, function()
       local address = link.address(Native.Defines.HttpVal)
       Native.LurvikTools.Instance():CopyString2Clipboard(address)
-      HomeUI.SetText(self, BODY .. "Message", "Copied: " .. address)
+      HomeUI.SetText(self, BODY .. "Message", HomeUI.Format("community.copied", address))
     end)
   end
 end

@@ -21,8 +21,11 @@ function InviteFriendsView.new()
   return setmetatable({ wired = false }, InviteFriendsView)
 end
 
+--- Shows `text` (an English phrase, which the string tables translate as it stands) in
+--- the player's language.
 function InviteFriendsView:Say(text)
-  HomeUI.SetText(self, BODY .. "Message", text)
+  local translated = HomeUI.Text(text)
+  HomeUI.SetText(self, BODY .. "Message", translated ~= "" and translated or text)
 end
 
 function InviteFriendsView:Prizes()
