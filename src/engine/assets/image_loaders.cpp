@@ -14,7 +14,7 @@ Ref<Texture> Decode(const AssetSource& s, std::string& error) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(s.bytes.data());
   auto image = Image::Decode(std::span<const std::uint8_t>(data, s.bytes.size()), {0, 0}, &error);
   if (!image) return nullptr;
-  return Texture::Create(std::move(*image), Asset::NameOf(s.entry.address));
+  return Texture::CreatePacked(std::move(*image), Asset::NameOf(s.entry.address));
 }
 
 }  // namespace

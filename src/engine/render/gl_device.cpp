@@ -324,6 +324,8 @@ GLuint GlDevice::Bind(const Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     g.size = img.Size();
     g.version = t.Version();
+    // The GPU holds the pixels now; a packed texture keeps only its packed copy.
+    t.DropUnpacked();
   }
   return g.id;
 }

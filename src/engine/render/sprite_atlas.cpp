@@ -82,7 +82,7 @@ Ref<SpriteAtlas> SpriteAtlas::Pack(std::string name, std::vector<Entry> entries)
   const auto at = Shelve(entries, order, size);
   Image page(std::max(size.x, 1), std::max(size.y, 1));
   for (std::size_t i = 0; i < entries.size(); ++i) page.Blit(entries[i].image, at[i].x, at[i].y);
-  atlas->_texture = Texture::Create(std::move(page), atlas->_name);
+  atlas->_texture = Texture::CreatePacked(std::move(page), atlas->_name);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& e = entries[i];
     if (atlas->_sprites.count(e.name))

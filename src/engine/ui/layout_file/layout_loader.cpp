@@ -522,7 +522,8 @@ std::function<Ref<Sprite>(const SpriteRequest&)> LayoutLoader::FileSprites(
       if (!image)
         LogFormat(LogLevel::Error, "UI sprite {}: not a picture", r.address);
       else
-        sprite = Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
+        sprite =
+            Sprite::Create(Texture::CreatePacked(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
     }
     (*cache)[key] = sprite;
     return sprite;

@@ -77,7 +77,7 @@ Ref<Sprite> DecodeSprite(const SpriteRequest& r, const std::string& key, SpriteS
   if (sheet) {
     if (auto shared = sheet->Add(key, *image, {0.5f, 0.5f}, r.border)) return shared;
   }
-  return Sprite::Create(Texture::Create(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
+  return Sprite::Create(Texture::CreatePacked(std::move(*image), r.address), {}, {0.5f, 0.5f}, r.border);
 }
 
 /// The sprite of a request, shared by every layout that asks for the same picture while one
