@@ -7,6 +7,7 @@
 local kit = require("layouts.kit")
 local matchOverBanner = require("layouts.battle_hud.MatchOverBanner")
 local expressionPanel = require("layouts.battle_hud.ExpressionPanel")
+local modePanel = require("layouts.battle_hud.ModePanel")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
@@ -244,35 +245,6 @@ local function skipTutorial()
   return button
 end
 
--- The play-mode panel: a button above the board's top edge, beside the pause
--- button, opens a window that names and explains the battle's modes and its special
--- element, a row each.
-local MODE_ROWS = 4
-local function modePanel()
-  local rows = {}
-  for i = 1, MODE_ROWS do
-    local top = -140 - (i - 1) * 170
-    rows[#rows + 1] = kit.label({ name = "Name" .. i, text = "", size = font.body, bold = true, color = palette.ink,
-      align = "left", rect = kit.rect({ 0.5, 1 }, { 0, top }, { 780, 56 }, { 0.5, 1 }) })
-    rows[#rows + 1] = kit.label({ name = "Desc" .. i, text = "", size = font.small, color = palette.inkSoft,
-      align = "left", rect = kit.rect({ 0.5, 1 }, { 0, top - 56 }, { 780, 100 }, { 0.5, 1 }) })
-  end
-  rows[#rows + 1] = kit.button({ name = "Close", text = "OK", color = palette.success,
-    rect = kit.rect({ 0.5, 0 }, { 0, 50 }, { 320, 110 }, { 0.5, 0 }) })
-  return {
-    name = "ModePanel",
-    rect = kit.rect("fill"),
-    components = scripted("ModePresenter", "ModePresenter"),
-    children = {
-      -- Beside the pause button: the right end of this row holds the round board.
-      kit.button({ name = "Info", text = "?", color = palette.secondary, size = font.body,
-        rect = kit.rect({ 0, 1 }, { 160, -(BAND - 62) }, { 110, 70 }, { 0, 0.5 }) }),
-      kit.popup({ name = "InfoView", title = "This Battle", width = 900, height = 1000, order = 600,
-        active = false, children = rows }),
-    },
-  }
-end
-
 local hud = {
   name = "BattleHud",
   rect = kit.rect("fill"),
@@ -320,7 +292,7 @@ local hud = {
               } }),
           },
         },
-        modePanel(),
+        modePanel(BAND),
         expressionPanel(),
         otherRoundTip(),
         { name = "InputOverlay", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1080, 1080 }),
