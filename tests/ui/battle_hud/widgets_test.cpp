@@ -1,12 +1,14 @@
 // The HUD's compiled widgets: step marks, the progress bar, the pending-score
-// bubble and the column multiplier labels.
+// bubble, the column multiplier labels and the per-colour prices.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "config/config_fixture.h"
 #include "core/frame_fixture.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/rect_transform.h"
@@ -183,6 +185,61 @@ TEST_F(BattleHudWidgetsTest, ColumnLabelsAreCentredAndExtraColumnsAreIgnored) {
   EXPECT_EQ(arrows[3]->GetMultiple(), 7);
   arrows[0]->SetMultiple(12);
   EXPECT_EQ(arrows[0]->GetMultiple(), 10);
+}
+
+/// A price with its score text, a one-second "Default" flash and a sprite for the first
+/// three colours.
+Ref<UIModeItemWrapper> MakePrice() {
+  auto root = SceneObject::Create("Price");
+  auto price = root->AddComponent<UIModeItemWrapper>();
+  price->_scoreTxt = SceneObject::Create("Score", root->GetTransform())->AddComponent<engine::UiText>();
+  price->_itemImg = SceneObject::Create("Item", root->GetTransform())->AddComponent<engine::UiImage>();
+  price->_animation = root->AddComponent<engine::ClipPlayer>();
+  price->_animation->AddClip(engine::MakeRef<engine::AnimationClip>("Default", 1.0f));
+  for (int k = 0; k < 3; ++k)
+    price->_itemSprites.Add(engine::Sprite::Create(engine::Texture::Create(engine::Image(1, 1))));
+  return price;
+}
+
+TEST_F(BattleHudWidgetsTest, APriceChangeFlashesLateInItsColourAndFadesBackToWhite) {
+  struct Case {
+    std::int32_t from, to, idx;
+    glm::vec4 Color(const UIModeItemWrapper& p) const { return to > from ? p._green : p._red; }
+  };
+  for (const Case c : {Case{3, 5, 2}, Case{7, 1, 0}}) {
+    auto price = MakePrice();
+    price->Init(c.from, Types::ColorType::Color3);
+    EXPECT_EQ(price->_itemImg->sprite, price->_itemSprites[2]) << "the third colour's sprite";
+    price->SetScore(c.to, c.idx);
+    EXPECT_EQ(price->_scoreTxt->Text(), std::to_string(c.to));
+    EXPECT_EQ(price->Score, c.to);
+    EXPECT_EQ(price->_scoreTxt->color, c.Color(*price));
+    // The flash waits idx tenths of a second; the colour holds for 0.8 s.
+    if (c.idx > 0) {
+      Seconds(0.1 * c.idx - 0.05);
+      EXPECT_FALSE(price->_animation->IsPlaying());
+    }
+    Seconds(c.idx > 0 ? 0.1 : 0.05);
+    EXPECT_TRUE(price->_animation->IsPlaying("Default"));
+    Seconds(0.7 - 0.1 * c.idx);
+    EXPECT_EQ(price->_scoreTxt->color, c.Color(*price));
+    Seconds(1.1);
+    EXPECT_EQ(price->_scoreTxt->color, glm::vec4(1.0f)) << "white again by 1.8 s";
+  }
+}
+
+TEST_F(BattleHudWidgetsTest, APriceFromZeroDoesNotFlashAndAColourWithoutASpriteIsLogged) {
+  auto price = MakePrice();
+  zintaro::testing::LogCapture log;
+  price->Init(0, Types::ColorType::Any);
+  EXPECT_TRUE(log.Has("UIModeItemWrapper: 0 ColorType: Any"));
+  EXPECT_EQ(price->_scoreTxt->Text(), "0") << "the score shows all the same";
+  const glm::vec4 before = price->_scoreTxt->color;
+  price->SetScore(4, 0);
+  Seconds(0.5);
+  EXPECT_FALSE(price->_animation->IsPlaying());
+  EXPECT_EQ(price->_scoreTxt->color, before);
+  EXPECT_EQ(price->_scoreTxt->Text(), "4");
 }
 
 }  // namespace
