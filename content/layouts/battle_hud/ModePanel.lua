@@ -33,10 +33,10 @@ local function rulesWindow()
     active = false, children = rows })
 end
 
--- A pill for a multiplier: dark glass with a gold rim of light.
+-- A pill for a multiplier: dark glass, darker than the bands it reaches into.
 local function pill(name, rect, children, extra)
   local node = { name = name, rect = rect, children = children,
-    image = { sprite = theme.sprites.button, type = "sliced", color = "#1d1650e8", raycast = false } }
+    image = { sprite = theme.sprites.button, type = "sliced", color = "#0c0930f0", raycast = false } }
   for k, v in pairs(extra or {}) do node[k] = v end
   return node
 end
@@ -110,10 +110,11 @@ return function(band)
     rect = kit.rect("fill"),
     components = kit.scripted("ModePresenter", "Game/Battle/UI/ModePresenter"),
     children = {
-      widgets(),
       -- Beside the pause button: the right end of this row holds the round board.
       kit.button({ name = "Info", text = "?", color = palette.secondary, size = font.body,
         rect = kit.rect({ 0, 1 }, { 160, -(band - 62) }, { 110, 70 }, { 0, 0.5 }) }),
+      -- Over the button's shadow, which reaches down to the board.
+      widgets(),
       rulesWindow(),
     },
   }
