@@ -72,71 +72,78 @@ local function fan()
   return template
 end
 
+-- The popup's panel, `width` wide and `height` (else 1120) high, holding `children`.
+local function window(width, children, height)
+  return {
+    name = "Window",
+    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { width, height or 1120 }),
+    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
+    children = children,
+  }
+end
+
+-- The burst of the offer's `kind` behind its hero or prize, `y` below the panel's top.
+local function backdrop(kind, y, children)
+  return { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, y }, { 460, 460 }, { 0.5, 1 }),
+    image = { sprite = offerArt("pkg_bg_" .. kind, { 340, 340 }), preserveAspect = true, raycast = false },
+    children = children }
+end
+
 --- The tear-card offer: the hero that won, its name, the time left and the price.
 function scripted.tear()
-  local window = {
-    name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1120 }),
-    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-    children = {
-      ribbon("Revenge deal", "tear"),
-      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 460, 460 }, { 0.5, 1 }),
-        image = { sprite = offerArt("pkg_bg_tear", { 340, 340 }), preserveAspect = true, raycast = false } },
-      { name = "Card", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
-      kit.label({ name = "Pitch", text = "The hero that beat you, yours to play", size = font.small,
-        color = palette.inkSoft, rect = kit.rect({ 0.5, 0 }, { 0, 420 }, { 760, 50 }, { 0.5, 0 }) }),
-      label("CardName", 350, font.body, palette.ink),
-      label("TimeLeft", 290, font.small, palette.danger),
-      buyButton("BuyButton", spacing.l + 10),
-      closeButton(),
-    },
-  }
-  return popup("TearCardGiftView", "TearCardGiftView", "Game/Home/Offers/TearCardGift", window,
+  local panel = window(900, {
+    ribbon("Revenge deal", "tear"),
+    backdrop("tear", -150),
+    { name = "Card", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
+    kit.label({ name = "Pitch", text = "The hero that beat you, yours to play", size = font.small,
+      color = palette.inkSoft, rect = kit.rect({ 0.5, 0 }, { 0, 420 }, { 760, 50 }, { 0.5, 0 }) }),
+    label("CardName", 350, font.body, palette.ink),
+    label("TimeLeft", 290, font.small, palette.danger),
+    buyButton("BuyButton", spacing.l + 10),
+    closeButton(),
+  })
+  return popup("TearCardGiftView", "TearCardGiftView", "Game/Home/Offers/TearCardGift", panel,
     { packs.cardCell() })
 end
 
 -- The gift screens' two goods items, filled by their scripts: a hero card item and a
 -- common item (a good's icon and count).
-local function giftCard()
+local function giftItem(name, view, script, children)
   return {
-    name = "GiftCardTemplate",
+    name = name,
     active = false,
     rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 180, 200 }),
     image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
     button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
-    components = kit.scripted("UIGiftCardView", "Game/Home/Offers/GiftCardView"),
-    children = {
-      kit.picture({ name = "Back", sprite = art("GradeBack_0", { 248, 320 }),
-        rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 124, 160 }) }),
-      kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
-        rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 96, 118 }) }),
-      heroViews.stars(kit.rect({ 0.5, 1 }, { 0, -16 }, { 84, 26 }, { 0.5, 1 }), 26),
-      kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
-        rect = kit.rect({ 0.5, 0 }, { 0, 2 }, { 170, 36 }, { 0.5, 0 }) }),
-    },
+    components = kit.scripted(view, script),
+    children = children,
   }
 end
 
+local function giftCard()
+  return giftItem("GiftCardTemplate", "UIGiftCardView", "Game/Home/Offers/GiftCardView", {
+    kit.picture({ name = "Back", sprite = art("GradeBack_0", { 248, 320 }),
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 124, 160 }) }),
+    kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 14 }, { 96, 118 }) }),
+    heroViews.stars(kit.rect({ 0.5, 1 }, { 0, -16 }, { 84, 26 }, { 0.5, 1 }), 26),
+    kit.label({ name = "Count", text = "", size = font.small - 6, bold = true, color = palette.ink,
+      rect = kit.rect({ 0.5, 0 }, { 0, 2 }, { 170, 36 }, { 0.5, 0 }) }),
+  })
+end
+
 local function giftCommon()
-  return {
-    name = "GiftCommonTemplate",
-    active = false,
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 180, 200 }),
-    image = { sprite = sprites.row, type = "sliced", color = palette.surfaceAlt },
-    button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
-    components = kit.scripted("UIGiftCommon", "Game/Home/Offers/GiftCommon"),
-    children = {
-      { name = "Item", rect = kit.rect({ 0.5, 0.5 }, { 0, 16 }, { 120, 120 }),
-        children = {
-          { name = "PerksBg", active = false, rect = kit.rect("fill"),
-            image = { sprite = { address = "art/perks/LoadoutPaid.svg", size = { 120, 120 } }, preserveAspect = true,
-              raycast = false } },
-          kit.picture({ name = "Icon", sprite = art("icon_coin", 128), rect = kit.inset(10) }),
-        } },
-      kit.label({ name = "Text", text = "", size = font.small - 6, bold = true, color = palette.ink,
-        rect = kit.rect({ 0.5, 0 }, { 0, 4 }, { 170, 40 }, { 0.5, 0 }) }),
-    },
-  }
+  return giftItem("GiftCommonTemplate", "UIGiftCommon", "Game/Home/Offers/GiftCommon", {
+    { name = "Item", rect = kit.rect({ 0.5, 0.5 }, { 0, 16 }, { 120, 120 }),
+      children = {
+        { name = "PerksBg", active = false, rect = kit.rect("fill"),
+          image = { sprite = { address = "art/perks/LoadoutPaid.svg", size = { 120, 120 } }, preserveAspect = true,
+            raycast = false } },
+        kit.picture({ name = "Icon", sprite = art("icon_coin", 128), rect = kit.inset(10) }),
+      } },
+    kit.label({ name = "Text", text = "", size = font.small - 6, bold = true, color = palette.ink,
+      rect = kit.rect({ 0.5, 0 }, { 0, 4 }, { 170, 40 }, { 0.5, 0 }) }),
+  })
 end
 
 -- One of the double offer's two packs: its title, the saving, its goods and its price.
@@ -165,40 +172,29 @@ end
 
 --- The double offer: a big and a small pack under one countdown. `title` names it.
 function scripted.double(name, title, key)
-  local window = {
-    name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
-    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-    children = {
-      ribbon(title, "double", key),
-      packPanel("BigPanel", -212, "Big pack", "BigBuy"),
-      packPanel("SmallPanel", 212, "Small pack", "SmallBuy"),
-      label("UpTime", 80, font.small, palette.danger),
-      closeButton(),
-    },
-  }
-  return popup(name, "UIDoubleGift", "Game/Home/Offers/DoubleGift", window, { giftCard(), giftCommon(), fan() })
+  local panel = window(940, {
+    ribbon(title, "double", key),
+    packPanel("BigPanel", -212, "Big pack", "BigBuy"),
+    packPanel("SmallPanel", 212, "Small pack", "SmallBuy"),
+    label("UpTime", 80, font.small, palette.danger),
+    closeButton(),
+  })
+  return popup(name, "UIDoubleGift", "Game/Home/Offers/DoubleGift", panel, { giftCard(), giftCommon(), fan() })
 end
 
 --- The device's own select offer: a fan of one hero's cards, their count and the price.
 function scripted.localSelect()
-  local window = {
-    name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1120 }),
-    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-    children = {
-      ribbon("Hero pick", "select"),
-      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 460, 460 }, { 0.5, 1 }),
-        image = { sprite = offerArt("pkg_bg_select", { 340, 340 }), preserveAspect = true, raycast = false } },
-      { name = "Cards", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
-      label("CardCount", 410, font.body, palette.ink),
-      label("CardName", 350, font.body, palette.ink),
-      label("TimeLeft", 290, font.small, palette.danger),
-      buyButton("BuyButton", spacing.l + 10),
-      closeButton(),
-    },
-  }
-  return popup("UILocalSelectGiftView", "UILocalSelectGiftView", "Game/Home/Offers/LocalSelectGift", window,
+  local panel = window(900, {
+    ribbon("Hero pick", "select"),
+    backdrop("select", -150),
+    { name = "Cards", rect = kit.rect({ 0.5, 1 }, { 0, -380 }, { 10, 10 }, { 0.5, 1 }) },
+    label("CardCount", 410, font.body, palette.ink),
+    label("CardName", 350, font.body, palette.ink),
+    label("TimeLeft", 290, font.small, palette.danger),
+    buyButton("BuyButton", spacing.l + 10),
+    closeButton(),
+  })
+  return popup("UILocalSelectGiftView", "UILocalSelectGiftView", "Game/Home/Offers/LocalSelectGift", panel,
     { fan() })
 end
 
@@ -256,30 +252,25 @@ function scripted.grandTotal(name, title, key)
         fillMethod = "horizontal", fillAmount = 0, color = palette.gold, raycast = false } },
     },
   }
-  local window = {
-    name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 940, 1120 }),
-    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-    children = {
-      ribbon(title, "stage", key),
-      kit.label({ name = "Ticket", text = "", size = font.heading, bold = true, color = palette.ink,
-        rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
-      kit.label({ name = "Hint", text = "Every battle earns points: 3 a win, 1 a loss", size = font.small,
-        color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 760, 50 }, { 0.5, 1 }) }),
-      -- The milestones in columns of equal width, so that each sits over its place on the bar.
-      { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -310 }, { 780, 330 }, { 0.5, 1 }),
-        layout = { kind = "horizontal", spacing = 0, align = "center", controlWidth = false, controlHeight = false,
-          expandWidth = false, expandHeight = false } },
-      bar,
-      label("EndTime", 260, font.small, palette.danger),
-      kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,
-        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
-      kit.button({ name = "UnClaimButton", text = "Keep playing", color = palette.inkSoft,
-        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
-      closeButton(),
-    },
-  }
-  return popup(name, "UIGrandTotalView", "Game/Home/Offers/GrandTotal", window,
+  local panel = window(940, {
+    ribbon(title, "stage", key),
+    kit.label({ name = "Ticket", text = "", size = font.heading, bold = true, color = palette.ink,
+      rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 760, 80 }, { 0.5, 1 }) }),
+    kit.label({ name = "Hint", text = "Every battle earns points: 3 a win, 1 a loss", size = font.small,
+      color = palette.inkSoft, rect = kit.rect({ 0.5, 1 }, { 0, -250 }, { 760, 50 }, { 0.5, 1 }) }),
+    -- The milestones in columns of equal width, so that each sits over its place on the bar.
+    { name = "Points", rect = kit.rect({ 0.5, 1 }, { 0, -310 }, { 780, 330 }, { 0.5, 1 }),
+      layout = { kind = "horizontal", spacing = 0, align = "center", controlWidth = false, controlHeight = false,
+        expandWidth = false, expandHeight = false } },
+    bar,
+    label("EndTime", 260, font.small, palette.danger),
+    kit.button({ name = "ClaimButton", text = "Claim", color = palette.success,
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
+    kit.button({ name = "UnClaimButton", text = "Keep playing", color = palette.inkSoft,
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 420, 130 }, { 0.5, 0 }) }),
+    closeButton(),
+  })
+  return popup(name, "UIGrandTotalView", "Game/Home/Offers/GrandTotal", panel,
     { milestone(), packs.rewardCell() })
 end
 
@@ -301,31 +292,24 @@ end
 --- does, the time left and the button that leads to the shop. While the popup shows,
 --- the heap bobs ("Idle").
 function scripted.superSale()
-  local window = {
-    name = "Window",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 900, 1060 }),
-    image = { sprite = sprites.panel, type = "sliced", color = palette.surface },
-    children = {
-      ribbon("Super sale", "sale"),
-      { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -130 }, { 460, 460 }, { 0.5, 1 }),
-        image = { sprite = offerArt("pkg_bg_sale", { 340, 340 }), preserveAspect = true, raycast = false },
-        children = {
-          kit.picture({ name = "SaleIcon", sprite = offerArt("sale_coins_1", { 200, 200 }),
-            rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 260 }) }),
-        } },
-      { name = "Share", rect = kit.rect({ 0.5, 1 }, { 250, -150 }, { 230, 110 }, { 0.5, 1 }),
-        image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
-        children = { kit.label({ name = "Value", text = "", size = font.heading, bold = true,
-          color = palette.onColor, outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }) }) } },
-      kit.label({ name = "Pitch", text = "More coins in every coin offer", size = font.body, bold = true,
-        color = palette.ink, rect = kit.rect({ 0.5, 0 }, { 0, 370 }, { 780, 60 }, { 0.5, 0 }) }),
-      label("EndTime", 300, font.small, palette.danger),
-      kit.button({ name = "GoShop", text = "To the shop", color = palette.success,
-        rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 460, 130 }, { 0.5, 0 }) }),
-      closeButton(),
-    },
-  }
-  local root = popup("UISuperSaleView", "UISuperSaleView", "Game/Home/Offers/SuperSale", window, { saleIcons() })
+  local panel = window(900, {
+    ribbon("Super sale", "sale"),
+    backdrop("sale", -130, {
+      kit.picture({ name = "SaleIcon", sprite = offerArt("sale_coins_1", { 200, 200 }),
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 260 }) }),
+    }),
+    { name = "Share", rect = kit.rect({ 0.5, 1 }, { 250, -150 }, { 230, 110 }, { 0.5, 1 }),
+      image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
+      children = { kit.label({ name = "Value", text = "", size = font.heading, bold = true,
+        color = palette.onColor, outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }) }) } },
+    kit.label({ name = "Pitch", text = "More coins in every coin offer", size = font.body, bold = true,
+      color = palette.ink, rect = kit.rect({ 0.5, 0 }, { 0, 370 }, { 780, 60 }, { 0.5, 0 }) }),
+    label("EndTime", 300, font.small, palette.danger),
+    kit.button({ name = "GoShop", text = "To the shop", color = palette.success,
+      rect = kit.rect({ 0.5, 0 }, { 0, spacing.l + 10 }, { 460, 130 }, { 0.5, 0 }) }),
+    closeButton(),
+  }, 1060)
+  local root = popup("UISuperSaleView", "UISuperSaleView", "Game/Home/Offers/SuperSale", panel, { saleIcons() })
   root.clips[#root.clips + 1] = kit.scaleClip("Idle", 1.6, "Window/Art/SaleIcon",
     { { 0, 1 }, { 0.8, 1.08 }, { 1.6, 1 } }, "loop")
   return root
