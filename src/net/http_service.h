@@ -224,7 +224,6 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   void RequestInputMyInviteCodeFriends(const engine::Ref<Datas::SCommonParam>& param,
                                        Answer<Datas::InputInviteCodeFriends> onSuccess, CodeFailure onFail);
 
-  /// A view of the scripts' user table that the last login handed over (never copied).
   // ---- Configuration (http_service_config.cpp).
   /// One league's season configuration as the server's text, retried with the weak-signal tip.
   void FetchRemoteConfig(const engine::Ref<Datas::SRemoteConfigParam>& param, TextSuccess onSuccess,
@@ -553,6 +552,7 @@ class HttpService : public ::Pelorin::Tools::Singleton<HttpService> {
   bool SettingCommunityRedPoint = false;
   bool SettingSpinRedPoint = false;
 
+  /// A view of the scripts' user table that the last login handed over (never copied).
   engine::Ref<LuaDatas::SLoginResult> LoginResult;
   /// The rewards of the first run's settlement, as the server wrote them.
   std::string PreBattleRewards;
