@@ -7,6 +7,7 @@
 #include "battle/battle_records.h"
 #include "config/battle_resource_loader.h"
 #include "config/config_resource_loader.h"
+#include "config/load_steps.h"
 #include "config/resource_tools.h"
 #include "config/tuning_assets.h"
 #include "core/pl_debug.h"
@@ -25,30 +26,12 @@ using engine::Ref;
 using Pelorin::Tools::PLDebug;
 using Pelorin::Tools::ResourceTools;
 
-/// Waits for a handle; the asset system completes every load on a later step.
-engine::Wait Done(const Ref<AssetHandle>& handle) {
-  return engine::Wait::Load([handle] { return handle->IsDone(); });
-}
-
 /// A failed load is named in the log (a warning: content still being made must not stop
 /// a battle); the step goes on with what it got.
 bool Check(const Ref<AssetHandle>& handle) {
   if (handle->Succeeded()) return true;
   PLDebug::LogWarning(fmt::format("BattleResLoading -> {} failed: {}", handle->Key(), handle->Error()));
   return false;
-}
-
-/// Adds each loaded object under its asset name; the first of a name stays.
-template <class T>
-int AddByName(engine::Map<std::string, Ref<T>> target, const Ref<AssetHandle>& handle) {
-  const auto names = handle->Names();
-  int added = 0;
-  for (std::size_t i = 0; i < handle->Results().size() && i < names.size(); ++i)
-    if (auto asset = engine::RefCast<T>(handle->Results()[i])) {
-      ResourceTools::DistinctAdd(target, names[i], asset);
-      ++added;
-    }
-  return added;
 }
 
 constexpr const char* kLayoutExtension = ".lua";
@@ -101,7 +84,7 @@ engine::Routine BattleResourceLoader::IELoadBattleAtlas(int taskId) {
   for (int i = 0; i < 3; ++i) {
     auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(
         fmt::format("BattleAtlas/Atlas-BattleUI_{}{}", i + 1, kAtlasExtension));
-    co_await Done(handle);
+    co_await LoadDone(handle);
     if (Check(handle)) *atlases[i] = handle->ResultAs<engine::SpriteAtlas>();
     handle->ReleaseHandle();
   }
@@ -114,7 +97,7 @@ engine::Routine BattleResourceLoader::IELoadLocalizationAtlas(int taskId) {
   const auto language = BattleLanguage(ConfigResourceLoader::Instance()->LocaleCode);
   auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(
       fmt::format("Battle_Atlas/{0}/Loc-Battle_Atlas{1}", language, kAtlasExtension));
-  co_await Done(handle);
+  co_await LoadDone(handle);
   if (Check(handle)) LocBattleAtlas = handle->ResultAs<engine::SpriteAtlas>();
   handle->ReleaseHandle();
   PLDebug::Log("BattleResLoading -> LocalizationAtlas Done");
@@ -124,7 +107,7 @@ engine::Routine BattleResourceLoader::IELoadLocalizationAtlas(int taskId) {
 engine::Routine BattleResourceLoader::IELoadLayoutsByLabel(int taskId, std::string label, LayoutDict target,
                                                            std::string doneLog) {
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>(label);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   const int count = Check(handle) ? AddByName(target, handle) : 0;
   handle->ReleaseHandle();
   if (!doneLog.empty()) PLDebug::Log(fmt::format(fmt::runtime(doneLog), count));
@@ -156,7 +139,7 @@ engine::Routine BattleResourceLoader::IELoadCovers(int taskId) {
 engine::Routine BattleResourceLoader::IELoadBT_Cells_TileImages_Levels(int taskId) {
   PATCHABLE_ROUTINE(IELoadBT_Cells_TileImages_Levels, taskId);
   auto cells = ResourceTools::LoadResources<engine::LayoutAsset>("BT_Cells");
-  co_await Done(cells);
+  co_await LoadDone(cells);
   if (Check(cells)) {
     const auto layouts = cells->ResultsAs<engine::LayoutAsset>();
     if (layouts.empty())
@@ -167,13 +150,13 @@ engine::Routine BattleResourceLoader::IELoadBT_Cells_TileImages_Levels(int taskI
   cells->ReleaseHandle();
 
   auto tiles = ResourceTools::LoadResources<engine::Sprite>("BT_TileImages");
-  co_await Done(tiles);
+  co_await LoadDone(tiles);
   CellImages = engine::List<Ref<engine::Sprite>>(Check(tiles) ? tiles->ResultsAs<engine::Sprite>()
                                                               : std::vector<Ref<engine::Sprite>>{});
   tiles->ReleaseHandle();
 
   auto levels = ResourceTools::LoadResources<engine::TextAsset>("BT_Levels");
-  co_await Done(levels);
+  co_await LoadDone(levels);
   BattleLevels.clear();
   if (Check(levels))
     for (const auto& text : levels->ResultsAs<engine::TextAsset>()) {
@@ -204,7 +187,7 @@ engine::Routine BattleResourceLoader::IELoadBattleInfo(int taskId) {
                                     std::pair{Types::ModeType::GreenBest, "MODE_421"}}) {
     if (std::find(modes.begin(), modes.end(), static_cast<std::int16_t>(mode)) == modes.end()) continue;
     auto handle = ResourceTools::LoadResources<engine::LayoutAsset>(label);
-    co_await Done(handle);
+    co_await LoadDone(handle);
     if (Check(handle)) AddByName(FXPrefabDict, handle);
     handle->ReleaseHandle();
   }
@@ -215,7 +198,7 @@ engine::Routine BattleResourceLoader::IELoadBattleInfo(int taskId) {
 engine::Routine BattleResourceLoader::IELoadAudios(int taskId) {
   PATCHABLE_ROUTINE(IELoadAudios, taskId);
   auto handle = ResourceTools::LoadResources<engine::AudioClip>("BT_Audios");
-  co_await Done(handle);
+  co_await LoadDone(handle);
   const int count = Check(handle) ? AddByName(BattleAudioDict, handle) : 0;
   _keptHandles.push_back(handle);  // the clips stay loaded for the whole battle
   PLDebug::Log(fmt::format("BattleResLoading -> Audio Done {0}", count));
@@ -226,13 +209,13 @@ engine::Routine BattleResourceLoader::IELoadVoice(int taskId) {
   PATCHABLE_ROUTINE(IELoadVoice, taskId);
   const auto language = BattleLanguage(ConfigResourceLoader::Instance()->LocaleCode);
   auto voices = ResourceTools::LoadResources<engine::AudioClip>("Voice-" + language);
-  co_await Done(voices);
+  co_await LoadDone(voices);
   const int count = Check(voices) ? AddByName(BattleAudioDict, voices) : 0;
   _keptHandles.push_back(voices);
   PLDebug::Log(fmt::format("BattleResLoading -> Voice Done {0}", count));
   auto shake = ResourceTools::LoadResource<Datas::CameraShakeData>(
       std::string(Datas::TuningAssets::CameraShakeAddress));
-  co_await Done(shake);
+  co_await LoadDone(shake);
   if (Check(shake)) CameraShakeData = shake->ResultAs<Datas::CameraShakeData>();
   shake->ReleaseHandle();
   FinishStep(taskId);
@@ -276,7 +259,7 @@ engine::Routine BattleResourceLoader::IELoadRole_Card(int taskId) {
   int loaded = 0;
   for (const auto& address : addresses) {
     auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
-    co_await Done(handle);
+    co_await LoadDone(handle);
     if (Check(handle) && handle->Result()) {
       ResourceTools::DistinctAdd(RolePrefabDict, engine::Asset::NameOf(address),
                                  handle->ResultAs<engine::LayoutAsset>());
@@ -316,7 +299,7 @@ engine::Routine BattleResourceLoader::IELoadPerks(int taskId) {
   }
   for (const auto& address : addresses) {
     auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
-    co_await Done(handle);
+    co_await LoadDone(handle);
     if (Check(handle))
       ResourceTools::DistinctAdd(PerksPrefabDict, engine::Asset::NameOf(address),
                                  handle->ResultAs<engine::LayoutAsset>());
@@ -364,7 +347,7 @@ engine::Routine BattleResourceLoader::IELoadPrefabResource(std::string resNameOr
   }
   auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(resNameOrPathName);
   _aohs.push_back(handle);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   if (!handle->Succeeded()) {
     handle->ReleaseHandle();
     PLDebug::LogWarning("Load Custom Resource Handler is Invalid -> " + resNameOrPathName);
@@ -393,7 +376,7 @@ engine::Routine BattleResourceLoader::IELoadRoleSkinEffectPrefab(std::int32_t sk
   }
   auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
   _aohs.push_back(handle);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   auto layout = handle->ResultAs<engine::LayoutAsset>();
   if (auto held = RoleSkinEffectDict.Find(address))
     (*held)->AddRef();
@@ -412,7 +395,7 @@ engine::Routine BattleResourceLoader::IELoadLoadingPrefab(std::string loadingNam
   engine::PackedLayoutAsset::RegisterLoader();
   auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(loadingName);
   _aohs.push_back(handle);
-  co_await Done(handle);
+  co_await LoadDone(handle);
   Check(handle);
   LoadingPrefab = handle->ResultAs<engine::LayoutAsset>();
   if (onComplete) onComplete();

@@ -174,25 +174,13 @@ engine::Routine ConfigResourceLoader::LoadPageResPortraitAtlas(int taskId) {
   FinishStep(taskId);
 }
 
-namespace {
-/// Adds every layout a label delivered under its asset name; the first of a name stays.
-void AddLayoutsByName(engine::Map<std::string, Ref<engine::LayoutAsset>>& dict,
-                      const Ref<AssetHandle>& handle) {
-  auto layouts = handle->ResultsAs<engine::LayoutAsset>();
-  const auto names = handle->Names();
-  for (std::size_t i = 0; i < layouts.size() && i < names.size(); ++i)
-    ResourceTools::DistinctAdd(dict, names[i], layouts[i]);
-  layouts.clear();
-}
-}  // namespace
-
 engine::Routine ConfigResourceLoader::LoadPageResStickerBooks(int taskId) {
   PATCHABLE_ROUTINE(LoadPageResStickerBooks, taskId);
   auto handle = ResourceTools::LoadResources<engine::LayoutAsset>("CFG_StickerBooks");
   co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log(fmt::format("TD:PageRes:StickerBooksPrefabs --Load complete {0}", handle->Names().size()));
-  AddLayoutsByName(StickerBooksDict, handle);
+  AddByName(StickerBooksDict, handle);
   handle->ReleaseHandle();
   FinishStep(taskId);
 }
@@ -203,7 +191,7 @@ engine::Routine ConfigResourceLoader::LoadPageResUI(int taskId) {
   co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log(fmt::format("TD:PageRes:UIPrefabs --Load complete {0}", handle->Names().size()));
-  AddLayoutsByName(HomeUIPrefabDict, handle);
+  AddByName(HomeUIPrefabDict, handle);
   handle->ReleaseHandle();
   FinishStep(taskId);
 }

@@ -80,10 +80,7 @@ engine::Routine ConfigResourceLoader::LoadConfigResDefualtGrades(int taskId) {
   co_await LoadDone(handle);
   WarnIfFailed(handle);
   PLDebug::Log("TD:ConfigRes:DefualtGrades --Load complete");
-  const auto names = handle->Names();
-  const auto sprites = handle->ResultsAs<engine::Sprite>();
-  for (std::size_t i = 0; i < sprites.size() && i < names.size(); ++i)
-    ResourceTools::DistinctAdd(GradeSprites, names[i], sprites[i]);
+  AddByName(GradeSprites, handle);
   handle->ReleaseHandle();
   FinishStep(taskId);
 }

@@ -1,12 +1,15 @@
-// What the configuration loader's routines share: the wait for one asset load, the
-// warning that names a load that failed, and the start of a task whose steps load
-// side by side and call back once all have ended.
+// What the resource loaders' routines share: the wait for one asset load, the warning
+// that names a load that failed, the record of a label's assets by name, and the start
+// of a task whose steps load side by side and call back once all have ended.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "config/resource_tools.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
@@ -26,6 +29,22 @@ engine::Wait LoadDone(const engine::Ref<engine::AssetHandle>& handle);
 /// Names a load that failed, as the warning "<area>: <key> failed: <error>": the
 /// routine goes on with what it got, so a missing piece of content stops nothing.
 void WarnIfLoadFailed(const engine::Ref<engine::AssetHandle>& handle, std::string_view area);
+
+/// Adds each loaded `T` of `handle` under its asset name; the first of a name stays.
+/// Returns how many of the results were a `T`.
+template <class T>
+int AddByName(engine::Map<std::string, engine::Ref<T>> target,
+              const engine::Ref<engine::AssetHandle>& handle) {
+  const auto names = handle->Names();
+  const auto& results = handle->Results();
+  int added = 0;
+  for (std::size_t i = 0; i < results.size() && i < names.size(); ++i)
+    if (auto asset = engine::RefCast<T>(results[i])) {
+      Pelorin::Tools::ResourceTools::DistinctAdd(target, names[i], asset);
+      ++added;
+    }
+  return added;
+}
 
 /// One step of a loading task: a routine of the loader that ends its step of task `taskId`.
 using LoadStep = engine::Routine (ConfigResourceLoader::*)(int taskId);
