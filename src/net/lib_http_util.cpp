@@ -39,10 +39,8 @@ engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url,
                                          CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(Post, url, dict, onSuccess, onFailure, postRetryType);
   LogFormRequest(GetTimeNow(), _seq, url);
-  auto task = engine::MakeRef<LibHttpPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
-                                               postRetryType);
-  task->Execute();
-  return task;
+  return StartTask<LibHttpPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
+                                    postRetryType);
 }
 
 engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url, const std::string& rawContent,
@@ -50,11 +48,8 @@ engine::Ref<IPostTask> LibHttpUtil::Post(const std::string& url, const std::stri
                                          CodeAction onFailure, Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(Post, url, rawContent, displayJson, onSuccess, onFailure, postRetryType);
   LogPostRequest(GetTimeNow(), _seq, url, rawContent, displayJson);
-  std::vector<std::uint8_t> bytes(rawContent.begin(), rawContent.end());
-  auto task = engine::MakeRef<LibHttpPostTask>(url, std::move(bytes), std::move(onSuccess),
-                                               std::move(onFailure), _seq++, postRetryType);
-  task->Execute();
-  return task;
+  return StartTask<LibHttpPostTask>(url, BytesOf(rawContent), std::move(onSuccess), std::move(onFailure),
+                                    _seq++, postRetryType);
 }
 
 engine::Ref<IPostTask> LibHttpUtil::GetTexture(const std::string& url, const std::string& rawContent,
@@ -62,11 +57,8 @@ engine::Ref<IPostTask> LibHttpUtil::GetTexture(const std::string& url, const std
                                                Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(GetTexture, url, rawContent, onSuccess, onFailure, postRetryType);
   LogTextureRequest(GetTimeNow(), _seq, url, rawContent);
-  auto task = engine::MakeRef<LibHttpGetTextureTask>(
-      url, std::vector<std::uint8_t>(rawContent.begin(), rawContent.end()), std::move(onSuccess),
-      std::move(onFailure), _seq++, postRetryType);
-  task->Execute();
-  return task;
+  return StartTask<LibHttpGetTextureTask>(url, BytesOf(rawContent), std::move(onSuccess),
+                                          std::move(onFailure), _seq++, postRetryType);
 }
 
 engine::Ref<IPostTask> LibHttpUtil::DownText(const std::string& url, TextAction onSuccess,
@@ -74,10 +66,8 @@ engine::Ref<IPostTask> LibHttpUtil::DownText(const std::string& url, TextAction 
                                              Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(DownText, url, onSuccess, onFailure, postRetryType);
   LogDownRequest(GetTimeNow(), _seq, url);
-  auto task = engine::MakeRef<LibDownTask>(url, true, std::move(onSuccess), BytesAction(),
-                                           std::move(onFailure), _seq++, postRetryType);
-  task->Execute();
-  return task;
+  return StartTask<LibDownTask>(url, true, std::move(onSuccess), BytesAction(), std::move(onFailure), _seq++,
+                                postRetryType);
 }
 
 engine::Ref<IPostTask> LibHttpUtil::DownBytes(const std::string& url, BytesAction onSuccess,
@@ -85,10 +75,8 @@ engine::Ref<IPostTask> LibHttpUtil::DownBytes(const std::string& url, BytesActio
                                               Match3::Datas::PostRetryType postRetryType) {
   PATCHABLE(DownBytes, url, onSuccess, onFailure, postRetryType);
   LogDownRequest(GetTimeNow(), _seq, url);
-  auto task = engine::MakeRef<LibDownTask>(url, false, TextAction(), std::move(onSuccess),
-                                           std::move(onFailure), _seq++, postRetryType);
-  task->Execute();
-  return task;
+  return StartTask<LibDownTask>(url, false, TextAction(), std::move(onSuccess), std::move(onFailure), _seq++,
+                                postRetryType);
 }
 
 std::string LibHttpUtil::GetTimeNow() {

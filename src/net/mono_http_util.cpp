@@ -56,20 +56,14 @@ void MonoHttpUtil::SetHeaders(const std::vector<std::string>& kvs) {
   SetHeadersIn(HeaderDict, kvs);
 }
 
-template <class TTask, class... Args>
-engine::Ref<IPostTask> MonoHttpUtil::Start(Args&&... args) {
-  auto task = engine::MakeRef<TTask>(std::forward<Args>(args)...);
-  task->Execute();
-  return task;
-}
-
 engine::Ref<IPostTask> MonoHttpUtil::Post(const std::string& url,
                                           const std::map<std::string, std::string>& dict,
                                           TextAction onSuccess, CodeAction onFailure,
                                           PostRetryType postRetryType) {
   PATCHABLE(Post, url, dict, onSuccess, onFailure, postRetryType);
   LogFormRequest(GetTimeNow(), _seq, url);
-  return Start<MonoPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++, postRetryType);
+  return StartTask<MonoPostTask>(url, dict, std::move(onSuccess), std::move(onFailure), _seq++,
+                                 postRetryType);
 }
 
 engine::Ref<IPostTask> MonoHttpUtil::Post(const std::string& url, const std::string& rawContent,
@@ -77,8 +71,8 @@ engine::Ref<IPostTask> MonoHttpUtil::Post(const std::string& url, const std::str
                                           CodeAction onFailure, PostRetryType postRetryType) {
   PATCHABLE(Post, url, rawContent, displayJson, onSuccess, onFailure, postRetryType);
   LogPostRequest(GetTimeNow(), _seq, url, rawContent, displayJson);
-  return Start<MonoPostTask>(url, std::vector<std::uint8_t>(rawContent.begin(), rawContent.end()),
-                             std::move(onSuccess), std::move(onFailure), _seq++, postRetryType);
+  return StartTask<MonoPostTask>(url, BytesOf(rawContent), std::move(onSuccess), std::move(onFailure), _seq++,
+                                 postRetryType);
 }
 
 engine::Ref<IPostTask> MonoHttpUtil::GetTexture(const std::string& url, const std::string& rawContent,
@@ -86,24 +80,24 @@ engine::Ref<IPostTask> MonoHttpUtil::GetTexture(const std::string& url, const st
                                                 PostRetryType postRetryType) {
   PATCHABLE(GetTexture, url, rawContent, onSuccess, onFailure, postRetryType);
   LogTextureRequest(GetTimeNow(), _seq, url, rawContent);
-  return Start<MonoGetTextureTask>(url, std::vector<std::uint8_t>(rawContent.begin(), rawContent.end()),
-                                   std::move(onSuccess), std::move(onFailure), _seq++, postRetryType);
+  return StartTask<MonoGetTextureTask>(url, BytesOf(rawContent), std::move(onSuccess), std::move(onFailure),
+                                       _seq++, postRetryType);
 }
 
 engine::Ref<IPostTask> MonoHttpUtil::DownText(const std::string& url, TextAction onSuccess,
                                               CodeAction onFailure, PostRetryType postRetryType) {
   PATCHABLE(DownText, url, onSuccess, onFailure, postRetryType);
   LogDownRequest(GetTimeNow(), _seq, url);
-  return Start<MonoDownTask>(url, true, std::move(onSuccess), BytesAction(), std::move(onFailure), _seq++,
-                             postRetryType);
+  return StartTask<MonoDownTask>(url, true, std::move(onSuccess), BytesAction(), std::move(onFailure), _seq++,
+                                 postRetryType);
 }
 
 engine::Ref<IPostTask> MonoHttpUtil::DownBytes(const std::string& url, BytesAction onSuccess,
                                                CodeAction onFailure, PostRetryType postRetryType) {
   PATCHABLE(DownBytes, url, onSuccess, onFailure, postRetryType);
   LogDownRequest(GetTimeNow(), _seq, url);
-  return Start<MonoDownTask>(url, false, TextAction(), std::move(onSuccess), std::move(onFailure), _seq++,
-                             postRetryType);
+  return StartTask<MonoDownTask>(url, false, TextAction(), std::move(onSuccess), std::move(onFailure), _seq++,
+                                 postRetryType);
 }
 
 std::string MonoHttpUtil::GetTimeNow() {

@@ -60,9 +60,6 @@ class MonoHttpUtil : public IHttpUtil {
   static inline engine::Weak<MonoHttpRunner> Mono;
 
  private:
-  template <class TTask, class... Args>
-  engine::Ref<IPostTask> Start(Args&&... args);
-
   std::int64_t _seq = 0;  // the next task's number; never reset
   static inline engine::Ref<MonoHttpUtil> _httpUtil;
 };

@@ -1,5 +1,5 @@
-// What the two HTTP utilities do alike: keep the default header table, and write
-// the "<HTTPRequest...>" line of each task they create.
+// What the two HTTP utilities do alike: keep the default header table, write the
+// "<HTTPRequest...>" line of each task they create, and start the task.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "net/i_post_task.h"
 
 namespace Pelorin::Tools {
 
@@ -27,5 +29,16 @@ void LogFormRequest(const std::string& time, std::int64_t seq, const std::string
 void LogTextureRequest(const std::string& time, std::int64_t seq, const std::string& url,
                        const std::string& rawContent);
 void LogDownRequest(const std::string& time, std::int64_t seq, const std::string& url);
+
+/// Makes a task and sends its request at once.
+template <class TTask, class... Args>
+engine::Ref<IPostTask> StartTask(Args&&... args) {
+  auto task = engine::MakeRef<TTask>(std::forward<Args>(args)...);
+  task->Execute();
+  return task;
+}
+
+/// A text as the tasks' request bytes.
+inline std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 }  // namespace Pelorin::Tools
