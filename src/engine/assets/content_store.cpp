@@ -51,16 +51,6 @@ bool WriteFileAtomically(const fs::path& file, std::string_view text, std::strin
   return true;
 }
 
-fs::path ContentStore::FindShippedPack() {
-  std::error_code ec;
-  fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-  for (int up = 0; !ec && up <= 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
-    if (fs::is_regular_file(dir / "content" / "catalogue.json", ec)) return dir / "content";
-    if (dir == dir.root_path()) break;
-  }
-  return {};
-}
-
 ContentStore::ContentStore(fs::path packDir, fs::path cacheDir)
     : _packDir(std::move(packDir)), _cacheDir(std::move(cacheDir)) {}
 

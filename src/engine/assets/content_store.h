@@ -24,11 +24,6 @@ class ZIN_HIDDEN ContentStore : public Object {
   const std::filesystem::path& PackDir() const noexcept { return _packDir; }
   const std::filesystem::path& CacheDir() const noexcept { return _cacheDir; }
 
-  /// The pack that ships with the program: the nearest "content" folder holding a
-  /// catalogue, looking beside the executable and up to three folders above it (the
-  /// build tree keeps programs in subfolders). Empty when there is none.
-  static std::filesystem::path FindShippedPack();
-
   /// The catalogue shipped in the pack; empty (with a logged error) when it is missing or broken.
   Catalogue ReadPackCatalogue() const;
   /// A catalogue file anywhere (a cached or a newly fetched one); none when unreadable.

@@ -18,12 +18,6 @@ std::string_view StatisticsEventName(StatisticsEventType type) {
   return at < kEventNames.size() ? kEventNames[at] : std::string_view{};
 }
 
-std::optional<StatisticsEventType> StatisticsEventByName(std::string_view name) {
-  for (std::size_t i = 0; i < kEventNames.size(); ++i)
-    if (kEventNames[i] == name) return static_cast<StatisticsEventType>(i);
-  return std::nullopt;
-}
-
 std::string_view StatisticsTypeName(StatisticsType type) {
   const auto at = static_cast<std::size_t>(type);
   return at < kChannelNames.size() ? kChannelNames[at] : std::string_view{};

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,6 @@ inline constexpr int kStatisticsEventTypeCount = 225;
 
 /// The event's name ("video_show"), or empty for a number outside the list.
 std::string_view StatisticsEventName(StatisticsEventType type);
-/// The event of that name, or none.
-std::optional<StatisticsEventType> StatisticsEventByName(std::string_view name);
 std::string_view StatisticsTypeName(StatisticsType type);
 
 }  // namespace Pelorin::Match3::Types

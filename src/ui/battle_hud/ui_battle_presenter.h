@@ -250,7 +250,6 @@ class UIBattlePresenter : public Views::MonoBase {
   float OrthoSize() const;
   float BottomImageHeight() const;
   void OnOverlayClick();
-  void OnSkipTutorialClick();
   void SetTweener(engine::Ref<engine::Tween>& slot, engine::Ref<engine::Tween> tween);
 
   // Weak: the controller owns the HUD, and a strong reference back kept both alive
