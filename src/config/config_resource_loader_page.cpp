@@ -26,6 +26,8 @@ using engine::Ref;
 using Pelorin::Tools::PLDebug;
 using Pelorin::Tools::ResourceTools;
 
+// The area that names the page loads' failures.
+constexpr const char* kPageArea = "PageRes";
 // Home layouts live in their own folder of the content pack.
 constexpr const char* kHomeLayoutFolder = "home/";
 constexpr const char* kLayoutExtension = ".lua";
@@ -37,7 +39,7 @@ constexpr const char* kLanguageKey = "PLLanguage";
 
 /// A failed load is named (a warning: the page shows without what is missing); the
 /// step stores what it got and still ends, so the page load always completes.
-void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, "PageRes"); }
+void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, kPageArea); }
 }  // namespace
 
 std::string SelectChosenLanguage(engine::Localization& texts) {
@@ -111,10 +113,7 @@ engine::Routine ConfigResourceLoader::LoadPageResLocalAtlas(int taskId) {
   }
   auto handle = ResourceTools::LoadResource<engine::SpriteAtlas>(address);
   co_await LoadDone(handle);
-  WarnIfFailed(handle);
-  PLDebug::Log("TD:PageRes:LocalAtlas --Load complete");
-  LocPageAtlas = handle->ResultAs<engine::SpriteAtlas>();
-  handle->ReleaseHandle();
+  LocPageAtlas = TakeLoaded<engine::SpriteAtlas>(handle, kPageArea, "TD:PageRes:LocalAtlas --Load complete");
   FinishStep(taskId);
 }
 
@@ -143,10 +142,7 @@ engine::Routine ConfigResourceLoader::LoadPageResBoxSpines(int taskId) {
   auto handle =
       ResourceTools::LoadResource<engine::LayoutAsset>(std::string("CFG_BoxSpines") + kLayoutExtension);
   co_await LoadDone(handle);
-  WarnIfFailed(handle);
-  PLDebug::Log("TD:PageRes:BoxSpines --Load complete");
-  BoxSpine = handle->ResultAs<engine::LayoutAsset>();
-  handle->ReleaseHandle();
+  BoxSpine = TakeLoaded<engine::LayoutAsset>(handle, kPageArea, "TD:PageRes:BoxSpines --Load complete");
   FinishStep(taskId);
 }
 
@@ -167,10 +163,8 @@ engine::Routine ConfigResourceLoader::LoadPageResPortraitAtlas(int taskId) {
   auto handle =
       ResourceTools::LoadResource<engine::SpriteAtlas>(std::string("Atlas-PortraitIcons2") + kAtlasExtension);
   co_await LoadDone(handle);
-  WarnIfFailed(handle);
-  PLDebug::Log("TD:PageRes:PortraitAtlas --Load complete");
-  PortraitAtlas = handle->ResultAs<engine::SpriteAtlas>();
-  handle->ReleaseHandle();
+  PortraitAtlas =
+      TakeLoaded<engine::SpriteAtlas>(handle, kPageArea, "TD:PageRes:PortraitAtlas --Load complete");
   FinishStep(taskId);
 }
 

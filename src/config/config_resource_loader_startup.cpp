@@ -18,9 +18,12 @@ using engine::Ref;
 using Pelorin::Tools::PLDebug;
 using Pelorin::Tools::ResourceTools;
 
+// The area that names the start-up loads' failures.
+constexpr const char* kArea = "ConfigRes";
+
 /// A failed load is named (a warning: content still being made must not stop start-up);
 /// the step stores what it got and goes on.
-void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, "ConfigRes"); }
+void WarnIfFailed(const Ref<AssetHandle>& handle) { WarnIfLoadFailed(handle, kArea); }
 
 }  // namespace
 
@@ -95,10 +98,7 @@ engine::Routine ConfigResourceLoader::LoadConfigResLoadingView(int taskId) {
   for (const auto& [address, target, line] : views) {
     auto handle = ResourceTools::LoadResource<engine::LayoutAsset>(address);
     co_await LoadDone(handle);
-    WarnIfFailed(handle);
-    PLDebug::Log(line);
-    *target = handle->ResultAs<engine::LayoutAsset>();
-    handle->ReleaseHandle();
+    *target = TakeLoaded<engine::LayoutAsset>(handle, kArea, line);
   }
   FinishStep(taskId);
 }

@@ -1,6 +1,7 @@
 // What the resource loaders' routines share: the wait for one asset load, the warning
-// that names a load that failed, the record of a label's assets by name, and the start
-// of a task whose steps load side by side and call back once all have ended.
+// that names a load that failed, the taking of one loaded asset, the record of a label's
+// assets by name, and the start of a task whose steps load side by side and call back
+// once all have ended.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "config/resource_tools.h"
+#include "core/pl_debug.h"
 #include "engine/assets/asset_handle.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
@@ -29,6 +31,18 @@ engine::Wait LoadDone(const engine::Ref<engine::AssetHandle>& handle);
 /// Names a load that failed, as the warning "<area>: <key> failed: <error>": the
 /// routine goes on with what it got, so a missing piece of content stops nothing.
 void WarnIfLoadFailed(const engine::Ref<engine::AssetHandle>& handle, std::string_view area);
+
+/// The end of one asset's load: a failure is named under `area`, `line` is logged, and
+/// the asset (none after a failure) is taken and its load let go.
+template <class T>
+engine::Ref<T> TakeLoaded(const engine::Ref<engine::AssetHandle>& handle, std::string_view area,
+                          const std::string& line) {
+  WarnIfLoadFailed(handle, area);
+  Pelorin::Tools::PLDebug::Log(line);
+  auto asset = handle->ResultAs<T>();
+  handle->ReleaseHandle();
+  return asset;
+}
 
 /// Adds each loaded `T` of `handle` under its asset name; the first of a name stays.
 /// Returns how many of the results were a `T`.
