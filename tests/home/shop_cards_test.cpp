@@ -2,9 +2,11 @@
 // the perk pack panel's packs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/match3_util.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/scene/scene_fixture.h"
@@ -148,6 +150,24 @@ TEST_F(ShopCards, ASpentProtectionCardMarksTheBattleAndIsGoneAfterThePanel) {
   RunFor(0.6f);
   EXPECT_EQ(HttpService::Instance()->InitInfo->protectionCard()->count(), 0);
   EXPECT_FALSE(view->Owner().ActiveSelf()) << "and the view closes";
+}
+
+TEST_F(ShopCards, GoodsScatterOneArtUnitAroundTheStartWhateverTheCanvasScale) {
+  // The lose screen's canvas shrinks pixels into the camera's world (0.01 a pixel); the
+  // pieces still scatter 100 pixels at most, not 100 world units, so they stay in sight.
+  for (float scale : {1.0f, 0.01f}) {
+    auto view = View<UIBattleMonthCardView>("Offer", {"FlyStart", "FlyEnd", "CoinPiece"});
+    view->GetTransform()->SetLocalScale(glm::vec3(scale));
+    const auto origin = view->_startTranfore->Position();
+    view->FlyAnim(static_cast<int>(Datas::IdType::coin), Goods(1, 100));
+    RunFor(0.3f);  // the pieces are on their way out to their scatter points
+    ASSERT_EQ(view->_flyCoinList.size(), 10u);
+    for (const auto& piece : view->_flyCoinList) {
+      const auto at = piece->GetTransform()->Position();
+      EXPECT_LE(std::abs(at.x - origin.x), 100.0f * scale + 1e-4f) << scale;
+      EXPECT_LE(std::abs(at.y - origin.y), 100.0f * scale + 1e-4f) << scale;
+    }
+  }
 }
 
 TEST_F(ShopCards, APackShowsFiveIconsOnTheFanAndChecksItsPrice) {

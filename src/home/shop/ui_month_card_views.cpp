@@ -30,8 +30,9 @@ constexpr std::int64_t kDayMs = 86'400'000;
 // The analytics channel of the game's own reports.
 constexpr auto kBrindles = static_cast<Types::StatisticsType>(3);
 // Pieces scatter this far around the start point: one unit of the art's scale, which
-// the home canvas measures as 100 pixels.
-constexpr float kScatter = 100.0f;
+// is 100 canvas pixels. The home canvas measures the world in pixels; the battle's
+// canvas is scaled down into the camera's world, so the scatter follows the canvas.
+constexpr float kScatterPixels = 100.0f;
 constexpr float kIconBox = 120.0f;
 // Seconds from a fly's start to its end step.
 constexpr float kFlySeconds = 2.0f;
@@ -71,9 +72,10 @@ void FlyPrizes(View& view, std::int32_t idType, const Ref<Datas::Commodity>& com
   const auto& original = coin ? view._flyCoinPrefan : view._prizeImgObj;
   const auto origin = view._startTranfore->Position();
   const auto target = view._endTranfore ? view._endTranfore->Position() : origin;
+  const float scatterBy = kScatterPixels * view._startTranfore->LossyScale().x;
   for (std::int32_t i = 0; original && i < std::min(commodity->count, kMaxPieces); ++i) {
-    const glm::vec3 scatter{engine::Random::Range(origin.x - kScatter, origin.x + kScatter),
-                            engine::Random::Range(origin.y - kScatter, origin.y + kScatter), origin.z};
+    const glm::vec3 scatter{engine::Random::Range(origin.x - scatterBy, origin.x + scatterBy),
+                            engine::Random::Range(origin.y - scatterBy, origin.y + scatterBy), origin.z};
     auto piece = engine::SceneObject::Instantiate(original, view._startTranfore);
     piece->SetActive(true);
     auto t = piece->GetTransform();
