@@ -2,13 +2,18 @@
 // the perk pack panel's packs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
+#include "engine/platform/event_tracker.h"
+#include "engine/platform/record_log.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/lua_state.h"
 #include "engine/tween/motion_systems.h"
@@ -34,6 +39,10 @@ class ShopCards : public engine::testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     engine::Application::Reset();
+    reports = std::filesystem::temp_directory_path() / ("shop_cards_reports_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(reports);
+    engine::RecordLog::UseFolder(reports);
+    engine::EventTracker::Reset();
     engine::InstallMotionSystems();
     LuaDatas::DataAutoRegister::Init(lua);
     HttpService::Instance()->Init();
@@ -54,6 +63,9 @@ class ShopCards : public engine::testing::SceneTest {
     HttpService::Instance()->InitInfo = nullptr;
     HttpService::Instance()->BattleUseProtectCard = false;
     engine::Application::Reset();
+    engine::EventTracker::Reset();
+    engine::RecordLog::UseFolder({});
+    std::filesystem::remove_all(reports);
     SceneTest::TearDown();
   }
   template <class T>
@@ -84,6 +96,7 @@ class ShopCards : public engine::testing::SceneTest {
     return item;
   }
 
+  std::filesystem::path reports;
   Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
   std::vector<Ref<SceneObject>> objects;
   std::vector<std::int64_t> coins;
@@ -116,6 +129,12 @@ TEST_F(ShopCards, AClaimFliesItsGoodsAppliesTheCardAndShowsItClaimed) {
   panel->OnClaimSuccess(result);
   SignalBus::OnLogCustom.Remove(engine::HandlerKey::Of(this));
   EXPECT_EQ(logged, (std::vector<std::string>{"month_card:2"}));
+  std::vector<std::string> tracked;
+  for (const auto& record : engine::RecordLog::ReadAll(engine::EventTracker::kReportName))
+    if (record.StringOr("event", "") == "month_card")
+      if (const auto* properties = record.Find("properties")) tracked.push_back(properties->Dump());
+  ASSERT_EQ(tracked.size(), 1u) << "the analytics service has the claim too";
+  EXPECT_NE(tracked[0].find(R"("event_type":"2")"), std::string::npos) << tracked[0];
   EXPECT_TRUE(coins.empty()) << "an answer with no coin total leaves the balance alone";
   EXPECT_EQ(prizeEnds, 1);
   EXPECT_TRUE(panel->_EndMonthPrize->ActiveSelf());

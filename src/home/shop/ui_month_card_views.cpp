@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "home/home_parts.h"
 #include "home/shop/shop_rows.h"
+#include "platform/analytics/event_analytics_manager.h"
 
 namespace Pelorin::Match3::Views {
 
@@ -210,6 +211,9 @@ void UIBuyMonthCardView::OnClaimSuccess(Ref<Datas::SPurchaseCommodityResult> res
   auto params = engine::Map<std::string, std::string>::New();
   params.Set("event_type", "2");
   Raise(SignalBus::OnLogCustom, kBrindles, std::string("month_card"), params);
+  auto props = ::Pelorin::Tools::AnalyticsProps::New();
+  props.Set("event_type", engine::ScriptValue(std::string("2")));
+  ::Pelorin::Tools::EventAnalyticsManager::Instance()->LogEvent("month_card", props);
   if (!result) return ShowClaimed();
   for (const auto& entry : result->productList) {
     if (!entry) continue;
