@@ -73,8 +73,8 @@ for _, row in ipairs({ "LanguageButton", "CommunityButton", "RankButton", "Expre
   drive.wait(0.6)
   assert(pressable("SettingButton"), "the home page is free again after " .. row)
 end
--- So do the invitations and the cup road.
-for _, button in ipairs({ "InviteButton", "CupProgress" }) do
+-- So do the invitations, the cup road and the hero choice.
+for _, button in ipairs({ "InviteButton", "CupProgress", "HeroButton" }) do
   drive.tap(button)
   drive.wait(1.2)
   drive.back()

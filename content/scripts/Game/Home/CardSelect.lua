@@ -298,6 +298,14 @@ function CardSelect:Open(battleType)
   if chosen then self:Choose(chosen) end
   local show = Native.SignalBus.CheckMainUIShow
   if show then show(Native.HideType.None) end
+  -- On the back key's stack: Escape goes back to the home page, as the arrow does.
+  local presenter = self.gameObject:GetComponentOfType("UICardSelectPresenter")
+  if presenter then presenter:AddPopupOpenedRecord() end
+end
+
+function CardSelect:MobileBackDismiss()
+  self:Close()
+  return true
 end
 
 function CardSelect:Close()
