@@ -1,7 +1,7 @@
 -- The home page's season column with every button it holds shown at once (the season
 -- pass, the streak, the weekly activities and each timed offer): past four buttons it
--- starts a second column, and no button reaches the perk slots below it or the hero card
--- beside it.
+-- starts a second column, past eight its two columns take five rows of smaller buttons,
+-- and no button reaches the perk slots below it or the hero card beside it.
 drive.home()
 
 local NAMES = { "SeasonPassButton", "WinStreakButton", "RichManButton", "GrandTotalButton", "FreeFireButton",
@@ -31,11 +31,23 @@ for _, slot in ipairs({ "Perks/Slot1", "Perks/Slot2" }) do
     assert(apart, name .. " covers " .. slot)
   end
 end
-local columns = {}
-for _, name in ipairs(NAMES) do columns[math.floor(at("SeasonColumn/" .. name) / unit + 0.5)] = true end
-local count = 0
-for _ in pairs(columns) do count = count + 1 end
-assert(count == 2, "eight buttons make two columns of four")
+local function columnCount()
+  local columns, count = {}, 0
+  for _, name in ipairs(NAMES) do
+    local x = math.floor(at("SeasonColumn/" .. name) / unit + 0.5)
+    if not columns[x] then count = count + 1 end
+    columns[x] = true
+  end
+  return count
+end
+assert(columnCount() == 2, "eight buttons make two columns of four")
+
+-- The super sale's button too: nine make two columns still, of smaller buttons.
+Native.HomeUITools.Find(page, "SeasonColumn/SuperSaleButton"):SetActive(true)
+table.insert(NAMES, "SuperSaleButton")
+drive.wait(0.1)
+drive.screenshot("home_season_column_nine.png")
+assert(columnCount() == 2, "nine buttons make two columns")
 
 -- The discs of both columns stay clear of the hero card (440 x 566 canvas units).
 local heroX, heroY = at("Hero")

@@ -46,14 +46,15 @@ end
 
 -- Four buttons a column, which ends above the second perk slot; more of them start a
 -- second column to its left, close enough to the first (the discs are narrower than
--- their cells) to stay clear of the hero card.
+-- their cells) to stay clear of the hero card. Beyond eight, the two columns take five
+-- rows of smaller buttons rather than start a third column over the hero card.
 local WIDTH, ROWS, GAP = 150, 4, 16
 
 return {
   name = "SeasonColumn",
   rect = kit.rect({ 1, 1 }, { -24, -540 }, { 2 * WIDTH, ROWS * (SIZE + 44) + (ROWS - 1) * GAP }, { 1, 1 }),
   layout = { kind = "grid", cellSize = { WIDTH, SIZE + 44 }, spacing = { 0, GAP }, rows = ROWS,
-    fill = "columns", corner = "upper-right", align = "upper-right" },
+    fill = "columns", corner = "upper-right", align = "upper-right", shrink = true },
   children = {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),
     streak,

@@ -88,6 +88,50 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheStartCorner) {
   ExpectNear(Inset(cells[0]), {220, 0});
 }
 
+// A shrinking grid of two rows in a rect two cells wide: up to four children it lays
+// them out as any grid; a fifth takes a third row of smaller cells instead of a third
+// column, the whole staying inside the rect, and fewer children bring the full size back.
+TEST_F(LayoutGroupTest, AShrinkingGridTakesMoreRowsOfSmallerCellsRatherThanLeaveItsRect) {
+  auto box = Box({210, 120});
+  auto grid = box->Owner().AddComponent<GridLayoutGroup>();
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 20};
+  grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+  grid->constraintCount = 2;
+  grid->startAxisHorizontal = false;
+  grid->shrinkToFit = true;
+  std::vector<Ref<RectTransform>> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(Make("Cell", box));
+  cells[4]->Owner().SetActive(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  ExpectNear(Inset(cells[1]), {0, 70});
+  ExpectNear(Inset(cells[3]), {110, 70});
+  EXPECT_FLOAT_EQ(cells[3]->LocalScale().x, 1);
+
+  cells[4]->Owner().SetActive(true);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  // Three rows of 50 s tall with two gaps of 20 fill the 120: s = 80 / 150.
+  const float s = 80.0f / 150.0f;
+  for (const auto& cell : cells) {
+    EXPECT_FLOAT_EQ(cell->LocalScale().x, s);
+    EXPECT_FLOAT_EQ(cell->LocalScale().y, s);
+    ExpectNear(cell->Size(), {100, 50});
+  }
+  // Scaled about a centred pivot, a child's drawn rect starts where its cell does.
+  const auto drawnInset = [&](const Ref<RectTransform>& cell) {
+    return Inset(cell) + glm::vec2{100, 50} * 0.5f * (1 - s);
+  };
+  ExpectNear(drawnInset(cells[0]), {0, 0});
+  ExpectNear(drawnInset(cells[2]), {0, 2 * (50 * s + 20)});
+  ExpectNear(drawnInset(cells[3]), {100 * s + 10, 0});
+  EXPECT_LE(drawnInset(cells[4]).x + 100 * s, 210.0f);
+
+  cells[4]->Owner().SetActive(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  EXPECT_FLOAT_EQ(cells[0]->LocalScale().x, 1);
+  ExpectNear(Inset(cells[3]), {110, 70});
+}
+
 TEST_F(LayoutGroupTest, FitterSizesToNestedContentInOneRebuild) {
   auto list = Box({300, 10});
   auto column = list->Owner().AddComponent<VerticalLayoutGroup>();

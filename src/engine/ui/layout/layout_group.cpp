@@ -150,6 +150,24 @@ glm::ivec2 GridLayoutGroup::CellCounts(int count) const {
   return {cols, (count + cols - 1) / cols};
 }
 
+GridLayoutGroup::Fit GridLayoutGroup::FitCells(int count) const {
+  const glm::ivec2 cells = CellCounts(count);
+  if (!shrinkToFit || constraint == Constraint::Flexible) return {cells, 1.0f};
+  // The axis the children spill along (columns for a fixed row count), and the other.
+  const int free = constraint == Constraint::FixedRowCount ? 0 : 1, fixed = 1 - free;
+  const glm::vec2 room =
+      GetRectTransform()->Size() - glm::vec2{padding.left + padding.right, padding.top + padding.bottom};
+  const int most = std::max(1, static_cast<int>(std::floor((room[free] + spacing[free] + 0.001f) /
+                                                           (cellSize[free] + spacing[free]))));
+  if (cells[free] <= most) return {cells, 1.0f};
+  glm::ivec2 grown;
+  grown[free] = most;
+  grown[fixed] = (count + most - 1) / most;
+  const float lines = static_cast<float>(grown[fixed]);
+  const float scale = (room[fixed] - spacing[fixed] * (lines - 1)) / (cellSize[fixed] * lines);
+  return {grown, std::clamp(scale, 0.0f, 1.0f)};
+}
+
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
   int count = static_cast<int>(LayoutChildren().size());
   float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
@@ -176,23 +194,33 @@ void GridLayoutGroup::SetLayout(int axis) {
   auto children = LayoutChildren();
   int count = static_cast<int>(children.size());
   if (count == 0) return;
-  glm::ivec2 cells = CellCounts(count);
+  const auto [cells, scale] = FitCells(count);
+  const glm::vec2 cell = cellSize * scale;
   // A fixed count along one axis fixes the other to what the children need.
   int perLine = startAxisHorizontal ? cells.x : cells.y;
   int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
   int actualX = startAxisHorizontal ? std::min(cells.x, count) : (count + cells.y - 1) / cells.y;
   int actualY = startAxisHorizontal ? (count + cells.x - 1) / cells.x : std::min(cells.y, count);
-  glm::vec2 required{cellSize.x * static_cast<float>(actualX) + spacing.x * static_cast<float>(actualX - 1),
-                     cellSize.y * static_cast<float>(actualY) + spacing.y * static_cast<float>(actualY - 1)};
+  glm::vec2 required{cell.x * static_cast<float>(actualX) + spacing.x * static_cast<float>(actualX - 1),
+                     cell.y * static_cast<float>(actualY) + spacing.y * static_cast<float>(actualY - 1)};
   float start = StartOffset(axis, required[axis]);
   for (int i = 0; i < count; ++i) {
     int x = startAxisHorizontal ? i % perLine : i / perLine;
     int y = startAxisHorizontal ? i / perLine : i % perLine;
     if (cornerX == 1) x = actualX - 1 - x;
     if (cornerY == 1) y = actualY - 1 - y;
-    int cell = axis == 0 ? x : y;
-    SetChildAlongAxis(*children[i], axis, start + (cellSize[axis] + spacing[axis]) * static_cast<float>(cell),
-                      cellSize[axis]);
+    const float at = start + (cell[axis] + spacing[axis]) * static_cast<float>(axis == 0 ? x : y);
+    RectTransform& child = *children[i];
+    if (!shrinkToFit) {
+      SetChildAlongAxis(child, axis, at, cellSize[axis]);
+      continue;
+    }
+    // The child keeps its own size, scaled: its scaled rect starts where the cell does.
+    glm::vec3 localScale = child.LocalScale();
+    localScale[axis] = scale;
+    child.SetLocalScale(localScale);
+    const float pivotFromEdge = axis == 0 ? child.Pivot().x : 1.0f - child.Pivot().y;
+    SetChildAlongAxis(child, axis, at - cellSize[axis] * pivotFromEdge * (1.0f - scale), cellSize[axis]);
   }
 }
 

@@ -110,6 +110,11 @@ class GridLayoutGroup : public LayoutGroup {
   bool startAxisHorizontal = true;
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
+  /// With a fixed row count: when the children would need more columns than the rect
+  /// holds, the columns stay as many as it holds and take more rows instead, and every
+  /// cell (its child scaled alike) shrinks so that the grid keeps to the rect's height.
+  /// (A fixed column count likewise, the axes swapped.)
+  bool shrinkToFit = false;
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
@@ -117,6 +122,12 @@ class GridLayoutGroup : public LayoutGroup {
  private:
   /// Columns and rows for `count` children in the current width.
   glm::ivec2 CellCounts(int count) const;
+  /// The cells for `count` children and the scale of each, after `shrinkToFit`.
+  struct Fit {
+    glm::ivec2 cells;
+    float scale = 1.0f;
+  };
+  Fit FitCells(int count) const;
 };
 
 }  // namespace engine

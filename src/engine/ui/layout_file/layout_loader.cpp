@@ -285,6 +285,7 @@ class Builder : public detail::LayoutReader {
       }
       grid->startCorner = Enum(t, "corner", kCorners, grid->startCorner);
       grid->startAxisHorizontal = Enum(t, "fill", kGridFill, grid->startAxisHorizontal);
+      grid->shrinkToFit = Bool(t, "shrink", false);
       group = grid;
     } else if (kind == "vertical" || kind == "horizontal") {
       Ref<HorizontalOrVerticalLayoutGroup> line;
