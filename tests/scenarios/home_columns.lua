@@ -22,15 +22,18 @@ local slot2x = at("Perks/Slot2")
 local unit = (slot2x - slot1x) / (2 * 428)
 local BUTTON = { 170, 176 }
 local SLOT = 184
-for _, slot in ipairs({ "Perks/Slot1", "Perks/Slot2" }) do
-  local sx, sy = at(slot)
-  for _, name in ipairs(NAMES) do
-    local bx, by = at("SeasonColumn/" .. name)
-    local apart = math.abs(bx - sx) >= (BUTTON[1] + SLOT) / 2 * unit
-      or math.abs(by - sy) >= (BUTTON[2] + SLOT) / 2 * unit
-    assert(apart, name .. " covers " .. slot)
+local function clearOfThePerkSlots()
+  for _, slot in ipairs({ "Perks/Slot1", "Perks/Slot2" }) do
+    local sx, sy = at(slot)
+    for _, name in ipairs(NAMES) do
+      local bx, by = at("SeasonColumn/" .. name)
+      local apart = math.abs(bx - sx) >= (BUTTON[1] + SLOT) / 2 * unit
+        or math.abs(by - sy) >= (BUTTON[2] + SLOT) / 2 * unit
+      assert(apart, name .. " covers " .. slot)
+    end
   end
 end
+clearOfThePerkSlots()
 local function columnCount()
   local columns, count = {}, 0
   for _, name in ipairs(NAMES) do
@@ -48,6 +51,7 @@ table.insert(NAMES, "SuperSaleButton")
 drive.wait(0.1)
 drive.screenshot("home_season_column_nine.png")
 assert(columnCount() == 2, "nine buttons make two columns")
+clearOfThePerkSlots()
 
 -- The discs of both columns stay clear of the hero card (440 x 566 canvas units).
 local heroX, heroY = at("Hero")
