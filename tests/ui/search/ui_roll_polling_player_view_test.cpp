@@ -40,6 +40,7 @@ class RollTest : public Pelorin::Tools::testing::FrameTest {
     roll = root->AddComponent<UIRollPollingPlayerView>();
   }
   void TearDown() override {
+    if (name) name->GetSceneObject()->DestroyNow();
     roll->GetSceneObject()->DestroyNow();
     Datas::BattleInfo::OpInfo = nullptr;
     FrameTest::TearDown();
@@ -49,7 +50,21 @@ class RollTest : public Pelorin::Tools::testing::FrameTest {
     for (int i = 0; i < 3; ++i) y = std::min(y, rects[static_cast<std::size_t>(i)]->AnchoredPosition().y);
     return y;
   }
+  // Rolls, ends the roll into the name text and lets `seconds` pass; the number of times
+  // the roll reported its end.
+  int EndDropAfter(float seconds) {
+    name = engine::SceneObject::Create("Name")->AddComponent<engine::UiText>();
+    roll->InitRolling(nullptr, nullptr, name, nullptr);
+    int ended = 0;
+    roll->OnRollingEnded = [&ended] { ++ended; };
+    roll->StartRolling();
+    roll->EndRolling();
+    Seconds(seconds);
+    roll->OnRollingEnded = nullptr;
+    return ended;
+  }
   engine::Ref<UIRollPollingPlayerView> roll;
+  engine::Ref<engine::UiText> name;
   std::vector<engine::Ref<engine::RectTransform>> rects;
 };
 
@@ -72,18 +87,10 @@ TEST_F(RollTest, StripsScrollAtTheirSpeedAndFollowOneAnother) {
 TEST_F(RollTest, EndDropSettlesOnTheOpponentAndReportsOnce) {
   Datas::BattleInfo::OpInfo = engine::MakeRef<Datas::PlayerData>();
   Datas::BattleInfo::OpInfo->NickName = "Robo";
-  auto name = engine::SceneObject::Create("Name")->AddComponent<engine::UiText>();
-  roll->InitRolling(nullptr, nullptr, name, nullptr);
-  int ended = 0;
-  roll->OnRollingEnded = [&] { ++ended; };
-  roll->StartRolling();
-  roll->EndRolling();
-  Seconds(1.1);
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(EndDropAfter(1.1f), 1);
   EXPECT_EQ(name->Text(), "Robo");
   EXPECT_NEAR(rects[3]->AnchoredPosition().y, -1000, 0.5f);
   EXPECT_EQ(LowestStripY(), 500) << "the strips were parked 0.2 s after the end began";
-  name->GetSceneObject()->DestroyNow();
 }
 
 TEST_F(RollTest, ALongStepShowsOneMadeUpOpponentAndCarriesTheRest) {
@@ -101,16 +108,8 @@ TEST_F(RollTest, ALongStepShowsOneMadeUpOpponentAndCarriesTheRest) {
 }
 
 TEST_F(RollTest, WithoutAnOpponentTheDropIsCutShortAndNeverReports) {
-  auto name = engine::SceneObject::Create("Name")->AddComponent<engine::UiText>();
-  roll->InitRolling(nullptr, nullptr, name, nullptr);
-  int ended = 0;
-  roll->OnRollingEnded = [&] { ++ended; };
-  roll->StartRolling();
-  roll->EndRolling();
-  Seconds(1.5);
-  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(EndDropAfter(1.5f), 0);
   EXPECT_GT(rects[3]->AnchoredPosition().y, -1000) << "the column stopped where the real opponent was due";
-  name->GetSceneObject()->DestroyNow();
 }
 
 TEST_F(RollTest, StoppedDuringTheDropItNeverReports) {
