@@ -1,7 +1,8 @@
 -- What the home screens know of the player beyond the login: the init info (heroes
 -- owned with their copies and skins, perks), fetched once after the login and kept up
 -- to date by the card records the server answers with, and the hero chosen for the
--- next battle, kept in the preferences so that a restart finds it again.
+-- next battle, kept in the preferences so that a restart finds it again, as is the
+-- protection card spent on a lost battle.
 local json = require("rapidjson")
 local LoginSync = require("Game/Network/LoginSync")
 local SeasonRoad = require("Game/Config/SeasonRoad")
@@ -10,12 +11,15 @@ local HomeData = { initInfo = nil, failed = false }
 
 local CHOSEN_KEY = "HomeChosenCardId"
 local FIRST_HERO = 101
+-- The end of the day of the protection card last spent (milliseconds, as decimal text).
+local SPENT_CARD_KEY = "ProtectCardSpentDay"
 
 --- Fetches the login-sync document, which brings the init info, then calls `onDone`
 --- (also when it could not be had). The season road's version is checked on the way.
 function HomeData.Fetch(onDone)
   LoginSync.Fetch(function(sync)
     local info = sync and sync.initInfo or nil
+    if info then HomeData.KeepSpentCard(info) end
     HomeData.initInfo = info
     HomeData.failed = info == nil
     -- The compiled screens (the perk loadout, the widgets) read the same table.
@@ -23,6 +27,29 @@ function HomeData.Fetch(onDone)
     if sync then SeasonRoad.Check() end
     onDone()
   end)
+end
+
+--- Notes the held protection card as spent. The use is the lose screen's alone: the
+--- server keeps the card until its day ends, so the device remembers the spent day.
+function HomeData.SpendProtectCard()
+  local card = HomeData.initInfo and HomeData.initInfo.protectionCard
+  if not card or (card.expireTime or 0) == 0 then return end
+  Native.engine.Preferences.SetString(SPENT_CARD_KEY, tostring(card.expireTime))
+  Native.engine.Preferences.Save()
+end
+
+--- A fetched init info holds the server's protection card: the one of a day already
+--- spent on this device counts as spent; a card of another day clears the note.
+function HomeData.KeepSpentCard(info)
+  local prefs = Native.engine.Preferences
+  if not prefs.HasKey(SPENT_CARD_KEY) then return end
+  local card = info.protectionCard
+  if card and tostring(card.expireTime or 0) == prefs.GetString(SPENT_CARD_KEY, "") then
+    card.count = 0
+    return
+  end
+  prefs.DeleteKey(SPENT_CARD_KEY)
+  prefs.Save()
 end
 
 --- The owned hero cards by id, the init info's own records: {id, count, skinId, skins, lockTime}.

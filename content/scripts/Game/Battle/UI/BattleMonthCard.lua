@@ -79,6 +79,7 @@ end
 function BattleMonthCard:OnProtectCard()
   if self.used or not self.root:IsAlive() then return end
   self.used = true
+  HomeData.SpendProtectCard()
   self:FillCardReBack()
   Parts.SetActive(self.root, "MonthCard/" .. BUY_PANEL, false)
   self.offer:DoDisappear()
