@@ -11,6 +11,8 @@ local stickers = require("stickers")
 local BattleService = {}
 
 local NO_SUCH_BATTLE = 4134
+-- The battle-over result's win kinds: a battle given up is lost on a technicality.
+local WIN, LOSE, TECHNICAL_LOSE = 2, 5, 6
 
 local function stars(myScore, oppositeScore)
   if myScore >= 2 * math.max(oppositeScore, 1) then return 3 end
@@ -88,7 +90,7 @@ function BattleService.getMatchSettleInfo(req)
 
   return {
     win = win,
-    result = win and 1 or 2,
+    result = win and WIN or body.concedeStatus and TECHNICAL_LOSE or LOSE,
     star = star,
     cup = doc.cup,
     maxCup = doc.maxCup,

@@ -368,14 +368,28 @@ namespace {
 constexpr std::int16_t kNormalBattle = 0;
 constexpr std::int16_t kFriendBattle = 3;
 
-std::string OverFrame(const SettleRequest& request, const SettleResult& result, std::int16_t modelType) {
+// The battle-over message's win kinds, each side's own outcome.
+enum WinType : std::uint8_t {
+  kOpponentGaveUp = 1,
+  kWin = 2,
+  kTechnicalWin = 4,
+  kLose = 5,
+  kTechnicalLose = 6
+};
+
+// A battle played out is won or lost on the scores; one that a side gave up, left or
+// stopped reporting is decided on a technicality, and the side that stayed hears why.
+std::uint8_t WinTypeOf(const SettleRequest& request, bool decided, bool surrendered) {
+  if (!decided) return request.win ? kWin : kLose;
+  if (!request.win) return kTechnicalLose;
+  return surrendered ? kOpponentGaveUp : kTechnicalWin;
+}
+
+std::string OverFrame(const SettleRequest& request, const SettleResult& result, std::uint8_t winType,
+                      std::int16_t modelType) {
   FrameWriter frame(protocol::BattleOver, 0);
   frame.Bool(request.win).Short(result.rewardCup).Short(0).Short(0).Short(result.coins).Short(result.star);
-  frame.Int(request.cardId)
-      .Byte(0)
-      .Int(request.myScore)
-      .Int(request.oppositeScore)
-      .Byte(request.concede ? 1 : 0);
+  frame.Int(request.cardId).Byte(0).Int(request.myScore).Int(request.oppositeScore).Byte(winType);
   frame.Int(result.cup).Text("").Short(modelType).Bool(result.isHighScore).Int(result.maxCup);
   return frame.Finish();
 }
@@ -399,7 +413,8 @@ void BattleRooms::Over(Room& room, const Seat* winner, const Seat* conceded, std
     } catch (const std::exception& error) {
       std::printf("battle: %s not settled: %s\n", seat->player.uid.c_str(), error.what());
     }
-    SendTo(*seat, OverFrame(request, result, room.friendBattle ? kFriendBattle : kNormalBattle));
+    const auto winType = WinTypeOf(request, winner != nullptr, conceded != nullptr);
+    SendTo(*seat, OverFrame(request, result, winType, room.friendBattle ? kFriendBattle : kNormalBattle));
     // A player away at the end would never hear it, nor would one whose link goes before
     // the last frames reach it: every ticket waits a while for a way back.
     seat->keptUntil = _clock() + kDropLimitSeconds * 1000;

@@ -90,6 +90,13 @@ class BattleRoomsTest : public ::testing::Test {
     const auto count = (static_cast<unsigned char>(body[8]) << 8) | static_cast<unsigned char>(body[9]);
     return body.substr(10, count);
   }
+  /// The win kind of the last battle-over message to `link`: after the win flag, five
+  /// shorts, the card, the settle type and the two scores.
+  int WinType(LinkId link) {
+    const std::string& body = sent[link].back().body;
+    const std::size_t at = 1 + 5 * 2 + 4 + 1 + 4 + 4;
+    return body.size() > at ? static_cast<unsigned char>(body[at]) : -1;
+  }
   void Report(LinkId link, const std::string& uid, int round, int side, int score, int opposite) {
     rooms.Receive(link, ClientFrame(3002, 0, uid, [&](FrameWriter& w) {
                     w.Byte(static_cast<std::uint8_t>(round))
@@ -211,6 +218,8 @@ TEST_F(BattleRoomsTest, EndsATurnWhenBothSidesReportItAndTheBattleAfterTheLast) 
   EXPECT_EQ(settled[0].myScore, 120);
   EXPECT_TRUE(settled[1].win);
   EXPECT_EQ(sent[2].back().body[0], 1) << "b's battle-over says it won";
+  EXPECT_EQ(WinType(1), 5) << "a lost on the scores";
+  EXPECT_EQ(WinType(2), 2) << "b won on the scores";
   EXPECT_EQ(rooms.RoomCount(), 0u);
 }
 
@@ -240,6 +249,7 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   EXPECT_EQ(Protocols(moverLink).back(), 3601);
   ASSERT_EQ(settled.size(), 2u);
   for (const auto& s : settled) EXPECT_EQ(s.win, s.uid == mover);
+  EXPECT_EQ(WinType(moverLink), 4) << "a technical win: the other side never came back";
 }
 
 TEST_F(BattleRoomsTest, APlayerAwayAtTheEndOrLeavingAsItEndsComesBackToHearIt) {
@@ -367,6 +377,8 @@ TEST_F(BattleRoomsTest, ASurrenderEndsTheBattleForTheOtherSide) {
   ASSERT_EQ(settled.size(), 2u);
   EXPECT_TRUE(settled[0].win);
   EXPECT_TRUE(settled[1].concede);
+  EXPECT_EQ(WinType(1), 1) << "a hears that its opponent gave up";
+  EXPECT_EQ(WinType(2), 6) << "b lost on a technicality, whatever the scores";
   rooms.Receive(2, ClientFrame(3019, 0, "b"));
   EXPECT_EQ(settled.size(), 2u) << "settled once";
 }

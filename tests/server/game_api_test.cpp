@@ -309,6 +309,35 @@ TEST_F(GameApiTest, HeldCupsStayWhereTheyWereThroughWinsAndLosses) {
   }
 }
 
+// The settlement's win kind: a battle played out is won or lost on the scores (equal
+// scores lose); one given up is a technical loss, whatever the scores.
+TEST_F(GameApiTest, RobotSettlementsNameHowTheBattleWasDecided) {
+  const std::string token = Login();
+  struct Case {
+    const char* scores;
+    bool concede;
+    bool win;
+    std::int64_t winType;
+  };
+  for (const Case& c : {Case{R"("myScore":500,"oppositeScore":400)", false, true, 2},
+                        Case{R"("myScore":100,"oppositeScore":400)", false, false, 5},
+                        Case{R"("myScore":300,"oppositeScore":300)", false, false, 5},
+                        Case{R"("myScore":0,"oppositeScore":0)", true, false, 6},
+                        Case{R"("myScore":500,"oppositeScore":400)", true, false, 6}}) {
+    Answer start =
+        Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})", token);
+    ASSERT_EQ(start.Code(), 200);
+    Answer result = Post("/BattleService/getMatchSettleInfo",
+                         std::string("{") + c.scores + R"(,"concedeStatus":)" +
+                             (c.concede ? "true" : "false") + R"(,"normalStatus":true,"roomNo":")" +
+                             std::string(start.Data().at("roomNo").as_string()) + R"("})",
+                         token);
+    ASSERT_EQ(result.Code(), 200) << c.scores;
+    EXPECT_EQ(result.Data().at("win").as_bool(), c.win) << c.scores << " given up " << c.concede;
+    EXPECT_EQ(result.Data().at("result").as_int64(), c.winType) << c.scores << " given up " << c.concede;
+  }
+}
+
 TEST_F(GameApiTest, BattlesNeedOwnedHeroesAndPerksAndTheirOwnRoom) {
   const std::string token = Login();
   EXPECT_EQ(Post("/MatchService/applyMatch", R"({"cardId":999})", token).Code(), 4102);

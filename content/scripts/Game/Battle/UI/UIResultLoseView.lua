@@ -13,10 +13,16 @@ function UIResultLoseView.new()
   return setmetatable({}, UIResultLoseView)
 end
 
---- Equal scores end as a loss for both sides: the headline says so.
+-- The battle-over result's win kinds of a battle played to its end: none given, or a
+-- plain loss. A battle given up or left (a technical loss) is lost whatever the scores.
+local PLAYED_OUT = { [0] = true, [5] = true }
+
+--- Equal scores end a battle played out as a loss for both sides: the headline says
+--- it was a draw.
 function UIResultLoseView:HeadlineKind() -- luacheck: ignore 212
   local info = Native.BattleInfo
-  local user, other = info.UserInfo, info.OpInfo
+  local user, other, over = info.UserInfo, info.OpInfo, info.EndInfo
+  if over and not PLAYED_OUT[over.wintype] then return "lose" end
   if user and other and user:GetScore() == other:GetScore() then return "draw" end
   return "lose"
 end

@@ -75,6 +75,7 @@ local HEADLINES = { win = "VICTORY!", lose = "DEFEAT", draw = "DRAW" }
 -- The headline lettered in the player's language; where the battle's pictures are of
 -- another language (they fall back to English), or lack it, the words say it instead.
 function UIResultPanel:ShowHeadline(kind)
+  self.headline = kind
   local locale = Native.ConfigResourceLoader.Instance().LocaleCode
   local lettered = Native.BattleResourceLoader.BattleLanguage(locale) == locale
   local atlas = Native.BattleResourceLoader.Instance().LocBattleAtlas
