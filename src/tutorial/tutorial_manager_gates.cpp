@@ -2,7 +2,6 @@
 // from the account after a reinstall, and the battle perk tips' flags.
 #include <charconv>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -13,11 +12,9 @@
 #include "core/pl_debug.h"
 #include "engine/platform/preferences.h"
 #include "engine/script/patch.h"
-#include "engine/script/script_value.h"
 #include "home/login_team.h"
 #include "home/red_point_manage.h"
 #include "net/http_service.h"
-#include "tutorial/tutorial_account.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace Pelorin::Match3::Managers {
@@ -48,16 +45,12 @@ std::int32_t Slot(const char* key) { return engine::Preferences::GetInt(key, 0);
 
 engine::Ref<LuaDatas::SInitInfoResult> InitInfo() { return Services::HttpService::Instance()->InitInfo; }
 
-/// A team id arrives as text from the team screens and as a number from the login;
-/// unset or empty (after leaving a team) reads as 0.
-std::int64_t TeamId(const engine::Ref<LuaDatas::TeamInfoResult>& team) {
-  if (!team || !team->IsValid()) return 0;
-  const auto value = team->Get<engine::ScriptValue>("tid");
-  if (value.IsNumber()) return value.AsInteger();
-  if (!value.IsString()) return 0;
-  const std::string text = value.AsString();
+/// The current team's id as the team screens keep it, as text; unset or empty (after
+/// leaving a team) reads as 0.
+std::int64_t TeamId(const engine::Ref<Datas::TeamInfoResult>& team) {
+  if (!team) return 0;
   std::int64_t id = 0;
-  std::from_chars(text.data(), text.data() + text.size(), id);
+  std::from_chars(team->tid.data(), team->tid.data() + team->tid.size(), id);
   return id;
 }
 
@@ -79,15 +72,8 @@ bool HasCollectedSticker(const engine::Ref<LuaDatas::SInitInfoResult>& info) {
 }  // namespace
 
 bool TutorialManager::HasReceivedLadderReward60() {
-  auto list = TutorialAccount::LadderList();
-  if (!list || !list->IsValid()) return false;
-  for (int i = 1; i <= list->Length(); ++i) {
-    auto step = list->GetTableAt(i);
-    if (!step) continue;
-    // {cup, status}, as a `LadderInfo` record reads them.
-    if (step->Get<std::optional<std::int32_t>>("cup").value_or(0) == Val::LadderStage1RewardCup)
-      return step->Get<std::optional<std::int32_t>>("status").value_or(0) == kLadderRewardReceived;
-  }
+  for (const auto& step : Services::HttpService::Instance()->ladderList)
+    if (step && step->cup() == Val::LadderStage1RewardCup) return step->status() == kLadderRewardReceived;
   return false;
 }
 
@@ -165,7 +151,7 @@ bool TutorialManager::IsPerksStartDone() {
 bool TutorialManager::IsTeamUnlockStartDone() {
   PATCHABLE(IsTeamUnlockStartDone);
   if (MaxCup() < Val::TeamUnlockMinCup || !enabled || Data().Team > 0) return true;
-  if (TeamId(TutorialAccount::TeamInfo()) > 0) return true;
+  if (TeamId(Services::HttpService::Instance()->TeamInfo) > 0) return true;
   return engine::Preferences::GetInt("UnlockTeam", 0) > 0;
 }
 

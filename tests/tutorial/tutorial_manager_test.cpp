@@ -45,12 +45,12 @@ class TutorialTracks : public ::testing::Test {
     manager->Init(nullptr);
   }
   void TearDown() override {
-    for (const char* name : {"LadderList", "TeamInfo"})
-      lua->Run(std::string("Native.patch(Native.TutorialAccount, '") + name + "', nil)", "unpatch");
     lua->Run("Native.patch(Native.Match3Util, 'GetSeasonPassInfo', nil)", "unpatch");
     auto http = HttpService::Instance();
     http->LoginResult = nullptr;
     http->InitInfo = nullptr;
+    http->ladderList.Clear();
+    http->TeamInfo = engine::MakeRef<Datas::TeamInfoResult>();
     TutorialManager::OnTutorialStart.Clear();
     TutorialManager::ResetSingleton();
     PersistentService::ResetSingleton();
@@ -69,15 +69,19 @@ class TutorialTracks : public ::testing::Test {
     HttpService::Instance()->InitInfo =
         engine::ReadTableValue<Ref<LuaDatas::SInitInfoResult>>(*lua->Globals(), std::string_view("info"));
   }
-  /// What the home scripts' model answers for the ladder, the team or the season pass.
-  void SetModel(const char* function, const std::string& table, const char* holder = "TutorialAccount") {
-    lua->Run(std::string("Native.patch(Native.") + holder + ", '" + function + "', function() return " +
-                 table + " end)",
-             function);
+  /// The service's ladder list, e.g. "{ { cup = 60, status = 2 } }".
+  void SetLadder(const std::string& entries) {
+    lua->Run("steps = " + entries, "ladder");
+    const auto steps = lua->Globals()->GetTable("steps");
+    auto& list = HttpService::Instance()->ladderList;
+    list.Clear();
+    for (int i = 1; i <= steps->Length(); ++i)
+      list.Add(engine::ReadTableValue<Ref<LuaDatas::LadderInfo>>(*steps, i));
   }
-  void SetLadder(const std::string& entries) { SetModel("LadderList", entries); }
+  /// What the scripts' model answers for the season pass.
   void SetSeasonPass(const std::string& fields) {
-    SetModel("GetSeasonPassInfo", "{ " + fields + " }", "Match3Util");
+    lua->Run("Native.patch(Native.Match3Util, 'GetSeasonPassInfo', function() return { " + fields + " } end)",
+             "season pass");
   }
   /// The progress as it was written to the store, read back by a fresh start.
   Ref<Datas::TutorialParams> Stored() {
@@ -263,16 +267,20 @@ TEST_F(TutorialTracks, ThePerkLessonWaitsForAStockAndFreeOrEmptySlots) {
   }
 }
 
-TEST_F(TutorialTracks, TheTeamLessonReadsATextOrEmptyTeamId) {
+TEST_F(TutorialTracks, TheTeamLessonReadsTheTeamTheTeamScreensKeep) {
   SetAccount("max_cup = 600");
   const struct {
-    const char* team;
+    const char* tid;
     bool done;
-  } cases[] = {{"{}", false}, {"{ tid = '' }", false}, {"{ tid = '42' }", true}, {"{ tid = 9 }", true}};
+  } cases[] = {{"", false}, {"0", false}, {"42", true}};
   for (const auto& c : cases) {
-    SetModel("TeamInfo", c.team);
-    EXPECT_EQ(manager->IsTeamUnlockStartDone(), c.done) << c.team;
+    auto team = engine::MakeRef<Datas::TeamInfoResult>();
+    team->tid = c.tid;
+    HttpService::Instance()->TeamInfo = team;
+    EXPECT_EQ(manager->IsTeamUnlockStartDone(), c.done) << "team id '" << c.tid << "'";
   }
+  HttpService::Instance()->TeamInfo = nullptr;
+  EXPECT_FALSE(manager->IsTeamUnlockStartDone()) << "no team record: no team";
 }
 
 TEST_F(TutorialTracks, RecoveryRebuildsProgressFromTheAccount) {

@@ -1,8 +1,7 @@
 -- The scripts' account model: the user info of the last login, which the compiled
 -- side reads through GetUserInfoData, and the match record of a battle the scripts
--- found (a friend's or a team's), which the battle's set-up reads through GetMatchInfo,
--- and what the tutorial's gates read of the account: the high ladder's steps with their
--- reward states, the player's team and the season pass (nil while none is known).
+-- found, which the battle's set-up reads through GetMatchInfo, and the season pass that
+-- the tutorial's gate reads (nil while none is known).
 local ModelManager = {}
 ModelManager.__index = ModelManager
 
@@ -35,22 +34,6 @@ end
 
 function ModelManager:SetNewSeasonPassData(data)
   self.seasonPass = data
-end
-
-function ModelManager:GetLadderList()
-  return self.ladderList
-end
-
-function ModelManager:SetLadderList(list)
-  self.ladderList = list
-end
-
-function ModelManager:GetTeamInfo()
-  return self.teamInfo
-end
-
-function ModelManager:SetTeamInfo(info)
-  self.teamInfo = info
 end
 
 return ModelManager

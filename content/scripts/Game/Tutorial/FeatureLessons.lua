@@ -10,8 +10,9 @@
 --   album's opening, its first stickers, the first book and the first sticker stuck in;
 -- - the shop (its tab opened past the cup road's first reward while the free gift, a
 --   spin in it, waits): the offers scroll to the gift, which is shown, then taken.
--- They read the account through the scripts' model, which this module fills: the
--- ladder's reward steps as the ladder list, and the season pass from the server.
+-- Their gates read the account: the service's ladder list, which this module fills
+-- afresh from the cup road, and the season pass from the server, which it puts in the
+-- scripts' model.
 local HomeUI = require("Game/Home/HomeUI")
 local CupRoad = require("Game/Home/CupRoad")
 local ModelManager = require("Game/Model/ModelManager")
@@ -109,11 +110,11 @@ local function advance(step, rect)
   tutorial():ShowNextTutorial(lesson.track, step, rect)
 end
 
--- ---- What the gates read: the account in the scripts' model.
+-- ---- What the gates read of the account.
 
 --- The ladder's and the season's reward steps as {cup, status} (0 not reached, 1 to
 --- claim, 2 claimed): the service's lists, filled afresh from the ladder table, the best
---- cups and the cups claimed up to now, and the ladder's copied into the model.
+--- cups and the cups claimed up to now.
 function FeatureLessons.PublishLadder()
   local service = Native.HttpService.Instance()
   local login = service.LoginResult
@@ -122,12 +123,6 @@ function FeatureLessons.PublishLadder()
   service.ladderList:Clear()
   service.seasonList:Clear()
   Native.Match3Util.GetHighLasserState()
-  local list = {}
-  for i = 0, service.ladderList.Count - 1 do
-    local step = service.ladderList[i]
-    list[#list + 1] = { cup = step.cup, status = step.status }
-  end
-  ModelManager.GetInstance():SetLadderList(list)
 end
 
 local function highest(list)
