@@ -8,6 +8,8 @@
 
 #include "battle/battle_records.h"
 #include "config/battle_resource_loader.h"
+#include "content_scripts.h"
+#include "core/match3_util.h"
 #include "core/random_tool.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -15,6 +17,7 @@
 #include "net/http_service.h"
 #include "records/battle_request_records.h"
 #include "records/lua_datas/data_auto_register.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Services {
 namespace {
@@ -351,6 +354,36 @@ TEST_F(MatchRecordTest, EdgesOfTheRecord) {
   EXPECT_EQ(net->Change2WInfo(broken)->modeArray.size(), 2u);
   lua->Run(R"(match.mode_desc = "[broken")");
   EXPECT_TRUE(net->Change2WInfo(broken)->modeArray.empty()) << "unreadable modes add none";
+}
+
+// The scripts hand a match record over through their model: the set-up reads the record
+// the model holds, and without one no battle is set up.
+TEST_F(MatchRecordTest, TheScriptsModelHandsItsMatchRecordToTheSetUp) {
+  auto env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
+  constexpr const char* kModel = "Game/Model/ModelManager";
+  env->Env()->Globals()->Set("modelText", zintaro::testing::ContentScript(kModel).value_or(""));
+  env->Env()->Run(
+      fmt::format(R"(package.preload["{}"] = load(modelText, "ModelManager", "t", _ENV))", kModel), "model");
+  LuaDatas::DataAutoRegister::Init(env->Env());
+  const auto handOver = [&](const std::string& record) {
+    env->Env()->Run(
+        fmt::format(R"(require("Game/Model/ModelManager").GetInstance():SetMatchInfo({}))", record),
+        "hand-over");
+    Utilities::Match3Util::MatchInfo2InitInfo();
+  };
+  EXPECT_THROW(handOver("nil"), std::invalid_argument) << "no record: no set-up";
+  EXPECT_FALSE(BattleInfo::InitInfo);
+  handOver(R"({ room_no = "r7", rounds = 3, round_time = 15, round_step = 2, color_num = 5,
+    leader_id = "me", random_seed = 41, system_time = 9, element_desc = "", mode_desc = "",
+    users = { )" +
+           User("me", ", card_id = 101") + "," + User("op", R"(, nick_name = "Zed", avatar = "")") + "} }");
+  ASSERT_TRUE(BattleInfo::InitInfo);
+  EXPECT_EQ(BattleInfo::InitInfo->roomNo, "r7");
+  EXPECT_EQ(BattleInfo::OpInfo->NickName, "Zed");
+  EXPECT_EQ(BattleInfo::UserInfo->CardId, 101);
+  EXPECT_EQ(BattleInfo::GenInfo->SidePlayer, "me");
+  EXPECT_EQ(Tools::RandomTool::GetSeed(), 41u);
+  OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
 }
 
 TEST_F(NetServiceTest, TurnQueriesAnswerFromTheRecordsAndFalseWithoutThem) {
