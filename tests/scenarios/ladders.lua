@@ -92,19 +92,31 @@ drive.waitFor(function()
   local home = Native.MainPageController.Instance()
   return drive.battleController() == nil and home ~= nil and home:IsInitFinish()
 end, 30)
-drive.waitFor(function() return shown(CARD .. "Standing") and (textAt(CARD .. "Standing") or ""):find(
-  won and "Semi-finals" or "You finished", 1, true) ~= nil end, 15)
+-- A won round leads on to the semi-finals, unless the tournament's window closed since
+-- (windows end on the server's clock, every six hours, and a slow run can straddle an
+-- end): the place the player reached is then fixed, as for a lost round.
+local function standingShows(words) return (textAt(CARD .. "Standing") or ""):find(words, 1, true) ~= nil end
+local windowClosed = false
+drive.waitFor(function()
+  if not shown(CARD .. "Standing") then return false end
+  windowClosed = won and standingShows("You finished")
+  return standingShows(won and "Semi-finals" or "You finished") or windowClosed
+end, 15)
 local bracket = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 }).activityInfo.bracket
 assert(won == (bracket.players == 4), "a won round halves the bracket, a lost one ends it")
+assert(not windowClosed or bracket.place ~= nil, "the card shows a place only once the server fixed it")
 drive.wait(1)
 drive.screenshot("ladders_after_round.png")
 
--- Still in: the next round is lost on the server, which puts the player out.
-if won then
+-- Still in: the next round is lost on the server, which puts the player out; the tab,
+-- chosen again, reads it.
+if bracket.place == nil then
   local start = drive.post("/MatchMoreService/getMatchBattleInitInfo",
     { cardId = Native.NetService.Instance().UserCardId, itemList = {}, modelType = 5 })
   drive.post("/BattleService/getMatchSettleInfo",
     { roomNo = start.roomNo, myScore = 10, oppositeScore = 900, concedeStatus = false })
+end
+if not standingShows("You finished") then
   drive.tap("HomeButton")
   drive.wait(0.6)
   drive.tap("TournamentButton")
