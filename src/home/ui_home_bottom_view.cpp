@@ -144,7 +144,7 @@ void UIHomeBottomView::Awake() {
   _homeBtnView = HomeParts::Find<UIHomeBottomBtnView>(*this, "Buttons/HomeButton");
   _tournamnetBtnView = HomeParts::Find<UIHomeBottomBtnView>(*this, "Buttons/TournamentButton");
   _bookBtnView = HomeParts::Find<UIHomeBottomBtnView>(*this, "Buttons/BookButton");
-  _name = HomeParts::Find<engine::UiText>(*this, "Title");
+  _name = HomeParts::Find<engine::UiText>(*this, "Buttons/Highlight/Title");
   _arrows = HomeParts::Find<engine::RectTransform>(*this, "Arrows");
   _leftarrows = HomeParts::Find<engine::RectTransform>(*this, "Arrows/Left");
   _rightarrows = HomeParts::Find<engine::RectTransform>(*this, "Arrows/Right");

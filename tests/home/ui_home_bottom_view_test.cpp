@@ -43,14 +43,14 @@ class BottomBar : public engine::testing::SceneTest {
     auto root = Node("TabBar", nullptr);
     root->SetActive(false);
     auto buttons = Node("Buttons", root);
-    Node("Highlight", buttons);
+    auto highlight = Node("Highlight", buttons);
+    Node("Title", highlight)->AddComponent<engine::UiText>();
     for (const char* name : {"ShopButton", "TeamButton", "HomeButton", "TournamentButton", "BookButton"}) {
       auto button = Node(name, buttons);
       button->AddComponent<engine::Button>();
       button->AddComponent<UIHomeBottomBtnView>();
       Node("RedPoint", button)->AddComponent<engine::UiImage>();
     }
-    Node("Title", root)->AddComponent<engine::UiText>();
     auto arrows = Node("Arrows", root);
     Node("Left", arrows);
     Node("Right", arrows);

@@ -235,6 +235,7 @@ end
 
 -- Selected buttons are wider: each button's x is where it sits when selected.
 local TAB_X = { -392, -196, 0, 196, 392 }
+local HIGHLIGHT_WIDTH = 260
 
 local tabBar = {
   name = "TabBar",
@@ -243,14 +244,20 @@ local tabBar = {
   children = {
     { name = "Back", rect = kit.rect("fill", { 0, -20 }, { 0, 40 }),
       image = { sprite = sprites.tabBar, type = "sliced", raycast = true } },
-    kit.label({ name = "Title", text = "", size = font.small, bold = true, color = palette.gold,
-      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 14 }, { 500, 44 }, { 0.5, 0 }) }),
     {
       name = "Buttons",
       rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { 1080, 197 }),
       children = {
-        { name = "Highlight", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 300, 178 }),
-          image = { sprite = sprites.tabHighlight, type = "sliced", raycast = false } },
+        -- The highlight slides under the selected button with the tab's title beneath it.
+        -- It is narrower than two buttons' spacing, so that it covers no neighbour's icon,
+        -- and the outer tabs' highlights stay on the screen.
+        { name = "Highlight", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { HIGHLIGHT_WIDTH, 178 }),
+          image = { sprite = sprites.tabHighlight, type = "sliced", raycast = false },
+          children = {
+            kit.label({ name = "Title", text = "", size = font.small, bold = true, color = palette.gold,
+              outline = 3, outlineColor = palette.shadow, wrap = false,
+              rect = kit.rect({ 0.5, 0 }, { 0, -38 }, { 360, 44 }, { 0.5, 0 }) }),
+          } },
         tabButton("ShopButton", "tab_shop", TAB_X[1]),
         tabButton("TeamButton", "tab_team", TAB_X[2]),
         tabButton("HomeButton", "tab_home", TAB_X[3]),
