@@ -55,14 +55,19 @@ local rankItem = stripe("RankItem", 104, "UIPPRankItem", "Game/Rank/PapaLadderRa
     { bold = true, align = "right" }),
 })
 
+-- The friends' ranking covers the whole window in the window's own picture, so that it
+-- reads as a dialog of its own under the same close button; the back button sits under
+-- the list. (It lives in the page, which is inset from the window by PAGE_INSET.)
+local PAGE_INSET = { x = spacing.l, top = 230, bottom = 70 }
 local rank = {
   name = "Rank",
   active = false,
-  rect = kit.rect("fill", { 0, 0 }, { 2 * spacing.l, 80 }),
-  image = { color = palette.surface },
+  rect = kit.rect("fill", { 0, (PAGE_INSET.top - PAGE_INSET.bottom) / 2 },
+    { 2 * PAGE_INSET.x, PAGE_INSET.top + PAGE_INSET.bottom }),
+  image = { sprite = theme.sprites.panel, type = "sliced", color = palette.surface },
   components = kit.scripted("UIPPRankView", "Game/Rank/PapaLadderRank"),
   children = {
-    kit.panel({ name = "Panel", rect = kit.rect("fill", { 0, -60 }, { -2 * spacing.l, -260 }), children = {
+    kit.panel({ name = "Panel", rect = kit.rect("fill", { 0, 70 }, { -2 * spacing.l, -220 }), children = {
       text("Title", "Friends", font.heading, kit.rect({ 0.5, 1 }, { 0, -spacing.m }, { 700, 80 }, { 0.5, 1 }),
         { bold = true }),
       kit.list({ name = "List", rect = kit.rect("fill", { 0, -60 }, { -2 * spacing.m, -150 }), items = { rankItem } }),
@@ -74,7 +79,8 @@ local rank = {
 
 local page = {
   name = "Ladder",
-  rect = kit.rect("fill", { 0, -80 }, { -2 * spacing.l, -300 }),
+  rect = kit.rect("fill", { 0, (PAGE_INSET.bottom - PAGE_INSET.top) / 2 },
+    { -2 * PAGE_INSET.x, -(PAGE_INSET.top + PAGE_INSET.bottom) }),
   components = { { type = "UIPapaLadderItem" } },
   children = {
     text("EndTime", "", font.body, kit.rect({ 0, 1 }, { 0, 0 }, { 560, 60 }, { 0, 1 }),
