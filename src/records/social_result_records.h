@@ -34,6 +34,20 @@ class ResultUserGeneralInfo : public SBaseResult {
   std::vector<std::string> likeNumList;
 };
 
+/// The answer of a social-login binding: the account the social login belongs to.
+class SFacebookBindResult : public SBaseResult {
+ public:
+  bool isNew = false;
+  std::string uid;
+  std::string gid;
+  std::string nickName;
+  std::int32_t coin = 0;
+  std::int32_t crown = 0;
+
+  /// The six values one a line, in member order; the flag as "True" or "False".
+  std::string ToString();
+};
+
 /// A game player who is the player's friend on the social network; `opUid` is the
 /// friend's social-network id.
 class SFriendMember : public engine::Object {

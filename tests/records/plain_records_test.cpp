@@ -118,6 +118,15 @@ TEST(PlainRecords, AnswersFillNestedRecordsAndKeepStartValuesForMissingKeys) {
   EXPECT_EQ(notice->notifications[0]->content, "News");
 }
 
+// A binding's text form is the six values one a line, the flag as "True" or "False".
+TEST(PlainRecords, ASocialBindingPrintsItsSixValuesOneALine) {
+  auto bound = engine::FromJson<SFacebookBindResult>(
+      R"({"isNew":true,"uid":"100002","gid":"15","nickName":"Ann","coin":250,"crown":-3})");
+  EXPECT_EQ(bound->ToString(), "True\n100002\n15\nAnn\n250\n-3");
+  EXPECT_EQ(engine::FromJson<SFacebookBindResult>(R"({"uid":"7"})")->ToString(), "False\n7\n\n\n0\n0")
+      << "absent keys print as their start values";
+}
+
 struct BadAnswer {
   const char* what;
   std::function<void()> read;
