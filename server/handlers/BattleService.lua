@@ -1,4 +1,5 @@
--- The settlement of a robot battle: cups and coins for the result, once per room.
+-- The settlements of battles: a robot battle once per room, and each side of a battle
+-- between two players as its room ends it.
 local rules = require("rules")
 local season = require("season")
 local streak = require("streak")
@@ -20,11 +21,12 @@ local function stars(myScore, oppositeScore)
   return 1
 end
 
---- Cups and coins for one side of a battle between two players; the battle rooms
---- call it for each side once, with that side's count of the scores.
-function BattleService.settleMatch(req)
-  local doc, body = req.account, req.body
-  local win = body.win == true
+--- One player's side of a finished battle: cups, coins and counters, then every
+--- activity that counts battles. `tournament` is the bracket a round's battle decides.
+--- Returns the cups won or lost, the coins won, the stars and whether the cups are a
+--- new best.
+local function settleSide(req, win, myScore, oppositeScore, tournament)
+  local doc = req.account
   local settle = rules.settle
   local cupChange = win and settle.winCups or -math.min(doc.cup, settle.loseCups)
   local coins = win and settle.winCoins or settle.loseCoins
@@ -35,15 +37,27 @@ function BattleService.settleMatch(req)
   doc.totalGameCount = doc.totalGameCount + 1
   doc.currentWinCount = win and doc.currentWinCount + 1 or 0
   if not win then doc.defeatedCount = doc.defeatedCount + 1 end
-  local myScore, oppositeScore = tonumber(body.myScore) or 0, tonumber(body.oppositeScore) or 0
   local star = win and stars(myScore, oppositeScore) or 0
   season.afterBattle(doc, req.now, win, star)
   streak.afterBattle(doc, req.now, win)
   richman.afterBattle(doc, req.now, win)
   grandtotal.afterBattle(doc, req.now, win)
-  contests.afterBattle(doc, req.uid, req.now, win, star)
+  if tournament then
+    contests.afterRound(doc, req.uid, req.now, win, star, tournament)
+  else
+    contests.afterBattle(doc, req.uid, req.now, win, star)
+  end
   lottery.afterBattle(doc, req.now, win)
   stickers.afterBattle(doc, win)
+  return cupChange, coins, star, isHighScore
+end
+
+--- Cups and coins for one side of a battle between two players; the battle rooms
+--- call it for each side once, with that side's count of the scores.
+function BattleService.settleMatch(req)
+  local doc, body = req.account, req.body
+  local myScore, oppositeScore = tonumber(body.myScore) or 0, tonumber(body.oppositeScore) or 0
+  local cupChange, coins, star, isHighScore = settleSide(req, body.win == true, myScore, oppositeScore)
   return {
     rewardCup = cupChange,
     coins = coins,
@@ -64,29 +78,8 @@ function BattleService.getMatchSettleInfo(req)
   end
 
   local win = not body.concedeStatus and myScore > oppositeScore
-  local settle = rules.settle
-  local cupChange = win and settle.winCups or -math.min(doc.cup, settle.loseCups)
-  local coins = win and settle.winCoins or settle.loseCoins
-  doc.cup = doc.cup + cupChange
-  local isHighScore = doc.cup > doc.maxCup
-  doc.maxCup = math.max(doc.maxCup, doc.cup)
-  doc.coin = doc.coin + coins
-  doc.totalGameCount = doc.totalGameCount + 1
-  doc.currentWinCount = win and doc.currentWinCount + 1 or 0
-  if not win then doc.defeatedCount = doc.defeatedCount + 1 end
   doc.battle = nil
-  local star = win and stars(myScore, oppositeScore) or 0
-  season.afterBattle(doc, req.now, win, star)
-  streak.afterBattle(doc, req.now, win)
-  richman.afterBattle(doc, req.now, win)
-  grandtotal.afterBattle(doc, req.now, win)
-  if battle.tournament then
-    contests.afterRound(doc, req.uid, req.now, win, star, battle.tournament)
-  else
-    contests.afterBattle(doc, req.uid, req.now, win, star)
-  end
-  lottery.afterBattle(doc, req.now, win)
-  stickers.afterBattle(doc, win)
+  local cupChange, coins, star, isHighScore = settleSide(req, win, myScore, oppositeScore, battle.tournament)
 
   return {
     win = win,
