@@ -10,13 +10,11 @@
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scene_fixture.h"
-#include "engine/script/lua_state.h"
-#include "engine/tween/motion_systems.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "home/offers/ui_ad_stage_reward.h"
 #include "net/http_service.h"
+#include "offer_stage.h"
 #include "records/lua_datas/data_auto_register.h"
 #include "script_host/lua_env_manager.h"
 
@@ -28,16 +26,15 @@ using engine::Ref;
 using engine::SceneObject;
 using Tools::SignalBus;
 
-constexpr std::int64_t kNow = 1'700'006'400'000;
+using testing::kNow;
 constexpr std::int64_t kMinute = 60'000;
 
-class AdStageRewardPopup : public engine::testing::SceneTest {
+// Some tests answer the server's stage-reward call through a script patch, so the
+// records are registered in the scripts' own environment as well.
+class AdStageRewardPopup : public testing::OfferStage {
  protected:
   void SetUp() override {
-    SceneTest::SetUp();
-    engine::Application::Reset();
-    engine::InstallMotionSystems();
-    engine::Time::SetWallClockMs(kNow);
+    OfferStage::SetUp();
     env = OrlamEngine::Lua::LuaEnvManager::CreateInstance();
     LuaDatas::DataAutoRegister::Init(env->Env());
     SignalBus::OnRefreshAdStageBtn.Add(engine::HandlerKey::Of(this), [this] { ++buttonRefreshes; });
@@ -51,7 +48,7 @@ class AdStageRewardPopup : public engine::testing::SceneTest {
     OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
     engine::Time::UseSystemClock();
     engine::Application::Reset();
-    SceneTest::TearDown();
+    OfferStage::TearDown();
   }
 
   static Ref<SceneObject> Node(const char* name, const Ref<SceneObject>& parent) {
