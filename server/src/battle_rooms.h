@@ -80,7 +80,7 @@ class BattleRooms {
   using Settle = std::function<std::optional<SettleResult>(const SettleRequest&)>;
 
   // Limits, in milliseconds.
-  static constexpr std::int64_t kPairLimitMs = 6000;         // below the client's own 7 s give-up
+  static constexpr std::int64_t kPairLimitMs = 6000;         // below the client's own 10 s robot fallback
   static constexpr std::int64_t kFriendPairLimitMs = 60000;  // the friend chooses a hero meanwhile
   static constexpr std::int64_t kReadyLimitMs = 30000;       // from the deal to both being ready
   static constexpr std::int64_t kSwitchLimitMs = 30000;      // between the two reports of a turn
