@@ -2,13 +2,20 @@
 -- prints the objects in memory, once the home page is up again: what a battle leaves
 -- behind grows the count between the two. The two counts compare like with like: the
 -- bench's server holds the player's cups (so both home pages show the same unlocked
--- features), and each count waits out the sweep that releases the pictures of views
--- gone (one sweep period). Then the battles' speed, and last the process's peak
--- resident memory.
+-- features), the first hour's play timing is over before either, and each count waits
+-- out the sweep that releases the pictures of views gone (one sweep period). Then the
+-- battles' speed, and last the process's peak resident memory.
 -- luacheck: globals drive (the figures are taken through the driver)
 local BATTLES = 50
 drive.expectMissingBattleArt()
 drive.home()
+-- A new account's first hour of play is timed by a loop of the session that ends with
+-- the hour: the early count would hold it and the late one not. The bench's player has
+-- played that hour already, so the loop reports the hour's marks and ends before either.
+local http = Native.HttpService.Instance()
+local HOUR_MS, LAST_MARK = 3600000, 3
+Native.engine.Preferences.SetString(http._inGameDuration, tostring(http._userCreateTime + HOUR_MS))
+drive.waitFor(function() return Native.engine.Preferences.GetInt(http._adjustLogIdx, 0) == LAST_MARK end, 60)
 local counts = {}
 -- The period of the sweep that releases the handles of views gone.
 local sweeper = assert(Native.engine.SceneObject.Find("ContentManager"), "the handle sweep runs")
