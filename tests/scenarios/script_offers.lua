@@ -5,7 +5,8 @@
 -- claimed and its prize flies home. A battle-end rule's tear-card offer waits on its
 -- gift button and sells the hero that won. The double offer starts on a return home,
 -- sells its small pack, is opened again from its home button and ends with its big
--- pack. The device's select offer sells its hero's cards, and the card page's free
+-- pack. The device's select offer sells its hero's cards, its starter deal coins, spins
+-- and a hero's cards, and the card page's free
 -- hero is the advert's offer. After each step the holdings the client shows equal the
 -- server's. A picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
@@ -157,6 +158,29 @@ drive.waitFor(function() return drive.where("UILocalSelectGiftView") == nil and 
 drive.wait(1)
 server = drive.expectHoldingsAsServer("the select offer")
 assert(server.coin == coins - 300 and server.cards[103] >= 5, "five copies for 300 coins")
+
+-- ---- The device's starter deal, as its start leaves it (running ten minutes): coins,
+-- spins and three copies of a hero.
+local localOffers = Native.UserGiftLocalManager.Instance()
+localOffers:SetLocalIceGiftState(1)
+localOffers:SetLCIEndTime(Native.LurvikTools.Instance():GetTimeStamp(false))
+Native.SignalBus.OnPushWindow(Native.PopupWindowType.LocalIce, true, nil)
+drive.waitFor(function() return drive.where("UILocalIceGift") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("starter_deal.png")
+local deal = part("UILocalIceGift")
+local goods = Native.HomeUITools.Find(deal, "Window/Goods"):GetTransform()
+local cards = Native.HomeUITools.Find(deal, "Window/Cards"):GetTransform()
+assert(goods:ChildCount() == 2 and cards:ChildCount() == 1, "the deal shows its coins, spins and hero's cards")
+assert(textAt(deal, "Window/CardName"):find("x3$"), "and names its hero's copies")
+local atStart = drive.serverState()
+drive.tap("BuyButton")
+drive.waitFor(function() return drive.where("UILocalIceGift") == nil and inputBack() end, 10)
+drive.wait(1)
+server = drive.expectHoldingsAsServer("the starter deal")
+assert(server.coin == atStart.coin - 100 + 300 and server.cards[104] == (atStart.cards[104] or 0) + 3,
+  "300 coins and three copies for 100 coins")
+assert(localOffers:GetLocalIceGiftState() == 2, "bought, the deal ends")
 
 -- ---- The card page's free hero: the advert's offer comes from the server; a watched
 -- advert gives the picked hero.

@@ -22,12 +22,14 @@ activities:UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
 activities:UpdateActivityInfo({ activityId = 8, endTime = now() + 3 * HOUR,
   activityInfo = { giftId = 7801, limit = 2, buyCount = 0,
     rewardList = { { id = 3, count = 5 }, { id = 1, count = 300 } } } })
--- The device's double and select offers, as their starts leave them: running.
+-- The device's double, select and starter offers, as their starts leave them: running.
 local localOffers = Native.UserGiftLocalManager.Instance()
 localOffers:SetDoubleGiftState(1)
 localOffers:SetDBEndTime(now())
 localOffers:SetLcSelectGiftState(1)
 localOffers:SetLcSelectEndTime(now())
+localOffers:SetLocalIceGiftState(1)
+localOffers:SetLCIEndTime(now())
 
 -- The offer packs open on the offer the gift manager holds when their rule fires: for
 -- most, an offer as the server makes them (coins, spins and a hero's copies; a hero's
@@ -62,7 +64,7 @@ local POPUPS = {
   { "CoinGift", "CoinGiftView", PACK }, { "BackGift", "BackGiftView" }, { "IceBreakGift", "IceBreakView", PACK },
   { "LoginGift", "LoginGiftView", PACK }, { "OnfireGift", "OnfireGiftView", PACK },
   { "StageGift", "StageGiftView", STAGES }, { "CardSelectGift", "UISelectGiftView", HERO_DEAL },
-  { "SkinView", "SkinGiftView", PACK }, { "LocalIce", "UILocalIceGift", PACK }, { "PerksGiftView", "PerksGiftView" },
+  { "SkinView", "SkinGiftView", PACK }, { "LocalIce", "UILocalIceGift" }, { "PerksGiftView", "PerksGiftView" },
   { "BigRView", "UIBigRGift", PACK }, { "AdStageReward", "UIAdStageReward" },
   { "LotteryTicket", "UILotteryTicketView" }, { "SeasonEnd", "Season", nil, SEASON_ENDED },
   { "HighLadder", "HighLadderView" },

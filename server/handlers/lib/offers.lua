@@ -11,8 +11,9 @@ offers.SOLD_OUT = 4107
 
 -- Commodity types of the offer popups' purchases.
 local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK, NEW_CHOICE_CARD = 28, 25, 26, 48, 29
--- The device's own offers: the double offer's two packs and the select offer's.
-local DOUBLE_GIFT, LOCAL_SELECT = 45, 8
+-- The device's own offers: the double offer's two packs, the select offer's and the
+-- starter deal's.
+local DOUBLE_GIFT, LOCAL_SELECT, LOCAL_ICE = 45, 8, 47
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, TEAR_CARD, SKIN_GIFT = 10002, 10003, 10004, 10006
 local DAILY_GIFT, BIG_SPENDER = 10001, 10005
@@ -36,6 +37,9 @@ offers.PACKS = {
     goods = { { id = 1, count = 500 }, { id = 4, count = 2 } } },
   -- The select offer the device runs: five copies of one hero.
   [7601] = { kinds = { LOCAL_SELECT }, price = 300, limit = 1, goods = { { id = 103, count = 5 } } },
+  -- The starter deal the device runs from 400 cups.
+  [7701] = { kinds = { LOCAL_ICE }, price = 100, limit = 1,
+    goods = { { id = 1, count = 300 }, { id = 4, count = 2 }, { id = 104, count = 3 } } },
   -- The local perks offer: five of each of the eight paid perks.
   [50907] = { kinds = { PERKS_PACK }, price = 600, limit = 1, goods = {
     { id = 203, count = 5 }, { id = 205, count = 5 }, { id = 206, count = 5 }, { id = 208, count = 5 },

@@ -26,7 +26,7 @@ packs.ROWS = {
   SkinGiftView = { view = "SkinGiftView", title = "Skin deal", ribbon = "#ff6fb5", emblem = "👗", price = "250",
     script = true },
   UILocalIceGift = { view = "UILocalIceGiftView", title = "Starter deal", ribbon = "#2ec2d6", emblem = "❄️",
-    price = "100", script = true, fan = true },
+    price = "100", script = "Game/Home/Offers/LocalIceGift", fan = true },
   LoginGiftView = { view = "UILoginGiftView", title = "Daily deal", ribbon = "#2f8fd6", emblem = "📅", price = "150",
     script = "Game/Home/Offers/LoginGift" },
   UIBigRGift = { view = "UIBigRGift", title = "Big deal", ribbon = "#e0901f", emblem = "💎", price = "500",
@@ -183,6 +183,10 @@ function packs.build(name)
       kit.closeButton(30, 110),
     },
   }
+  if row.fan then
+    -- Where a script's hero card fan stands, over the emblem, above the goods.
+    window.children[#window.children + 1] = { name = "Cards", rect = kit.rect({ 0.5, 1 }, { 0, -300 }, { 10, 10 }) }
+  end
   if row.shower then
     window.children[#window.children + 1] = kit.label({ name = "CoinShower", active = false, text = "💰✨💰",
       size = 120, rect = kit.rect({ 0.5, 1 }, { 0, -160 }, { 600, 200 }, { 0.5, 1 }) })

@@ -1,8 +1,7 @@
--- The gift offer popups that a script fills (the select-card, skin, perks and local
--- ice-break offers): the compiled popup hands over its opening, and this fills it from
--- the offer the popup queue handed over or, without one, the gift manager's offer of
--- the popup's own kind or of the gift button tapped last. The popup counts down, sells
--- and closes by itself.
+-- The gift offer popups that a script fills (the select-card, skin and perks offers):
+-- the compiled popup hands over its opening, and this fills it from the offer the popup
+-- queue handed over or, without one, the gift manager's offer of the popup's own kind
+-- or of the gift button tapped last. The popup counts down, sells and closes by itself.
 local GiftOffer = {}
 GiftOffer.__index = GiftOffer
 
@@ -11,7 +10,6 @@ GiftOffer.__index = GiftOffer
 local VIEWS = {
   { class = "UISelectGiftView", kind = 11 },
   { class = "SkinGiftView", kind = 31 },
-  { class = "UILocalIceGiftView", kind = 32 },
   { class = "UIPerksGiftView", kind = 33, offerType = 910011 },
 }
 local LAST_TAPPED = -1 -- the gift manager's lookup of the last tapped gift button

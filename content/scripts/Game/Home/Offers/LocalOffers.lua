@@ -20,6 +20,10 @@ LocalOffers.DOUBLE = {
 -- The select offer: five copies of one hero.
 LocalOffers.SELECT = { type = 8, id = 7601, price = 300, goods = { { id = 103, count = 5 } } }
 
+-- The starter deal: coins, spins and three copies of a hero.
+LocalOffers.ICE = { type = 47, id = 7701, price = 100,
+  goods = { { id = 1, count = 300 }, { id = 4, count = 2 }, { id = 104, count = 3 } } }
+
 local function tools() return Native.LurvikTools.Instance() end
 
 function LocalOffers.Now() return tools():GetTimeStamp(false) end
