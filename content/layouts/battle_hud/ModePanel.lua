@@ -1,8 +1,8 @@
 -- The play-mode panel: a button above the board's top edge, beside the pause button,
 -- opens a window that names and explains the battle's modes and its special element,
--- a row each. Over the board's edges lie the widgets of the modes whose multipliers
--- move with the play: Column Mania's label over each column along the top edge, and
--- Score Market's price of each colour along the bottom edge. The panel's script
+-- a row each. Over the board's edges lie the widgets of the multiplier modes: a label
+-- over each column along the top edge (Column Mania, Ladder Columns), and a price of
+-- each colour along the bottom edge (Score Market, Bounty Hunter). The panel's script
 -- (Game/Battle/UI/ModePresenter) shows the widgets of the modes a battle is dealt and
 -- creates their labels and prices from the templates here.
 local kit = require("layouts.kit")

@@ -47,8 +47,10 @@ rules.modes = {
 }
 rules.modesPerBattle = { 0, 2 } -- fewest and most modes one battle is dealt
 -- Modes never dealt together: basic specials that pop after every drop, and bombs that
--- drop in with every refill, would refill the board for ever.
-rules.modeConflicts = { { 401, 426 } }
+-- drop in with every refill, would refill the board for ever; the growing and the fixed
+-- column multipliers would share one row of labels, whose ten at most the two together
+-- pass.
+rules.modeConflicts = { { 401, 426 }, { 415, 430 } }
 
 local function conflicting(a, b)
   for _, pair in ipairs(rules.modeConflicts) do

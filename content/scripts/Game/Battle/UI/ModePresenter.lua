@@ -1,8 +1,11 @@
 -- The play-mode panel: its window names and explains each mode of the battle and
 -- its special element, one row each, in the order the battle's set-up lists them.
--- Over the board it shows the multipliers of the two modes whose tables move with
--- the play: Column Mania's label over each column and Score Market's price of each
--- colour, which follow the tables as the modes announce each change.
+-- Over the board it shows what the multiplier modes make an item worth: a label over
+-- each column under Column Mania or Ladder Columns, and a price of each colour under
+-- Score Market or Bounty Hunter. Where two modes of a kind run, a label or price shows
+-- the two multipliers' product, as an exploding item takes both. Column Mania's and
+-- Score Market's tables move with the play; their widgets follow each change the
+-- modes announce. The ladder's and the bounties' are fixed.
 local ModePresenter = {}
 ModePresenter.__index = ModePresenter
 
@@ -85,9 +88,36 @@ local function partOf(object, path, typeName)
   return component(Parts.Object(object, path), typeName)
 end
 
+-- The column modes, and the colour modes, each with the table of what it multiplies by.
+local COLUMN_MODES = {
+  { mode = ModeType.ColumnMania, table = function() return Native.ModeColumnMania.ColumnMultiples end },
+  { mode = ModeType.LadderColumns, table = function() return Native.ModeLadderColumns.ColumnMultiples end },
+}
+local COLOR_MODES = {
+  { mode = ModeType.ScoreMarket, table = function() return Native.ModeScoreMarket.ItemScoreDict end },
+  { mode = ModeType.BountyHunter, table = function() return Native.ModeBountyHunter.ItemScoreDict end },
+}
+
+--- The tables of the modes of `kinds` that the battle was dealt.
+local function dealtTables(kinds)
+  local tables = {}
+  for _, kind in ipairs(kinds) do
+    if dealt(kind.mode) then tables[#tables + 1] = kind.table() end
+  end
+  return tables
+end
+
+--- What `key` (a column, or a colour) is worth under all of `tables`: their product,
+--- 1 where a table has no entry for it.
+local function worth(tables, key)
+  local product = 1
+  for _, values in ipairs(tables) do product = product * (values[key] or 1) end
+  return product
+end
+
 --- The label row: its template's parts linked once, then one label per column,
---- showing what the table holds.
-local function createColumns(root)
+--- showing what a match in that column is worth.
+local function createColumns(root, tables)
   local row = Parts.Object(root, COLUMNS)
   local label = Parts.Object(row, "Templates/Column")
   local mania, arrow = component(row, "UIModeColumnMania"), component(label, "UIModeMultipleArrow")
@@ -98,7 +128,7 @@ local function createColumns(root)
   mania._content = Parts.Object(row, "Content"):GetTransform()
   -- The row keeps the labels that are shown: it shows before they are made.
   row:SetActive(true)
-  mania:Init(Native.ModeColumnMania.ColumnMultiples)
+  mania:Init(tables[1])
   return mania
 end
 
@@ -119,31 +149,36 @@ local function linkPrice(template)
   return price
 end
 
---- The market's colours that the board deals, in the table's order.
-local function marketColors()
+--- The priced colours that the board deals, in the board's order.
+local function pricedColors(tables)
   local last = ColorType.Color1 + Native.BattleInfo.ColorNum() - 1
-  local colors = {}
-  for color in pairs(Native.ModeScoreMarket.ItemScoreDict) do
-    if color <= last then colors[#colors + 1] = color end
+  local seen, colors = {}, {}
+  for _, values in ipairs(tables) do
+    for color in pairs(values) do
+      if color <= last and not seen[color] then
+        seen[color] = true
+        colors[#colors + 1] = color
+      end
+    end
   end
+  table.sort(colors)
   return colors
 end
 
---- One price for each colour of the market that the board deals (a colour that never
---- falls is worth nothing to anyone), centred in the strip; the prices by colour.
-local function createMarket(root)
+--- One price for each priced colour that the board deals (a colour that never falls
+--- is worth nothing to anyone), centred in the strip; the prices by colour.
+local function createPrices(root, tables)
   local strip = Parts.Object(root, MARKET)
   local template = Parts.Object(strip, "Templates/Price")
-  local colors = marketColors()
+  local colors = pricedColors(tables)
   if not linkPrice(template) or #colors == 0 then return nil end
   local content = Parts.Object(strip, "Content"):GetTransform()
-  local market = Native.ModeScoreMarket.ItemScoreDict
   local prices = {}
   for i, color in ipairs(colors) do
     local copy = Native.engine.SceneObject.Instantiate(template, content, false)
     copy:GetTransform():SetAnchoredPosition({ x = (i - (#colors + 1) / 2) * PRICE_PITCH, y = 0 })
     local price = component(copy, "UIModeItemWrapper")
-    price:Init(market[color], color)
+    price:Init(worth(tables, color), color)
     prices[color] = price
   end
   local size = strip:GetTransform():SizeDelta()
@@ -155,16 +190,18 @@ end
 --- The colours whose price moved show their new one, each flash a little after the last.
 function ModePresenter:ShowPrices(colors)
   if not self.prices or not colors then return end
-  local market = Native.ModeScoreMarket.ItemScoreDict
   for i = 0, colors.Count - 1 do
-    local color = colors[i]
-    local price = self.prices[color]
-    if price and market[color] then price:SetScore(market[color], i) end
+    local price = self.prices[colors[i]]
+    if price then price:SetScore(worth(self.colorTables, colors[i]), i) end
   end
 end
 
+--- The columns show their new multipliers; beside the ladder each shows the product.
 function ModePresenter:ShowColumns(columns)
-  if self.columns and columns then self.columns:UpdateMultiple(columns) end
+  if not self.columns or not columns then return end
+  if #self.columnTables == 1 then return self.columns:UpdateMultiple(columns) end
+  local labels = self.columns:MultipleArrows()
+  for i = 0, labels.Count - 1 do labels[i].Multiple = worth(self.columnTables, i) end
 end
 
 --- The widgets lie over the board, wherever the HUD has placed its middle band.
@@ -180,9 +217,17 @@ function ModePresenter:CreateWidgets()
   if self.listening then return end
   local root = self.gameObject
   followBoard(root)
-  if dealt(ModeType.ColumnMania) then self.columns = createColumns(root) end
-  if dealt(ModeType.ScoreMarket) then self.prices = createMarket(root) end
-  if not self.columns and not self.prices then return end
+  self.columnTables, self.colorTables = dealtTables(COLUMN_MODES), dealtTables(COLOR_MODES)
+  if #self.columnTables > 0 then
+    self.columns = createColumns(root, self.columnTables)
+    if #self.columnTables > 1 then self:ShowColumns(self.columnTables[1]) end
+  end
+  if #self.colorTables > 0 then self.prices = createPrices(root, self.colorTables) end
+  if dealt(ModeType.BountyHunter) and self.prices then
+    self.gameObject:GetComponentOfType("ModePresenter")._modeBountryHunterObj = Parts.Object(root, MARKET)
+  end
+  -- Only the moving tables announce changes.
+  if not dealt(ModeType.ColumnMania) and not dealt(ModeType.ScoreMarket) then return end
   self.onColumns = function(columns) self:ShowColumns(columns) end
   self.onPrices = function(colors) self:ShowPrices(colors) end
   Native.add(Native.SignalBus, "OnModeColumnMultipleUpdate", self.onColumns)
