@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -153,21 +154,23 @@ TEST_F(GameApiTest, ARepeatedCmdSeqGetsTheFirstAnswerAndChangesNothingMore) {
 }
 
 // Basic specials that pop after every drop and bombs that drop in with every refill
-// would refill the board for ever: no deal carries both.
-TEST_F(GameApiTest, NoRobotBattleIsDealtModesThatRefillForEver) {
+// would refill the board for ever, and the two column multipliers share one row of
+// labels: no deal carries both of a pair.
+TEST_F(GameApiTest, NoRobotBattleIsDealtModesThatCannotRunTogether) {
   const std::string token = Login();
+  const std::pair<std::int64_t, std::int64_t> pairs[] = {{401, 426}, {415, 430}};
   int withModes = 0;
   for (int i = 0; i < 1200; ++i) {
     Answer start =
         Post("/MatchMoreService/getMatchBattleInitInfo", R"({"cardId":101,"itemList":[201,202]})", token);
     ASSERT_EQ(start.Code(), 200);
-    bool pops = false, bombs = false;
-    for (const auto& id : start.Data().at("modeList").as_array()) {
-      pops = pops || id.as_int64() == 401;
-      bombs = bombs || id.as_int64() == 426;
-    }
-    EXPECT_FALSE(pops && bombs) << "deal " << i;
-    withModes += start.Data().at("modeList").as_array().empty() ? 0 : 1;
+    const auto& modes = start.Data().at("modeList").as_array();
+    const auto has = [&](std::int64_t mode) {
+      return std::any_of(modes.begin(), modes.end(), [&](const auto& id) { return id.as_int64() == mode; });
+    };
+    for (const auto& [a, b] : pairs)
+      EXPECT_FALSE(has(a) && has(b)) << "deal " << i << ": " << a << " and " << b;
+    withModes += modes.empty() ? 0 : 1;
   }
   EXPECT_GT(withModes, 0);
 }
