@@ -22,7 +22,7 @@ end
 
 --- The prices shown, by colour, and how many there are.
 local function prices(panel)
-  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Market/Content"):GetTransform()
+  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Prices/Content"):GetTransform()
   for i = 0, content:ChildCount() - 1 do
     local price = content:GetChild(i):GetSceneObject():GetComponentOfType("UIModeItemWrapper")
     shown[price.ColorType] = price
@@ -59,6 +59,7 @@ for i = 0, labels.Count - 1 do
   assert(text == "x" .. (i + 1), ("column %d reads %s"):format(i, text))
 end
 expectPrices(panel, "the bounties", function(color) return Bounty[color] end)
+assert(controller.UIBattlePresenter._modePresenter._modeBountryHunterObj ~= nil, "the panel holds the bounty strip")
 assert(Native.SignalBus.OnModeColumnMultipleUpdate == nil and Native.SignalBus.OnModeItemSpecialScoreUpdate == nil,
   "fixed tables: nothing to listen to")
 

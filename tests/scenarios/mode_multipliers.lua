@@ -19,7 +19,7 @@ local Prices = Native.ModeScoreMarket.ItemScoreDict
 local panel = controller.UIBattlePresenter._modePresenter:Owner()
 local mania = Native.UIParts.Object(panel, "Layer/Columns"):GetComponentOfType("UIModeColumnMania")
 local function prices()
-  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Market/Content"):GetTransform()
+  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Prices/Content"):GetTransform()
   for i = 0, content:ChildCount() - 1 do
     local price = content:GetChild(i):GetSceneObject():GetComponentOfType("UIModeItemWrapper")
     shown[price.ColorType] = price

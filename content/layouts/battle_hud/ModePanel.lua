@@ -96,7 +96,7 @@ local function widgets()
           { name = "Templates", active = false, rect = kit.rect("fill"), children = { columnLabel() } },
         } },
       -- Clear of the own turn clock just below the board.
-      pill("Market", kit.rect({ 0.5, 0 }, { 0, 24 }, { 640, 58 }, { 0.5, 0.5 }), {
+      pill("Prices", kit.rect({ 0.5, 0 }, { 0, 24 }, { 640, 58 }, { 0.5, 0.5 }), {
         { name = "Content", rect = kit.rect("fill") },
         { name = "Templates", active = false, rect = kit.rect("fill"), children = { priceItem() } },
       }, { active = false }),

@@ -16,7 +16,7 @@ local ROWS = 4
 -- The window's parts sit in the body of its panel.
 local WINDOW = "InfoView/Window/Body/"
 local COLUMNS = "Layer/Columns"
-local MARKET = "Layer/Market"
+local PRICES = "Layer/Prices"
 local PRICE_PITCH = 150 -- canvas units from one price to the next
 local STRIP_MARGIN = 30 -- canvas units the strip reaches past its first and last price
 
@@ -168,7 +168,7 @@ end
 --- One price for each priced colour that the board deals (a colour that never falls
 --- is worth nothing to anyone), centred in the strip; the prices by colour.
 local function createPrices(root, tables)
-  local strip = Parts.Object(root, MARKET)
+  local strip = Parts.Object(root, PRICES)
   local template = Parts.Object(strip, "Templates/Price")
   local colors = pricedColors(tables)
   if not linkPrice(template) or #colors == 0 then return nil end
@@ -224,7 +224,7 @@ function ModePresenter:CreateWidgets()
   end
   if #self.colorTables > 0 then self.prices = createPrices(root, self.colorTables) end
   if dealt(ModeType.BountyHunter) and self.prices then
-    self.gameObject:GetComponentOfType("ModePresenter")._modeBountryHunterObj = Parts.Object(root, MARKET)
+    self.gameObject:GetComponentOfType("ModePresenter")._modeBountryHunterObj = Parts.Object(root, PRICES)
   end
   -- Only the moving tables announce changes.
   if not dealt(ModeType.ColumnMania) and not dealt(ModeType.ScoreMarket) then return end
