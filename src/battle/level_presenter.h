@@ -309,6 +309,8 @@ class LevelPresenter : public engine::Component {
   /// Time-up: the own waiting perks, or (in a robot battle) the robot's.
   void CancelWaitingPerks(bool opponent);
   bool IsPerksExecuting() const;
+  /// The running turn, both sides' steps and the opponent's queue, for time-up log lines.
+  std::string TurnOfTimeup() const;
   bool ReadDetectFlag();
   void TweenSaturation(float target);
   /// Not a network battle, a local robot's, and not a tournament's.

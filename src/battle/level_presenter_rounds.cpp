@@ -97,8 +97,18 @@ void LevelPresenter::HandleTimeup() {
   if (FXPresenter) FXPresenter->ShowTimeup([] {});
 }
 
+// The turn a time-up belongs to, for the log lines that trace a turn's end on both sides.
+std::string LevelPresenter::TurnOfTimeup() const {
+  const auto& gen = BattleInfo::GenInfo;
+  const auto& user = BattleInfo::UserInfo;
+  const auto& op = BattleInfo::OpInfo;
+  return fmt::format("round {} side {}, steps {}:{}, queue {}", gen ? gen->Round : 0, gen ? gen->Side : 0,
+                     user ? user->Step : 0, op ? op->Step : 0, _netService->OperationCount());
+}
+
 void LevelPresenter::TrueTimeup() {
   PATCHABLE(TrueTimeup);
+  PLDebug::Log(fmt::format("Timeup sent: {}", TurnOfTimeup()));
   _netService->SyncTimeup();
   IsTimeup = true;
   if (_netService->IsSelfTurn() && BattleInfo::UserInfo && BattleInfo::UserInfo->Step > 0 && BattleStoredData)
@@ -107,6 +117,7 @@ void LevelPresenter::TrueTimeup() {
 
 void LevelPresenter::HandleReceivedTimeup() {
   PATCHABLE(HandleReceivedTimeup);
+  PLDebug::Log(fmt::format("Timeup received: {}", TurnOfTimeup()));
   engine::Weak<LevelPresenter> self(this);
   auto markTimeup = [self] {
     if (auto driver = self.Lock()) driver->IsTimeup = true;

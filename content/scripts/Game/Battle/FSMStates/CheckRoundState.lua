@@ -15,12 +15,32 @@ local function mover(state)
   return state:Net():IsSelfTurn() and Native.BattleInfo.UserInfo or Native.BattleInfo.OpInfo
 end
 
+--- How the running turn ended: its mover's steps ran out, or its clock did (the own
+--- clock, or the opponent's over the link, whose time-up arrived as an operation).
+local function endedBy(state)
+  local net = state:Net()
+  if mover(state).Step <= 0 then return "steps used up" end
+  if net:IsNetwork() and not net:IsSelfTurn() then return "Timeup received" end
+  return "own clock"
+end
+
+--- One line a turn's end: what ended it, what still waits in the opponent's queue and
+--- both sides' steps, so that a turn one side ends before the other can be traced.
+local function logTurnEnd(state)
+  local info = Native.BattleInfo
+  local gen = info.GenInfo
+  Native.PLDebug.Log(("turn end round=%d side=%d mover=%s by=%s timeup=%s queue=%d steps=%d:%d"):format(
+    gen.Round, gen.Side, state:Net():IsSelfTurn() and "self" or "opponent", endedBy(state),
+    tostring(state:Driver().IsTimeup), state:Net():OperationCount(), info.UserInfo.Step, info.OpInfo.Step))
+end
+
 function CheckRoundState:Enter()
   local driver = self:Driver()
   if mover(self).Step > 0 and not driver.IsTimeup then
     self:Send("CheckInput")
     return
   end
+  logTurnEnd(self)
   BaseState.Raise("OnStopTime")
   local goOn = function() self:EndTurn() end
   if Native.SignalBus.OnEndSkillBomberman then
