@@ -123,10 +123,33 @@ void NetService::HandleStartInfo(engine::Ref<Datas::WStartResult> result) {
 
 // The server names the turn that ends: a late or repeated switch for another turn is
 // ignored, so a turn never ends twice.
+namespace {
+
+std::string KindsOf(const std::vector<engine::Ref<Datas::CustomNetData>>& operations) {
+  std::string kinds;
+  for (const auto& operation : operations)
+    kinds += fmt::format("{}{}", kinds.empty() ? "" : ",", static_cast<int>(operation->DataType));
+  return kinds;
+}
+
+}  // namespace
+
+// The server switches a turn only after relaying every operation its mover sent in
+// it, and relays nothing of a later turn before the switch: whatever of the opponent's
+// still waits when the opponent's turn is switched belongs to that turn, which this
+// board has already closed (a time-up sent while the mover's last move still ran, say).
+// Kept, it would be replayed in the opponent's next turn and end or change that turn
+// on this board alone.
 void NetService::HandleRoundSwitch(engine::Ref<Datas::WRoundSwitchResult> result) {
   PATCHABLE(HandleRoundSwitch, result);
   const auto& gen = BattleInfo::GenInfo;
   if (!result || !gen || result->rounds != gen->Round || result->side != gen->Side) return;
+  const bool ownTurn = BattleInfo::UserInfo && gen->SidePlayer == BattleInfo::UserInfo->UserId;
+  if (!ownTurn && !_opOperationDatas.empty()) {
+    PLDebug::Log(fmt::format("Dropped the operations {} left from the ended turn, round {} side {}",
+                             KindsOf(_opOperationDatas), gen->Round, gen->Side));
+    ClearOperationDatas();
+  }
   if (OnSwitchRound) OnSwitchRound();
   for (std::int32_t i = 0; i < _roundDateTimes.Count(); ++i) {
     const auto& entry = _roundDateTimes[i];

@@ -206,6 +206,37 @@ TEST_F(NetServiceTest, RoundSwitchEndsOnlyTheRunningTurnAndKeepsTheFirstTiming) 
   EXPECT_EQ(switches, 2) << "stopped, the session no longer hears the codec";
 }
 
+// The opponent's time-up came after its last move had ended the turn here: at the
+// switch of that turn it is dropped, so that it does not end the opponent's next turn
+// at its first replay.
+TEST_F(NetServiceTest, WhatTheOpponentsEndedTurnLeftInTheQueueGoesAtItsSwitch) {
+  BattleInfo::GenInfo = engine::MakeRef<Datas::BattleGenInfo>();
+  BattleInfo::GenInfo->Round = 4;
+  BattleInfo::GenInfo->Side = 1;
+  BattleInfo::GenInfo->SidePlayer = "op";
+  net->PrepareConnection();
+  int timeups = 0;
+  net->OnTimeup.Add([&] { ++timeups; });
+  net->HandleCustomData(Relay("op", CustomDataType::Timeup, ""));
+  auto frame = engine::MakeRef<Datas::WRoundSwitchResult>();
+
+  frame->rounds = 3;
+  frame->side = 2;
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  EXPECT_EQ(net->OperationCount(), 1) << "another turn's switch drops nothing";
+
+  frame->rounds = 4;
+  frame->side = 1;
+  net->WSDataHelper()->OnRoundSwitch(frame);
+  EXPECT_EQ(net->OperationCount(), 0);
+
+  BattleInfo::GenInfo->Round = 5;  // the opponent's next turn: nothing is replayed into it
+  EXPECT_FALSE(net->HandleNextOperationData());
+  net->HandleCustomData(Relay("op", CustomDataType::Move, R"({"FromX":1,"FromY":1,"ToX":1,"ToY":2})"));
+  EXPECT_EQ(net->OperationCount(), 1) << "the next turn's operations queue as before";
+  EXPECT_EQ(timeups, 0);
+}
+
 TEST_F(NetServiceTest, RobotBattleStartFillsTheRecordsAndSeeds) {
   auto s = engine::MakeRef<Datas::SLocalInitInfoResult>();
   s->leader = "robot";
