@@ -21,7 +21,7 @@ namespace {
 
 // Each client's handlers are keyed by the manager and the slot, so a replaced
 // client's handlers come off without touching the current one's.
-enum HandlerTag : std::uintptr_t { kOpened = 1, kBinary, kClosed, kError };
+enum HandlerTag : std::uintptr_t { kOpened = 1, kBinary, kClosed, kError, kUnsent };
 
 engine::HandlerKey KeyOf(const WSManager* manager, HandlerTag tag) {
   return engine::HandlerKey::Of(manager, tag);
@@ -100,6 +100,7 @@ void WSManager::ReleaseHandlers() {
   _handlerClosedAction = nullptr;
   _handlerReceivedAction = nullptr;
   _handlerErrorAction = nullptr;
+  _handlerUnsentAction = nullptr;
   _handlerTable = nullptr;
 }
 
@@ -124,6 +125,7 @@ void WSManager::BindScript(const std::string& scriptManagerPath) {
   _handlerClosedAction = _handlerTable->GetFunction(LUA_NETWORK_CALL_CLOSED);
   _handlerErrorAction = _handlerTable->GetFunction(LUA_NETWORK_CALL_ERROR);
   _handlerReceivedAction = _handlerTable->GetFunction(LUA_NETWORK_CALL_MSG_RECEIVED);
+  _handlerUnsentAction = _handlerTable->GetFunction(LUA_NETWORK_CALL_MSG_UNSENT);
 }
 
 void WSManager::Connect(const std::string& url) {
@@ -149,6 +151,9 @@ void WSManager::Attach(const Ref<WebSocketClient>& client) {
                                if (auto manager = self.Lock())
                                  manager->OnMessageReceived(weakClient.Lock(), bytes);
                              });
+  client->BinaryUnsent.Add(KeyOf(this, kUnsent), [self](const std::vector<std::uint8_t>& bytes) {
+    if (auto manager = self.Lock()) manager->OnMessageUnsent(bytes);
+  });
   client->Closed.Add(KeyOf(this, kClosed), [self, weakClient](std::uint16_t code, const std::string& reason) {
     if (auto manager = self.Lock()) manager->OnWebSocketClosed(weakClient.Lock(), code, reason);
   });
@@ -161,6 +166,7 @@ void WSManager::Detach(const Ref<WebSocketClient>& client) {
   if (!client) return;
   client->Opened.Remove(KeyOf(this, kOpened));
   client->BinaryReceived.Remove(KeyOf(this, kBinary));
+  client->BinaryUnsent.Remove(KeyOf(this, kUnsent));
   client->Closed.Remove(KeyOf(this, kClosed));
   client->Error.Remove(KeyOf(this, kError));
 }
@@ -227,6 +233,15 @@ void WSManager::OnMessageReceived(const Ref<WebSocketClient>& client, const std:
   if (!client) return PLDebug::LogError(std::string("BattleWS is null"));
   if (data.empty()) return PLDebug::LogError(std::string("BattleWS Received Nothing byte[] is null"));
   if (_handlerReceivedAction) _handlerReceivedAction->Call(_handlerTable, data);
+}
+
+// Without a handler for it, a message the link could not send is lost: say so.
+void WSManager::OnMessageUnsent(const std::vector<std::uint8_t>& data) {
+  PATCHABLE(OnMessageUnsent, data);
+  if (_handlerUnsentAction)
+    _handlerUnsentAction->Call(_handlerTable, data);
+  else
+    PLDebug::LogWarning(fmt::format("BattleWS could not send a message of {} bytes", data.size()));
 }
 
 void WSManager::OnWebSocketClosed(const Ref<WebSocketClient>& client, std::uint16_t code,

@@ -1,8 +1,10 @@
 // The battle socket the scripts drive: one per process. The scripts bind it to a
 // handler table, connect it to the battle server, send the frames the codec builds
 // and hear every binary message in their "onHandleMessage", from where it goes to
-// the codec. A closed or failed connection is forgotten; the scripts decide whether
-// to connect again.
+// the codec. A message the client accepted and could not write before its connection
+// ended comes back to "onUnsent", when the table has it, ahead of "onDisconnected" or
+// "onError", so that it can be sent again on the way back. A closed or failed
+// connection is forgotten; the scripts decide whether to connect again.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@ class WSManager : public engine::Object {
   static inline const std::string LUA_NETWORK_CALL_CLOSED = "onDisconnected";
   static inline const std::string LUA_NETWORK_CALL_ERROR = "onError";
   static inline const std::string LUA_NETWORK_CALL_MSG_RECEIVED = "onHandleMessage";
+  static inline const std::string LUA_NETWORK_CALL_MSG_UNSENT = "onUnsent";
 
   /// Seconds of the link's own keep-alive: a ping every 1.5 s, closed after 7 s of silence.
   static constexpr int PingIntervalMs = 1500;
@@ -40,14 +43,15 @@ class WSManager : public engine::Object {
   static engine::Ref<WSManager> GetInstance();
   static void DestroyInstance();
 
-  /// Takes the handler table from the module's "GetInstance" and its four handlers.
+  /// Takes the handler table from the module's "GetInstance" and its handlers.
   void BindScript(const std::string& scriptManagerPath);
   /// Replaces any current client, silently, by a new one for the address.
   void Connect(const std::string& url);
   /// Silent: the script hears nothing and the client is forgotten at once; otherwise
   /// the script hears "onDisconnected" when the close completes.
   void Disconnect(bool isSilent);
-  /// One binary message; false (nothing sent) unless the client is open.
+  /// One binary message; false (nothing sent) unless the client is open. An accepted
+  /// one is sent, or handed back to "onUnsent".
   bool SendMessage(const std::vector<std::uint8_t>& bytes);
   /// Round trip in milliseconds; `NoLatency` without a client.
   std::int32_t GetLatency() const;
@@ -80,6 +84,7 @@ class WSManager : public engine::Object {
   void OnWebSocketOpened();
   void OnMessageReceived(const engine::Ref<engine::WebSocketClient>& client,
                          const std::vector<std::uint8_t>& data);
+  void OnMessageUnsent(const std::vector<std::uint8_t>& data);
   void OnWebSocketClosed(const engine::Ref<engine::WebSocketClient>& client, std::uint16_t code,
                          const std::string& message);
   void OnWebSocketError(const engine::Ref<engine::WebSocketClient>& client, const std::string& reason);
@@ -91,6 +96,7 @@ class WSManager : public engine::Object {
   engine::Ref<engine::LuaFunction> _handlerClosedAction;
   engine::Ref<engine::LuaFunction> _handlerReceivedAction;
   engine::Ref<engine::LuaFunction> _handlerErrorAction;
+  engine::Ref<engine::LuaFunction> _handlerUnsentAction;
   engine::Ref<engine::ClockHold> _clockHold;
   std::int64_t _holdUntilMs = 0;  // on the steady clock
   int _holdWatch = 0;             // the loop's system that lets a hold go at its limit

@@ -36,7 +36,7 @@ namespace detail {
 constexpr std::uint16_t kDeclinedMark = 1;
 
 struct SocketEvent {
-  enum Kind { Opened, Text, Binary, Closed, Error, Latency } kind;
+  enum Kind { Opened, Text, Binary, Closed, Error, Latency, TextUnsent, BinaryUnsent } kind;
   std::string text;
   std::vector<std::uint8_t> bytes;
   std::uint16_t code = 0;
@@ -45,6 +45,9 @@ struct SocketEvent {
   static SocketEvent Of(Kind kind, std::string text = {}, std::uint16_t code = 0) {
     return SocketEvent{kind, std::move(text), {}, code, 0};
   }
+  static SocketEvent OfBytes(Kind kind, std::string_view data) {
+    return SocketEvent{kind, {}, std::vector<std::uint8_t>(data.begin(), data.end()), 0, 0};
+  }
 };
 
 /// One connection's transport, run on the session's I/O thread only.
@@ -52,13 +55,24 @@ class Link {
  public:
   virtual ~Link() = default;
   virtual void Start() = 0;
-  virtual void Send(bool text, std::string data) = 0;
+  /// Starts writing the session's outgoing messages unless a write is under way.
+  virtual void Pump() = 0;
   virtual void Close(std::uint16_t code, std::string reason) = 0;
+};
+
+struct Outgoing {
+  bool text;
+  std::string data;
 };
 
 struct WebSocketSession {
   std::mutex lock;
   std::deque<SocketEvent> events;  // I/O thread to main thread
+  // Messages accepted and not yet written whole, oldest first (main thread to I/O
+  // thread). Once the connection has ended nothing more is accepted, and what is left
+  // was handed back with the event that ends it, under the same lock.
+  std::deque<Outgoing> outgoing;
+  bool ended = false;
   asio::io_context io;
   std::unique_ptr<Link> link;
   std::thread thread;
@@ -66,6 +80,23 @@ struct WebSocketSession {
   void Push(SocketEvent e) {
     std::lock_guard g(lock);
     events.push_back(std::move(e));
+  }
+  bool Accept(Outgoing message) {
+    std::lock_guard g(lock);
+    if (ended) return false;
+    outgoing.push_back(std::move(message));
+    return true;
+  }
+  /// The ending event, after every accepted message that was not written.
+  void End(SocketEvent closing) {
+    std::lock_guard g(lock);
+    ended = true;
+    for (auto& message : outgoing) {
+      events.push_back(message.text ? SocketEvent::Of(SocketEvent::TextUnsent, std::move(message.data))
+                                    : SocketEvent::OfBytes(SocketEvent::BinaryUnsent, message.data));
+    }
+    outgoing.clear();
+    events.push_back(std::move(closing));
   }
   std::deque<SocketEvent> Take() {
     std::lock_guard g(lock);
@@ -120,27 +151,22 @@ class BeastLink final : public detail::Link {
     });
   }
 
-  void Send(bool text, std::string data) override {
-    if (!_open || _closing || _finished) return;
-    _queue.push_back({text, std::move(data)});
-    if (!_writing) WriteNext();
+  void Pump() override {
+    if (_open && !_writing && !_finished) WriteNext();
   }
 
+  // What was accepted before the close goes out ahead of it: the close frame follows
+  // the last queued message, once no ping is in flight (the two may not overlap).
   void Close(std::uint16_t code, std::string reason) override {
     if (_finished || _closing) return;
     _closing = true;
     _closeCode = code;
     _closeReason = std::move(reason);
     if (!_open) return FinishClosed(_closeCode, _closeReason);  // nothing to hand-shake yet
-    if (!_pinging) StartClose();  // else the ping's completion starts it: they may not overlap
+    if (!_pinging && !_writing) StartClose();
   }
 
  private:
-  struct Outgoing {
-    bool text;
-    std::string data;
-  };
-
   static Ws MakeStream(asio::io_context& io, asio::ssl::context* tls) {
     if constexpr (kTls)
       return Ws(io, *tls);
@@ -209,18 +235,35 @@ class BeastLink final : public detail::Link {
     });
   }
 
+  // A message leaves the outgoing queue only once it is written whole; one that is not
+  // stays at its head and is handed back with those behind it. (The head is not touched
+  // by the main thread, which only appends, so it is written without the lock.)
   void WriteNext() {
+    const detail::Outgoing* next = nullptr;
+    {
+      std::lock_guard g(_session.lock);
+      if (!_session.outgoing.empty()) next = &_session.outgoing.front();
+    }
+    if (!next) {
+      if (_closing && !_pinging) StartClose();
+      return;
+    }
     _writing = true;
-    _ws.text(_queue.front().text);
-    _ws.async_write(asio::buffer(_queue.front().data), [this](beast::error_code ec, std::size_t) {
+    _ws.text(next->text);
+    _ws.async_write(asio::buffer(next->data), [this](beast::error_code ec, std::size_t) {
       _writing = false;
-      _queue.pop_front();
+      if (!ec) {
+        std::lock_guard g(_session.lock);
+        _session.outgoing.pop_front();
+      }
+      if (_finished) return _session.End(std::move(_end));  // the link went while this was written
       if (ec) return Fail(ec, "cannot send to " + _url.host);
-      if (!_queue.empty() && !_closing) WriteNext();
+      WriteNext();
     });
   }
 
   void StartClose() {
+    if (std::exchange(_closeStarted, true)) return;
     _ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(_closeCode), _closeReason),
                     [this](beast::error_code) {
                       FinishClosed(_closeCode,
@@ -238,7 +281,7 @@ class BeastLink final : public detail::Link {
         _ws.async_ping({}, [this](beast::error_code ec) {
           _pinging = false;
           if (ec) return Fail(ec, "cannot ping " + _url.host);
-          if (_closing && !_finished) StartClose();
+          if (_closing && !_finished && !_writing) StartClose();
         });
       }
       SchedulePing();
@@ -258,19 +301,26 @@ class BeastLink final : public detail::Link {
   }
 
   void FinishClosed(std::uint16_t code, std::string reason) {
-    if (_finished) return;
-    _finished = true;
-    _session.Push(SocketEvent::Of(SocketEvent::Closed, std::move(reason), code));
-    TearDown();
+    End(SocketEvent::Of(SocketEvent::Closed, std::move(reason), code));
   }
 
   void Fail(beast::error_code ec, std::string what) {
     if (_finished) return;
     if (_closing) return FinishClosed(_closeCode, _closeReason);
+    End(SocketEvent::Of(SocketEvent::Error, ec ? what + ": " + ec.message() : what,
+                        _declined ? detail::kDeclinedMark : 0));
+  }
+
+  // The connection is over; every message accepted and not written goes back before
+  // the closing event, so that the caller can send it on its next connection. A message
+  // being written when it ended is sent only if its write completes: the tear-down cuts
+  // it short, and its completion says which, so the closing event waits for it.
+  void End(SocketEvent closing) {
+    if (_finished) return;
     _finished = true;
-    _session.Push(SocketEvent::Of(SocketEvent::Error, ec ? what + ": " + ec.message() : what,
-                                  _declined ? detail::kDeclinedMark : 0));
+    _end = std::move(closing);
     TearDown();
+    if (!_writing) _session.End(std::move(_end));
   }
 
   void TearDown() {
@@ -289,8 +339,9 @@ class BeastLink final : public detail::Link {
   Ws _ws;
   asio::steady_timer _pingTimer, _idleTimer;
   beast::flat_buffer _buffer;
-  std::deque<Outgoing> _queue;
+  SocketEvent _end = SocketEvent::Of(SocketEvent::Closed);  // the event that ends the connection
   bool _open = false, _writing = false, _pinging = false, _closing = false, _finished = false;
+  bool _closeStarted = false;
   bool _declined = false;  // the server refused the opening handshake
   std::uint16_t _closeCode = 1000;
   std::string _closeReason;
@@ -369,20 +420,18 @@ void WebSocketClient::Connect() {
   _session->Run();
 }
 
-bool WebSocketClient::SendText(std::string text) {
+bool WebSocketClient::Send(bool text, std::string data) {
   if (_state != State::Open || !_session) return false;
-  asio::post(_session->io, [link = _session->link.get(), t = std::move(text)]() mutable {
-    link->Send(true, std::move(t));
-  });
+  // A connection that has ended but is not yet known here to have ended accepts nothing.
+  if (!_session->Accept({text, std::move(data)})) return false;
+  asio::post(_session->io, [link = _session->link.get()] { link->Pump(); });
   return true;
 }
 
+bool WebSocketClient::SendText(std::string text) { return Send(true, std::move(text)); }
+
 bool WebSocketClient::SendBinary(std::vector<std::uint8_t> bytes) {
-  if (_state != State::Open || !_session) return false;
-  asio::post(_session->io, [link = _session->link.get(), b = std::move(bytes)]() mutable {
-    link->Send(false, std::string(b.begin(), b.end()));
-  });
-  return true;
+  return Send(false, std::string(bytes.begin(), bytes.end()));
 }
 
 void WebSocketClient::Close(std::uint16_t code, std::string reason) {
@@ -415,6 +464,8 @@ void WebSocketClient::Deliver() {
         break;
       case SocketEvent::Text: raise([&] { TextReceived(e.text); }); break;
       case SocketEvent::Binary: raise([&] { BinaryReceived(e.bytes); }); break;
+      case SocketEvent::TextUnsent: raise([&] { TextUnsent(e.text); }); break;
+      case SocketEvent::BinaryUnsent: raise([&] { BinaryUnsent(e.bytes); }); break;
       case SocketEvent::Closed:
         Finish();
         raise([&] { Closed(e.code, e.text); });
@@ -441,6 +492,8 @@ void WebSocketClient::OnDestroy() {
   Opened = nullptr;
   TextReceived = nullptr;
   BinaryReceived = nullptr;
+  TextUnsent = nullptr;
+  BinaryUnsent = nullptr;
   Closed = nullptr;
   Error = nullptr;
   _state = State::Closed;

@@ -3,7 +3,10 @@
 // error events are delivered on the main thread by `PollAll`, which the frame loop
 // calls once a step. Every client ends with exactly one `Closed` (a close handshake,
 // either side's) or one `Error` (no connection, a dropped or silent connection);
-// connecting again takes a new client.
+// connecting again takes a new client. A message that a send accepted is written
+// before the client's own close handshake; one that the connection's end kept from
+// going out is handed back by `TextUnsent` or `BinaryUnsent`, in sending order, before
+// that end's `Closed` or `Error`.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +40,8 @@ class WebSocketClient : public Object {
 
   /// Starts connecting; `Opened` or `Error` follows. A second call does nothing.
   void Connect();
-  /// Queues one message; false (nothing sent) unless the connection is open.
+  /// Queues one message; false (nothing sent) unless the connection is open. An
+  /// accepted message is sent, or comes back by `TextUnsent` or `BinaryUnsent`.
   bool SendText(std::string text);
   bool SendBinary(std::vector<std::uint8_t> bytes);
   /// Starts the closing handshake; `Closed` follows when it completes (or at once
@@ -55,6 +59,9 @@ class WebSocketClient : public Object {
   Event<void()> Opened;
   Event<void(const std::string& text)> TextReceived;
   Event<void(const std::vector<std::uint8_t>& bytes)> BinaryReceived;
+  /// Accepted messages the connection ended before writing whole.
+  Event<void(const std::string& text)> TextUnsent;
+  Event<void(const std::vector<std::uint8_t>& bytes)> BinaryUnsent;
   /// The close code and reason: the peer's, or ours when we closed.
   Event<void(std::uint16_t code, const std::string& reason)> Closed;
   Event<void(const std::string& reason)> Error;
@@ -69,6 +76,7 @@ class WebSocketClient : public Object {
 
  private:
   WebSocketClient(std::string url, Options options);
+  bool Send(bool text, std::string data);
   void Deliver();
   void Finish();
   void Stop();

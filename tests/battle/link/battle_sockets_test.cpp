@@ -129,6 +129,7 @@ local Handlers = { log = {} }
 function Handlers.GetInstance() return Handlers end
 function Handlers:onConnected() self.log[#self.log + 1] = "open" end
 function Handlers:onHandleMessage(data) self.log[#self.log + 1] = "data:" .. #data .. ":" .. data:byte(1) end
+function Handlers:onUnsent(data) self.log[#self.log + 1] = "unsent:" .. #data .. ":" .. data:byte(1) end
 function Handlers:onDisconnected(code, message) self.log[#self.log + 1] = "closed:" .. code .. ":" .. message end
 function Handlers:onError(reason) self.log[#self.log + 1] = "error:" .. reason end
 function Handlers.Log() return table.concat(Handlers.log, " ") end
@@ -180,8 +181,9 @@ TEST_F(BattleSocketTest, HandsEveryEventToTheScriptAndForgetsAFinishedClient) {
   client->Opened();
   client->BinaryReceived(Bytes{7, 1, 2});
   client->BinaryReceived(Bytes{});
+  client->BinaryUnsent(Bytes{9, 8});
   client->Closed(4000, "bye");
-  EXPECT_EQ(Log(), "open data:3:7 closed:4000:bye");
+  EXPECT_EQ(Log(), "open data:3:7 unsent:2:9 closed:4000:bye");
   EXPECT_FALSE(manager->Client());
   EXPECT_EQ(manager->State(), 3);
 }

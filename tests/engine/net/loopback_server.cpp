@@ -97,6 +97,7 @@ struct LoopbackServer::Impl {
   std::filesystem::path certFile;
   std::atomic<bool> stopping{false};
   std::atomic<int> requests{0};
+  std::atomic<int> wsMessages{0};
   std::thread acceptThread;
   // A connection's socket is closed under its own lock, so the destructor never
   // shuts down a descriptor number that has since been reused.
@@ -263,6 +264,7 @@ struct LoopbackServer::Impl {
     for (;;) {
       ws.read(buffer, ec);
       if (ec) return;
+      ++wsMessages;
       const std::string text = beast::buffers_to_string(buffer.data());
       if (ws.got_text() && text == "close-me") {
         ws.close(websocket::close_reason(static_cast<websocket::close_code>(4000), "bye"), ec);
@@ -290,6 +292,7 @@ std::string LoopbackServer::WsBase() const {
 }
 const std::filesystem::path& LoopbackServer::CertificateFile() const { return _impl->certFile; }
 int LoopbackServer::RequestCount() const { return _impl->requests; }
+int LoopbackServer::WsMessageCount() const { return _impl->wsMessages; }
 
 struct SmtpTestServer::Impl {
   asio::io_context io;

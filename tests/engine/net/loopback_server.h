@@ -37,6 +37,8 @@ class LoopbackServer {
   const std::filesystem::path& CertificateFile() const;
   /// Requests read so far (WebSocket upgrades included).
   int RequestCount() const;
+  /// Messages the WebSocket echo has read so far, over all its connections.
+  int WsMessageCount() const;
 
   struct Impl;
 

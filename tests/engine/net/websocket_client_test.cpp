@@ -144,6 +144,65 @@ TEST(WebSocketClient, CloseWhileConnectingAndDestroyAreQuiet) {
   EXPECT_EQ(Object::LiveCount(), before - 2);
 }
 
+// Numbered binary messages: what came back, by its number, and what was handed back unsent.
+struct NumberedMessages {
+  std::vector<int> echoed, unsent;
+  std::vector<std::string> ends;  // "closed" or "error", with how many were handed back before it
+
+  static std::vector<std::uint8_t> Message(int number, std::size_t size) {
+    return std::vector<std::uint8_t>(size, static_cast<std::uint8_t>('a' + number));
+  }
+  void Attach(WebSocketClient& ws) {
+    ws.BinaryReceived.Add([this](const std::vector<std::uint8_t>& b) { echoed.push_back(b.front() - 'a'); });
+    ws.BinaryUnsent.Add([this](const std::vector<std::uint8_t>& b) { unsent.push_back(b.front() - 'a'); });
+    ws.Closed.Add([this](std::uint16_t, const std::string&) { ends.push_back(End("closed")); });
+    ws.Error.Add([this](const std::string&) { ends.push_back(End("error")); });
+  }
+  std::string End(const std::string& how) const { return how + " after " + std::to_string(unsent.size()); }
+};
+
+TEST(WebSocketClient, AcceptedMessagesGoOutBeforeTheCloseOrComeBackUnsent) {
+  LoopbackServer server;
+  constexpr int kCount = 8;
+  std::vector<int> all(kCount);
+  for (int i = 0; i < kCount; ++i) all[i] = i;
+
+  // Our close waits for what is queued behind the message being written. (Echoes that
+  // come back after the close frame has gone are not read: the server's count shows.)
+  NumberedMessages closed;
+  auto ws = WebSocketClient::Create(server.WsBase() + "/ws");
+  closed.Attach(*ws);
+  ws->Opened.Add([&] {
+    for (int i = 0; i < kCount; ++i) EXPECT_TRUE(ws->SendBinary(NumberedMessages::Message(i, 64 * 1024)));
+    ws->Close(1000, "close");
+  });
+  ws->Connect();
+  ASSERT_TRUE(PumpUntil([&] { return !closed.ends.empty(); }));
+  EXPECT_EQ(server.WsMessageCount(), kCount);
+  EXPECT_EQ(closed.ends, std::vector<std::string>{"closed after 0"});
+
+  // A connection that breaks hands back, in order and before its error, every accepted
+  // message it did not write whole (the messages are too big for the socket's buffers
+  // to take before the break shows); once it is known to have ended, nothing more is
+  // accepted.
+  NumberedMessages broken;
+  std::vector<int> refused;
+  auto dropped = WebSocketClient::Create(server.WsBase() + "/ws");
+  broken.Attach(*dropped);
+  dropped->Opened.Add([&] {
+    EXPECT_TRUE(dropped->SendText("drop"));
+    for (int i = 0; i < kCount; ++i)
+      if (!dropped->SendBinary(NumberedMessages::Message(i, 4 << 20))) refused.push_back(i);
+  });
+  dropped->Connect();
+  ASSERT_TRUE(PumpUntil([&] { return !broken.ends.empty(); }));
+  std::vector<int> lost = broken.unsent;
+  lost.insert(lost.end(), refused.begin(), refused.end());
+  EXPECT_EQ(lost, all) << "each message is handed back or refused, the accepted first";
+  EXPECT_EQ(broken.ends, std::vector<std::string>{"error after " + std::to_string(broken.unsent.size())});
+  EXPECT_TRUE(broken.echoed.empty());
+}
+
 TEST(WebSocketClient, ASilentPeerTimesOut) {
   LoopbackServer server;
   Recorder rec;

@@ -2,7 +2,8 @@
 -- link the sign-up names, hands every received frame to the session's codec (once:
 -- frames are numbered, and a frame seen before is skipped), sends the own frames the
 -- codec builds, and comes back after a drop with the number of the last frame it saw,
--- so that the server resends what was missed. Refused sends wait for the next open.
+-- so that the server resends what was missed. Refused sends wait for the next open, and
+-- so do frames the socket accepted but could not write before the link went.
 local BattleMessage = require("Game/Network/Messages/BattleMessage")
 
 local BattleSocket = {}
@@ -23,7 +24,7 @@ local SEARCH_WAIT_SECONDS = 3
 local instance
 
 function BattleSocket.GetInstance()
-  if not instance then instance = setmetatable({ pending = {} }, BattleSocket) end
+  if not instance then instance = setmetatable({ pending = {}, unsentAt = 1 }, BattleSocket) end
   return instance
 end
 
@@ -44,7 +45,7 @@ end
 function BattleSocket.Open(url)
   local self = BattleSocket.GetInstance()
   self.url, self.lastSeq, self.inBattle, self.over, self.closing = url, 0, false, false, false
-  self.pending, self.retryUntil = {}, nil
+  self.pending, self.unsentAt, self.retryUntil = {}, 1, nil
   net():PrepareConnection()
   local ws = socket()
   ws:BindScript(MODULE)
@@ -118,6 +119,17 @@ function BattleSocket:onConnected()
   net():HandleConnect()
 end
 
+--- A frame the socket accepted and could not send before the link went (they come
+--- in sending order, before the close): it goes out on the way back, ahead of the
+--- frames refused since. A join is not kept: the way back sends its own.
+function BattleSocket:onUnsent(data)
+  if #data < 12 then return end
+  local _, protocol = string.unpack(">i4i2", data, 7)
+  if protocol == Protocol.Join then return end
+  table.insert(self.pending, math.min(self.unsentAt, #self.pending + 1), data)
+  self.unsentAt = self.unsentAt + 1
+end
+
 function BattleSocket:onHandleMessage(data)
   if #data < 12 then return end
   local seq, protocol = string.unpack(">i4i2", data, 7)
@@ -134,6 +146,7 @@ end
 
 function BattleSocket:Lost(why)
   Native.PLDebug.LogWarning("battle link lost: " .. tostring(why))
+  self.unsentAt = 1
   -- Only a battle's link comes back; a search's is the search's to give up.
   if self.closing or not self.inBattle or self.over then return end
   net():HandleClose()

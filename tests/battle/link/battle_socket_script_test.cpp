@@ -1,0 +1,75 @@
+// The battle link's script side over a stand-in socket and session: what goes out on
+// the way back after a drop, and in which order.
+#include <gtest/gtest.h>
+
+#include "script_stage.h"
+
+namespace {
+
+// A socket that records what it sends while open, and a codec whose frames carry the
+// header fields the script reads back (seq and protocol) followed by the relayed text.
+constexpr const char* kLinkStage = R"(
+package.preload["Game/Network/Messages/BattleMessage"] = function() return {} end
+local function encode(record)
+  return string.pack(">i2i4i4i2", 0, 0, record.seq, record.protocol) .. (record.CustomData or "")
+end
+function frameOf(protocol, text) return encode({ seq = 0, protocol = protocol, CustomData = text }) end
+sent = {}
+ws = { state = 1 }
+function ws.BindScript() end
+function ws.Connect() end
+function ws.HoldClockUntilMessage() end
+function ws.Disconnect() end
+function ws:State() return self.state end
+function ws:SendMessage(bytes)
+  if self.state ~= 1 then return false end
+  local _, protocol = string.unpack(">i4i2", bytes, 7)
+  sent[#sent + 1] = protocol .. ":" .. bytes:sub(13)
+  return true
+end
+local codec = { Transfer2Bytes = function(_, record) return encode(record) end, HandleData = function() end }
+local net = { WSDataHelper = function() return codec end }
+function net.PrepareConnection() end
+function net.HandleConnect() end
+function net.HandleClose() end
+local record = function() return {} end
+Native = {
+  NetService = { Instance = function() return net end },
+  WSManager = { GetInstance = function() return ws end },
+  BattleInfo = { UserInfo = { UserId = "me" }, InitInfo = { roomNo = "room-1" } },
+  PLDebug = { LogWarning = function() end },
+  Time = { RealtimeSinceStartup = function() return 0 end },
+  LurvikTools = { Instance = function() return { DOLateExec = function() end } end },
+  WCommonParam = record, WCustomDataParam = record, WRoundSwitchParam = record,
+}
+BattleSocket = require("Game/Network/BattleSocket")
+)";
+
+class BattleSocketScript : public zintaro::testing::ScriptStageTest {
+ protected:
+  void SetUp() override {
+    Stage({kLinkStage});
+    // In a battle: the join's answer has come.
+    Run("BattleSocket.Open('ws://battle') link = BattleSocket.GetInstance() link:onConnected()"
+        "link:onHandleMessage(string.pack('>i2i4i4i2', 0, 0, 1, 3000))");
+  }
+  std::string Sent() { return Value<std::string>("table.concat(sent, ' ')"); }
+};
+
+// A frame the socket accepted but could not write before the link went goes out on
+// the way back ahead of the frames refused while the link was down; the old join does
+// not go again.
+TEST_F(BattleSocketScript, FramesTheLinkCouldNotSendGoFirstOnTheWayBack) {
+  Run("link:Send(2003, { CustomData = 'A' }) link:Send(2003, { CustomData = 'B' })");
+  Run("ws.state = 2 link:Send(2003, { CustomData = 'D' })");
+  Run("link:onUnsent(frameOf(2003, 'B')) link:onUnsent(frameOf(3000, ''))");
+  Run("link:onDisconnected(1000, 'close') ws.state = 1 sent = {} link:onConnected()");
+  EXPECT_EQ(Sent(), "3000: 2003:B 2003:D");
+
+  // The next drop starts its own run of handed-back frames at the front.
+  Run("ws.state = 2 link:Send(2003, { CustomData = 'F' }) link:onUnsent(frameOf(2003, 'E'))");
+  Run("link:onError('broke') ws.state = 1 sent = {} link:onConnected()");
+  EXPECT_EQ(Sent(), "3000: 2003:E 2003:F");
+}
+
+}  // namespace
