@@ -32,6 +32,16 @@ void ScaleXY(const engine::Ref<engine::SceneObject>& part, float x, float y) {
   part->GetTransform()->SetLocalScale({x, y, z});
 }
 
+// A copy made under the item panel keeps the template's local position, which was taken
+// against the cell's own pivot; a cell pinned by its top edge would show the view half a
+// cell low. The copy sits where the template sits, relative to its new parent.
+void PlaceAsTemplate(const engine::Ref<engine::SceneObject>& copy,
+                     const engine::Ref<engine::SceneObject>& original) {
+  auto to = engine::RefCast<engine::RectTransform>(copy->GetTransform());
+  auto from = engine::RefCast<engine::RectTransform>(original->GetTransform());
+  if (to && from) to->SetAnchoredPosition(from->AnchoredPosition());
+}
+
 // Id-table kinds whose cell shows no count: the month card and the two passes.
 bool HidesCount(std::int32_t rowType) { return rowType == 22 || rowType == 23 || rowType == 24; }
 
@@ -111,6 +121,7 @@ void RewardItemView::ShowCard(float scale) {
   CardConfig = loader->CardConfigs ? loader->GetCardConfig(OwnerReward->id) : nullptr;
   if (_cardItemPre && _itemPanel) {
     _item = engine::SceneObject::Instantiate(_cardItemPre, _itemPanel->GetTransform(), false);
+    PlaceAsTemplate(_item, _cardItemPre);
     _item->SetActive(true);
     _item->GetTransform()->SetLocalScale(glm::vec3(scale));
     if (auto card = _item->GetComponent<Views::UICardView>(); card && CardConfig) {
@@ -127,6 +138,7 @@ void RewardItemView::ShowPerk(const engine::Ref<Pelorin::Match3::Datas::IdConfig
   if (_icon) _icon->Owner().SetActive(false);
   if (!_perksItemPre || !_itemPanel) return;
   _item = engine::SceneObject::Instantiate(_perksItemPre, _itemPanel->GetTransform(), false);
+  PlaceAsTemplate(_item, _perksItemPre);
   _item->SetActive(true);
   _item->GetTransform()->SetLocalScale(glm::vec3(scale + 0.6f));
   if (auto perk = _item->GetComponent<Views::UIPropPrizeView>(); perk && row)

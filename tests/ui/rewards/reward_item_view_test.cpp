@@ -43,8 +43,10 @@ class RewardCell : public engine::testing::SceneTest {
     }
     root = SceneObject::CreateWith<engine::RectTransform>("Cell");
     root->SetActive(awake);
-    for (const char* part : {"Icon", "Item", "Bg", "Glow", "Sparkle", "CardTemplate", "PerkTemplate"})
+    for (const char* part : {"Icon", "Bg", "Glow", "Sparkle", "CardTemplate"})
       SceneObject::Create(part, root->GetTransform());
+    for (const char* part : {"Item", "PerkTemplate"})
+      SceneObject::CreateWith<engine::RectTransform>(part, root->GetTransform());
     auto count = SceneObject::CreateWith<engine::RectTransform>("Count", root->GetTransform());
     count->AddComponent<engine::UiText>();
     engine::RefCast<engine::RectTransform>(count->GetTransform())->SetAnchoredPosition({0.0f, -40.0f});
@@ -117,6 +119,24 @@ TEST_F(RewardCell, ARefilledCellKeepsOneItemViewAndOneTapHandler) {
   EXPECT_EQ(ItemViews(), 0) << "an icon good shows no item view";
   cell->_btnPanel->Press();
   EXPECT_EQ(taps, 1) << "a fill without an action makes the tap do nothing";
+}
+
+TEST_F(RewardCell, APerkViewSitsWhereItsTemplateSitsInACellPinnedByItsTop) {
+  auto rect = [this](const char* path) {
+    return engine::RefCast<engine::RectTransform>(root->GetTransform()->Find(path));
+  };
+  auto cellRect = engine::RefCast<engine::RectTransform>(root->GetTransform());
+  cellRect->SetSizeDelta({170.0f, 170.0f});
+  cellRect->SetPivot({0.5f, 1.0f});
+  for (const char* path : {"Item", "PerkTemplate"}) {
+    rect(path)->SetSizeDelta({100.0f, 100.0f});
+    rect(path)->SetAnchoredPosition({0.0f, 0.0f});
+  }
+  cell->SetData(Good(kPerk, 2), nullptr, 0.6f, false, true, false, nullptr);
+  ASSERT_EQ(ItemViews(), 1);
+  auto view = engine::RefCast<engine::RectTransform>(cell->_itemPanel->GetTransform()->GetChild(0));
+  EXPECT_EQ(view->AnchoredPosition(), glm::vec2(0.0f, 0.0f))
+      << "centred in the item panel, not half a cell low";
 }
 
 /// A milestone whose claim button and animation player exist; its player knows the
