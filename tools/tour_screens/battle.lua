@@ -94,7 +94,7 @@ stop("battle", function()
   end })
   once("match_over", 1.2)
   Tour.waitFor(function() return drive.pressable("Ok") end, 30)
-  once("result", 1.2)
+  once("result", 2.2) -- the gains count up 1.3 s to 1.8 s after the panel opens
   drive.tap("Ok")
   Tour.waitFor(function() return Native.Match3Controller.Instance() == nil end, 30)
   once("home_flights", 0.8)
