@@ -45,8 +45,10 @@ local function slot(i)
       { name = "Prize", rect = prizeRect(),
         image = { preserveAspect = true, raycast = false } },
       card,
+      -- One line no wider than the slot's slice ("10 games" shrinks to fit).
       kit.label({ name = "Count", text = "", size = 26, bold = true, color = palette.onColor, outline = 4,
-        outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, -30 }, { 120, 40 }, { 0.5, 0 }) }),
+        outlineColor = palette.shadow, wrap = false, overflow = "bestfit",
+        rect = kit.rect({ 0.5, 0 }, { 0, -30 }, { 76, 40 }, { 0.5, 0 }) }),
     },
   }
 end
