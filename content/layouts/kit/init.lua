@@ -107,15 +107,22 @@ end
 --- size (font), rect, element, icon (a sprite to show left of the caption).
 function kit.button(opts)
   local children = { shadow({ shadowColor = palette.shadow }) }
+  -- With an icon, the caption keeps to the room right of it.
+  local captionRect = opts.icon and kit.rect("fill", { 36, 4 }, { -96, 0 }) or kit.rect("fill", { 0, 4 },
+    { -2 * spacing.m, 0 })
   local face = {
     name = "Face",
     rect = kit.rect("fill"),
     image = { sprite = sprites.button, type = "sliced", color = opts.color or palette.primary },
     children = {
       kit.label({ name = "Caption", text = opts.text, key = opts.key, size = opts.size or font.button, bold = true,
-        color = opts.textColor or palette.onColor, rect = kit.rect("fill", { 0, 4 }, { -2 * spacing.m, 0 }) }),
+        color = opts.textColor or palette.onColor, rect = captionRect }),
     },
   }
+  if opts.icon then
+    face.children[2] = kit.icon({ name = "Icon", sprite = opts.icon,
+      rect = kit.rect({ 0, 0.5 }, { 22, 0 }, { 68, 68 }, { 0, 0.5 }) })
+  end
   children[2] = face
   return {
     name = opts.name or "Button",

@@ -34,9 +34,9 @@ function LocalOffers.SavingText(pack)
   return HomeUI.Format("offer.save", math.floor((pack.worth - pack.price) * 100 / pack.worth + 0.5))
 end
 
---- The price on a buy button's caption.
+--- The price on a buy button's caption (the button shows the coin beside it).
 function LocalOffers.ShowPrice(view, buttonPath, price)
-  HomeUI.SetText(view, buttonPath .. "/Face/Caption", ("💰 %d"):format(price))
+  HomeUI.SetText(view, buttonPath .. "/Face/Caption", ("%d"):format(price))
 end
 
 --- A countdown on the label at `path` until `endTime()`; at the end `onOver` runs. The
