@@ -171,7 +171,9 @@ function packs.build(name)
         image = { sprite = sprites.star, preserveAspect = true, color = row.ribbon .. "55", raycast = false } },
       kit.label({ name = "Emblem", text = row.emblem, size = 170, rect = kit.rect({ 0.5, 1 }, { 0, -170 }, { 300, 300 },
         { 0.5, 1 }) }),
-      row.perks and perkRows(-330) or goodsRow(-470),
+      -- A fan of hero cards stands taller than a row of goods: it sits higher, clear of
+      -- the hero's name under it.
+      row.perks and perkRows(-330) or goodsRow(row.fan and -420 or -470),
       { name = "Prizes", active = false, rect = kit.rect({ 0.5, 1 }, { 0, -470 }, { 10, 10 }, { 0.5, 1 }) },
       kit.label({ name = "CardName", text = "", size = font.body, bold = true, color = palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 350 }, { 760, 60 }, { 0.5, 0 }) }),
