@@ -107,6 +107,8 @@ end
 --- size (font), rect, element, icon (a sprite to show left of the caption).
 function kit.button(opts)
   local children = { shadow({ shadowColor = palette.shadow }) }
+  -- White is unreadable on the light gold face: its caption is dark.
+  local textColor = opts.textColor or (opts.color == palette.gold and palette.ink or palette.onColor)
   -- With an icon, the caption keeps to the room right of it.
   local captionRect = opts.icon and kit.rect("fill", { 36, 4 }, { -96, 0 }) or kit.rect("fill", { 0, 4 },
     { -2 * spacing.m, 0 })
@@ -116,7 +118,7 @@ function kit.button(opts)
     image = { sprite = sprites.button, type = "sliced", color = opts.color or palette.primary },
     children = {
       kit.label({ name = "Caption", text = opts.text, key = opts.key, size = opts.size or font.button, bold = true,
-        color = opts.textColor or palette.onColor, rect = captionRect }),
+        color = textColor, rect = captionRect }),
     },
   }
   if opts.icon then
