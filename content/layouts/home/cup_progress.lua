@@ -9,14 +9,18 @@ local art = theme.homeArt
 local TOP_HEIGHT = 190
 local BAR_WIDTH = 300
 
-local function prize(name, viewType, sprite)
+-- `nativeSize`: the icon's picture size when its view sizes the icon to its picture; the
+-- icon is scaled so that it still shows at the prize's size.
+local function prize(name, viewType, sprite, nativeSize)
+  local iconRect = kit.rect({ 0.5, 0.5 }, { 0, 6 }, { 70, 70 })
+  if nativeSize then iconRect.scale = 70 / nativeSize end
   return {
     name = name,
     rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 84, 84 }),
     element = { preferredWidth = 84, preferredHeight = 84 },
     components = { { type = viewType } },
     children = {
-      kit.icon({ name = "Icon", sprite = sprite, rect = kit.rect({ 0.5, 0.5 }, { 0, 6 }, { 70, 70 }) }),
+      kit.icon({ name = "Icon", sprite = sprite, rect = iconRect }),
       kit.label({ name = "Count", text = "", size = 24, bold = true, color = palette.onColor,
         outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, -8 }, { 90, 30 }, { 0.5, 0 }) }),
     },
@@ -70,7 +74,7 @@ local strip = {
     { name = "Templates", active = false, rect = kit.rect("fill"),
       children = {
         prize("Prop", "UIHomeProgressPropGift", { address = "art/perks/perk_203.svg", size = { 128, 128 } }),
-        prize("Common", "UIHomeProgressCommonGift", art("icon_coin", 96)),
+        prize("Common", "UIHomeProgressCommonGift", art("icon_coin", 96), 128),
         cardPrize(),
       } },
   },
