@@ -8,7 +8,8 @@ namespace Pelorin::Match3::Datas {
 
 std::string SFacebookBindResult::ToString() {
   PATCHABLE(ToString);
-  return fmt::format("{}\n{}\n{}\n{}\n{}\n{}", isNew ? "True" : "False", uid, gid, nickName, coin, crown);
+  return fmt::format("{0}\n{1}\n{2}\n{3}\n{4}\n{5}", isNew ? "True" : "False", uid, gid, nickName, coin,
+                     crown);
 }
 
 }  // namespace Pelorin::Match3::Datas
