@@ -27,8 +27,10 @@
 #include "config/datas/fx_datas.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
+#include "engine/ai/behaviour_graph.h"
 #include "engine/anim/clip_player.h"
 #include "engine/assets/pool.h"
+#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -232,6 +234,34 @@ TEST_F(FXPresenterTest, WithoutTheSoloActionsExplosionsScoreNothingButLightningS
   targets.Add(grid->GetCell(5, 5));
   SignalBus::OnExplodeLightning(grid->GetCell(0, 0), targets);
   EXPECT_EQ(CountShowing("FX_LightningPath"), 1);
+}
+
+TEST_F(FXPresenterTest, AChainThatOutlivesItsBattleScoresNobodyAndLogsNothing) {
+  auto graph = MakeRef<engine::BehaviourGraph>();
+  graph->AddState("CheckInputState");
+  graph->AddState("SurrenderEndState");
+  graph->AddAnyStateTransition("Surrender", "SurrenderEndState");
+  graph->Start();
+  controller->FsmOwner = graph;
+  std::vector<std::string> errors;
+  const int sink = engine::AddLogSink([&](engine::LogLevel level, std::string_view line) {
+    if (level >= engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  SignalBus::OnExplodeItem(Item(1, 1, ItemType::NormalColor, ColorType::Color3));
+  ASSERT_EQ(BattleInfo::UserInfo->GetScore(), 1) << "a battle still on scores";
+  const int flyers = CountShowing("FX_Score_Blue");
+
+  // A surrender cuts into a chain; its result screen then drops the battle records.
+  graph->SendEvent("Surrender");
+  SignalBus::OnExplodeItem(Item(2, 2, ItemType::NormalColor, ColorType::Color3));
+  SignalBus::OnExplodeCell(grid->GetCell(3, 3));
+  EXPECT_EQ(BattleInfo::UserInfo->GetScore(), 1);
+  EXPECT_GE(CountShowing("FX_Explode"), 2) << "the blast still shows";
+  BattleInfo::Reset();
+  SignalBus::OnExplodeItem(Item(4, 4, ItemType::NormalColor, ColorType::Color3));
+  EXPECT_EQ(CountShowing("FX_Score_Blue"), flyers) << "no flight leaves after the end";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  engine::RemoveLogSink(sink);
 }
 
 TEST_F(FXPresenterTest, LightsGoBackAfterTheirTimeAndOffClipOrStayWithTheirOwner) {

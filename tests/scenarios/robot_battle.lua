@@ -111,3 +111,47 @@ drive.screenshot("robot_battle_given_up.png")
 drive.waitFor(function() return drive.pressable("Ok") end, 10)
 drive.tap("Ok")
 drive.waitFor(function() return controller() == nil and home() ~= nil end, 30)
+
+-- Leaving while the hammer smashes a special, and tapping the match-over banner away as
+-- soon as it takes a tap: the special's blast goes on under the result screen, which has
+-- dropped the battle's records by then, and scores for nobody.
+drive.openBattle({ seed = SEED, perks = { 201, 202 } })
+local function ownInput()
+  return state() == "CheckInputState" and ownTurn() and controller().LevelPresenter._inputManager:IsInputAvailable()
+end
+local function specialCell()
+  local cells = controller().LevelPresenter.GridPresenter.ExistingCells
+  for i = 0, cells.Count - 1 do
+    local item = cells[i].MatchItem
+    if item and item.ItemType ~= Native.ItemType.NormalColor and Native.BasePerksView.IsClickableCell(cells[i]) then
+      return cells[i]
+    end
+  end
+end
+local special
+while not special do
+  assert(state() ~= "SurrenderEndState" and state() ~= "BattleEndState", "a special came before the end")
+  drive.waitFor(ownInput, 60)
+  special = specialCell()
+  if not special then
+    local move = DetectUtil.DetectPossibleSwaps()[0]
+    drive.swipe(move.MovedCell.X, move.MovedCell.Y, move.NativeCell.X, move.NativeCell.Y)
+    drive.waitFor(function() return state() ~= "CheckInputState" end, 5)
+  end
+end
+controller().PerksPresenter.UserPerks1:OnBtnClick()
+drive.wait(0.5)
+drive.tapCell(special.X, special.Y)
+drive.tap("Exit")
+drive.tap("Leave")
+local TAPPED_AWAY = "Match Over --> Tap To Continue"
+local tappedBefore = drive.logged(TAPPED_AWAY)
+drive.waitFor(function()
+  pcall(drive.tap, "Continue")
+  return drive.logged(TAPPED_AWAY) > tappedBefore
+end, 5)
+drive.waitFor(function() return drive.pressable("Ok") end, 10)
+drive.wait(2)
+assert(info.UserInfo == nil, "the result screen dropped the battle's records")
+drive.tap("Ok")
+drive.waitFor(function() return controller() == nil and home() ~= nil end, 30)

@@ -187,6 +187,9 @@ class FXPresenter : public Views::MonoBase {
   Clip PlayOnce(const FX& fx, const std::string& clip);
   Clip ShowLightFrom(Types::FXType fxType, glm::vec3 pos, float duration, std::int32_t orderInLayer,
                      const std::string& firstClip, Action onComplete);
+  /// Whether the battle's state machine has entered an end state: a chain that a
+  /// surrender cut into still explodes on the board, but scores and charges nobody.
+  bool IsBattleOver();
   /// Adds `count` units of `addition` to the mover and flies each from `from`.
   void ScoreUnits(glm::vec3 from, std::int32_t addition, std::int32_t count);
   void EnergyStep(const ItemRef& item);

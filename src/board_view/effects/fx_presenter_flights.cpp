@@ -102,6 +102,10 @@ FXPresenter::Mover FXPresenter::MoverOf(bool isUser) {
 
 FXPresenter::Mover FXPresenter::CurrentMover() { return MoverOf(_netService && _netService->IsSelfTurn()); }
 
+// Once the battle is over its result stands, and the result screen may already have
+// dropped the battle records that the flights would add to.
+bool FXPresenter::IsBattleOver() { return _match3Controller && _match3Controller->IsEndState(); }
+
 // ---- Score -----------------------------------------------------------------------
 
 std::int32_t FXPresenter::GetScoreAddition(const ItemRef& item) {
@@ -195,7 +199,7 @@ void FXPresenter::ScoreUnits(glm::vec3 from, std::int32_t addition, std::int32_t
 
 void FXPresenter::ShowScoreOnly(CellRef cell) {
   PATCHABLE(ShowScoreOnly, cell);
-  if (!cell) return;
+  if (!cell || IsBattleOver()) return;
   auto item = cell->MatchItem;
   if (!item) {
     ScoreUnits(cell->Position(), 1, 1);
@@ -209,6 +213,7 @@ void FXPresenter::ShowScoreOnly(CellRef cell) {
 
 void FXPresenter::ShowScore(ItemRef item) {
   PATCHABLE(ShowScore, item);
+  if (IsBattleOver()) return;
   if (!item || !BattleInfo::UserInfo || !BattleInfo::OpInfo) {
     engine::Log(engine::LogLevel::Error, "ShowScore2, invalid item");
     return;
@@ -226,7 +231,7 @@ void FXPresenter::ShowScore(ItemRef item) {
 
 void FXPresenter::OnConchExplored(ItemRef item, int score) {
   PATCHABLE(OnConchExplored, item, score);
-  if (!item || score <= 0) return;
+  if (!item || score <= 0 || IsBattleOver()) return;
   const Mover mover = CurrentMover();
   // Announced without being added to the records, as the conch always was; the
   // round's tally counts it so that delivered and expected still meet.
@@ -317,7 +322,7 @@ void FXPresenter::FlyEnergy(glm::vec3 from, const Ref<PlayerData>& playerData, g
 
 void FXPresenter::ShowRedDangerEnergy(ItemRef item) {
   PATCHABLE(ShowRedDangerEnergy, item);
-  if (!item) return;
+  if (!item || IsBattleOver()) return;
   const bool selfTurn = _netService && _netService->IsSelfTurn();
   const Mover other = MoverOf(!selfTurn);
   ShowEnergy(item, other.data, other.energyPos, other.collectFx, other.collectExplodeFx);
@@ -325,7 +330,7 @@ void FXPresenter::ShowRedDangerEnergy(ItemRef item) {
 
 void FXPresenter::ShowTreatureEnergy(ItemRef item, int energy) {
   PATCHABLE(ShowTreatureEnergy, item, energy);
-  if (!item || energy <= 0) return;
+  if (!item || energy <= 0 || IsBattleOver()) return;
   const Mover mover = CurrentMover();
   for (int i = 0; i < energy; ++i) {
     const glm::vec3 from = _lurvikTools->GetRandomPos(item->Position(), kTreasureScatterX, kTreasureScatterY);
