@@ -232,9 +232,14 @@ local function onTutorialStart(step, rect)
   if step == Step.LadderRewardStart or step == Step.SeasonPassBtn then
     highlight(rect, mainCanvas(), true)
     sayBelow(rect, step == Step.LadderRewardStart and "guide.ladder.start" or "guide.season.button")
-  elseif step == Step.LadderStage1Reward or step == Step.SeasonPassClaim then
+  elseif step == Step.LadderStage1Reward then
+    -- Under the row, past the hand: over it the note would hide the row above, whose
+    -- own prize may be waiting too.
     highlight(rect, rectOf(lesson.popup.gameObject), true)
-    sayAbove(rect, step == Step.LadderStage1Reward and "guide.ladder.claim" or "guide.season.claim")
+    sayBelow(rect, "guide.ladder.claim")
+  elseif step == Step.SeasonPassClaim then
+    highlight(rect, rectOf(lesson.popup.gameObject), true)
+    sayAbove(rect, "guide.season.claim")
   elseif step == Step.SeasonPassStarProgress then
     highlight(rect, rectOf(lesson.popup.gameObject), false)
     sayBelow(rect, "guide.season.stars")
