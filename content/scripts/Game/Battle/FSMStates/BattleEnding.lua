@@ -56,7 +56,10 @@ function BattleEnding.End(state)
   local hud = state:Hud()
   if hud and hud._matchOver then
     local banner = hud._matchOver
-    Native.UIParts.SetText(banner:GetSceneObject(), "Banner/Headline", won and "VICTORY" or "DEFEAT")
+    -- The headline in the player's language; the string tables translate the English words.
+    local headline = won and "VICTORY" or "DEFEAT"
+    local words = Native.LurvikTools.Instance():GetLocalizedString(headline, "")
+    Native.UIParts.SetText(banner:GetSceneObject(), "Banner/Headline", words ~= "" and words or headline)
     -- The players' records name their heroes once the HUD has them; the start record always does.
     local start = info.InitInfo
     local function pick(own, fromStart) return (own ~= nil and own ~= 0) and own or fromStart or 0 end
