@@ -35,7 +35,7 @@ local dialog = kit.popup({
     {
       name = "Tickets",
       rect = kit.rect({ 0.5, 1 }, { 0, -190 }, { 420, 150 }, { 0.5, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.gold, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false },
       clips = { clip("Default", 0.3, pulse("", 1.08)) },
       children = {
         kit.label({ name = "Glyph", text = "🎟", size = 90,
