@@ -74,14 +74,15 @@ local header = {
       rect = kit.rect({ 0.5, 1 }, { 0, -70 }, { 900, 44 }, { 0.5, 1 }) }),
     kit.label({ name = "Stars", text = "", size = font.small, bold = true, color = palette.primary,
       rect = kit.rect({ 0, 1 }, { 20, -130 }, { 520, 50 }, { 0, 1 }) }),
+    -- The dark glass track; its fills are bright pictures, which a tint shows as they are.
     { name = "Progress", rect = kit.rect({ 0, 1 }, { 20, -190 }, { 520, 40 }, { 0, 1 }),
       image = { sprite = sprites.pill, type = "sliced", color = palette.surfaceAlt, raycast = false },
       components = { { type = "UISeasonSliderview" } },
       children = {
         { name = "Back", rect = kit.rect({ 0, 0 }, { 0, 0 }, { 520, 0 }, { 0, 0 }),
-          image = { sprite = sprites.pill, type = "sliced", color = "#ffd23f80", raycast = false } },
+          image = { sprite = sprites.button, type = "sliced", color = "#ffd23f80", raycast = false } },
         { name = "Front", rect = kit.rect({ 0, 0 }, { 0, 0 }, { 520, 0 }, { 0, 0 }),
-          image = { sprite = sprites.pill, type = "sliced", color = palette.gold, raycast = false } },
+          image = { sprite = sprites.button, type = "sliced", color = palette.gold, raycast = false } },
       } },
     kit.button({ name = "Unlock", text = "Premium · 500", color = palette.gem, size = 34,
       rect = kit.rect({ 1, 1 }, { -20, -120 }, { 360, 110 }, { 1, 1 }) }),

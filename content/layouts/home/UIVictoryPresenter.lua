@@ -56,9 +56,11 @@ local dialog = kit.popup({
       rect = kit.rect({ 0.5, 1 }, { 0, -560 }, { WIDTH - 100, 44 }, { 0.5, 1 }),
       image = { sprite = sprites.pill, type = "sliced", color = palette.surfaceAlt, raycast = false },
       children = {
+        -- A bright fill on the dark glass track, and light figures over both.
         { name = "Bar", rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 0, 44 }, { 0, 0.5 }),
-          image = { sprite = sprites.pill, type = "sliced", color = palette.primary, raycast = false } },
-        kit.label({ name = "Value", text = "", size = 30, bold = true, color = palette.ink }),
+          image = { sprite = sprites.button, type = "sliced", color = palette.primary, raycast = false } },
+        kit.label({ name = "Value", text = "", size = 30, bold = true, color = palette.onColor, outline = 3,
+          outlineColor = palette.shadow }),
       },
     }),
     scripted("UIWinStreakGetPrize", "Game/Season/WinStreakPrize", {
