@@ -89,7 +89,8 @@ local function gain(name, icon, x, color)
   return {
     name = name,
     rect = kit.rect({ 0.5, 0.5 }, { x, 0 }, { 260, 96 }),
-    image = { sprite = theme.sprites.pill, type = "sliced", color = palette.surfaceAlt, raycast = false },
+    -- The light button picture: the glass pill would tint dark under the dark figures.
+    image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt, raycast = false },
     clips = clips(bump(0.25)),
     children = {
       kit.label({ name = "Icon", text = icon, size = font.heading,
