@@ -88,7 +88,7 @@ local page = {
     {
       name = "Points",
       rect = kit.rect({ 1, 1 }, { 0, 0 }, { 260, 80 }, { 1, 1 }),
-      image = { sprite = theme.sprites.pill, type = "sliced", color = palette.surfaceAlt, raycast = false },
+      image = { sprite = theme.sprites.button, type = "sliced", color = palette.surfaceAlt, raycast = false },
       children = {
         kit.icon({ name = "Icon", sprite = theme.sprites.star,
           rect = kit.rect({ 0, 0.5 }, { 14, 0 }, { 60, 60 }, { 0, 0.5 }) }),
