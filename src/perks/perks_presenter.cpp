@@ -253,9 +253,12 @@ void PerksPresenter::OnExecOtherPerks(std::int32_t perksId) {
     PLDebug::LogWarning(fmt::format("OnExecOtherPerks: {} outside the opponent's turn is ignored", perksId));
     return;
   }
-  if (CurPerks && CurPerks->GetIsExecuting()) return;
-  for (const auto& view : {OpPerks1, OpPerks2})
-    if (view && view->GetIsExecuting()) return;
+  const auto running = [](const ViewRef& view) { return view && view->GetIsExecuting(); };
+  if (running(CurPerks) || running(OpPerks1) || running(OpPerks2)) {
+    // The opponent's board took the use: here it is lost, and its effect with it.
+    PLDebug::LogWarning(fmt::format("OnExecOtherPerks: {} while a perk still runs is ignored", perksId));
+    return;
+  }
   auto view = FindOpView(perksId);
   if (!view) {
     PLDebug::LogWarning(fmt::format("OnExecOtherPerks: no unused perk {} of the opponent", perksId));
