@@ -15,3 +15,22 @@ drive.serverUp()
 drive.tap("TryButton")
 drive.waitFor(function() return not noticeShown() end, 5)
 drive.home()
+
+-- The server goes away again while the player opens the season pass: its request holds
+-- the screen for a while, then gives up with the connection tip and hands the screen
+-- back; with the server back, the pass opens.
+drive.allowErrors("Couldn't connect to server")
+drive.allowErrors("WebSocket OnError!")
+drive.serverDown()
+drive.tap("SeasonPassButton")
+drive.wait(1)
+assert(not drive.inputBack(), "the request holds the screen while it waits")
+drive.waitFor(function() return drive.inputBack() and drive.pressable("ConfirmButton") end, 15)
+drive.screenshot("server_down_season_pass.png")
+drive.tap("ConfirmButton")
+drive.tap("CloseButton")
+drive.serverUp()
+drive.waitFor(function() return drive.pressable("SeasonPassButton") end, 10)
+drive.tap("SeasonPassButton")
+drive.waitFor(function() return drive.pressable("CloseButton") end, 10)
+assert(drive.where("ConfirmButton") == nil, "with the server back the pass opens without a tip")

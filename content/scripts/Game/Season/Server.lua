@@ -1,7 +1,7 @@
 -- The season screens' requests to the game server: input and the back key are off
--- while one runs and come back with its answer; a refusal says why in a tip and
--- changes nothing; a grant flies home through the reward distributor, which also
--- hands the new holdings to the session.
+-- while one runs and come back with its answer, or after a while without one; a
+-- refusal says why in a tip and changes nothing; a grant flies home through the reward
+-- distributor, which also hands the new holdings to the session.
 local json = require("rapidjson")
 local Purchase = require("Game/Home/Purchase")
 
@@ -18,6 +18,11 @@ local REFUSALS = {
   [4114] = "season.refused.limit",
 }
 local function backKey() return Native.MobileTaskManager.Instance() end
+-- How long a request may hold the screen: one that the server has not answered by then
+-- (it is away, or the network is) is given up with the connection tip, and the player
+-- has the screen back instead of waiting behind the overlay until the server returns.
+local ANSWER_LIMIT_SECONDS = 10
+local NO_ANSWER = 0
 
 --- Posts `body` to `path`; `onDone(answer)` with the answer's data, `onRefused(code)`
 --- after the refusal's tip. Input and the back key are given back before either runs.
@@ -26,7 +31,10 @@ function Server.Call(path, body, onDone, onRefused)
   tools():SetEventSystemEnable(false)
   backKey():SetEnable(false)
   if loading then loading:OpenWait() end
+  local task, limit
   local function settle()
+    if limit then limit:Kill(false) end
+    limit = nil
     tools():SetEventSystemEnable(true)
     backKey():SetEnable(true)
     if loading then loading:CloseWait() end
@@ -36,21 +44,30 @@ function Server.Call(path, body, onDone, onRefused)
     local reason = REFUSALS[code]
     if reason then
       tools():OpenTip(reason .. ".title", reason .. ".doc", "win.btn.yes", nil, "")
+    elseif code == NO_ANSWER then
+      tools():OpenTip("connection.error.problem.tittle", "connection.error.problem.doc",
+        "connection.error.problem.btn", nil, "")
     else
       Purchase.ShowRefusal(code)
     end
     if onRefused then onRefused(code) end
   end
-  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
+  task = Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
     function(text)
       local ok, data = pcall(json.decode, text)
       local answer = ok and type(data) == "table" and (data.data or data) or nil
-      if not answer then return refuse(0) end
+      if not answer then return refuse(NO_ANSWER) end
       settle()
       onDone(answer)
     end,
     function(code) refuse(code) end,
-    Native.PostRetryType.TipRetry)
+    Native.PostRetryType.SilentRetry)
+  -- Answers come in a later frame, never within the post: the limit is always set first.
+  limit = tools():DOLateExec(ANSWER_LIMIT_SECONDS, function()
+    limit = nil
+    if task then task:Stop() end
+    refuse(NO_ANSWER)
+  end)
 end
 
 --- Posts `body` without the wait overlay or a tip; `onDone(answer)` on success, a
