@@ -11,6 +11,9 @@ local SEED = tonumber(os.getenv("ZIN_ROUGH_SEED") or "") or 1
 -- gives up, or gets its answer once the server is back, within a minute of real time,
 -- however fast the headless game runs meanwhile).
 local STUCK_SECONDS, STUCK_REAL_SECONDS = 45, 60
+-- A stretch with nothing to press longer than this is pictured once and reported when
+-- it ends, so that a long one can be looked into.
+local NOTED_SECONDS = 20
 local PAUSE = 0.2 -- between two actions, so that openings and flights get under way
 
 -- Buttons a player may press but that end the session: the quit dialog's quit.
@@ -67,6 +70,7 @@ end
 local counts = { tap = 0, back = 0, swipe = 0, drag = 0, missed = 0, battles = 0, searches = 0, cancels = 0 }
 local lastPressable, lastPressableReal = drive.seconds(), os.time()
 local longestNothing = 0
+local nothingPictured = false
 local wasInBattle = false
 local wasSearching, keepSearching = false, false
 
@@ -89,8 +93,16 @@ local function act()
   local names = pressables()
   local now = drive.seconds()
   if #names > 0 then
-    longestNothing = math.max(longestNothing, now - lastPressable)
-    lastPressable, lastPressableReal = now, os.time()
+    local stretch = now - lastPressable
+    if stretch > NOTED_SECONDS then
+      print(("rough nothing to press for %.1f s of game time and %d s of real time, then '%s' (battle state '%s')")
+        :format(stretch, os.time() - lastPressableReal, names[1], drive.battleState()))
+    end
+    longestNothing = math.max(longestNothing, stretch)
+    lastPressable, lastPressableReal, nothingPictured = now, os.time(), false
+  elseif now - lastPressable > NOTED_SECONDS and not nothingPictured then
+    nothingPictured = true
+    drive.screenshot(("rough_nothing_%.0f.png"):format(now))
   elseif now - lastPressable > STUCK_SECONDS and os.time() - lastPressableReal > STUCK_REAL_SECONDS then
     drive.screenshot("rough_stuck.png")
     error(("nothing to press for %d s of game time and %d s of real time (battle state '%s')")
