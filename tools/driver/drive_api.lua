@@ -230,6 +230,7 @@ function drive.home(options)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.SeasonPass, Native.TutorialType.SeasonPassBuyBtnTip)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Sticker, Native.TutorialType.StickerDragMove1)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Shop, Native.TutorialType.ShopDailySpecialFree)
+  Native.engine.Preferences.SetInt(Native.Defines.NameVal.UnlockTeam, 1)
   tutorial.enabled = false
   drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
   if pressable("AgreeButton") then drive.tap("AgreeButton") end

@@ -118,7 +118,10 @@ local lock = kit.panel({
     kit.icon({ name = "Icon", sprite = theme.homeArt("tab_team", 256),
       rect = kit.rect({ 0.5, 1 }, { 0, -60 }, { 240, 240 }, { 0.5, 1 }) }),
     kit.label({ name = "Note", text = "Teams open at 600 cups: chat with your team and trade hero cards.",
-      size = font.body, color = palette.inkSoft, rect = kit.rect({ 0.5, 0 }, { 0, 70 }, { 780, 300 }, { 0.5, 0 }) }),
+      size = font.body, color = palette.inkSoft, rect = kit.rect({ 0.5, 0 }, { 0, 170 }, { 780, 240 }, { 0.5, 0 }) }),
+    -- Shown once teams have opened for a player who has not unlocked them yet.
+    kit.button({ name = "UnlockButton", text = "Unlock", color = palette.success, active = false,
+      rect = kit.rect({ 0.5, 0 }, { 0, 50 }, { 420, 120 }, { 0.5, 0 }) }),
   },
 })
 lock.components = kit.scripted("UITeamLockView", "Game/Team/TeamLock")

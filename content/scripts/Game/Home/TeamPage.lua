@@ -10,6 +10,11 @@ local TeamPage = {}
 TeamPage.__index = TeamPage
 
 local REFRESH_EVENTS = { "OnTeamLeave", "OnJoinTeam", "OnCheckTeamState", "OnUnlockTeam" }
+local TAB = 1 -- the tab's place on the bottom bar
+local UNLOCK_BUTTON = "Lock/Body/UnlockButton"
+
+-- Required when used: the lessons reach the home page, which holds this tab.
+local function lessons() return require("Game/Tutorial/FeatureLessons") end
 
 function TeamPage.new()
   return setmetatable({ ready = false }, TeamPage)
@@ -32,17 +37,27 @@ function TeamPage:Init()
   self.onChange = function() self:Refresh() end
   TeamTopToggle.Wire(self, function(index) self:ShowTab(index) end)
   for _, name in ipairs(REFRESH_EVENTS) do Native.add(Native.SignalBus, name, self.onChange) end
+  HomeUI.OnClick(self, UNLOCK_BUTTON, function()
+    TeamScreens.Unlock()
+    lessons().TeamUnlocked(self)
+  end)
+  self.onTab = function(page)
+    if page == TAB then lessons().TeamShown(self) end
+  end
+  Native.add(Native.SignalBus, "OnSelectTabPage", self.onTab)
   self:Refresh()
 end
 
 function TeamPage:DoDestroy()
   if not self.onChange then return end
   for _, name in ipairs(REFRESH_EVENTS) do Native.remove(Native.SignalBus, name, self.onChange) end
+  Native.remove(Native.SignalBus, "OnSelectTabPage", self.onTab)
 end
 
 --- Shows the one screen that fits the player's team state.
 function TeamPage:Refresh()
-  local unlocked, inTeam = TeamScreens.Unlocked(), TeamScreens.OwnTid() ~= 0
+  local unlocked = TeamScreens.Unlocked() and not TeamScreens.awaitingUnlock
+  local inTeam = TeamScreens.OwnTid() ~= 0
   HomeUI.Show(self, "Lock", not unlocked)
   HomeUI.Show(self, "TopToggle", unlocked)
   if not unlocked then

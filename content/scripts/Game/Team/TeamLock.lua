@@ -9,8 +9,13 @@ function TeamLock.new()
   return setmetatable({}, TeamLock)
 end
 
+--- The note on the cups that open teams; once they are open (`awaitingUnlock`), the
+--- note that says so and the Unlock button.
 function TeamLock:Init()
-  HomeUI.SetText(self, "Body/Note", HomeUI.Format("team.locked.note", TeamScreens.UNLOCK_CUPS))
+  local open = TeamScreens.awaitingUnlock
+  HomeUI.SetText(self, "Body/Note",
+    open and HomeUI.Text("team.unlock.note") or HomeUI.Format("team.locked.note", TeamScreens.UNLOCK_CUPS))
+  HomeUI.Show(self, "Body/UnlockButton", open)
 end
 
 function TeamLock:Close()

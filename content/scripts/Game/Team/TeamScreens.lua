@@ -55,6 +55,19 @@ function TeamScreens.Unlocked()
   return team ~= nil and (team.max_cup or 0) >= TeamScreens.UNLOCK_CUPS
 end
 
+-- While the team lesson runs, the lock screen stays up with its Unlock button until the
+-- player taps it; a restart or another visit shows the teams themselves.
+TeamScreens.awaitingUnlock = false
+
+--- The lock screen's Unlock button was tapped: teams are unlocked for good (the lesson
+--- reads this key), and the tab shows them.
+function TeamScreens.Unlock()
+  TeamScreens.awaitingUnlock = false
+  Native.engine.Preferences.SetInt(Native.Defines.NameVal.UnlockTeam, 1)
+  Native.engine.Preferences.Save()
+  raise("OnUnlockTeam")
+end
+
 --- The chat link's room comes from its address: a new team needs a new link.
 local function relink()
   local chat = Native.ChatSocketManager.Instance()

@@ -9,7 +9,10 @@
 -- - the sticker album (past its cups, until a sticker is stuck in): the Album tab, the
 --   album's opening, its first stickers, the first book and the first sticker stuck in;
 -- - the shop (its tab opened past the cup road's first reward while the free gift, a
---   spin in it, waits): the offers scroll to the gift, which is shown, then taken.
+--   spin in it, waits): the offers scroll to the gift, which is shown, then taken;
+-- - teams (at their cups, for a player in no team who has not unlocked them): the Team
+--   tab, the lock screen's Unlock button, then the team screen's parts: the teams, the
+--   joining, the founding and the search.
 -- Their gates read the account: the service's ladder list, which this module fills
 -- afresh from the cup road, and the season pass from the server, which it puts in the
 -- scripts' model.
@@ -18,6 +21,7 @@ local CupRoad = require("Game/Home/CupRoad")
 local ModelManager = require("Game/Model/ModelManager")
 local Server = require("Game/Season/Server")
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+local TeamScreens = require("Game/Team/TeamScreens")
 
 local FeatureLessons = {}
 
@@ -27,6 +31,7 @@ local SEASON_INFO = "/SeasonPassService/getSeasonInfo"
 local LADDER_STEP_CUPS = 60
 local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
 local ALBUM_TAB = "BookButton"
+local TEAM_TAB = "TeamButton"
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
 local CANVAS_WIDTH = 1080
 local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
@@ -223,6 +228,47 @@ local function shopStep(step, rect)
   end)
 end
 
+-- ---- The team lesson.
+
+local Guide = Native.Defines.LocalLizedKey
+-- Its steps in order (the manager keeps no table of them, and raises none): where each
+-- points on the team tab, whether the hand taps it (the others pass on a touch anywhere),
+-- the guide's words and whether they stand above the control.
+local TEAM_STEPS = {
+  { step = Step.TeamTabBtn, tap = true, key = Guide.GuideTeamBtnUnlock, above = true },
+  { step = Step.TeamUnlockBtn, path = "Lock/Body/UnlockButton", tap = true, key = Guide.GuideTeamUnlock },
+  { step = Step.TeamTagTeam, path = "TopToggle/TeamsTab", key = "guide.team.teams" },
+  { step = Step.TeamTagTeamJoin, path = "Teams/TeamList", key = Guide.GuideTeamJoin, above = true },
+  { step = Step.TeamTagCreate, path = "Teams/CreateButton", key = Guide.GuideTeamCreate, above = true },
+  { step = Step.TeamTagSearch, path = "TopToggle/SearchTab", key = "guide.team.search" },
+}
+
+--- Stores a step of the team lesson as done: the manager only reads the track's progress,
+--- which keeps the lesson from starting again.
+local function teamDone(step)
+  local store = Native.PersistentService.Instance()
+  local record = store:LoadTutorialData()
+  if record.Team >= step then return end
+  record.Team = step
+  store:SaveTutorialData(record)
+end
+
+--- Shows step `index` of the team lesson on `rect`; without its target the lesson ends.
+local function teamStep(index, rect)
+  local shape = TEAM_STEPS[index]
+  tutorial():HideToNextClickView()
+  if not rect then return finish() end
+  highlight(rect, mainCanvas(), shape.tap)
+  if shape.above then sayAbove(rect, shape.key) else sayBelow(rect, shape.key) end
+  if shape.tap then return end
+  tutorial():SetTouchAny(function()
+    teamDone(shape.step)
+    local following = TEAM_STEPS[index + 1]
+    if not following then return finish() end
+    teamStep(index + 1, rectOf(HomeUI.Find(lesson.page, following.path)))
+  end)
+end
+
 local function onTutorialStart(step, rect)
   if step == Step.ShopScrollTo then return shopStart() end
   if not lesson or not rect then return end
@@ -313,6 +359,11 @@ function FeatureLessons.Start(homePage)
     holdHome(true)
     local tab = Native.engine.SceneObject.Find(ALBUM_TAB)
     manager:ShowNextTutorial(Track.Sticker, Step.StickerTabBtn, rectOf(tab))
+  elseif not manager:IsTeamUnlockStartDone() then
+    lesson = { track = Track.Team, home = homePage }
+    holdHome(true)
+    TeamScreens.awaitingUnlock = true
+    teamStep(1, rectOf(Native.engine.SceneObject.Find(TEAM_TAB)))
   elseif manager.IsTutorialing and CupRoad.BestCups() < Native.Defines.Val.PerksViewUnlockCup then
     -- Below the perk loadout's cups no perk lesson can be the one holding the page.
     holdHome(false)
@@ -434,6 +485,26 @@ end
 function FeatureLessons.ShopOfferRefused(entry)
   if not lesson or lesson.track ~= Track.Shop or lesson.free ~= entry then return end
   finish()
+end
+
+--- The Team tab was chosen: its lock screen offers the Unlock button.
+function FeatureLessons.TeamShown(page)
+  if not lesson or lesson.track ~= Track.Team or lesson.page then return end
+  lesson.page = page
+  teamDone(Step.TeamTabBtn)
+  page:Refresh()
+  -- The pages slide to the tab first: the next step waits for them to stand still.
+  Native.LurvikTools.Instance():DOLateExec(PAGE_SLIDE_SECONDS, function()
+    if not lesson or lesson.page ~= page or not Server.Alive(page.gameObject) then return end
+    teamStep(2, rectOf(HomeUI.Find(page, TEAM_STEPS[2].path)))
+  end)
+end
+
+--- Teams were unlocked, and the tab shows them: the lesson shows their parts.
+function FeatureLessons.TeamUnlocked(page)
+  if not lesson or lesson.track ~= Track.Team or lesson.page ~= page then return end
+  teamDone(Step.TeamUnlockBtn)
+  teamStep(3, rectOf(HomeUI.Find(page, TEAM_STEPS[3].path)))
 end
 
 --- A sticker was stuck into the book: the album's lesson is over.
