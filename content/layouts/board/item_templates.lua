@@ -6,9 +6,13 @@ local ART = "board/"
 local SIZE = { 136, 136 } -- pixels: 1.36 units on a 1.52 cell
 local ORDER = 100 -- the item views' default order
 local SHEET = "board" -- the pictures drawn side by side on the board share one texture
+-- The items share one material, so that the battle dims or brightens them all at once
+-- through its "_Sat" (and they still draw in one call).
+local SHADER = "Sprites/Saturation"
 
 local function picture(file, order)
-  return { sprite = { address = ART .. file .. ".svg", size = SIZE, sheet = SHEET }, order = order or ORDER }
+  return { sprite = { address = ART .. file .. ".svg", size = SIZE, sheet = SHEET }, order = order or ORDER,
+    shader = SHADER }
 end
 
 -- The item's state machine: every trigger of the views leads to its clip; the short
@@ -92,7 +96,7 @@ local function partUnderSprite(key, file, part, partAnimator)
     animator = animator("ItemSprite"),
     children = { {
       name = "ItemSprite",
-      sprite = { order = ORDER },
+      sprite = { order = ORDER, shader = SHADER },
       children = { { name = part, sprite = picture(file), animator = partAnimator } },
     } },
   }
@@ -141,7 +145,7 @@ local function animatedBody(key, file)
     name = key,
     children = { {
       name = "ItemSprite",
-      sprite = { order = ORDER },
+      sprite = { order = ORDER, shader = SHADER },
       children = { { name = "Body", sprite = picture(file, ORDER + 1), animator = animator("") } },
     } },
   }

@@ -57,11 +57,13 @@ struct ShaderSource {
 constexpr ShaderSource kShaders[] = {
     {"Sprites/Default", "void main() { Emit(Base()); }"},
     {"Sprites/Additive", "void main() { Emit(Base()); }"},
+    // "_Sat" 0.5 draws the picture as it is; lower greys and darkens it, higher makes
+    // it more vivid and brighter.
     {"Sprites/Saturation", R"(uniform float _Sat;
 void main() {
   vec4 c = Base();
   float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-  c.rgb = clamp(mix(vec3(grey), c.rgb, _Sat), 0.0, 1.0);
+  c.rgb = clamp(mix(vec3(grey), c.rgb, 2.0 * _Sat) * (0.8 + 0.4 * _Sat), 0.0, 1.0);
   Emit(c);
 })"},
     {"UI/HoleCircle", R"(uniform vec4 _Center;

@@ -31,7 +31,7 @@ Ref<Material> Material::Create(std::string_view shader) {
   m->_shader = std::string(shader);
   m->_name = m->_shader;
   if (shader == "Sprites/Additive") m->_blend = BlendMode::Additive;
-  if (shader == "Sprites/Saturation") m->_floats["_Sat"] = 1.0f;
+  if (shader == "Sprites/Saturation") m->_floats["_Sat"] = 0.5f;  // the picture as drawn
   return m;
 }
 

@@ -4,7 +4,8 @@
 //
 // Built-in shaders and what they read:
 //   "Sprites/Default"     texture x vertex colour
-//   "Sprites/Saturation"  the same, "_Sat" mixing grey (0) to full colour (1; above 1 oversaturates)
+//   "Sprites/Saturation"  the same, "_Sat" 0.5 as drawn (the default), 0 grey and darker,
+//                         1 twice as vivid and brighter
 //   "Sprites/Additive"    texture x vertex colour added to what is below
 //   "UI/HoleCircle"       vertex colour except a circle: "_Center" (x, y local units), radius "_Slider"
 //   "UI/HoleEllipse"      ... an ellipse of "_Width" x "_Height" about "_Center", edge shaped by "_Ellipse"

@@ -3,11 +3,14 @@
 // colliders.
 #include <lua.hpp>
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,16 +24,25 @@ namespace {
 
 engine::Color ToColor(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
-const Ref<Material>& AdditiveMaterial() {
-  static const Ref<Material> additive = Material::Create("Sprites/Additive");
-  return additive;
+/// One material per built-in shader, shared by every layout renderer that names it:
+/// pieces that share a material (and a sheet) join into one draw call, and a property
+/// set on it (the board items' "_Sat") reaches all of them at once.
+const Ref<Material>& SharedShaderMaterial(const std::string& shader) {
+  static std::map<std::string, Ref<Material>, std::less<>> materials;
+  auto it = materials.find(shader);
+  if (it == materials.end()) it = materials.emplace(shader, Material::Create(shader)).first;
+  return it->second;
 }
 
-/// Sorting layer and order, and the additive look that glows and sparks share.
+/// Sorting layer and order, and the shared look: "additive" for what glows and sparks,
+/// or a "shader" by name.
 void RendererCommon(LayoutReader& r, int t, Renderer& renderer) {
   if (r.Has(t, "layer")) renderer.SetSortingLayerName(r.String(t, "layer", ""));
   renderer.SetSortingOrder(static_cast<int>(r.Number(t, "order", 0)));
-  if (r.Bool(t, "additive", false)) renderer.SetSharedMaterial(AdditiveMaterial());
+  if (r.Bool(t, "additive", false))
+    renderer.SetSharedMaterial(SharedShaderMaterial("Sprites/Additive"));
+  else if (r.Has(t, "shader"))
+    renderer.SetSharedMaterial(SharedShaderMaterial(r.String(t, "shader", "")));
 }
 
 void WorldSprite(LayoutReader& r, int t, SceneObject& object) {
