@@ -12,6 +12,7 @@
 #include "config/tuning_assets.h"
 #include "core/camera_shaker.h"
 #include "core/coroutine_helper.h"
+#include "core/defines.h"
 #include "core/input_manager.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
@@ -19,6 +20,11 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
@@ -46,6 +52,32 @@ engine::Ref<engine::Camera> MakeCamera() {
   camera->SetBackgroundColor(engine::Color{0.10f, 0.07f, 0.22f, 1.0f});
   camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
   return camera;
+}
+
+/// A 100-pixel white square, one unit across: the shadows are sized by their scale, the
+/// masks by their sprite's rectangle (100 pixels a unit).
+engine::Ref<engine::Sprite> OverlaySprite() {
+  static const auto texture =
+      engine::Texture::Create(engine::Image(100, 100, {255, 255, 255, 255}), "BattleOverlay");
+  return engine::Sprite::Create(texture);
+}
+
+Ref<engine::SpriteRenderer> MakeShadow(SceneObject& parent, const std::string& name, int order,
+                                       Ref<engine::Sprite> sprite) {
+  auto shadow = SceneObject::Create(name, parent.GetTransform())->AddComponent<engine::SpriteRenderer>();
+  shadow->SetSprite(std::move(sprite));
+  shadow->SetSortingOrder(order);
+  shadow->Owner().SetActive(false);  // until a skill, perk or flash shows it
+  return shadow;
+}
+
+Ref<engine::SpriteMask> MakeMask(SceneObject& parent, const std::string& name, Ref<engine::Sprite> sprite) {
+  auto mask = SceneObject::Create(name, parent.GetTransform())->AddComponent<engine::SpriteMask>();
+  mask->SetSprite(std::move(sprite));
+  mask->SetCustomRangeActive(true);
+  mask->SetBackSortingOrder(BattleScene::kShowBackOrder);
+  mask->SetFrontSortingOrder(BattleScene::kShowFrontOrder);
+  return mask;
 }
 
 /// The battle's content is in: the pools are filled. False without a level to play.
@@ -78,6 +110,8 @@ void StartLevel() {
   driver->Init();
   if (driver->FXPresenter) driver->FXPresenter->PreCreateFX();
   driver->CreateLevel();
+  driver->InitMask();
+  driver->InitElementMat();
   driver->CreatePreCreatedColors();
 }
 
@@ -103,6 +137,18 @@ void StartFlow() {
   graph->Start();
 }
 }  // namespace
+
+void BattleScene::MakeOverlays(SceneObject& driverObject, Presenters::LevelPresenter& driver) {
+  auto sprite = OverlaySprite();
+  driver._blackShadow = MakeShadow(driverObject, "BlackShadow", kDarkShadowOrder, sprite);
+  // As dark as its fades make it, for a plain show.
+  driver._blackShadow->SetColor(engine::Color::Black().WithAlpha(Datas::Defines::ColorVal::DarkAlhpa08.a));
+  driver._whiteShadow = MakeShadow(driverObject, "WhiteShadow", kWhiteFlashOrder, sprite);
+  driver._whiteShadow->SetColor(engine::Color::White().WithAlpha(0.0f));
+  driver._frontMask = MakeMask(driverObject, "FrontMask", sprite);
+  driver._skillMask = MakeMask(driverObject, "SkillMask", sprite);
+  driver._skillMask->Owner().SetActive(false);
+}
 
 void BattleScene::Register() { engine::SceneManager::RegisterScene(kName, &BattleScene::Build); }
 
@@ -131,6 +177,7 @@ bool BattleScene::Build(engine::Scene&) {
   driver->FXPresenter->Owner().AddComponent<OrlamEngine::Lua::LuaObjectBehaviour>()->SetLuaScriptPath(
       BattleScene::kFxScript);
   driver->_fingerView = Child<Views::FingerView>(driverObject, "FingerView");
+  MakeOverlays(*driverObject, *driver);
   controller->LevelPresenter = driver;
   controller->CardPresenter = Child<Presenters::CardPresenter>(root, "CardPresenter");
   SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
@@ -138,6 +185,7 @@ bool BattleScene::Build(engine::Scene&) {
       ->AddComponent<Presenters::BattleOfflinePresenter>();
   driver->_mainCamera = MakeCamera();
   controller->CameraShaker = driver->_mainCamera->Owner().AddComponent<Pelorin::Tools::CameraShaker>();
+  driver->AdjustCamera();
   root->SetActive(true);
   return true;
 }

@@ -10,6 +10,13 @@
 #include "engine/core/script_marks.h"
 #include "engine/scene/scene.h"
 
+namespace engine {
+class SceneObject;
+}
+namespace Pelorin::Match3::Presenters {
+class LevelPresenter;
+}
+
 namespace Pelorin::Match3::Controllers {
 
 class BattleScene {
@@ -23,6 +30,18 @@ class BattleScene {
   /// Registers the scene with the scene manager.
   static void Register();
   ZIN_HIDDEN static bool Build(engine::Scene& scene);
+
+  /// Drawing orders of the overlays in front of the board: items draw at 100 and their
+  /// covers one above, an item brought forward at 120 or 200, effects from 150 up. The
+  /// dark shadow dims the board, items included, while a skill or perk runs, under what
+  /// the skill shows; the white flash lights the board under the effects that caused it.
+  static constexpr int kDarkShadowOrder = 105;
+  static constexpr int kWhiteFlashOrder = 150;
+  /// The masks keep the hero's show (drawn from 400 to 499) off the board.
+  static constexpr int kShowBackOrder = 399, kShowFrontOrder = 499;
+  /// Makes the dark and white shadows and the front and skill masks under the driver's
+  /// object and hands them to the driver, which lays them out over the board.
+  ZIN_HIDDEN static void MakeOverlays(engine::SceneObject& driverObject, Presenters::LevelPresenter& driver);
 
   /// The battle's state graph, shipped as a description.
   ZIN_HIDDEN static constexpr const char* kGraphAddress = "BattleFSM.json";

@@ -75,6 +75,35 @@ TEST_F(DriverViewTest, AFadeInOverAFadeOutCancelsItAndEndsDark) {
   driver->StopMaskTweener();  // with nothing running
 }
 
+// Two effects that dim the board, the second before the first has lifted it (a perk
+// still armed when a hero's skill starts, a skill that starts while the last one's
+// shadow fades out): the latest fade decides, and the board ends lit.
+TEST_F(DriverViewTest, TheLatestOfTwoDimsDecidesAndTheBoardEndsLit) {
+  std::vector<std::string> ends;
+  auto note = [&ends](std::string what) { return [&ends, what] { ends.push_back(what); }; };
+  driver->FadeShowMask(0.5f, note("first dimmed"));
+  Seconds(0.2);
+  driver->FadeShowMask(0.5f, note("second dimmed"));
+  Seconds(0.6);
+  EXPECT_EQ(ends, (std::vector<std::string>{"second dimmed"})) << "the first fade was taken over";
+  EXPECT_NEAR(Alpha(driver->_blackShadow), 0.8f, 1e-4);
+
+  driver->FadeHideMask(0.5f, note("second lifted"));
+  Seconds(0.2);
+  driver->FadeShowMask(0.5f, note("dimmed again"));  // the next skill, while the last one's shadow fades
+  Seconds(0.6);
+  EXPECT_TRUE(Shown(driver->_blackShadow)) << "a lift taken over never hides the shadow";
+  EXPECT_NEAR(Alpha(driver->_blackShadow), 0.8f, 1e-4);
+
+  driver->FadeHideMask(0.5f, note("first lifted"));
+  Seconds(0.2);
+  driver->FadeHideMask(0.5f, note("last lifted"));  // the other effect ends too
+  Seconds(0.6);
+  EXPECT_EQ(ends, (std::vector<std::string>{"second dimmed", "dimmed again", "last lifted"}));
+  EXPECT_FALSE(Shown(driver->_blackShadow));
+  EXPECT_EQ(Alpha(driver->_blackShadow), 0.0f);
+}
+
 TEST_F(DriverViewTest, AWhiteFlashRisesFallsAndGoes) {
   driver->FlashWhite(0.1f, 0.6f);
   EXPECT_TRUE(Shown(driver->_whiteShadow));

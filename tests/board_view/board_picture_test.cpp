@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include "build_paths.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "battle/battle_scene.h"
 #include "battle/net_service.h"
 #include "battle_fixture.h"
 #include "board/battle_level.h"
@@ -198,6 +201,60 @@ TEST_F(BoardPictureTest, AFullBoardIsDrawnWithItsFrame) {
   const auto background = at({0, 9, 0});
   EXPECT_NE(at(CellPosition(3, 3)), background) << "an item";
   EXPECT_EQ(at(CellPosition(0, 0)), background) << "a hole shows what is behind the board";
+  engine::Display::Close();
+}
+
+// The battle's overlays over a real board: the items share the material whose "_Sat"
+// greys them all at once, and the dark shadow dims every item but one brought forward.
+TEST_F(BoardPictureTest, TheShadowDimsTheItemsUnderOneBroughtForwardAndTheirMaterialGreysThem) {
+  std::string why;
+  if (!engine::Display::Open({.mode = engine::DisplayMode::Offscreen}, &why)) GTEST_SKIP() << why;
+  auto camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->GetTransform()->SetPosition({0, 0, -10});
+  camera->SetOrthographicSize(9.6f);
+  DealColours(6);
+  Tools::RandomTool::SetSeed(2024);
+  const auto level = Level({});
+  BuildCells(level);
+  items->CreateItems(grid->ExistingCells, level);
+  Fill();
+  Controllers::BattleScene::MakeOverlays(*driver->GetSceneObject(), *driver);
+  driver->_blackShadow->GetTransform()->SetLocalScale({10.8f, 19.2f, 1.0f});  // the whole screen
+  driver->InitElementMat();
+  ASSERT_TRUE(driver->_elementMat);
+  EXPECT_EQ(driver->_elementMat->Shader(), "Sprites/Saturation");
+  for (const auto& item : items->Items)
+    EXPECT_EQ(item->SpriteImage->SharedMaterial(), driver->_elementMat)
+        << item->transform->GetSceneObject()->Name();
+
+  auto draw = [] {
+    engine::RenderPass::Render(engine::Display::GetBatcher());
+    return engine::Display::Capture();
+  };
+  auto centre = [](const std::optional<engine::Image>& picture, int x, int y) {
+    const auto p = CellPosition(x, y);
+    return picture->Pixel(static_cast<int>(540 + p.x * 100), static_cast<int>(960 - p.y * 100));
+  };
+  auto light = [](engine::Color32 c) { return c.r + c.g + c.b; };
+  auto spread = [](engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+
+  const auto lit = draw();
+  ASSERT_TRUE(lit);
+  const auto item = centre(lit, 3, 3), forward = centre(lit, 2, 2);
+  ASSERT_GT(spread(item), 40) << "a coloured piece";
+
+  driver->FadeShowMask(0.0f, nullptr);
+  Steps(2);
+  grid->GetCell(2, 2)->MatchItem->SetOrderFront();
+  const auto dimmed = draw();
+  EXPECT_LT(light(centre(dimmed, 3, 3)), light(item) / 3) << "an item under the shadow";
+  EXPECT_EQ(centre(dimmed, 2, 2), forward) << "an item brought forward stays as it was";
+
+  driver->HideMask();
+  driver->SetElementsMat(0.0f);
+  EXPECT_LT(spread(centre(draw(), 3, 3)), 6) << "no saturation: grey";
+  driver->SetElementsMat(0.5f);
+  EXPECT_EQ(centre(draw(), 3, 3), item) << "half: the picture as drawn";
   engine::Display::Close();
 }
 

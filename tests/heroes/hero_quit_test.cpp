@@ -1,12 +1,14 @@
 // The heroes that need no target, ended by the battle in the middle of their effect
 // (the quit and the cancel the battle's end makes): nothing of the skill stays on the
-// screen, on the board or in a hub slot, and the battle can go on.
+// screen (the board's dark shadow included), on the board or in a hub slot, and the
+// battle can go on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 
+#include "battle/battle_scene.h"
 #include "board/detect_util.h"
 #include "heroes/bomberman_view.h"
 #include "heroes/carnation_view.h"
@@ -37,6 +39,10 @@ struct QuitCase {
 class HeroQuitTest : public Testing::HeroTest, public ::testing::WithParamInterface<QuitCase> {
  protected:
   void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+  void SetUp() override {
+    HeroTest::SetUp();
+    Controllers::BattleScene::MakeOverlays(*driver->GetSceneObject(), *driver);
+  }
   void TearDown() override {
     SignalBus::OnSkillCarnation.Clear();
     SignalBus::OnEndSkillBomberman.Clear();
@@ -82,11 +88,14 @@ TEST_P(HeroQuitTest, EndingTheBattleMidEffectLeavesNothingBehind) {
 
   hero->ExecuteCard();
   Seconds(c.at);
+  const auto shadow = driver->_blackShadow->GetSceneObject();
+  EXPECT_TRUE(shadow->ActiveSelf()) << "the board is dimmed while the skill runs";
   hero->QuitCard();
   hero->CancelCard();
   Seconds(6);
 
   EXPECT_FALSE(hero->GetIsSkillActivating());
+  EXPECT_FALSE(shadow->ActiveSelf()) << "the board stayed dimmed";
   EXPECT_EQ(hero->GetTransform()->ChildCount(), children) << "an effect stayed on the screen";
   EXPECT_FALSE(SignalBus::OnContinueSkill);
   EXPECT_FALSE(SignalBus::OnEndSkillBomberman);

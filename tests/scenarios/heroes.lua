@@ -2,8 +2,9 @@
 -- The heroes in play: robot battles in which the player brings one hero and the
 -- robot another. Once charged, the player's card is played and the skill changes the
 -- board; then the robot's is charged and the robot plays its own. Pictures of each
--- skill at work. The next pair's battle opens over the running one; the last battle
--- is given up and its result shows.
+-- skill at work, over the dimmed board, which is lit again once the skill is done. The
+-- next pair's battle opens over the running one; the last battle is given up and its
+-- result shows.
 local SEED = 20261230
 -- Pairs of heroes, one battle each: the player's, then the robot's.
 local PAIRS = { { 101, 103 }, { 124, 125 }, { 126, 127 }, { 128, 103 }, { 129, 101 }, { 130, 131 } }
@@ -41,6 +42,12 @@ end
 -- Seconds within which an energy flight lands: its scatter, drop and flight to the bar.
 local ENERGY_FLIGHT_SECONDS = 2
 
+--- Waits until the board's dark shadow has lifted: each skill fades it out as it ends.
+local function boardLit()
+  local shadow = controller().LevelPresenter._blackShadow:GetSceneObject()
+  drive.waitFor(function() return not shadow:ActiveSelf() end, 3)
+end
+
 local SWIPING_HEROES = { [121] = true }
 
 --- A hero that asks for a target gets the board's centre cell once its question is up;
@@ -66,6 +73,7 @@ local function skill(side, role, picture, fire)
   drive.screenshot(picture)
   drive.waitFor(function() return not role:GetIsSkillActivating() end, 60) -- the two-stage heroes take long
   drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
+  boardLit()
 end
 
 local cards
@@ -90,6 +98,7 @@ for _, pair in ipairs(PAIRS) do
   -- last one earns once energy is back on) is all the robot gains from here.
   controller().LevelPresenter.RobotDetect.RobotLevel = 0
   drive.waitFor(function() return state() == "CheckInputState" or state():find("End") ~= nil end, 30)
+  boardLit()
   drive.wait(ENERGY_FLIGHT_SECONDS)
   assert(info.OpInfo:GetEnergy() == energyDelivered() - delivered,
     ("the robot holds what its flights brought: %d, %d flights"):format(info.OpInfo:GetEnergy(),

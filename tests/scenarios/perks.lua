@@ -7,6 +7,8 @@ local SEED = 20261230
 -- Pairs of perks, one battle each; the middle of the board is where a pick goes.
 local PAIRS = { { 201, 202 }, { 203, 206 }, { 205, 208 }, { 209, 211 }, { 212, 213 }, { 214, 210 } }
 local PICKS = { [201] = 1, [203] = 1, [206] = 2 }
+-- The perks that arm themselves and wait for the player's move.
+local ARMED = { [213] = true, [214] = true }
 
 drive.home()
 drive.expectMissingBattleArt()
@@ -34,7 +36,7 @@ local function usePerk(view, id)
   drive.waitFor(ownTurnReady, 60)
   local grid = controller().LevelPresenter.GridPresenter
   view:OnBtnClick()
-  assert(view:GetIsExecuting() or id == 213 or id == 214, "perk " .. id .. " starts")
+  assert(view:GetIsExecuting() or ARMED[id], "perk " .. id .. " starts")
   for i = 1, PICKS[id] or 0 do
     drive.wait(0.5)
     local cell = grid:GetCell(i + 1, 3)
@@ -43,6 +45,11 @@ local function usePerk(view, id)
   drive.wait(0.8)
   drive.screenshot(("perks_%d.png"):format(id))
   drive.waitFor(function() return not view:GetIsExecuting() end, 15)
+  -- Each perk dims the board while it works and lights it again as it ends (one that
+  -- arms itself keeps it dim until the move it waits for).
+  if ARMED[id] then return end
+  local shadow = controller().LevelPresenter._blackShadow:GetSceneObject()
+  drive.waitFor(function() return not shadow:ActiveSelf() end, 3)
 end
 
 for _, pair in ipairs(PAIRS) do

@@ -106,7 +106,10 @@ void LightningItemView::PreExplode(bool showPreExplodeAnim) {
 
 bool LightningItemView::Explode(Action onComplete, bool showItemExplodeAnim) {
   PATCHABLE(Explode, onComplete, showItemExplodeAnim);
-  return SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+  const bool exploded = SpecialItemView::Explode(std::move(onComplete), showItemExplodeAnim);
+  if (auto driver = _levelPresenter.Lock(); exploded && driver)
+    driver->FlashWhite(kFlashHalfSeconds, kFlashAlpha);
+  return exploded;
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -62,6 +62,9 @@ class BombItemView : public SpecialItemView {
 class LightningItemView : public SpecialItemView {
  public:
   static constexpr int kPreExplodeOrder = 160;
+  /// The board flashes white as it strikes: up to this opacity and back, each way in
+  /// this many seconds.
+  static constexpr float kFlashHalfSeconds = 0.1f, kFlashAlpha = 0.6f;
   void PreExplode(bool showPreExplodeAnim) override;
   bool Explode(Action onComplete, bool showItemExplodeAnim) override;
 };
