@@ -11,6 +11,7 @@
 
 #include "../core/frame_fixture.h"
 #include "battle/battle_records.h"
+#include "battle/battle_scene.h"
 #include "battle/battle_stored_data.h"
 #include "battle/level_presenter.h"
 #include "battle/match3_controller.h"
@@ -33,6 +34,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "platform/persistent_service.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
@@ -67,6 +69,8 @@ class TestFX final : public engine::LayoutAsset {
       orders->_renderers = engine::List<Ref<engine::Renderer>>({line});
       orders->_orders = engine::List<std::int32_t>({2});
     }
+    if (_name.starts_with("FX_CommonLight"))
+      engine::SceneObject::Create("Glow", fx->GetTransform())->AddComponent<engine::SpriteRenderer>();
     if (_name == "FX_LightningPath") {
       engine::SceneObject::Create("Arc", fx->GetTransform())->AddComponent<engine::LineRenderer>();
       fx->AddComponent<Views::FXLightningView>();
@@ -273,6 +277,27 @@ TEST_F(FXPresenterTest, LightsGoBackAfterTheirTimeAndOffClipOrStayWithTheirOwner
   EXPECT_EQ(CountShowing("FX_CommonLight_Blue"), 0) << "returned 1.17 s after it was shown";
   Seconds(5);
   EXPECT_EQ(CountShowing("FX_CommonLight_Red"), 1);
+}
+
+// A light glows under its item, but one that marks a skill's cells over the dimmed board
+// draws above the dark shadow, or it would be dimmed with the board.
+TEST_F(FXPresenterTest, ALightShownWhileTheBoardIsDimmedDrawsAboveTheShadow) {
+  auto order = [](const FXPresenter::Clip& light) {
+    return light->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>()->SortingOrder();
+  };
+  EXPECT_EQ(order(presenter->ShowLight(FXType::FX_CommonLight_Blue, {}, 0.0f, 50)), 50) << "no shadow";
+  Controllers::BattleScene::MakeOverlays(*controllerObject, *level);
+  const int above = level->_blackShadow->SortingOrder() + 1;
+  EXPECT_EQ(order(presenter->ShowLight(FXType::FX_CommonLight_Blue, {}, 0.0f, 50)), 50) << "the board is lit";
+  level->FadeShowMask(0.5f, nullptr);
+  EXPECT_EQ(order(presenter->ShowLight(FXType::FX_CommonLight_Red, {}, 0.0f, 50)), above);
+  EXPECT_EQ(order(presenter->ShowCobraLight(FXType::FX_CommonLight_Red, {}, 0.0f, 50, nullptr)), above);
+  EXPECT_EQ(order(presenter->CreateCommonLight(FXType::FX_CommonLight_Green, {}, 50)), above);
+  EXPECT_EQ(order(presenter->ShowLight(FXType::FX_CommonLight_Red, {}, 0.0f, above + 50)), above + 50)
+      << "a light above the shadow keeps its order";
+  level->FadeHideMask(0.2f, nullptr);
+  Seconds(0.3);
+  EXPECT_EQ(order(presenter->ShowLight(FXType::FX_CommonLight_Blue, {}, 0.0f, 50)), 50) << "lit again";
 }
 
 TEST_F(FXPresenterTest, ColoursFollowThePlayersOnEachClient) {

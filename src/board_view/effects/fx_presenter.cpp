@@ -1,5 +1,7 @@
 #include "board_view/effects/fx_presenter.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -229,7 +231,7 @@ FXPresenter::Clip FXPresenter::ShowLightFrom(FXType fxType, glm::vec3 pos, float
                                              Action onComplete) {
   auto fx = Spawn(fxType, pos);
   if (!fx) return nullptr;
-  ChangeOrder(fx, orderInLayer);
+  ChangeOrder(fx, LightOrder(orderInLayer));
   auto player = PlayOnce(fx, firstClip);
   if (duration <= 0) return player;  // the caller keeps it
   _lurvikTools->LateExec(duration, [self = Ref(this), fx, onComplete = std::move(onComplete)] {
@@ -246,8 +248,16 @@ FXPresenter::Clip FXPresenter::CreateCommonLight(FXType fxType, glm::vec3 pos, s
   PATCHABLE(CreateCommonLight, fxType, pos, orderInLayer);
   auto fx = Spawn(fxType, pos);
   if (!fx) return nullptr;
-  ChangeOrder(fx, orderInLayer);
+  ChangeOrder(fx, LightOrder(orderInLayer));
   return PlayOnce(fx, "Default");
+}
+
+std::int32_t FXPresenter::LightOrder(std::int32_t orderInLayer) const {
+  // A light glows under its item, but while a skill or perk dims the board it marks the
+  // cells the skill is about: under the dark shadow it would be dimmed with the board.
+  const auto shadow = _levelPresenter ? _levelPresenter->_blackShadow : nullptr;
+  if (!shadow || !shadow->GetSceneObject()->ActiveInHierarchy()) return orderInLayer;
+  return std::max(orderInLayer, shadow->SortingOrder() + 1);
 }
 
 void FXPresenter::ChangeOrder(const FX& fx, std::int32_t orderInLayer) {

@@ -169,6 +169,8 @@ class FXPresenter : public Views::MonoBase {
   std::int32_t GetScoreAddition(const ItemRef& item);
 
  private:
+  /// A light's drawing order: as asked, or just above the dark shadow while it dims the board.
+  std::int32_t LightOrder(std::int32_t orderInLayer) const;
   struct Mover;
   Mover CurrentMover();
   Mover MoverOf(bool isUser);
