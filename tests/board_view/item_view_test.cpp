@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_scene.h"
 #include "battle/battle_stored_data.h"
 #include "battle_fixture.h"
 #include "board_view/cover_views.h"
@@ -161,6 +162,23 @@ TEST_F(ItemViewTest, SpecialsSoundOnceAndLightningComesForward) {
   EXPECT_EQ(sounds, (std::vector<std::string>{"VS_rocket", "VS_lightning"}));
   EXPECT_EQ(lightning->GetOrder(), Views::LightningItemView::kPreExplodeOrder);
   EXPECT_TRUE(engine::RefCast<Views::SpecialItemView>(rocket));
+}
+
+TEST_F(ItemViewTest, ALightningThatGoesOffFlashesTheBoardWhite) {
+  auto grid = MakeBoard({"__"});
+  Controllers::BattleScene::MakeOverlays(*driver->GetSceneObject(), *driver);
+  const auto flash = driver->_whiteShadow->GetSceneObject();
+  auto falling = PlaceItem(grid->GetCell(1, 0), Types::ItemType::Lightning);
+  falling->ItemState = ItemState::Drop;
+  EXPECT_FALSE(falling->Explode(nullptr, true));
+  EXPECT_FALSE(flash->ActiveSelf()) << "a lightning that cannot go off does not flash";
+
+  EXPECT_TRUE(PlaceItem(grid->GetCell(0, 0), Types::ItemType::Lightning)->Explode(nullptr, true));
+  EXPECT_TRUE(flash->ActiveSelf());
+  Seconds(0.1);
+  EXPECT_NEAR(driver->_whiteShadow->GetColor().a, Views::LightningItemView::kFlashAlpha, 0.02f);
+  Seconds(0.15);
+  EXPECT_FALSE(flash->ActiveSelf()) << "the flash rises, falls and goes";
 }
 
 TEST_F(ItemViewTest, ExplodedSpecialsCountForTheMoversStatistics) {
