@@ -31,6 +31,7 @@ local function startBattle(userHero, robotHero)
   assert(cards.UserRole ~= nil, "the player's hero is in the battle")
   assert(cards.UserRole:GetCardId() == userHero, "the hero chosen is the one playing")
   assert(cards.OpRole ~= nil and cards.OpRole:GetCardId() == robotHero, "the robot brings its hero")
+  assert(controller().LevelPresenter._elementMat ~= nil, "the items' shared material is taken from the board")
   return cards
 end
 
