@@ -111,7 +111,7 @@ void StartLevel() {
   if (driver->FXPresenter) driver->FXPresenter->PreCreateFX();
   driver->CreateLevel();
   driver->InitMask();
-  driver->InitElementMat();
+  if (driver->ItemPresenter && driver->ItemPresenter->Items.Count() > 0) driver->InitElementMat();
   driver->CreatePreCreatedColors();
 }
 
