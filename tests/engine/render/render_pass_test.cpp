@@ -225,22 +225,27 @@ TEST_F(OffscreenRenderTest, MasksShowInsideAndHideOutside) {
 
 TEST_F(OffscreenRenderTest, SaturationPropertyGreysTheSharedMaterial) {
   auto shared = Material::Create("Sprites/Saturation");
-  for (float x : {-1.0f, 1.0f}) {
-    auto r = Add("item", {x, 0, 0}, 0, {255, 0, 0, 255});
-    r->SetSharedMaterial(shared);
-  }
+  for (float x : {-1.0f, 1.0f}) Add("item", {x, 0, 0}, 0, {255, 0, 0, 255})->SetSharedMaterial(shared);
   shared->SetFloat("_Sat", 0.0f);
   Image img = Picture();
   ASSERT_FALSE(img.IsEmpty());
   for (int x : {440, 640}) {
     const Color32 p = img.Pixel(x, 960);
-    EXPECT_NEAR(p.r, 76, 2);
+    EXPECT_NEAR(p.r, 61, 2) << "the red's grey (76), darkened";
     EXPECT_EQ(p.r, p.g);
     EXPECT_EQ(p.g, p.b);
   }
-  shared->SetFloat("_Sat", 1.0f);
+  shared->SetFloat("_Sat", 0.5f);
   img = Picture();
-  EXPECT_EQ(img.Pixel(440, 960), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(img.Pixel(440, 960), (Color32{255, 0, 0, 255})) << "half: as drawn";
+  // Above half a colour grows more vivid and brighter: a darker, duller red.
+  Add("dull", {0, 3, 0}, 0, {128, 64, 64, 255})->SetSharedMaterial(shared);
+  const Color32 drawn = Picture().Pixel(540, 660);
+  EXPECT_EQ(drawn, (Color32{128, 64, 64, 255}));
+  shared->SetFloat("_Sat", 1.0f);
+  const Color32 vivid = Picture().Pixel(540, 660);
+  EXPECT_GT(vivid.r, drawn.r);
+  EXPECT_LT(vivid.g, drawn.g);
 }
 
 TEST_F(OffscreenRenderTest, HoleMaterialsCutTheirShapeOutOfTheLayer) {
