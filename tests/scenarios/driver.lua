@@ -40,9 +40,7 @@ drive.post("/MatchService/matchTrainSettle")
 Native.HttpService.Instance().LoginResult.team.max_cup = 400
 -- The perk loadout shows from no cups, for its lesson below.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
-Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
-drive.wait(1)
-drive.homeStarted()
+drive.homeAgain()
 for _ = 1, 5 do
   if pcall(drive.waitFor, function() return drive.pressable("PlayButton") end, 3) then break end
   if drive.pressable("CloseButton") then drive.tap("CloseButton") end

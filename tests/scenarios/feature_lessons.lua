@@ -12,18 +12,6 @@ end
 local tutorial = Native.TutorialManager.Instance()
 local Track, Step = Native.TutorialTrack, Native.TutorialType
 
-local function showHome()
-  drive.waitFor(function()
-    local c = Native.MainPageController.Instance()
-    return c ~= nil and c:IsInitFinish()
-  end, 30)
-end
-
-local function showHomeAgain()
-  Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
-  drive.wait(1)
-  showHome()
-end
 local backKey = Native.MobileTaskManager.Instance()
 local team -- the login's team record, whose best cups decide which lesson is due
 
@@ -31,7 +19,7 @@ local team -- the login's team record, whose best cups decide which lesson is du
 -- cups make due shows and holds the home page.
 local function lessonDue(cups)
   team.max_cup = cups
-  showHomeAgain()
+  drive.homeAgain()
   drive.waitFor(function() return tutorial.IsShowing end, 15)
   assert(tutorial.IsTutorialing, "the lesson holds the home page")
 end
@@ -59,7 +47,7 @@ end
 
 drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
 if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
-showHome()
+drive.homeStarted()
 -- The first run's settlement brings the 60 cups of the cup road's first reward: the cup
 -- road's lesson is due.
 team = Native.HttpService.Instance().LoginResult.team
@@ -112,7 +100,7 @@ drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("SeasonPassView") == nil end, 5)
 
 -- The home page shown again starts no lesson: both are done (its own popups may open now).
-showHomeAgain()
+drive.homeAgain()
 drive.wait(3)
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once the pass's is done")
 

@@ -13,18 +13,6 @@ local backKey = Native.MobileTaskManager.Instance()
 local Preferences = Native.engine.Preferences
 local UNLOCK_KEY = Native.Defines.NameVal.UnlockTeam
 
-local function showHome()
-  drive.waitFor(function()
-    local c = Native.MainPageController.Instance()
-    return c ~= nil and c:IsInitFinish()
-  end, 30)
-end
-
-local function showHomeAgain()
-  Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
-  drive.wait(1)
-  showHome()
-end
 
 local function teamPage()
   return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
@@ -45,18 +33,18 @@ end
 
 drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
 if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
-showHome()
+drive.homeStarted()
 -- The lessons of the lower cups are behind the player; teams open at 600 best cups.
 tutorial:CompleteAllTutorial()
 local team = Native.HttpService.Instance().LoginResult.team
 assert(tutorial:GetProgress(Track.Team) == 0 and Preferences.GetInt(UNLOCK_KEY, 0) == 0)
 team.max_cup = Native.Defines.Val.TeamUnlockMinCup - 1
-showHomeAgain()
+drive.homeAgain()
 drive.wait(2)
 assert(not tutorial.IsShowing, "below the teams' cups no team lesson")
 
 team.max_cup = Native.Defines.Val.TeamUnlockMinCup + 50
-showHomeAgain()
+drive.homeAgain()
 drive.waitFor(function() return tutorial.IsShowing end, 15)
 assert(tutorial.IsTutorialing and not backKey._popupTaskEnable, "the lesson holds the home page and the back key")
 
@@ -90,7 +78,7 @@ drive.screenshot("lesson_team_done.png")
 -- nothing to start, and the home page shown again starts no lesson.
 local stored = Native.PersistentService.Instance():LoadTutorialData()
 assert(stored.Team == Step.TeamTagSearch and tutorial:IsTeamUnlockStartDone())
-showHomeAgain()
+drive.homeAgain()
 drive.wait(3)
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson once the team's is done")
 drive.tap("TeamButton")

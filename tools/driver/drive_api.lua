@@ -216,6 +216,14 @@ function drive.homeStarted(seconds)
   end, seconds or 30)
 end
 
+--- Shows the home page again, as the way back from a battle does, and waits until its
+--- start-up is over: the moment the home page starts any lesson that has come due.
+function drive.homeAgain()
+  Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
+  drive.wait(1)
+  drive.homeStarted()
+end
+
 --- From a fresh start to the home page, ready for a press of Play: the terms agreed when
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
 --- the page is ready once that popup has opened over it instead; with
