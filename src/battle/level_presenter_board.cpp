@@ -62,9 +62,15 @@ float LevelPresenter::ShuffleItems(bool isImmediately) {
   const int height = GridPresenter->Height;
   ItemPresenter::ColorGrid colors(static_cast<std::size_t>(width), std::vector<std::int32_t>(height, 0));
   std::vector<engine::Ref<ItemView>> items;
+  // A hole holds no item: it stays empty (colour 0, which the deal leaves in place).
+  const auto itemAt = [this](int x, int y) -> engine::Ref<ItemView> {
+    auto cell = GetGrid(x, y);
+    return cell && cell->Exists ? cell->MatchItem : nullptr;
+  };
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
-      auto item = GetGrid(x, y)->MatchItem;
+      auto item = itemAt(x, y);
+      if (!item) continue;
       colors[x][y] = static_cast<std::int32_t>(item->ColorType);
       items.push_back(item);
     }
@@ -74,6 +80,7 @@ float LevelPresenter::ShuffleItems(bool isImmediately) {
   std::vector<std::pair<engine::Ref<ItemView>, CellRef>> moves;
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) {
+      if (!itemAt(x, y)) continue;
       auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) {
         return static_cast<std::int32_t>(item->ColorType) == dealt[x][y];
       });

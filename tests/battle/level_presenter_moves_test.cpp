@@ -219,6 +219,25 @@ TEST_F(DriverMovesTest, AnImmediateShuffleRelinksEveryItemAtOnceAndKeepsTheColou
   EXPECT_EQ(firstItem->transform->Position(), firstPos) << "no movement when immediate";
 }
 
+// A level with holes: the reshuffle used to read an item on every position and failed
+// on the first hole.
+TEST_F(DriverMovesTest, AShuffleLeavesTheHolesEmptyAndDealsOnlyTheCellsThatExist) {
+  Board({"abca", "b#da", "cd#b", "dabc"});
+  BattleInfo::InitInfo = engine::MakeRef<Datas::WInitBattleInfoResult>();
+  BattleInfo::InitInfo->colorNum = 4;
+  std::map<int, int> before, after;
+  for (const auto& cell : grid->ExistingCells) ++before[static_cast<int>(cell->MatchItem->ColorType)];
+  EXPECT_FLOAT_EQ(driver->ShuffleItems(true), 0.85f);
+  EXPECT_FALSE(At(1, 1)->MatchItem);
+  EXPECT_FALSE(At(2, 2)->MatchItem);
+  for (const auto& cell : grid->ExistingCells) {
+    ASSERT_TRUE(cell->MatchItem) << cell->X << "," << cell->Y;
+    EXPECT_EQ(cell->MatchItem->Cell.Lock(), cell);
+    ++after[static_cast<int>(cell->MatchItem->ColorType)];
+  }
+  EXPECT_EQ(before, after);
+}
+
 class DriverSkullsTest : public DriverMovesTest {
  protected:
   void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
