@@ -1,8 +1,9 @@
 -- luacheck: globals drive BATTLES SEED REPLAY_EVERY CHOICES
 -- Whole robot battles, one after another, each set up at random from the choices:
--- heroes, perks, play modes and special element. Every REPLAY_EVERY-th battle is
--- played again with the same set-up; another digest is a desync. Error lines of the
--- log are counted, not fatal. The last line is the summary.
+-- heroes, perks (the player's and the robot's), play modes and special element. Every
+-- REPLAY_EVERY-th battle is played again with the same set-up; another digest is a
+-- desync. Error lines of the log are counted, not fatal. The robot plays its hero and
+-- its perks; how often each fired is told before the last line, the summary.
 local function say(text) print("soak " .. text) end
 
 local function pick(list)
@@ -45,6 +46,7 @@ local function setUp()
     hero = pick(CHOICES.heroes),
     opponentHero = pick(CHOICES.heroes),
     perks = pickSome(CHOICES.perks, 2),
+    robotPerks = pickSome(CHOICES.perks, 2),
     modes = withoutConflicts(pickSome(CHOICES.modes, math.random(0, 2))),
     element = math.random(0, 1) == 1 and pick(CHOICES.elements) or nil,
     dismissPopups = true, -- a long run meets the home page's popups after its battles
@@ -52,9 +54,45 @@ local function setUp()
 end
 
 local function describe(options)
-  return ("seed=%d hero=%s opponentHero=%s perks=%s modes=%s element=%s"):format(options.seed,
-    options.hero, options.opponentHero, table.concat(options.perks, ","), table.concat(options.modes, ","),
-    tostring(options.element or "-"))
+  return ("seed=%d hero=%s opponentHero=%s perks=%s robotPerks=%s modes=%s element=%s"):format(options.seed,
+    options.hero, options.opponentHero, table.concat(options.perks, ","), table.concat(options.robotPerks, ","),
+    table.concat(options.modes, ","), tostring(options.element or "-"))
+end
+
+-- How often the robot's hero and perks fired, by id, over the whole run.
+local fired = { heroes = {}, perks = {} }
+
+--- At the battle's end, what the robot played: its skills the battle counted, and each
+--- perk slot it used up.
+local function countFired(options)
+  return function(state)
+    if state ~= "BattleEndState" and state ~= "SurrenderEndState" then return end
+    local controller = drive.battleController()
+    local stored = controller.LevelPresenter.BattleStoredData
+    local hero = options.opponentHero
+    fired.heroes[hero] = (fired.heroes[hero] or 0) + stored.OtherSkillCount
+    local perks = controller.PerksPresenter
+    for slot, used in ipairs({ stored.IsOtherPerks1Used, stored.IsOtherPerks2Used }) do
+      local view = slot == 1 and perks.OpPerks1 or perks.OpPerks2
+      if used and view then
+        local id = view:GetPerksId()
+        fired.perks[id] = (fired.perks[id] or 0) + 1
+      end
+    end
+  end
+end
+
+--- "id=count ..." over every id of `ids`; the ids that never fired are named after it.
+local function firedLine(kind, ids)
+  local counts, never = {}, {}
+  for _, id in ipairs(ids) do
+    local count = fired[kind][id] or 0
+    counts[#counts + 1] = ("%d=%d"):format(id, count)
+    if count == 0 then never[#never + 1] = tostring(id) end
+  end
+  local line = ("fired %s %s"):format(kind, table.concat(counts, " "))
+  if #never > 0 then line = line .. " never=" .. table.concat(never, ",") end
+  return line
 end
 
 math.randomseed(SEED)
@@ -65,6 +103,7 @@ local finished, desyncs, failures = 0, 0, 0
 for number = 1, BATTLES do
   local options = setUp()
   local errorsBefore = drive.errorCount()
+  options.onTurnEnd = countFired(options)
   local ok, result = pcall(drive.battle, options)
   if not ok then
     failures = failures + 1
@@ -76,6 +115,7 @@ for number = 1, BATTLES do
     result.opponentScore, result.digest)
   if REPLAY_EVERY > 0 and number % REPLAY_EVERY == 0 then
     local again
+    options.onTurnEnd = nil -- a replay plays the same battle again: it is not counted twice
     ok, again = pcall(drive.battle, options)
     if not ok then
       failures = failures + 1
@@ -91,6 +131,8 @@ for number = 1, BATTLES do
   say(line)
 end
 
+say(firedLine("heroes", CHOICES.heroes))
+say(firedLine("perks", CHOICES.perks))
 local errors = drive.errorCount() + failures
 say(("battles=%d finished=%d desyncs=%d errors=%d"):format(BATTLES, finished, desyncs, errors))
 assert(finished == BATTLES and desyncs == 0 and errors == 0, "the soak found faults")
