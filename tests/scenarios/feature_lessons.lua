@@ -6,9 +6,6 @@
 -- highlight does nothing; the back key and the home page's popups wait for a lesson;
 -- the home page shown again starts no lesson. Pictures of each step: the hole and the
 -- hand on their target. Past the album's cups, the album's lesson.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 local tutorial = Native.TutorialManager.Instance()
 local Track, Step = Native.TutorialTrack, Native.TutorialType
 
@@ -45,9 +42,7 @@ local function playSteps(steps)
   end
 end
 
-drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
-if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
-drive.homeStarted()
+drive.reachHome()
 -- The first run's settlement brings the 60 cups of the cup road's first reward: the cup
 -- road's lesson is due.
 team = Native.HttpService.Instance().LoginResult.team

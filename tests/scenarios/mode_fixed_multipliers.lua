@@ -20,19 +20,9 @@ local function panelOf(controller)
   return controller.UIBattlePresenter._modePresenter:Owner()
 end
 
---- The prices shown, by colour, and how many there are.
-local function prices(panel)
-  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Prices/Content"):GetTransform()
-  for i = 0, content:ChildCount() - 1 do
-    local price = content:GetChild(i):GetSceneObject():GetComponentOfType("UIModeItemWrapper")
-    shown[price.ColorType] = price
-  end
-  return shown, content:ChildCount()
-end
-
 --- Each dealt colour with a bounty shows `expected(colour)`, and no other colour shows.
 local function expectPrices(panel, moment, expected)
-  local shown, count = prices(panel)
+  local shown, count = drive.modePrices(panel)
   local last, dealt = ColorType.Color1 + Native.BattleInfo.ColorNum() - 1, 0
   for color = ColorType.Color1, ColorType.Color6 do
     local price, bounty = shown[color], Bounty[color]

@@ -18,14 +18,6 @@ local Columns = Native.ModeColumnMania.ColumnMultiples
 local Prices = Native.ModeScoreMarket.ItemScoreDict
 local panel = controller.UIBattlePresenter._modePresenter:Owner()
 local mania = Native.UIParts.Object(panel, "Layer/Columns"):GetComponentOfType("UIModeColumnMania")
-local function prices()
-  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Prices/Content"):GetTransform()
-  for i = 0, content:ChildCount() - 1 do
-    local price = content:GetChild(i):GetSceneObject():GetComponentOfType("UIModeItemWrapper")
-    shown[price.ColorType] = price
-  end
-  return shown, content:ChildCount()
-end
 
 --- Every label and price reads what its table holds; returns whether any moved off its default.
 local function expectShown(moment)
@@ -38,7 +30,7 @@ local function expectShown(moment)
     moved = moved or Columns[i] ~= 1
   end
   -- Only the colours the board deals have a price.
-  local shown, count = prices()
+  local shown, count = drive.modePrices(panel)
   local dealt, last = 0, Native.Pelorin.Match3.Types.ColorType.Color1 + Native.BattleInfo.ColorNum() - 1
   for color, score in pairs(Prices) do
     local price = shown[color]

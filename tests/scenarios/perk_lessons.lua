@@ -56,16 +56,7 @@ local function followHand(picture)
   drive.wait(0.3)
 end
 
-local function home()
-  drive.waitFor(function() return pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
-  if pressable("AgreeButton") then drive.tap("AgreeButton") end
-  drive.waitFor(function()
-    local c = Native.MainPageController.Instance()
-    return c ~= nil and c:IsInitFinish()
-  end, 30)
-end
-
-home()
+drive.reachHome()
 -- The home page as it shows after a normal battle: the first perk lesson is due.
 local perks = Native.engine.SceneObject.Find("Perks")
 perks:GetComponentOfType("UIPropView"):CheckTutorial(Native.BattleType.NormalMode)
@@ -111,9 +102,7 @@ drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("PerksGiftView") == nil end, 5)
 
 -- The home page shown again (as after a restart) starts no lesson: the first one is done.
-Native.ConfigResourceLoader.Instance():LoadScene("MainPage", "MainPage")
-drive.wait(1)
-home()
+drive.homeAgain()
 drive.waitFor(function() return pressable("PlayButton") end, 20)
 drive.wait(1)
 assert(not tutorial.IsShowing and not tutorial.IsTutorialing, "no lesson after the first one is done")

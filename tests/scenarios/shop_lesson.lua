@@ -25,9 +25,7 @@ tutorial.enabled = true
 tutorial:SaveTutorialProgress(Track.Ladder, Step.LadderRewardDoneRoleTip)
 tutorial:SaveTutorialProgress(Track.SeasonPass, Step.SeasonPassBuyBtnTip)
 tutorial:SaveTutorialProgress(Track.Sticker, Step.StickerDragMove1)
-drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
-if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
-drive.homeStarted()
+drive.reachHome()
 
 -- The first run's settlement brings the cup road's first reward: the home page shown
 -- again hears the lessons.

@@ -4,15 +4,11 @@
 -- join from, the founding and the search (a touch anywhere goes on). A tap beside the
 -- highlight does nothing; the lesson is stored, so the home page shown again starts no
 -- lesson, and the stored record says so as a restart reads it. Pictures of each step.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 local tutorial = Native.TutorialManager.Instance()
 local Track, Step = Native.TutorialTrack, Native.TutorialType
 local backKey = Native.MobileTaskManager.Instance()
 local Preferences = Native.engine.Preferences
 local UNLOCK_KEY = Native.Defines.NameVal.UnlockTeam
-
 
 local function teamPage()
   return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
@@ -31,9 +27,7 @@ local function touchStep(picture, step)
   drive.waitFor(function() return tutorial:GetProgress(Track.Team) >= step end, 5)
 end
 
-drive.waitFor(function() return drive.pressable("AgreeButton") or Native.MainPageController.Instance() ~= nil end, 20)
-if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
-drive.homeStarted()
+drive.reachHome()
 -- The lessons of the lower cups are behind the player; teams open at 600 best cups.
 tutorial:CompleteAllTutorial()
 local team = Native.HttpService.Instance().LoginResult.team

@@ -224,6 +224,14 @@ function drive.homeAgain()
   drive.homeStarted()
 end
 
+--- From the start to the home page with its lessons as they are stored: the terms agreed
+--- when they are asked, the home page's start-up over (a lesson that is due starts then).
+function drive.reachHome()
+  drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
+  if pressable("AgreeButton") then drive.tap("AgreeButton") end
+  drive.homeStarted()
+end
+
 --- From a fresh start to the home page, ready for a press of Play: the terms agreed when
 --- they are asked, the home page's start-up over, no tutorial due. With `options.popup`
 --- the page is ready once that popup has opened over it instead; with
@@ -240,9 +248,7 @@ function drive.home(options)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Shop, Native.TutorialType.ShopDailySpecialFree)
   Native.engine.Preferences.SetInt(Native.Defines.NameVal.UnlockTeam, 1)
   tutorial.enabled = false
-  drive.waitFor(function() return pressable("AgreeButton") or homeController() ~= nil end, 20)
-  if pressable("AgreeButton") then drive.tap("AgreeButton") end
-  drive.homeStarted()
+  drive.reachHome()
   -- The pointer comes back once the page's opening animations have ended.
   local popup = options and options.popup
   if options and options.dismissPopups then drive.closePopups() end
@@ -529,6 +535,17 @@ end
 
 --- The battle's controller, nil outside a battle.
 drive.battleController = battleController
+
+--- The prices a battle's mode panel shows along the board's bottom edge: each price by
+--- the colour it is for, and how many the strip holds (a colour shown twice counts twice).
+function drive.modePrices(panel)
+  local shown, content = {}, Native.UIParts.Object(panel, "Layer/Prices/Content"):GetTransform()
+  for i = 0, content:ChildCount() - 1 do
+    local price = content:GetChild(i):GetSceneObject():GetComponentOfType("UIModeItemWrapper")
+    shown[price.ColorType] = price
+  end
+  return shown, content:ChildCount()
+end
 
 --- Opens a robot battle as `drive.battle` does, with the same options, and leaves its
 --- playing to the scenario: returns the battle's controller once the battle first takes
