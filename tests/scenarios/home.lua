@@ -23,17 +23,24 @@ drive.wait(0.5)
 drive.screenshot("home_tab_home.png")
 
 local bar = home().uIHomeBottomView
+-- The player's bar slides up out of the window on the tournament and album tabs and
+-- comes back on the others.
+local function barShown()
+  local _, y = drive.where("UserBar") -- its middle, from the window's top edge
+  return y > 0
+end
 local tabs = {
-  { button = "ShopButton", page = 0, shot = "home_tab_shop.png" },
-  { button = "TeamButton", page = 1, shot = "home_tab_team.png" },
-  { button = "TournamentButton", page = 3, shot = "home_tab_tournament.png" },
-  { button = "BookButton", page = 4, shot = "home_tab_album.png" },
-  { button = "HomeButton", page = 2 },
+  { button = "ShopButton", page = 0, shot = "home_tab_shop.png", bar = true },
+  { button = "TournamentButton", page = 3, shot = "home_tab_tournament.png", bar = false },
+  { button = "TeamButton", page = 1, shot = "home_tab_team.png", bar = true },
+  { button = "BookButton", page = 4, shot = "home_tab_album.png", bar = false },
+  { button = "HomeButton", page = 2, bar = true },
 }
 for _, tab in ipairs(tabs) do
   drive.tap(tab.button)
   drive.waitFor(function() return bar.CurrentPage == tab.page and not bar.IsBtnMoving end, 3)
   drive.wait(0.6)
+  assert(barShown() == tab.bar, "the player's bar " .. (tab.bar and "shows" or "hides") .. " on " .. tab.button)
   if tab.shot then drive.screenshot(tab.shot) end
 end
 

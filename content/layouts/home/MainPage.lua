@@ -369,6 +369,9 @@ return {
   canvas = { sortingOrder = 0 },
   children = {
     { name = "Background", rect = kit.rect("fill"), image = { sprite = sprites.background, raycast = false } },
+    -- How far the player's bar slides up off the tournament and album tabs: the bar's height
+    -- and the safe-area inset above it. It draws nothing.
+    { name = "TopBlack", rect = kit.band("top", TOP_HEIGHT), components = { { type = "UITopPnlBlackView" } } },
     {
       name = "MainUI",
       rect = kit.rect("fill"),
@@ -405,8 +408,6 @@ return {
         },
       },
     },
-    { name = "TopBlack", rect = kit.band("top", 0),
-      components = { { type = "UITopPnlBlackView" } }, image = { color = "#000000", raycast = false } },
     {
       name = "BottomUI",
       rect = kit.band("bottom", BOTTOM_HEIGHT),
