@@ -45,7 +45,23 @@ drive.waitFor(function() return Books.AlbumOpen() and shown("Shelf") end, 10)
 drive.wait(2) -- the welcome stickers fly home
 for _, id in ipairs(Books.Stickers(1, 1)) do assert(Books.Held(id), "a welcome sticker: " .. id) end
 expectHoldingsAsServer("after the welcome gift")
+-- The book's badge counts the stickers waiting in it, and the Album tab wears its dot.
+local function newBadge()
+  local badge = Native.HomeUITools.Find(Native.engine.SceneObject.Find("Row1"), "Book1/Cover/NewCount")
+  if not (badge and badge:ActiveInHierarchy()) then return nil end
+  return Native.HomeUITools.Find(badge, "Label"):GetComponentOfType("UiText"):Text()
+end
+local function tabDot() return shown("BookButton/RedPoint") end
+local welcome = #Books.Stickers(1, 1)
+assert(newBadge() == welcome .. " new", "the book's badge: " .. tostring(newBadge()))
+assert(tabDot(), "the Album tab's dot shows while stickers wait")
 drive.screenshot("album_shelf.png")
+Native.engine.Localization.Shared():SelectLocale("zh-CN")
+openShelf()
+assert(newBadge() == welcome .. "张新贴纸", "the book's badge in Chinese: " .. tostring(newBadge()))
+drive.screenshot("album_shelf_new_zh.png")
+Native.engine.Localization.Shared():SelectLocale("en")
+openShelf()
 
 -- The first book: its first page, with its three new stickers in the tray.
 drive.tap("Cover")
@@ -92,6 +108,7 @@ drive.tap("CloseBookButton")
 drive.waitFor(function() return not shown("UIOpenBookView") end, 5)
 local progress = Native.HomeUITools.Find(Native.engine.SceneObject.Find("Row1"), "Book1/Progress/Label")
 assert(progress:GetComponentOfType("UiText"):Text() == "3/12", "the book's progress on the shelf")
+assert(newBadge() == nil and not tabDot(), "nothing waits any more: no badge, no dot")
 
 -- In Chinese.
 Native.engine.Localization.Shared():SelectLocale("zh-CN")

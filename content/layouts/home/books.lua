@@ -72,8 +72,9 @@ local function book(i)
           {
             name = "NewCount",
             active = false,
-            rect = kit.rect({ 0, 1 }, { -14, 14 }, { 150, 64 }, { 0, 1 }),
-            image = { sprite = sprites.pill, type = "sliced", color = palette.danger, raycast = false },
+            rect = kit.rect({ 0, 1 }, { -14, 14 }, { 180, 64 }, { 0, 1 }),
+            -- A solid face: the glassy counter pill would dull the red to a dark smudge.
+            image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
             children = { kit.label({ name = "Label", text = "", size = 28, bold = true, color = palette.onColor }) },
           },
         },
