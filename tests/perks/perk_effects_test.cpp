@@ -400,6 +400,70 @@ TEST_F(PerkEffectsTest, AnArmedPerkWaitsForItsEventAndLeavesTheBoardInputAlone) 
   }
 }
 
+// Arming and disarming raise "Back": while the board is busy they would pull the
+// player's flow out of a perk or a chain, and the opponent's side (which takes no
+// perk use while another perk runs) would not follow. A spent perk takes no second
+// use in the second before its slot is marked used: the opponent's copy may be past
+// that second already, and one side would arm it again, the other not.
+TEST_F(PerkEffectsTest, AnArmedPerkTakesPressesOnlyOnASettledBoardAndOnlyUntilItsMoveComes) {
+  for (auto [id, slot] : {std::pair{kFreeMove, &Tools::SignalBus::OnStepDecrease},
+                          std::pair{kDoubleScore, &Tools::SignalBus::OnDoubleScore}}) {
+    const int uses = sent.Count("SyncPerks"), cancels = sent.Count("SyncCancelPerks");
+    Loadout(id, 0, 0, 0);
+    auto view = perks->UserPerks1;
+    ASSERT_TRUE(flow->SendEvent("Drop"));
+    Press(view);
+    EXPECT_FALSE(*slot) << id << ": not armed while the board moves";
+    EXPECT_EQ(sent.Count("SyncPerks"), uses) << id;
+    ASSERT_TRUE(flow->SendEvent("Input"));
+    Press(view);
+    ASSERT_TRUE(*slot) << id;
+    Seconds(0.5);
+    ASSERT_TRUE(flow->SendEvent("Drop"));
+    Press(view);
+    EXPECT_TRUE(*slot) << id << ": not disarmed while the board moves";
+    EXPECT_EQ(sent.Count("SyncCancelPerks"), cancels) << id;
+    ASSERT_TRUE(flow->SendEvent("Input"));
+
+    (*slot)();
+    Seconds(0.5);
+    Press(view);
+    EXPECT_FALSE(*slot) << id << ": spent, the perk does not arm again";
+    EXPECT_EQ(sent.Count("SyncPerks"), uses + 1) << id;
+    Seconds(1);
+    EXPECT_FALSE(perks->IsUserPerks1Available) << id;
+    events.clear();
+  }
+}
+
+TEST_F(PerkEffectsTest, ASpentArmedPerkOfTheOpponentTakesNoRelayedUse) {
+  Loadout(0, 0, kFreeMove, 0);
+  SetTurn(false);
+  perks->OnExecOtherPerks(kFreeMove);
+  Tools::SignalBus::OnStepDecrease();
+  Seconds(0.5);
+  perks->OnExecOtherPerks(kFreeMove);
+  EXPECT_FALSE(Tools::SignalBus::OnStepDecrease) << "within its finishing second as after it";
+}
+
+// The slot holds one handler: a perk armed later takes it over, and the disarm of the
+// first perk must not take the later one's free move away.
+TEST_F(PerkEffectsTest, DisarmingAPerkLeavesTheSlotToThePerkThatArmedSince) {
+  Loadout(kFreeMove, 0, kFreeMove, 0);
+  Press(perks->UserPerks1);
+  Seconds(0.5);
+  SetTurn(false);
+  perks->OnExecOtherPerks(kFreeMove);
+  SetTurn(true);
+  Press(perks->UserPerks1);  // the own button disarms the perk it no longer holds the slot for
+  EXPECT_EQ(sent.Count("SyncCancelPerks"), 1);
+  ASSERT_TRUE(Tools::SignalBus::OnStepDecrease) << "the opponent's perk keeps its move";
+  Tools::SignalBus::OnStepDecrease();
+  Seconds(1.5);
+  EXPECT_FALSE(perks->IsOpPerks1Available) << "the opponent's perk was the one spent";
+  EXPECT_TRUE(perks->IsUserPerks1Available);
+}
+
 TEST_F(PerkEffectsTest, ARelayedCancelDisarmsTheOpponentsArmedPerk) {
   Loadout(0, 0, kFreeMove, 0);
   SetTurn(false);

@@ -28,6 +28,12 @@ void ArmedPerksView::Init(bool isSelf) {
 
 void ArmedPerksView::OnClickPerks() {
   if (!IsSelf || !IsOwnTurn() || !_uiBattlePresenter || !_uiBattlePresenter->IsUIInputAvailable) return;
+  // Arming and disarming raise "Back": pressed while another perk, a hero or a chain
+  // holds the board, they would pull this side's flow out of it, and the opponent's
+  // side, which takes no perk use while another perk runs, would not arm at all.
+  if (!IsAwaitingMove()) return;
+  // Consumed, the perk is spent though its slot is marked used only a second later.
+  if (_isConsumed) return;
   if (GetClickState() == Types::PerksBtnClickType::Clicked) return CancelByOwnButton();
   if (GetClickState() == Types::PerksBtnClickType::NonClicked) StartUse();
 }
@@ -51,13 +57,16 @@ void ArmedPerksView::ExecutePerks() {
 }
 
 void ArmedPerksView::Disarm() {
-  if (_isArmed) ArmedSlot().Clear();
+  // Only this perk's own handler leaves the slot: another perk that armed since holds
+  // it now, and its move must stay free (or doubled) whoever disarms.
+  if (_isArmed) ArmedSlot().Remove(this, &ArmedPerksView::OnFired);
   _isArmed = false;
 }
 
 void ArmedPerksView::OnFired() {
   // One move only.
   Disarm();
+  _isConsumed = true;
   engine::StartRoutine(*this, IEContinueArmed());
 }
 

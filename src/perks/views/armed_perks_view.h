@@ -22,7 +22,8 @@ class ArmedPerksView : public BasePerksView {
   /// A relayed cancel is taken while the perk is armed.
   bool IsCancelAccepted() override;
   bool IsArmed() const { return _isArmed; }
-  bool IsInUse() override { return _isArmed; }
+  /// Armed, or consumed and finishing: a relayed use of it again is not taken.
+  bool IsInUse() override { return _isArmed || _isConsumed; }
   /// An armed perk neither waits for nor holds the current perk.
   bool TakesCurrentPerk() const override { return false; }
 
@@ -38,6 +39,8 @@ class ArmedPerksView : public BasePerksView {
   void OnFired();
   void Disarm();
   bool _isArmed = false;
+  /// Its move came: the perk is spent, during its finish and after.
+  bool _isConsumed = false;
 };
 
 }  // namespace Pelorin::Match3::Views
