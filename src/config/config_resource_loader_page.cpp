@@ -72,9 +72,13 @@ void ConfigResourceLoader::LoadPageResource(std::function<void()> onComplete) {
   // Asked for from now: the home page and the battle's way back wait on the flag.
   _isPageInit = true;
   // The texts are read once a run, in the player's language; when the launch screen
-  // read them, the first page life takes the language in use from them.
+  // read them, the page takes the language in use from them while the player has
+  // chosen none (the built-in default need not be the one the tables start in, and
+  // the language screen lights and refuses the language it is told is in use).
   const bool readNow = ReadTextsInChosenLanguage();
-  if (auto texts = engine::Localization::Shared(); texts->IsReady() && (readNow || LocaleCode.empty()))
+  const bool chosen = !engine::Preferences::GetString(kLanguageKey, "").empty();
+  if (auto texts = engine::Localization::Shared();
+      texts->IsReady() && (readNow || LocaleCode.empty() || !chosen))
     LocaleCode = SelectChosenLanguage(*texts);
   if (!Host()) Init();  // the page may be the first load of a run that skipped start-up
   const auto host = Host();

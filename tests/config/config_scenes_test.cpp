@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/chosen_language.h"
 #include "config/config_fixture.h"
 #include "config/config_resource_loader.h"
 #include "core/frame_fixture.h"
@@ -122,11 +123,14 @@ TEST_F(ConfigScenesTest, ThePagesTextsAreReadInTheLanguageChosenBefore) {
     const char* name;
     const char* chosen;  // "" for none
     const char* code;    // the language the page is read in
+    bool readAtLaunch;   // the launch screen read the tables first, as a real start does
   };
   const Case cases[] = {
-      {"the choice of an earlier start", "zh-CN", "zh-CN"},
-      {"no choice: the tables' own", "", "en"},
-      {"a choice the tables lack", "ja", "en"},
+      {"the choice of an earlier start", "zh-CN", "zh-CN", false},
+      {"no choice: the tables' own", "", "en", false},
+      {"a choice the tables lack", "ja", "en", false},
+      {"read at launch in the choice of an earlier start", "zh-CN", "zh-CN", true},
+      {"read at launch with no choice: the tables' own, not the built-in default", "", "en", true},
   };
   for (const Case& c : cases) {
     engine::testing::TempDir content;
@@ -135,6 +139,8 @@ TEST_F(ConfigScenesTest, ThePagesTextsAreReadInTheLanguageChosenBefore) {
     engine::Localization::Shared()->Clear();
     engine::Preferences::DeleteAll();
     if (*c.chosen) engine::Preferences::SetString("PLLanguage", c.chosen);
+    if (c.readAtLaunch) ASSERT_TRUE(ReadTextsInChosenLanguage()) << c.name;
+    _loader->LocaleCode = "zh-CN";  // the built-in default of a new run
     _loader->LoadPageResource(nullptr);
     EXPECT_EQ(engine::Localization::Shared()->SelectedLocale()->code, c.code) << c.name;
     EXPECT_EQ(_loader->LocaleCode, c.code) << c.name << ": the language screen starts from it";

@@ -103,3 +103,12 @@ drive.waitFor(function() return part("LanguageView") == nil end, 3)
 assert(Native.engine.Preferences.GetString("PLLanguage", "") == chosen.code, "the choice is kept for the next start")
 assert(Native.engine.Localization.Shared():GetString("googleStringTable", "rename.fail.doc3") == chosen.text,
   "the texts are in the chosen language now")
+
+-- Opened again, the screen lights the language now in use, not the first one it lists.
+drive.tap("LanguageButton")
+drive.waitFor(function() return part("LanguageView") ~= nil and drive.where(chosen.button) ~= nil end, 3)
+local body = Native.HomeUITools.Find(part("LanguageView"), "Select/Window/Body")
+local light = Native.HomeUITools.Find(body, "Light"):GetTransform():Position()
+local lit = Native.HomeUITools.Find(body, "Buttons/" .. chosen.button):GetTransform():Position()
+assert(math.abs(light.y - lit.y) < 0.01, "the light is on " .. chosen.button)
+drive.screenshot("language_lit.png")

@@ -57,6 +57,10 @@ function LanguageSelect:Light(code)
   for _, entry in ipairs(BUTTONS) do
     local button = view[entry[1]]
     if entry[2] == code and button and view._lightImgRtsfm then
+      -- The column places the buttons it shows when it next lays out; the light reads
+      -- the current one's place now, so the column is laid out first.
+      local column = button:GetTransform():Parent()
+      if column then Native.engine.LayoutRebuilder.ForceRebuildLayoutImmediate(column) end
       view._lightImgRtsfm:SetPosition(button:GetTransform():Position())
     end
   end
