@@ -74,6 +74,15 @@ TEST_F(UserIconTest, APictureComesOnceWithItsAddressAndAStoppedFetchBringsNothin
   EXPECT_EQ(heard.failures, 0);
   EXPECT_EQ(heard.url, pictures.Url("/a.png"));
 
+  // A peer's address may name anything: an answer past the cap is cut off and fails,
+  // though the picture it begins with would decode.
+  ScriptedHttpServer huge({Act::Answer(200, PngBytes() + std::string(HttpService::kMaxIconBytes, '\0'))});
+  Heard tooBig;
+  ASSERT_TRUE(Fetch(huge.Url("/huge.png"), tooBig));
+  ASSERT_TRUE(Pump([&] { return tooBig.answers + tooBig.failures > 0; }, std::chrono::seconds(10), 3));
+  EXPECT_EQ(tooBig.failures, 1);
+  EXPECT_EQ(tooBig.answers, 0);
+
   // A script keeps the task and stops it, as a ranking row does.
   ScriptedHttpServer silent({Act::Silent()});
   auto lua = engine::MakeRef<engine::LuaState>();
