@@ -30,6 +30,7 @@
 #include "heroes/matchstick_men_view.h"
 #include "heroes/moon_light_view.h"
 #include "heroes/owl_view.h"
+#include "heroes/portrai_empty_view.h"
 #include "heroes/train_view.h"
 #include "heroes/ufo_view.h"
 #include "heroes/witch_view.h"
@@ -80,12 +81,17 @@ struct HeroCase {
 
 class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInterface<HeroCase> {
  protected:
-  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    AddSkillItemTemplates(files);
+    AddHeroScripts(files);
+  }
   void TearDown() override {
     Utilities::DetectUtil::Release();
     HeroTest::TearDown();
   }
   engine::Ref<BaseSkillView> MakeFor(const std::string& name) {
+    if (auto scripted = MakeScriptedHero(name)) return scripted;
+    if (name.starts_with("PortraiEmpty")) return MakeHero<PortraiEmptyView>(111);
     if (name.starts_with("Duck")) return MakeHero<DuckView>(101);
     if (name.starts_with("ArmyDuck")) {
       auto army = MakeHero<ArmyDuckView>(102);
@@ -440,6 +446,37 @@ const HeroCase kCases[] = {
     {"MatchstickMen odd", {"abc", "bcd", "cde"}, 1, {{2, 1}, {1, 2}}, 5, 1, 10},
     // Six colours: seed 3 draws 1 of 6 ('b') and 3 of the other 5 ('e', none on the board).
     {"Ufo", {"abc", "bca", "cab"}, 3, {{1, 0}, {0, 1}, {2, 2}}, 2, 0, 10},
+    // The portrait hero shows itself and changes nothing.
+    {"PortraiEmpty", {"ab", "ba"}, 1, {}, 0, 0, 8},
+    // The scripted heroes, on boards where their rule leaves the draws no choice. Each pick
+    // of a normal item is one draw. PaintPot: six notes onto the six items; each bursts.
+    {"PaintPot", {"abc", "def", "___"}, 1, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}, 6, 0, 12},
+    // Sweep: up to three items, here the three there are; Dreamer, the same rule, two.
+    {"Sweep", {"ab", "c_"}, 1, {{0, 0}, {1, 0}, {0, 1}}, 3, 0, 12},
+    {"Dreamer", {"a_", "_b"}, 1, {{0, 0}, {1, 1}}, 2, 0, 12},
+    // Voltage: one draw picks the colour; of a board all 'a' the first eight items in the
+    // board's order (column by column, top down) are struck, the ninth stays.
+    {"Voltage", {"aaa", "aaa", "aaa"}, 1, AllBut(3, 3, {{2, 2}}), 1, 0, 12},
+    // Only plain items are drawn and struck: the 'b' rockets stay.
+    {"Voltage plain items only",
+     {"aab", "aab", "aab"},
+     1,
+     {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}},
+     1,
+     0,
+     12,
+     1,
+     0,
+     false,
+     6,
+     {-1, -1},
+     {{2, 0, Types::ItemType::HRocket}, {2, 1, Types::ItemType::HRocket}, {2, 2, Types::ItemType::HRocket}}},
+    // Wand: six sparks onto the six items.
+    {"Wand", {"abc", "def", "___"}, 1, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}, 6, 0, 12},
+    // Missile: one draw; whichever of the four it hits, the other three are around it.
+    {"Missile", {"aa_", "aa_", "___"}, 1, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 1, 0, 12},
+    // Nothing to draw: the skill still ends.
+    {"Missile nothing to hit", {"__", "__"}, 1, {}, 0, 0, 12},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<HeroCase>& info) {

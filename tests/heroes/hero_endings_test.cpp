@@ -58,7 +58,10 @@ engine::Ref<engine::SceneObject> Template(const engine::Ref<engine::Component>& 
 
 class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInterface<EndingCase> {
  protected:
-  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override { AddSkillItemTemplates(files); }
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    AddSkillItemTemplates(files);
+    AddHeroScripts(files);
+  }
   void TearDown() override {
     SignalBus::OnCardCancel.Clear();
     SignalBus::OnCardUsed.Clear();
@@ -73,6 +76,7 @@ class HeroEndingsTest : public Testing::HeroTest, public ::testing::WithParamInt
   }
 
   engine::Ref<BaseSkillView> Make(const std::string& name) {
+    if (auto scripted = MakeScriptedHero(name)) return scripted;
     if (name == "Duck") {
       auto duck = MakeHero<DuckView>(101);
       duck->_blinkTemplate = Template(duck, "BlinkTemplate");
@@ -356,6 +360,26 @@ const EndingCase kEndings[] = {
     // MoonLight's arrows are out (its time-up run is in the board heroes' rules: it parks a step).
     {"MoonLight", Ending::Cancel, 4.0},
     {"MoonLight", Ending::Quit, 4.0},
+    // The scripted heroes: PaintPot's notes, Sweep's and Dreamer's smoke, Wand's sparks
+    // and Missile's bomb are in flight; Voltage has drawn its colour and not yet struck.
+    {"PaintPot", Ending::Cancel, 3.0},
+    {"PaintPot", Ending::Timeout, 3.0},
+    {"PaintPot", Ending::Quit, 3.0},
+    {"Sweep", Ending::Cancel, 3.0},
+    {"Sweep", Ending::Timeout, 3.0},
+    {"Sweep", Ending::Quit, 3.0},
+    {"Dreamer", Ending::Cancel, 3.0},
+    {"Dreamer", Ending::Timeout, 3.0},
+    {"Dreamer", Ending::Quit, 3.0},
+    {"Voltage", Ending::Cancel, 1.8},
+    {"Voltage", Ending::Timeout, 1.8},
+    {"Voltage", Ending::Quit, 1.8},
+    {"Wand", Ending::Cancel, 2.8},
+    {"Wand", Ending::Timeout, 2.8},
+    {"Wand", Ending::Quit, 2.8},
+    {"Missile", Ending::Cancel, 3.5},
+    {"Missile", Ending::Timeout, 3.5},
+    {"Missile", Ending::Quit, 3.5},
 };
 
 std::string EndingName(const ::testing::TestParamInfo<EndingCase>& info) {

@@ -3,8 +3,10 @@
 // players' records, and a record of the hub slots a skill raises.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_records.h"
@@ -12,12 +14,16 @@
 #include "battle/net_service.h"
 #include "battle/sent_operations.h"
 #include "board_view/cell_board_fixture.h"
+#include "content_scripts.h"
 #include "core/input_manager.h"
 #include "core/lurvik_tools.h"
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
+#include "engine/anim/animator.h"
 #include "heroes/base_skill_view.h"
+#include "heroes/scripted_hero_views.h"
 #include "heroes/worm_view.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Testing {
 
@@ -48,6 +54,7 @@ class HeroTest : public CellBoardTest {
     Record("OnPauseTime", SignalBus::OnPauseTime);
   }
   void TearDown() override {
+    if (std::exchange(_scripts, false)) OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
     for (auto* slot : _recorded) slot->Clear();
     SignalBus::OnContinueSkill.Clear();
     SignalBus::OnOpCardNeedOperation.Clear();
@@ -68,6 +75,74 @@ class HeroTest : public CellBoardTest {
     auto view = object->AddComponent<T>();
     view->Init(cardId, 0);
     return view;
+  }
+
+  /// The scripted heroes' scripts and what they require, in the pack as the game ships
+  /// them; a test that adds them starts the script environment with `StartHeroScripts`.
+  static void AddHeroScripts(std::vector<zintaro::testing::PackFile>& files) {
+    auto add = [&files](const std::string& module, const std::string& text) {
+      files.push_back({module + ".txt", "script", {"LuaScripts"}, text});
+    };
+    add("Boot", "require('Game/ScriptInstances')\nreturn {}");
+    for (const char* module :
+         {"Game/ScriptInstances", "Game/Card/CardManager", "Game/Card/BaseSkillView", "Game/Card/SkillSteps",
+          "Game/Card/PaintPotView", "Game/Card/SweepView", "Game/Card/DreamerView", "Game/Card/VoltageView",
+          "Game/Card/WandView", "Game/Card/MissileView"})
+      add(module, zintaro::testing::ContentScript(module).value());
+  }
+  void StartHeroScripts() {
+    OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Startup("Boot", {});
+    _scripts = true;
+  }
+
+  /// A scripted hero as its layout makes it: `parts` puts the template parts under its
+  /// object before the view wakes, finds them and binds its script, which copies them.
+  template <class T>
+  engine::Ref<T> MakeScriptedHero(std::int32_t cardId,
+                                  const std::function<void(const engine::Ref<engine::Transform>&)>& parts) {
+    if (!_scripts) StartHeroScripts();
+    auto object = engine::SceneObject::Create("Role_" + std::to_string(cardId));
+    object->SetActive(false);
+    parts(object->GetTransform());
+    auto view = object->AddComponent<T>();
+    object->SetActive(true);
+    view->Init(cardId, 0);
+    return view;
+  }
+  /// The scripted hero whose name `name` begins with, with its template parts; null for
+  /// a compiled hero.
+  engine::Ref<Views::BaseSkillView> MakeScriptedHero(const std::string& name) {
+    using Root = engine::Ref<engine::Transform>;
+    if (name.starts_with("PaintPot"))
+      return MakeScriptedHero<Views::PaintPotView>(105, [](const Root& root) {
+        TemplatePart(root, "NotePos");
+        TemplatePart(root, "Color3Note");
+      });
+    if (name.starts_with("Sweep") || name.starts_with("Dreamer")) {
+      const auto smoke = [](const Root& root) {
+        TemplatePart(root, "Smoke")->AddComponent<engine::Animator>();
+      };
+      if (name.starts_with("Sweep")) return MakeScriptedHero<Views::SweepView>(106, smoke);
+      return MakeScriptedHero<Views::DreamerView>(107, smoke);
+    }
+    if (name.starts_with("Voltage")) return MakeScriptedHero<Views::VoltageView>(108, [](const Root&) {});
+    if (name.starts_with("Wand"))
+      return MakeScriptedHero<Views::WandView>(109, [](const Root& root) {
+        TemplatePart(root, "FlyFX");
+        TemplatePart(root, "HitFX");
+      });
+    if (name.starts_with("Missile"))
+      return MakeScriptedHero<Views::MissileView>(110,
+                                                  [](const Root& root) { TemplatePart(root, "Football"); });
+    return nullptr;
+  }
+
+  /// An inactive template part named `name` under `root`.
+  static engine::Ref<engine::SceneObject> TemplatePart(const engine::Ref<engine::Transform>& root,
+                                                       const std::string& name) {
+    auto part = engine::SceneObject::Create(name, root);
+    part->SetActive(false);
+    return part;
   }
 
   /// The worm as its layout makes it: the marker and the road over a 7 x 7 grid.
@@ -119,6 +194,7 @@ class HeroTest : public CellBoardTest {
     _recorded.push_back(&slot);
   }
   std::vector<engine::Event<void()>*> _recorded;
+  bool _scripts = false;
 };
 
 }  // namespace Pelorin::Match3::Testing
