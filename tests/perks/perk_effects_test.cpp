@@ -227,6 +227,7 @@ TEST_F(PerkEffectsTest, EachPerkChangesTheCellsItsRulePicks) {
     std::function<void()> prepare;
     std::vector<std::string> after;
     int draws;
+    bool beforePress = false;  ///< `prepare` sets the board up before the press
   };
   // Colours in the grid scan: a (Color1) and b (Color2) are the players' and never the
   // wand's; c comes first, then d. The dealt entry 1 picks d.
@@ -250,13 +251,20 @@ TEST_F(PerkEffectsTest, EachPerkChangesTheCellsItsRulePicks) {
          perks->UserPerks1->OnClickCell(At(4, 0)->transform);
        },
        Emptied(kBoard, {{4, 0}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}), 0},
+      {"detonator: the plain specials go off, a merged one is no target", kDetonator,
+       [this] {
+         Put(1, 2, Types::ItemType::VRocket, ColorOfLetter(kBoard[2][1]));
+         Put(4, 4, Types::ItemType::HVRocket, ColorOfLetter(kBoard[4][4]));
+       },
+       Emptied(kBoard, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}), 0, true},
   };
   for (const auto& c : cases) {
     Board(kBoard);
     Loadout(c.id, 0, 0, 0);
     RandomTool::SetSeed(17);
+    if (c.beforePress) c.prepare();
     Press(perks->UserPerks1);
-    c.prepare();
+    if (!c.beforePress) c.prepare();
     Seconds(4);
     auto after = Letters();
     if (c.id == kColumn && after[1][4] != '.') after[1][4] = kBoard[1][4];  // the bomberman stays
