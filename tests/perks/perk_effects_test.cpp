@@ -8,6 +8,7 @@
 #include "battle/link/custom_net_data.h"
 #include "board_view/cell_view.h"
 #include "board_view/item_view.h"
+#include "content_scripts.h"
 #include "core/random_tool.h"
 #include "perks/perks_fixture.h"
 #include "perks/views/bomb_delivery_view.h"
@@ -16,26 +17,40 @@
 #include "perks/views/double_score_view.h"
 #include "perks/views/explode_column_view.h"
 #include "perks/views/free_move_view.h"
+#include "perks/views/hammer_view.h"
 #include "perks/views/mini_wand_view.h"
 #include "perks/views/shuffle_view.h"
 #include "perks/views/star_maker_view.h"
 #include "perks/views/teleport_view.h"
+#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Testing {
 namespace {
 
 using Tools::RandomTool;
 
-constexpr std::int32_t kColumn = 203, kShuffle = 202, kDetonator = 205, kTeleport = 206, kGemMaker = 208,
-                       kMiniWand = 209, kBomb = 211, kLightning = 212, kFreeMove = 213, kDoubleScore = 214;
+constexpr std::int32_t kHammer = 201, kColumn = 203, kShuffle = 202, kDetonator = 205, kTeleport = 206,
+                       kGemMaker = 208, kMiniWand = 209, kBomb = 211, kLightning = 212, kFreeMove = 213,
+                       kDoubleScore = 214;
 
 // The 6 x 6 board of every case, letters as colours a..f (Color1..Color6).
 const std::vector<std::string> kBoard = {"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"};
 
 class PerkEffectsTest : public PerksTest {
  protected:
+  /// The hammer's script, as the pack ships it, and what binds a perk to its script.
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    files.push_back({"Boot.txt", "script", {"LuaScripts"}, "require('Game/ScriptInstances')\nreturn {}"});
+    for (const char* module : {"Game/ScriptInstances", "Game/Perks/HammerView"})
+      files.push_back({std::string(module) + ".txt",
+                       "script",
+                       {"LuaScripts"},
+                       zintaro::testing::ContentScript(module).value()});
+  }
   void SetUp() override {
     PerksTest::SetUp();
+    OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Startup("Boot", {});
+    Layout<Views::HammerView>(kHammer, true);
     Layout<Views::ShuffleView>(kShuffle, true);
     Layout<Views::StarMakerView>(kGemMaker);
     Layout<Views::TeleportView>(kTeleport);
@@ -46,6 +61,10 @@ class PerkEffectsTest : public PerksTest {
     Layout<Views::CreateLightningsView>(kLightning);
     Layout<Views::FreeMoveView>(kFreeMove);
     Layout<Views::DoubleScoreView>(kDoubleScore);
+  }
+  void TearDown() override {
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+    PerksTest::TearDown();
   }
   /// The board with '.' where the listed cells are: what an explosion leaves.
   static std::vector<std::string> Emptied(std::vector<std::string> rows,
@@ -236,6 +255,12 @@ TEST_F(PerkEffectsTest, EachPerkChangesTheCellsItsRulePicks) {
     for (int x = 0; x < 6; ++x)
       if (kBoard[y][x] == 'd') dCells.push_back({x, y});
   const Case cases[] = {
+      {"hammer: the tapped item alone; a second tap during the swing is no second pick", kHammer,
+       [this] {
+         perks->UserPerks1->OnClickCell(At(3, 2)->transform);
+         perks->UserPerks1->OnClickCell(At(1, 1)->transform);
+       },
+       Emptied(kBoard, {{3, 2}}), 0},
       {"mini wand: every item of the dealt colour", kMiniWand,
        [this] {
          auto view = dynamic_cast<Views::MiniWandView*>(perks->UserPerks1.Get());
@@ -488,8 +513,8 @@ TEST_F(PerkEffectsTest, ARelayedCancelDisarmsTheOpponentsArmedPerk) {
 // ---- A quit in the middle of any effect leaves nothing behind.
 
 TEST_F(PerkEffectsTest, AQuitMidEffectLeavesTheBoardAndTheHubAlone) {
-  for (std::int32_t id : {kShuffle, kColumn, kDetonator, kTeleport, kGemMaker, kMiniWand, kBomb, kLightning,
-                          kFreeMove, kDoubleScore}) {
+  for (std::int32_t id : {kHammer, kShuffle, kColumn, kDetonator, kTeleport, kGemMaker, kMiniWand, kBomb,
+                          kLightning, kFreeMove, kDoubleScore}) {
     Board(kBoard);
     Put(2, 2, Types::ItemType::Bomb);
     Loadout(id, 0, 0, 0);

@@ -96,12 +96,16 @@ function HammerView:AIInput()
   end)
 end
 
+--- A pick counts only while the hammer still waits for its cell: a second tap, or a
+--- second relayed click, during the swing would smash another item on one board only.
 function HammerView:OnClickCell(tsfm)
+  if not self.IsCancelAvailable then return end
   local cell = self:View():OnClickCellBase(tsfm)
   if cell then self:Smash(cell) end
 end
 
 function HammerView:OnNetClickCell(cellClickData)
+  if not self.IsCancelAvailable then return end
   local cell = self:View():OnNetClickCellBase(cellClickData)
   if cell then self:Smash(cell) end
 end
