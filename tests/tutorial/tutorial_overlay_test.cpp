@@ -21,6 +21,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/views/hint_view.h"
 #include "tutorial/views/ui_tutorial_click_view.h"
+#include "tutorial/views/ui_tutorial_dialog_pop.h"
 
 namespace Pelorin::Match3::Views {
 namespace {
@@ -189,6 +190,54 @@ TEST_F(TutorialOverlay, TheTapPointMovesFromThePivotToTheMiddle) {
   auto target = Make("Target", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {216, 384}});
   target->SetPosition({1, 2, 0});
   EXPECT_EQ(UITutorialClickView::TapPoint(*target), glm::vec3(2, 3, 0));
+}
+
+// The speech pop-up stands below its control with the top arrow, or above it with the
+// bottom one; either way the arrow's tip is the end nearer the control, the arrow is
+// under the control's x, and the pop-up stays whole on the screen around its arrow.
+TEST_F(TutorialOverlay, TheSpeechArrowPointsAtItsControlWhereverItLies) {
+  using Types::Direction;
+  struct Case {
+    const char* where;
+    glm::vec2 control;  // canvas point of the control's centre
+    Direction arrow;
+  };
+  const Case cases[] = {
+      {"low at the left edge, the note above", {110, 400}, Direction::Down},
+      {"high at the right edge, the note below", {990, 1700}, Direction::Up},
+      {"in the middle, the note below", {540, 1100}, Direction::Up},
+      {"in the middle, the note above", {540, 700}, Direction::Down},
+  };
+  auto view = Overlay();
+  ASSERT_TRUE(view && view->_dialogPop);
+  auto control = Make("Control", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 960}, {200, 100}});
+  TutorialManager::Instance()->ShowTutorialView(control, rootRect, nullptr, false, glm::vec3(0.0f));
+  auto pop = view->_dialogPop;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const glm::vec3 point{c.control, 0.0f};
+    view->ShowDialogPop("A word", point, c.arrow, point.x, false);
+    Run(0.5f);
+    const bool up = c.arrow == Direction::Up;
+    auto arrow = up ? pop->_topTransform : pop->_bottomTransform;
+    auto other = up ? pop->_bottomTransform : pop->_topTransform;
+    ASSERT_TRUE(arrow->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(other->Owner().ActiveInHierarchy());
+    // The arrow's picture points up in its own space.
+    const float half = arrow->SizeDelta().y * 0.5f;
+    const glm::vec3 tip = arrow->TransformPoint({0, half, 0}), base = arrow->TransformPoint({0, -half, 0});
+    EXPECT_LT(glm::distance(tip, point), glm::distance(base, point));
+    EXPECT_NEAR(arrow->Position().x, point.x, 0.5f);
+    // The pop-up hangs below its point for an arrow up and stands above it for one down.
+    auto rect = engine::RefCast<RectTransform>(pop->GetTransform());
+    EXPECT_FLOAT_EQ(rect->Pivot().y, up ? 1.1f : -0.1f);
+    const float left = rect->TransformPoint({rect->GetRect().Min().x, 0, 0}).x;
+    const float right = rect->TransformPoint({rect->GetRect().Max().x, 0, 0}).x;
+    EXPECT_GE(left, 0.0f);
+    EXPECT_LE(right, 1080.0f);
+    EXPECT_GT(arrow->Position().x, left);
+    EXPECT_LT(arrow->Position().x, right);
+  }
 }
 
 TEST_F(TutorialOverlay, TheGuideMirrorsOnTheRightAndStaysPutForOtherSides) {

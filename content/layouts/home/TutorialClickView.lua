@@ -28,9 +28,13 @@ local function caption(name, text, rect, size)
 end
 
 local function dialogPop()
-  local function arrow(name, euler)
-    return { name = name, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 40 }),
-      element = { preferredHeight = 40 }, image = { sprite = art.speechArrow, raycast = false }, euler = euler }
+  -- Each arrow lies in a row of its own that the pop-up's layout stacks, so that the
+  -- arrow itself is free to move along its edge to the control it points at. The arrow's
+  -- picture points up: the top arrow as drawn, the bottom one turned over.
+  local function arrowRow(row, name, euler)
+    return { name = row, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 760, 40 }), element = { preferredHeight = 40 },
+      children = { { name = name, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 64, 40 }),
+        image = { sprite = art.speechArrow, raycast = false }, euler = euler } } }
   end
   return {
     name = "DialogPop",
@@ -40,12 +44,12 @@ local function dialogPop()
       align = "upper-center" },
     components = { { type = "UITutorialDialogPop" } },
     children = {
-      arrow("Top", { 0, 0, 180 }),
+      arrowRow("TopRow", "Top", { 0, 0, 0 }),
       { name = "Body", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 760, 180 }), element = { preferredHeight = 180 },
         image = { sprite = art.speech, type = "sliced", raycast = false },
         children = { kit.label({ name = "Message", text = "", size = font.body, color = palette.ink,
           rect = kit.rect("fill", { 0, 0 }, { -60, -40 }) }) } },
-      arrow("Bottom", { 0, 0, 0 }),
+      arrowRow("BottomRow", "Bottom", { 0, 0, 180 }),
     },
   }
 end

@@ -46,7 +46,14 @@ constexpr double kWindowHours = 24.0;
 constexpr std::int32_t kAllPerksCups = 3800;
 constexpr float kInputPauseSeconds = 0.25f;
 constexpr float kListPauseSeconds = 0.2f;
-constexpr float kWorldPerUnit = 0.01f;
+// The lessons' speech offsets are in units of a scene that a camera of half-height 5
+// shows on the 1920-high canvas: one of them is this many canvas units.
+constexpr float kCanvasUnitsPerOffset = 1920.0f / (2.0f * 5.0f);
+// "Below an area by k": its height x k x 0.01 x 0.5 x 0.5 offset units under it.
+constexpr float kBelowPerHeight = 0.01f * 0.5f * 0.5f;
+// How far above its slot the replace note's point stands, in offset units: the forced
+// change's and the repeated change's.
+constexpr float kForcedNoteLift = 0.7f, kRepeatedNoteLift = 0.5f;
 
 constexpr const char* kUseDefPerkesCount = "UseDefPerkesCount";
 constexpr const char* kPerkesChangCount = "PerkesChangCount";
@@ -263,11 +270,35 @@ void UIPropView::Highlight(const Ref<engine::RectTransform>& area, const Ref<eng
   Tutorial()->ShowTutorialView(area, MainCanvas(), hand, continuous, glm::vec3(0.0f));
 }
 
+namespace {
+/// The centre of `area` in world space, and the world length of `offset` lesson units
+/// on its canvas.
+glm::vec3 CentreOf(const engine::RectTransform& area) {
+  const glm::vec2 fromPivot = (glm::vec2(0.5f) - area.Pivot()) * area.Size();
+  return area.TransformPoint({fromPivot.x, fromPivot.y, 0.0f});
+}
+float OffsetToWorld(const engine::RectTransform& area, float offset) {
+  return offset * kCanvasUnitsPerOffset * area.LossyScale().y;
+}
+
+/// The replace note above `slot`, its arrow pointing down at the slot.
+void NoteAbove(const Ref<engine::RectTransform>& slot, float lift) {
+  if (!slot) return;
+  const glm::vec3 at = CentreOf(*slot);
+  Tutorial()->ShowDialogPop(
+      {at.x, at.y + OffsetToWorld(*slot, lift)},
+      Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString("guide.perks.replace", ""),
+      Types::Direction::Down, at.x, false);
+}
+}  // namespace
+
 void UIPropView::DialogBelow(const Ref<engine::RectTransform>& area, float k, const char* key) {
   if (!area) return;
-  const float y = area->Position().y - area->Size().y * k * kWorldPerUnit * 0.5f * 0.5f;
-  Tutorial()->ShowDialogPop({0.0f, y}, Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key, ""),
-                            Types::Direction::Up, 0.0f, false);
+  // The arrow points up at the area's centre; the pop-up keeps to the screen's middle.
+  const glm::vec3 at = CentreOf(*area);
+  const float y = at.y - OffsetToWorld(*area, area->Size().y * k * kBelowPerHeight);
+  Tutorial()->ShowDialogPop({at.x, y}, Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(key, ""),
+                            Types::Direction::Up, at.x, false);
 }
 
 void UIPropView::OnTutorialStart(TutorialType type, Ref<engine::RectTransform> maskRect) {
@@ -285,13 +316,7 @@ void UIPropView::OnTutorialStart(TutorialType type, Ref<engine::RectTransform> m
     case TutorialType::ClickPerkesbtn: {
       tutorial->LogEvent(type);
       Highlight(slot0, slot0, false);
-      if (!slot0) return;
-      const glm::vec3 at = slot0->Position();
-      tutorial->ShowDialogPop(
-          {at.x - 0.7f, at.y + 0.7f},
-          Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString("guide.perks.replace", ""),
-          Types::Direction::Down, -1.5f, false);
-      return;
+      return NoteAbove(slot0, kForcedNoteLift);
     }
     case TutorialType::ClickAvailPerkesBtn: {
       auto owned = OwnedPaidPerk();
@@ -321,13 +346,7 @@ void UIPropView::OnTutorialStart(TutorialType type, Ref<engine::RectTransform> m
         return;
       }
       tutorial->ShowHandClickTip(slot0, MainCanvas(), false, glm::vec3(0.25f));
-      if (!slot0) return;
-      const glm::vec3 at = slot0->Position();
-      tutorial->ShowDialogPop(
-          {at.x, at.y + 0.5f},
-          Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString("guide.perks.replace", ""),
-          Types::Direction::Down, 0.75f, false);
-      return;
+      return NoteAbove(slot0, kRepeatedNoteLift);
     }
     default: return;
   }

@@ -1,11 +1,15 @@
 #include "tutorial/views/ui_tutorial_dialog_pop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/wait.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "home/home_parts.h"
@@ -16,10 +20,11 @@ namespace Pelorin::Match3::Views {
 using Types::Direction;
 
 namespace {
-// A canvas unit is about this many world units on the 1080 x 1920 canvas the pivots assume.
-constexpr float kWorldPerUnit = 0.01f;
 constexpr float kHangBelow = 1.1f;
 constexpr float kStandAbove = -0.1f;
+// The arrow keeps this many canvas units from the pop-up's side edges, so it stays on the
+// body however far from the middle its control lies.
+constexpr float kArrowMargin = 70.0f;
 
 bool PointsUp(Direction d) { return d == Direction::Up || d == Direction::LeftUp || d == Direction::RightUp; }
 bool PointsDown(Direction d) {
@@ -41,8 +46,8 @@ engine::Ref<engine::RectTransform> RectOf(const engine::Component& view) {
 }  // namespace
 
 void UITutorialDialogPop::Awake() {
-  if (!_topTransform) _topTransform = RectAt(*this, "Top");
-  if (!_bottomTransform) _bottomTransform = RectAt(*this, "Bottom");
+  if (!_topTransform) _topTransform = RectAt(*this, "TopRow/Top");
+  if (!_bottomTransform) _bottomTransform = RectAt(*this, "BottomRow/Bottom");
   if (!_textMessage) _textMessage = HomeParts::Find<engine::UiText>(*this, "Body/Message");
 }
 
@@ -68,9 +73,9 @@ void UITutorialDialogPop::SetPivot(Direction arrowDir, float arrowX, float middl
   PATCHABLE(SetPivot, arrowDir, arrowX, middleWorldX, skipPivot);
   auto rect = RectOf(*this);
   if (!rect) return;
-  const float width = rect->SizeDelta().x;
-  const float x =
-      skipPivot || width <= 0.0f ? 0.5f : (arrowX - middleWorldX) / (width * kWorldPerUnit * 0.5f) + 0.5f;
+  // The pop-up's width in world units: its canvas may be the screen's pixels or a camera's view.
+  const float width = rect->SizeDelta().x * WorldPerUnit();
+  const float x = skipPivot || width <= 0.0f ? 0.5f : (arrowX - middleWorldX) / width + 0.5f;
   if (PointsUp(arrowDir))
     rect->SetPivot({x, kHangBelow});
   else if (PointsDown(arrowDir))
@@ -81,12 +86,34 @@ void UITutorialDialogPop::SetPivot(Direction arrowDir, float arrowX, float middl
     rect->SetPivot({1.0f, 0.5f});
 }
 
+float UITutorialDialogPop::WorldPerUnit() const {
+  auto rect = RectOf(*this);
+  return rect ? std::abs(rect->LossyScale().x) : 1.0f;
+}
+
+float UITutorialDialogPop::MiddleFor(float arrowX) const {
+  auto canvas = Owner().GetComponentInParent<engine::Canvas>();
+  auto rect = RectOf(*this);
+  if (!canvas || !rect) return 0.0f;
+  const glm::vec2 screen = engine::Canvas::ScreenSize();
+  const float left = canvas->ScreenToWorld({0.0f, screen.y * 0.5f}).x;
+  const float right = canvas->ScreenToWorld({screen.x, screen.y * 0.5f}).x;
+  const float unit = WorldPerUnit();
+  const float half = rect->SizeDelta().x * 0.5f * unit;
+  const float reach = std::max(0.0f, half - kArrowMargin * unit);
+  // The screen's middle, moved towards the arrow only as far as keeps the arrow on the
+  // body, and kept whole on the screen.
+  float middle = std::clamp((left + right) * 0.5f, arrowX - reach, arrowX + reach);
+  if (right - left > 2.0f * half) middle = std::clamp(middle, left + half, right - half);
+  return middle;
+}
+
 void UITutorialDialogPop::Show(std::string msg, glm::vec3 worldPos, Direction arrowDir, float arrowX,
                                bool skipPivot) {
   PATCHABLE(Show, msg, worldPos, arrowDir, arrowX, skipPivot);
   Owner().SetActive(true);
   SetMsg(std::move(msg));
-  SetPivot(arrowDir, arrowX, 0.0f, skipPivot);
+  SetPivot(arrowDir, arrowX, MiddleFor(arrowX), skipPivot);
   GetTransform()->SetPosition({arrowX, worldPos.y, 0.0f});
   if (_textMessage)
     if (auto text = _textMessage->GetRectTransform())

@@ -37,8 +37,13 @@ class UITutorialDialogPop : public MonoBase {
   void Hide();
   /// An empty message keeps the one shown.
   void SetMsg(std::string msg);
-  /// The pivot that puts the arrow's point at `arrowX` (see the table in the source).
+  /// The pivot that puts the arrow's point at `arrowX` and the pop-up's centre on world x
+  /// `middleWorldX`: an arrow up hangs the pop-up below its point, an arrow down stands it
+  /// above, a side arrow puts that edge on the point.
   void SetPivot(Types::Direction arrowDir, float arrowX, float middleWorldX, bool skipPivot);
+  /// Where `Show` centres a pop-up whose arrow is at world x `arrowX`: the screen's middle,
+  /// unless the arrow would then leave the body; always whole on the screen.
+  float MiddleFor(float arrowX) const;
 
   static constexpr float kGrowSeconds = 0.25f;
   static constexpr float kShrinkSeconds = 0.15f;
@@ -46,6 +51,8 @@ class UITutorialDialogPop : public MonoBase {
  private:
   ZIN_HIDDEN engine::Routine IEShow(Types::Direction arrowDir, float arrowX);
   engine::Ref<engine::CanvasGroup> Group();
+  /// World units per canvas unit where the pop-up stands.
+  float WorldPerUnit() const;
   void RebuildLayout();
   void Grow();
 };

@@ -33,8 +33,6 @@ local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
 local ALBUM_TAB = "BookButton"
 local TEAM_TAB = "TeamButton"
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
-local CANVAS_WIDTH = 1080
-local SPEECH_WIDTH, SPEECH_MARGIN = 760, 24 -- the speech pop-up's width, and its room at the edges
 local HAND_HEIGHT = 170 -- how far the hand hangs below the point it taps, canvas pixels
 local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
 local POPUP_OPEN_SECONDS = 0.1
@@ -67,15 +65,14 @@ end
 -- The part the hand taps in the step on show, nil while no hand shows.
 local handAt
 
---- A speech pop-up by `rect`, below it (its arrow up) or above it (its arrow down),
---- centred on the control but kept whole on the screen; below, it also clears the hand.
+--- A speech pop-up by `rect`, below it (its arrow up) or above it (its arrow down), its
+--- arrow on the control; the pop-up keeps itself whole on the screen. Below, it also
+--- clears the hand.
 local function say(rect, key, below)
   local x, bottom, top = extent(rect)
   if below and handAt then bottom = math.min(bottom, handAt:Position().y - HAND_HEIGHT) end
-  local half = SPEECH_WIDTH / 2 + SPEECH_MARGIN
-  x = math.max(half, math.min(CANVAS_WIDTH - half, x))
   tutorial():ShowDialogPop({ x = x, y = below and bottom or top }, HomeUI.Text(key),
-    below and Direction.Up or Direction.Down, x, true)
+    below and Direction.Up or Direction.Down, x, false)
 end
 local function sayBelow(rect, key) say(rect, key, true) end
 local function sayAbove(rect, key) say(rect, key, false) end
