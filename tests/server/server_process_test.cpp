@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "build_paths.h"
 #include "server_test_support.h"
 
 namespace zintaro::server::testing {
@@ -42,6 +43,39 @@ TEST(ServerProcessTest, AConfirmedSettlementSurvivesKillNine) {
   EXPECT_EQ(Data(info).at("cup").as_int64(), 30);
   Reply relogin = Exchange(again.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
   EXPECT_FALSE(Data(relogin).at("isNew").as_bool());
+}
+
+TEST(ServerProcessTest, AConfirmedPurchaseSurvivesKillNineAndItsRetryIsChargedOnce) {
+  TempDir dir;
+  const auto store = dir.Path() / "store.db";
+  const std::string buy = R"({"type":3,"id":102})";  // one copy of hero 102: 300 of the first 1000 coins
+  std::string token;
+  Reply bought;
+  {
+    ServerProcess server(store, dir.Path(), ::zintaro::testing::ServerTablesDir());
+    Reply login = Exchange(server.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
+    ASSERT_EQ(login.status, 200) << login.body;
+    token = std::string(Data(login).at("token").as_string());
+    bought = Exchange(server.Port(), "POST", "/MatchService/buyGoods", buy,
+                      {"Authorization: Bearer " + token, "Cmd-Seq: 1"});
+    ASSERT_EQ(json::parse(bought.body).at("code").as_int64(), 200) << bought.body;
+    ASSERT_EQ(Data(bought).at("userProduct").at("coin").as_int64(), 700) << bought.body;
+    server.Kill();
+  }
+  ServerProcess again(store, dir.Path(), ::zintaro::testing::ServerTablesDir());
+  // The confirmation never reached the client, which sends the purchase again.
+  Reply retried = Exchange(again.Port(), "POST", "/MatchService/buyGoods", buy,
+                           {"Authorization: Bearer " + token, "Cmd-Seq: 1", "Cmd-Retry: 1"});
+  EXPECT_EQ(retried.body, bought.body);
+  Reply info = Exchange(again.Port(), "POST", "/MatchService/getMatchInitInfo", "{}",
+                        {"Authorization: Bearer " + token, "Cmd-Seq: 2"});
+  std::int64_t copies = 0;
+  const json::value held = Data(info);
+  for (const auto& card : held.at("card").as_array())
+    if (card.at("id").as_int64() == 102) copies = card.at("count").as_int64();
+  EXPECT_EQ(copies, 1) << "the hero was bought once";
+  Reply relogin = Exchange(again.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
+  EXPECT_EQ(Data(relogin).at("team").at("coin").as_int64(), 700) << "and paid for once";
 }
 
 TEST(ServerProcessTest, UnreadableHttpIsAnsweredWithAnEnvelope) {

@@ -59,14 +59,16 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(_path, ignored);
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir) {
+ServerProcess::ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir,
+                             const std::filesystem::path& tables) {
   const auto portFile = dir / "port";
+  const auto tablesDir = tables.empty() ? dir : tables;
   std::filesystem::remove(portFile);
   _pid = fork();
   if (_pid == 0) {
     execl(zintaro::testing::ServerBinary(), zintaro::testing::ServerBinary(), "--port", "0", "--port-file",
           portFile.c_str(), "--store", store.c_str(), "--handlers", zintaro::testing::ServerHandlersDir(),
-          "--tables", dir.c_str(), "--content", dir.c_str(), static_cast<char*>(nullptr));
+          "--tables", tablesDir.c_str(), "--content", dir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

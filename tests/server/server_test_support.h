@@ -34,7 +34,10 @@ class TempDir {
 /// The server program on a free port over `store`; killed (SIGKILL) by `Kill` or when this goes.
 class ServerProcess {
  public:
-  ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir);
+  /// A server over `store`, its port file and content in `dir`, and the tables in
+  /// `tables` (none when empty: `dir` holds no table).
+  ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir,
+                const std::filesystem::path& tables = {});
   ~ServerProcess();
   std::uint16_t Port() const { return _port; }
   void Kill();
