@@ -1,7 +1,8 @@
 -- The profile by taps: the player's own row in the rankings opens the profile card;
 -- its rename button opens the nickname dialog, which refuses an empty name and keeps
 -- one holding markup, quotes and an emoji as typed; the card and the board then show
--- the new name, also when the dialog is gone before its answer comes. The community
+-- the new name, also when the dialog is gone before its answer comes; a card closed
+-- before its numbers come is left alone by their late answer. The community
 -- popup and the language screen open from the settings.
 drive.home()
 
@@ -68,6 +69,22 @@ drive.waitFor(function() return cardName() == typed end, 5)
 -- Back on the board, the player's row shows the new name as typed.
 drive.tap("CloseButton")
 drive.waitFor(function() return part("PlayerInfoView") == nil end, 3)
+
+-- A card closed while its numbers are on their way (the server away, the request going
+-- again): the answer that comes once the server is back finds the card gone and draws
+-- nothing on it.
+local ANSWERED = 'getUserGeneralInfo\n{"code":200'
+local answered = drive.logged(ANSWERED)
+drive.allowErrors("Couldn't connect to server")
+drive.allowErrors("WebSocket OnError!")
+drive.serverDown()
+drive.tap("Player")
+drive.waitFor(function() return drive.where("ChangeNameButton") ~= nil end, 5)
+drive.tap("CloseButton")
+drive.waitFor(function() return part("PlayerInfoView") == nil end, 3)
+drive.serverUp()
+drive.waitFor(function() return drive.logged(ANSWERED) > answered end, 60)
+drive.wait(0.5)
 local page = part("RankView"):GetComponentOfType("UIRankView")._globalRankPage
 local row = page._pageScroller:CellAt(0)
 assert(row and textAt(row:GetSceneObject(), "Player/Name") == typed, "the board shows the new name")

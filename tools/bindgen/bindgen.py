@@ -36,6 +36,9 @@ STRING_NAMES = {"std::basic_string<char>", "std::__cxx11::basic_string<char>", "
 VIEW_NAMES = {"std::basic_string_view<char>", "std::string_view"}
 # Values of any kind: read and pushed by their own hooks, never boxed.
 DYNAMIC_NAMES = {"engine::ScriptValue"}
+# The base's questions whether an object still lives answer for a destroyed one too: a
+# script asks them exactly when its view may have gone (a late answer, a delayed call).
+LIVENESS_QUERIES = {("::engine::Object", "IsAlive"), ("::engine::Object", "IsDestroyed")}
 RECORD_KINDS = {K.CLASS_DECL, K.STRUCT_DECL}
 
 
@@ -462,7 +465,8 @@ class Emitter:
         instance = not ctor and not overloads[0]["static"]
         first = 2 if instance else 1
         if instance:
-            self.w(f"    [[maybe_unused]] auto* self = {self.self_expr(t, name)};")
+            allow_dead = (t["cpp"], name) in LIVENESS_QUERIES
+            self.w(f"    [[maybe_unused]] auto* self = {self.self_expr(t, name, allow_dead)};")
         if len(overloads) == 1:
             o = overloads[0]
             arity = sum(1 for p in o["params"] if p["how"] != "out")

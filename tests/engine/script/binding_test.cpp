@@ -150,6 +150,10 @@ TEST_F(Binding, ErrorsNameWhatWentWrong) {
   for (const auto& c : cases)
     EXPECT_NE(ErrorOf(c.code).find(c.message), std::string::npos) << c.code << " -> " << ErrorOf(c.code);
   Run("assert(dead.speed == 3, 'plain fields of a destroyed object stay readable')");
+  Run(R"(
+    assert(p:IsAlive() and not p:IsDestroyed())
+    assert(not dead:IsAlive() and dead:IsDestroyed(), 'a destroyed object answers whether it lives')
+  )");
 }
 
 TEST_F(Binding, ErrorsCrossBothWaysWithTracebacks) {
