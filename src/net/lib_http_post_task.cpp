@@ -21,7 +21,9 @@ using Match3::Datas::PostRetryType;
 namespace {
 
 constexpr std::int32_t kSuccess = 200;
+constexpr std::int32_t kNotLoggedIn = 401;
 constexpr std::int32_t kKickedOff = 499;
+constexpr std::string_view kAuthorization = "Authorization";
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -70,10 +72,19 @@ engine::HttpRequest LibHttpPostTask::BuildRequest() const {
   return request;
 }
 
+std::string LibHttpPostTask::CurrentAuthorization() {
+  auto util = LibHttpUtil::GetInstance();
+  if (!util) return {};
+  const auto found =
+      std::ranges::find(util->HeaderDict, kAuthorization, [](const auto& h) { return h.first; });
+  return found == util->HeaderDict.end() ? std::string() : found->second;
+}
+
 void LibHttpPostTask::Execute() {
   PATCHABLE(Execute);
   StopHttp();
   _httpRequest = BuildRequest();
+  _sentAuthorization = CurrentAuthorization();
   Send();
   StartGuaranteeTimer();
 }
@@ -141,6 +152,15 @@ void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
 void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_t httpStatus,
                                        std::int32_t code, const std::string& dataText) {
   if (code == kSuccess) return InvokeAction(OnSuccess, dataText);
+  // A login while this request was on its way (the chat link renewing its address logs
+  // in again) replaced the token it carried, and the server knows only the new one: the
+  // request goes again under the token the session holds now. A refusal of the token
+  // in use is the caller's to hear.
+  if (code == kNotLoggedIn && _sentAuthorization != CurrentAuthorization()) {
+    PLDebug::LogWarning(
+        fmt::format("Http Resend----SEQ->{0}: the login changed while it was sent\n{1}", Seq, Url));
+    return Execute();
+  }
   if (code == kKickedOff) TipQuitGame();
   LogResultNull(code, replyText);
   InvokeAction(OnFailure, code, code == 0 ? replyText : dataText);

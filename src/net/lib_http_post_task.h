@@ -1,7 +1,8 @@
 // The POST of every server call: builds the request with its own headers and the
 // utility's default headers, opens the reply envelope, hands code 200's data to the
-// success callback and other codes to the failure callback, and retries what is not
-// an answer (time-outs, refused or reset connections, silence) by its retry policy.
+// success callback and other codes to the failure callback (but sends again what was
+// refused for a token that a login replaced meanwhile), and retries what is not an
+// answer (time-outs, refused or reset connections, silence) by its retry policy.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ class LibHttpPostTask : public ALibPostTask {
 
  private:
   engine::HttpRequest BuildRequest() const;
+  /// The utility's authorization header now (empty without one).
+  static std::string CurrentAuthorization();
   void HandleAnswer(const engine::HttpResult& result);
   void HandlePostResult(const std::string& replyText, std::int32_t httpStatus, std::int32_t code,
                         const std::string& dataText);
@@ -61,6 +64,7 @@ class LibHttpPostTask : public ALibPostTask {
   void HandleRefused(const std::string& errorMsg);
 
   std::int32_t _refusedInRow = 0;
+  std::string _sentAuthorization;     // the authorization the last attempt carried
   engine::Ref<engine::Tween> _pause;  // the wait before resending to a refusing port
 };
 

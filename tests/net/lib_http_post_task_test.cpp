@@ -250,6 +250,36 @@ TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameNam
   for (const auto& line : _log.Lines()) EXPECT_EQ(line.find("t0k3n"), std::string::npos) << line;
 }
 
+TEST_F(LibHttpPostTaskTest, ARequestRefusedForATokenReplacedMeanwhileGoesAgainUnderTheNewOne) {
+  const std::string refused = R"({"code":401,"data":"log in first"})";
+  {
+    // A login answered while the request was on its way: the server knows only the new token.
+    ScriptedHttpServer server({Act::Answer(401, refused), Act::Answer(200, R"({"code":200,"data":"ok"})")});
+    _util->SetHeaders({"Authorization", "Bearer before"});
+    Outcome outcome;
+    Post(server, PostRetryType::NoExtraRetry, outcome);
+    _util->SetHeaders({"Authorization", "Bearer after"});
+    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
+    EXPECT_EQ(outcome.successes, 1);
+    EXPECT_EQ(outcome.text, "ok");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Header("Authorization"), "Bearer before");
+    EXPECT_EQ(requests[1].Header("Authorization"), "Bearer after");
+    EXPECT_EQ(requests[1].Header("Cmd-Seq"), requests[0].Header("Cmd-Seq"));
+  }
+  {
+    // The token in use refused: the caller hears of it, and nothing goes again.
+    ScriptedHttpServer server({Act::Answer(401, refused)});
+    Outcome outcome;
+    Post(server, PostRetryType::TipRetry, outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(outcome.code, 401);
+    EXPECT_EQ(server.Requests().size(), 1u);
+  }
+}
+
 TEST_F(LibHttpPostTaskTest, AStoppedTaskCallsNothingAndLeavesNoTimer) {
   auto timer = PLTimer::CreateInstance();
   ScriptedHttpServer server({Act::Silent()});
