@@ -76,12 +76,17 @@ void WindowScrollPanel::MovePageController(std::int32_t page, std::function<void
   });
 }
 
-void UITopPnlBlackView::Start() {
+void UITopPnlBlackView::Start() { MeasuredSizeY(); }
+
+float UITopPnlBlackView::MeasuredSizeY() {
+  if (_placed) return SizeY;
+  _placed = true;
   const float inset = Pelorin::Tools::LurvikTools::Instance()->Get2_3TopOffsetY();
   auto rect = RectOf(*this);
   rect->SetAnchoredPosition({0.0f, inset});
   SizeY = inset + rect->Size().y;
   rect->SetSizeDelta({1080.0f, SizeY});
+  return SizeY;
 }
 
 namespace Pelorin::Match3::Views {
@@ -389,7 +394,7 @@ void UIHomeBottomView::ChangeTopView(bool showTop) {
   PATCHABLE(ChangeTopView, showTop);
   if (!_topView) return;
   if (_TWTopView && _TWTopView->IsActive()) _TWTopView->Kill();
-  const float y = showTop ? 0.0f : (_topBlackView ? _topBlackView->SizeY : 0.0f);
+  const float y = showTop ? 0.0f : (_topBlackView ? _topBlackView->MeasuredSizeY() : 0.0f);
   _TWTopView = engine::tweens::Property(_topView, &RectTransform::AnchoredPosition,
                                         &RectTransform::SetAnchoredPosition,
                                         glm::vec2(_topView->AnchoredPosition().x, y), kSlideSeconds);

@@ -52,6 +52,12 @@ class UITopPnlBlackView : public engine::Component {
   /// The band's height, the top safe-area inset included: how far the top panel slides.
   float SizeY = 0.0f;
   void Start() override;
+  /// `SizeY`, the band placed first when its start has not come yet: the home page may
+  /// open on a tab without the top panel in its first frame.
+  float MeasuredSizeY();
+
+ private:
+  bool _placed = false;
 };
 
 namespace Pelorin::Match3::Views {

@@ -10,6 +10,7 @@
 
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/event_tracker.h"
 #include "engine/platform/record_log.h"
 #include "engine/routine/routine_scheduler.h"
@@ -104,6 +105,33 @@ TEST_F(BottomBar, InitMovesToTheHomePageOnce) {
       TabClicks(),
       (std::vector<std::string>{R"({"interface_first":"mainpage","interface_second":"homeBottomView_2"})"}));
   EXPECT_FALSE(Shown("BlackMask"));
+}
+
+TEST_F(BottomBar, TheTopPanelSlidesOutOnTheTournamentAndAlbumTabsOnly) {
+  engine::DeviceInfo::ReportScreenSize(1080, 1920);  // a screen without a notch
+  auto top = Node("Top", nullptr)->GetComponent<RectTransform>();
+  auto band = Node("TopBlack", nullptr);
+  band->GetComponent<RectTransform>()->SetSizeDelta({0.0f, 190.0f});
+  bar->_topView = top;
+  bar->_topBlackView = band->AddComponent<UITopPnlBlackView>();
+  bar->Init();
+  // In the same frame, before the band's own start: a return from a tournament does so.
+  bar->MoveController(UIHomeBottomView::kTournament, true);
+  Steps(30);
+  EXPECT_FLOAT_EQ(top->AnchoredPosition().y, 190.0f) << "slid up by the band's height";
+  for (const auto& [page, y] : {std::pair{UIHomeBottomView::kShop, 0.0f},
+                                {UIHomeBottomView::kBook, 190.0f},
+                                {UIHomeBottomView::kTeam, 0.0f},
+                                {UIHomeBottomView::kTournament, 190.0f},
+                                {UIHomeBottomView::kHome, 0.0f}}) {
+    bar->MoveController(page, true);
+    Steps(30);
+    EXPECT_FLOAT_EQ(top->AnchoredPosition().y, y) << "page " << page;
+  }
+  EXPECT_FLOAT_EQ(bar->_topBlackView->SizeY, 190.0f) << "placed once, by whichever came first";
+  top->Owner().DestroyNow();
+  band->DestroyNow();
+  engine::DeviceInfo::ReportScreenSize(0, 0);
 }
 
 TEST_F(BottomBar, ShopVisitsAreLoggedOnEntryAndExitOnly) {
