@@ -166,7 +166,13 @@ void UIMainPageCrownFly::flyCrown() {
   }
   engine::Weak<UIMainPageCrownFly> weak(this);
   FlyCrowmSequence->OnComplete([weak] {
-    if (auto self = weak.Lock()) self->FinishFlyCrown();
+    auto self = weak.Lock();
+    if (!self) return;
+    // The last piece lands as the sequence ends, and the sequence's end is heard first:
+    // whatever is still there goes the way the landed ones went.
+    for (const auto& piece : self->flyCeownList)
+      if (piece && piece->IsAlive()) self->DesObj(piece);
+    self->FinishFlyCrown();
   });
 }
 

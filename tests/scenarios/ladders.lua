@@ -92,6 +92,8 @@ drive.waitFor(function()
   local home = Native.MainPageController.Instance()
   return drive.battleController() == nil and home ~= nil and home:IsInitFinish()
 end, 30)
+-- Input comes back once what the round won has flown home.
+drive.waitFor(drive.inputBack, 10)
 -- A won round leads on to the semi-finals, unless the tournament's window closed since
 -- (windows end on the server's clock, every six hours, and a slow run can straddle an
 -- end): the place the player reached is then fixed, as for a lost round.

@@ -4,13 +4,12 @@
 -- nothing flies, and this script runs it once the flight is over, so the home page's
 -- opening always completes.
 local HomeUI = require("Game/Home/HomeUI")
+local BattleGains = require("Game/Common/BattleGains")
 
 local CrownFly = {}
 CrownFly.__index = CrownFly
 
 local BATTLE_SCENE = "Match3"
--- The battle result whose gains have flown; each result flies once.
-local flown = nil
 
 function CrownFly.new()
   return setmetatable({ listening = false }, CrownFly)
@@ -25,13 +24,12 @@ function CrownFly:OnComplete(onComplete)
   self:View()._onAnimationComplete = onComplete
 end
 
---- What the battle just played changed, once: cups and coins (0, 0 otherwise).
+--- What the battle just played changed, once: cups and coins (0, 0 otherwise). The
+--- battle's own result is gone by now: its ending kept the gains.
 local function battleGains()
-  local http = Native.HttpService.Instance()
-  local ended = Native.BattleInfo.EndInfo
-  if http.LastScene ~= BATTLE_SCENE or not ended or ended == flown then return 0, 0 end
-  flown = ended
-  return ended.rewardCup or 0, ended.coins or 0
+  local crowns, coins = BattleGains.Take()
+  if Native.HttpService.Instance().LastScene ~= BATTLE_SCENE then return 0, 0 end
+  return crowns, coins
 end
 
 --- The bar shows the totals before the battle until the flight lands.

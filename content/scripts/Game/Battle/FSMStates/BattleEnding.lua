@@ -51,8 +51,11 @@ function BattleEnding.End(state)
   BaseState.Raise("OnStopTime")
   BaseState.Raise("OnBattleNetEnd")
   Native.PLDebug.Log(("battle over: %d to %d, %s"):format(userScore, opScore, won and "won" or "lost"))
-  -- The battle-end gift rules weigh the settled result.
-  if result then require("Game/Common/LuaGiftManager").OnBattleEnd() end
+  -- The battle-end gift rules weigh the settled result, and its gains fly home.
+  if result then
+    require("Game/Common/LuaGiftManager").OnBattleEnd()
+    require("Game/Common/BattleGains").Keep(result)
+  end
   local hud = state:Hud()
   if hud and hud._matchOver then
     local banner = hud._matchOver
