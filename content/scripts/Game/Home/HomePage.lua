@@ -112,13 +112,16 @@ function HomePage.OpenHeroes()
   if home and home.CardSelectPresenter then home.CardSelectPresenter:Open(Native.BattleType.NormalMode) end
 end
 
---- Shows the chosen hero: its portrait, its grade's card and its name.
+--- Shows the chosen hero: its portrait (in the skin it wears), its grade's card and its name.
 function HomePage:ShowHero()
-  local row = HomeData.CardRow(HomeData.ChosenCard())
+  local chosen = HomeData.ChosenCard()
+  local row = HomeData.CardRow(chosen)
   if not row then return end
+  local owned = HomeData.OwnedCards()[chosen]
+  local skin = owned and owned.skinId > 0 and Native.ConfigResourceLoader.Instance():GetSkinConfig(owned.skinId)
   local pictures = Native.CardPictures
   HomeUI.SetSprite(self, "Hero/Back", pictures.GradeBack(row.grade))
-  HomeUI.SetSprite(self, "Hero/Portrait", pictures.CardImage(row.icon))
+  HomeUI.SetSprite(self, "Hero/Portrait", pictures.CardImage(skin and skin.skin_icon or row.icon))
   HomeUI.SetText(self, "Hero/Name", HomeUI.Text(row.name))
 end
 

@@ -1,0 +1,153 @@
+-- A round of the home page by taps, run twice on one data folder and one server (both
+-- restarted in between). The first run visits each tab, turns the music off in the
+-- settings, buys another hero with coins and dresses it in a skin bought with coins,
+-- takes a perk pack into slot 2, plays a robot battle with them by swipes, comes home to
+-- the flying coins and claims the cup road's first prize. The second run finds it all
+-- kept: the setting, the hero and its skin, the perk with its stock, and the claim.
+-- Run once on a fresh data folder, only the first run happens.
+local HomeData = require("Game/Home/HomeData")
+local CupRoad = require("Game/Home/CupRoad")
+
+local HERO, SKIN, PERK = 102, 110201, 203
+local pressable, Preferences = drive.pressable, Native.engine.Preferences
+
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+-- The perk loadout opens from 500 best cups, which a new account is far from.
+Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
+
+local function home() return Native.MainPageController.Instance() end
+local function heroPage() return home().CardSelectPresenter:Owner():ActiveInHierarchy() end
+local function musicOn() return Preferences.GetInt("MusicState", 1) == 1 end
+local function coins() return HomeData.Coins() end
+
+drive.home()
+
+if HomeData.OwnedCards()[HERO] then
+  -- The second start.
+  drive.wait(0.5)
+  drive.screenshot("round_after_restart.png")
+  assert(not musicOn(), "the music stays off")
+  assert(HomeData.ChosenCard() == HERO, "the chosen hero is kept")
+  assert(HomeData.OwnedCards()[HERO].skinId == SKIN, "the worn skin is kept")
+  assert(Preferences.GetInt("PropBt2", 0) == PERK and Native.NetService.Instance().Perks1Id == PERK,
+    "the equipped perk is kept and goes to the next battle")
+  assert(drive.heldPerk(PERK) > 0, "its stock is kept")
+  assert(CupRoad.IsClaimed(0), "the cup road's claim is kept")
+  drive.expectHoldingsAsServer("after the restart")
+  return
+end
+
+-- Each tab by the tab bar.
+local bar = home().uIHomeBottomView
+for _, tab in ipairs({ { "ShopButton", 0 }, { "TeamButton", 1 }, { "TournamentButton", 3 }, { "BookButton", 4 },
+  { "HomeButton", 2 } }) do
+  drive.tap(tab[1])
+  drive.waitFor(function() return bar.CurrentPage == tab[2] and not bar.IsBtnMoving end, 3)
+  drive.wait(0.3)
+end
+
+-- The music off in the settings.
+drive.tap("SettingButton")
+drive.waitFor(function() return pressable("SoundButton") end, 3)
+drive.tap("SoundButton")
+drive.waitFor(function() return pressable("MusicSwitch") end, 3)
+assert(musicOn(), "a new player hears the music")
+drive.tap("MusicSwitch")
+drive.wait(0.2)
+assert(not musicOn(), "the switch turns the music off")
+drive.back()
+drive.wait(0.3)
+drive.back()
+drive.waitFor(function() return pressable("SettingButton") and not pressable("SoundButton") end, 3)
+
+-- Another hero, and a skin for it.
+local start = coins()
+drive.tap("HeroButton")
+drive.waitFor(heroPage, 3)
+drive.wait(0.6)
+local detail = home().CardSelectPresenter:ScriptTable().detail
+drive.tap("InfoButton") -- the first price on the page: the first locked hero's
+drive.waitFor(function() return detail:Owner():ActiveInHierarchy() end, 3)
+drive.wait(0.4)
+drive.tap("OneButton")
+drive.waitFor(function() return HomeData.OwnedCards()[HERO] ~= nil end, 5)
+drive.waitFor(function() return not detail:Owner():ActiveInHierarchy() end, 5)
+assert(HomeData.ChosenCard() == HERO and coins() < start, "the hero is bought with coins and chosen")
+drive.tap("SkinRightButton")
+drive.wait(0.6)
+local afterHero = coins()
+drive.tap("BuyButton")
+drive.waitFor(function() return pressable("RightButton") end, 3)
+drive.tap("RightButton")
+drive.waitFor(function() return pressable("SelectButton") end, 5)
+drive.tap("SelectButton")
+drive.waitFor(function() return HomeData.OwnedCards()[HERO].skinId == SKIN end, 5)
+assert(coins() < afterHero, "the skin is bought with coins")
+drive.wait(0.4)
+drive.screenshot("round_hero.png")
+drive.back()
+drive.waitFor(function() return not heroPage() and pressable("PlayButton") end, 3)
+local function homePortrait()
+  local portrait = Native.HomeUITools.Find(home().HomePagePresenter:Owner(), "Hero/Portrait")
+  return portrait:GetComponentOfType("UiImage").sprite
+end
+assert(homePortrait() == Native.CardPictures.CardImage("skin_" .. SKIN), "the home page shows the hero in its skin")
+
+-- A perk pack into slot 2: a new player's first one comes free.
+drive.tap("Slot2")
+drive.waitFor(function() return pressable("Perk" .. PERK) end, 3)
+drive.tap("Perk" .. PERK)
+drive.waitFor(function() return pressable("FreeButton") end, 3)
+drive.tap("FreeButton")
+drive.waitFor(function() return drive.heldPerk(PERK) > 0 and Preferences.GetInt("PropBt2", 0) == PERK end, 10)
+drive.wait(0.8)
+drive.screenshot("round_perk.png")
+drive.tap("CloseButton")
+-- The first close of the list brings the perks pack; its close button sends it away.
+drive.waitFor(function() return drive.where("PerksGiftView") ~= nil and pressable("BuyButton") end, 5)
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("PerksGiftView") == nil and pressable("PlayButton") end, 5)
+drive.expectHoldingsAsServer("before the battle")
+
+-- The battle, with them.
+drive.tap("PlayButton")
+drive.waitFor(function()
+  local c = Native.Match3Controller.Instance()
+  return c ~= nil and c.FsmOwner ~= nil
+end, 40)
+local user = Native.BattleInfo.UserInfo
+assert(user.CardId == HERO and user.SkinId == SKIN, "the battle brings the hero in its skin")
+assert(user.Perks2Id == PERK, "and the perk of slot 2")
+local beforeBattle = coins()
+drive.finishBattle({ stay = true })
+drive.waitFor(function() return pressable("Ok") end, 30)
+drive.wait(1)
+drive.tap("Ok")
+-- Home again: the won coins fly to the bar, then the page takes input.
+drive.waitFor(function() return home() ~= nil and home().uIMainPageCrownFly ~= nil end, 30)
+drive.waitFor(function() return #home().uIMainPageCrownFly.flyCeownList > 0 end, 10)
+drive.wait(0.9) -- on their way up
+drive.screenshot("round_coins_fly.png")
+drive.waitFor(function() return pressable("PlayButton") and drive.inputBack() end, 10)
+assert(coins() > beforeBattle, "the battle's coins reached the bar")
+local left = 0
+for _, piece in ipairs(home().uIMainPageCrownFly.flyCeownList) do
+  local ok, alive = pcall(function() return piece:IsAlive() end) -- a destroyed piece refuses the call
+  if ok and alive then left = left + 1 end
+end
+assert(left == 0, left .. " pieces of the flight are left on the screen")
+
+-- The cup road's first prize.
+drive.tap("CupProgress")
+drive.waitFor(function() return pressable("Claim0") end, 5)
+local beforeClaim = coins()
+drive.tap("Claim0")
+drive.waitFor(function() return coins() > beforeClaim and pressable("CollectButton") end, 10)
+drive.tap("CollectButton")
+drive.waitFor(function() return not pressable("CollectButton") end, 5)
+drive.tap("CloseButton")
+drive.waitFor(function() return pressable("PlayButton") end, 5)
+assert(CupRoad.IsClaimed(0), "the prize is claimed")
+drive.expectHoldingsAsServer("before the restart")
