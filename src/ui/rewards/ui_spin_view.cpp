@@ -149,6 +149,7 @@ void UISpinView::BindParts() {
 
 void UISpinView::OnDestroy() {
   StopCountdown();
+  SignalBus::OnSpinBoxFinish.Remove(this, &UISpinView::OpenSpinView);
   SignalBus::OnCoinFadeChanged.Remove(this, &UISpinView::FadeChangeCoin);
   KillTween(_coinTweener);
   KillTween(_closing);

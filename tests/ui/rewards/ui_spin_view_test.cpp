@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
 #include "engine/script/lua_state.h"
@@ -157,6 +158,16 @@ TEST_F(SpinPopup, RefreshesKeepOneWatchAdHandlerAndOneCountdown) {
   engine::Time::SetWallClockMs(Managers::ADTradeManager::Instance()->GetTime() + 1'000);
   RunFor(3.0f);
   EXPECT_EQ(Managers::ADTradeManager::Instance()->spinTimes(), 2);
+}
+
+TEST_F(SpinPopup, ADestroyedPopupLeavesTheHub) {
+  auto& boxOpened = Match3::Tools::SignalBus::OnSpinBoxFinish;
+  auto& coinFade = Match3::Tools::SignalBus::OnCoinFadeChanged;
+  ASSERT_EQ(boxOpened.Count(), 1u) << "the popup hears the spin box opened";
+  const auto fades = coinFade.Count();
+  view->Owner().DestroyNow();
+  EXPECT_TRUE(boxOpened.IsEmpty());
+  EXPECT_EQ(coinFade.Count(), fades - 1);
 }
 
 }  // namespace
