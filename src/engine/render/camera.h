@@ -1,7 +1,9 @@
 // An orthographic camera: looks along +z from its transform, shows `orthographicSize`
 // world units above and below its centre, and draws the renderers on the layers of
 // its culling mask. Cameras draw in order of depth, lowest first; each clears its
-// viewport as its clear flags say. Screen points are canvas pixels, top left origin.
+// viewport as its clear flags say; a camera may instead draw among the root canvases,
+// so that what it sees stands over an interface. Screen points are canvas pixels, top
+// left origin.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +34,15 @@ class Camera : public Component {
   bool Sees(int layer) const noexcept { return layer >= 0 && layer < 32 && (_cullingMask >> layer) & 1u; }
   CameraClearFlags ClearFlags() const noexcept { return _clearFlags; }
   void SetClearFlags(CameraClearFlags f) { _clearFlags = f; }
+  /// Draws after the other cameras, among the root canvases: over those whose sorting
+  /// order is `order` or lower and under the rest. It then clears only depth and stencil,
+  /// and a picture in which it sees nothing to draw leaves it out.
+  void DrawAmongCanvases(int order) {
+    _amongCanvases = true;
+    _canvasOrder = order;
+  }
+  bool DrawsAmongCanvases() const noexcept { return _amongCanvases; }
+  int CanvasOrder() const noexcept { return _canvasOrder; }
   Color BackgroundColor() const noexcept { return _background; }
   void SetBackgroundColor(Color c) { _background = c; }
   /// Part of the canvas drawn into, 0..1 from the lower left (x, y, width, height).
@@ -65,6 +76,8 @@ class Camera : public Component {
   CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
   Color _background = Color::Rgba8(25, 30, 48);
   Rect _viewport{0, 0, 1, 1};
+  bool _amongCanvases = false;
+  int _canvasOrder = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,14 @@ std::vector<OverlayEntry>& Overlays() {
 }
 int nextOverlayId = 1;
 
+// The picture being drawn: its renderers, and the cameras that wait for their place
+// among the canvases, in their drawing order.
+struct Picture {
+  std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<Camera>> amongCanvases;
+};
+Picture* currentPicture = nullptr;
+
 // One thing to do in a camera's sorted sequence: draw a renderer, or add or
 // remove a mask's shape in the stencil. Mask steps come after every renderer of
 // the same layer and order, so a range (back, front] masks what lies above back
@@ -130,12 +138,56 @@ void RenderPass::RenderCamera(Batcher& batcher, const Camera& camera, std::vecto
   RenderCameraSteps(batcher, camera, Sequence(camera, renderers));
 }
 
+namespace {
+/// Draws the waiting cameras whose place is under a canvas of order `canvasOrder`, or
+/// every one left when `all`.
+bool DrawWaitingCameras(Batcher& batcher, int canvasOrder, bool all) {
+  if (!currentPicture) return false;
+  auto& waiting = currentPicture->amongCanvases;
+  bool drew = false;
+  for (auto it = waiting.begin(); it != waiting.end();) {
+    if (!all && (*it)->CanvasOrder() >= canvasOrder) {
+      ++it;
+      continue;
+    }
+    const auto steps = Sequence(**it, currentPicture->renderers);
+    // Masks alone change nothing on screen.
+    if (std::ranges::any_of(steps, [](const Step& s) { return s.kind == StepKind::Draw; })) {
+      batcher.SetView((*it)->ViewProjection(), (*it)->PixelViewport());
+      batcher.Clear(std::nullopt, true);  // the canvases under it stay
+      RenderCameraSteps(batcher, **it, steps);
+      drew = true;
+    }
+    it = waiting.erase(it);
+  }
+  return drew;
+}
+
+/// The picture is current while it is drawn, and only then.
+struct CurrentPicture {
+  explicit CurrentPicture(Picture& picture) { currentPicture = &picture; }
+  ~CurrentPicture() { currentPicture = nullptr; }
+  CurrentPicture(const CurrentPicture&) = delete;
+  CurrentPicture& operator=(const CurrentPicture&) = delete;
+};
+}  // namespace
+
+bool RenderPass::DrawCamerasAmongCanvases(Batcher& batcher, int canvasOrder) {
+  return DrawWaitingCameras(batcher, canvasOrder, false);
+}
+
 void RenderPass::Render(Batcher& batcher) {
   batcher.ResetStats();
   batcher.SetCanvasView();
   batcher.Clear(Color::Black(), true);
-  const auto renderers = CollectRenderers();
-  for (const auto& camera : Camera::AllCameras()) RenderCamera(batcher, *camera, renderers);
+  Picture picture{CollectRenderers(), {}};
+  for (const auto& camera : Camera::AllCameras()) {
+    if (camera->DrawsAmongCanvases())
+      picture.amongCanvases.push_back(camera);
+    else
+      RenderCamera(batcher, *camera, picture.renderers);
+  }
+  const CurrentPicture drawing(picture);
   // Overlays may be removed while they draw: walk a copy.
   const auto overlays = Overlays();
   for (const auto& o : overlays) {
@@ -148,6 +200,7 @@ void RenderPass::Render(Batcher& batcher) {
       LogException("drawing overlay " + o.name, e);
     }
   }
+  DrawWaitingCameras(batcher, 0, true);  // above every canvas
   batcher.SetStencil(StencilState::Off());
   batcher.Flush();
 }

@@ -257,6 +257,11 @@ void UiRenderer::Draw(Batcher& batcher) {
   batcher.SetCanvasView();
   batcher.Clear(std::nullopt, true);
   for (const auto& group : groups) {
+    // A camera whose place is under this canvas draws first.
+    if (RenderPass::DrawCamerasAmongCanvases(batcher, group.sortingOrder)) {
+      batcher.SetCanvasView();
+      batcher.Clear(std::nullopt, true);
+    }
     Painter painter{batcher, group.canvas->RootCanvas(), {}, {}, {}, {}};
     painter.Walk(group.canvas->Owner(), 0, std::nullopt, true);
     painter.Finish();

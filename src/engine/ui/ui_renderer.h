@@ -2,7 +2,8 @@
 // order, their meshes taken to canvas pixels, masks through the stencil (nested
 // masks count their depth) and rectangle masks by clipping the triangles. Meshes
 // that do not overlap are grouped by texture, so that they join into one draw call,
-// and plain-coloured ones are drawn from a white block of the interface's sheet.
+// and plain-coloured ones are drawn from a white block of the interface's sheet. A
+// camera that draws among the canvases takes its place between two of them.
 #pragma once
 
 #include "engine/core/script_marks.h"

@@ -156,6 +156,45 @@ TEST_F(RenderPassTest, OverlaysDrawAfterTheCamerasInTheirOrder) {
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(RenderPassTest, ACameraAmongTheCanvasesDrawsWhereTheUiReachesItsOrderOnceAndOnlyWhenItSeesSomething) {
+  Add("world", {}, 0);
+  auto show = Add("show", {}, 0);
+  show->Owner().SetLayer(6);
+  camera->SetCullingMask(Camera::kEverything & ~(1u << 6));
+  auto among = SceneObject::Create("ShowCamera")->AddComponent<Camera>();
+  among->GetTransform()->SetPosition({0, 0, -10});
+  among->SetCullingMask(1u << 6);
+  among->DrawAmongCanvases(50);
+  NullDevice device;
+  Batcher batcher(device);
+  // The UI's part: a canvas at 0, then one at 100.
+  std::vector<std::string> seen;
+  auto canvases = [&](Batcher& b) {
+    seen.push_back(RenderPass::DrawCamerasAmongCanvases(b, 0) ? "drew under 0" : "none under 0");
+    seen.push_back(RenderPass::DrawCamerasAmongCanvases(b, 100) ? "drew under 100" : "none under 100");
+    seen.push_back(RenderPass::DrawCamerasAmongCanvases(b, 200) ? "drew under 200" : "none under 200");
+  };
+  const int ui = RenderPass::AddOverlay(100, "ui", canvases);
+  RenderPass::Render(batcher);
+  EXPECT_EQ(seen, (std::vector<std::string>{"none under 0", "drew under 100", "none under 200"}));
+  EXPECT_EQ(Drawn(device), (std::vector<std::string>{"world", "show"}));
+
+  show->Owner().SetActive(false);
+  seen.clear();
+  device.calls.clear();
+  RenderPass::Render(batcher);
+  EXPECT_EQ(seen, (std::vector<std::string>{"none under 0", "none under 100", "none under 200"}));
+  EXPECT_EQ(Drawn(device), (std::vector<std::string>{"world"}));
+
+  // With no canvas above it, it draws after the overlays.
+  RenderPass::RemoveOverlay(ui);
+  show->Owner().SetActive(true);
+  device.calls.clear();
+  RenderPass::Render(batcher);
+  EXPECT_EQ(Drawn(device), (std::vector<std::string>{"world", "show"}));
+  EXPECT_FALSE(RenderPass::DrawCamerasAmongCanvases(batcher, 100)) << "outside a picture";
+}
+
 TEST_F(RenderPassTest, CameraMapsWorldUnitsToCanvasPixels) {
   // Half height 9.6 on a 1920 px canvas: 100 px a unit, the camera at the centre.
   // The camera stands at z = -10 looking along +z: the sprites' plane is 10 ahead.
