@@ -56,7 +56,7 @@ constexpr float kFirstSound = 0.4f, kSecondSound = 3.0f, kSporeSounds = 4.9f, kS
 void CupidView::FindParts() {
   PATCHABLE(FindParts);
   BaseSkillView::FindParts();
-  FindPart(_handLight, "HandLight");
+  FindPart(_handLight, "Hand/HandLight");
   FindPart(_sporesTemplate, "SporesTemplate");
   FindPart(_circleLight1, "CircleLight1");
   FindPart(_circleLight2, "CircleLight2");

@@ -246,7 +246,9 @@ end
 
 parts.CupidView = {
   nodes = function()
-    local nodes = { light("HandLight", "#ffb3d1"),
+    -- The hand light stands in a group of its own: the skill enlarges and then shrinks
+    -- what stands beside it, which must not be the rest of the hero's show.
+    local nodes = { { name = "Hand", children = { light("HandLight", "#ffb3d1") } },
       { name = "SporesTemplate", active = false,
         sprite = { sprite = hero("heart", 100), order = ORDER_EFFECT + 5 },
         clips = { default = "Default", play = true,
