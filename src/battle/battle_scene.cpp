@@ -13,6 +13,7 @@
 #include "core/camera_shaker.h"
 #include "core/coroutine_helper.h"
 #include "core/defines.h"
+#include "core/game_layers.h"
 #include "core/input_manager.h"
 #include "core/pl_debug.h"
 #include "core/random_tool.h"
@@ -40,18 +41,6 @@ using engine::SceneObject;
 template <class T>
 Ref<T> Child(const Ref<SceneObject>& parent, const std::string& name) {
   return SceneObject::Create(name, parent->GetTransform())->AddComponent<T>();
-}
-
-engine::Ref<engine::Camera> MakeCamera() {
-  auto cameraObject = SceneObject::Create("Main Camera");
-  // The board's touches are read through the main camera, whatever other cameras the
-  // kept scene holds.
-  cameraObject->SetTag("MainCamera");
-  auto camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(BattleScene::kCameraHalfHeight);
-  camera->SetBackgroundColor(engine::Color{0.10f, 0.07f, 0.22f, 1.0f});
-  camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
-  return camera;
 }
 
 /// A 100-pixel white square, one unit across: the shadows are sized by their scale, the
@@ -138,6 +127,27 @@ void StartFlow() {
 }
 }  // namespace
 
+engine::Ref<engine::Camera> BattleScene::MakeCameras() {
+  const int show = Tools::GameLayers::HeroShow();
+  auto cameraObject = SceneObject::Create("Main Camera");
+  // The board's touches are read through the main camera, whatever other cameras the
+  // kept scene holds.
+  cameraObject->SetTag("MainCamera");
+  auto camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(kCameraHalfHeight);
+  camera->SetBackgroundColor(engine::Color{0.10f, 0.07f, 0.22f, 1.0f});
+  camera->SetCullingMask(engine::Camera::kEverything & ~(1u << show));
+  camera->GetSceneObject()->GetTransform()->SetPosition(glm::vec3(0, 0, -10));
+  // Under the board camera, so that it shakes with it.
+  auto showCamera =
+      SceneObject::Create("HeroShowCamera", cameraObject->GetTransform())->AddComponent<engine::Camera>();
+  showCamera->SetOrthographicSize(kCameraHalfHeight);
+  showCamera->SetCullingMask(1u << show);
+  showCamera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  showCamera->DrawAmongCanvases(kShowCanvasOrder);
+  return camera;
+}
+
 void BattleScene::MakeOverlays(SceneObject& driverObject, Presenters::LevelPresenter& driver) {
   auto sprite = OverlaySprite();
   driver._blackShadow = MakeShadow(driverObject, "BlackShadow", kDarkShadowOrder, sprite);
@@ -147,6 +157,9 @@ void BattleScene::MakeOverlays(SceneObject& driverObject, Presenters::LevelPrese
   driver._whiteShadow->SetColor(engine::Color::White().WithAlpha(0.0f));
   driver._frontMask = MakeMask(driverObject, "FrontMask", sprite);
   driver._skillMask = MakeMask(driverObject, "SkillMask", sprite);
+  // Only the show's portrait reads the masks, so they are drawn with it.
+  for (const auto& mask : {driver._frontMask, driver._skillMask})
+    mask->Owner().SetLayer(Tools::GameLayers::HeroShow());
   driver._skillMask->Owner().SetActive(false);
 }
 
@@ -183,7 +196,7 @@ bool BattleScene::Build(engine::Scene&) {
   SceneObject::Create("InputManager", root->GetTransform())->AddComponent<InputManager>();
   SceneObject::Create("BattleOfflinePresenter", root->GetTransform())
       ->AddComponent<Presenters::BattleOfflinePresenter>();
-  driver->_mainCamera = MakeCamera();
+  driver->_mainCamera = MakeCameras();
   controller->CameraShaker = driver->_mainCamera->Owner().AddComponent<Pelorin::Tools::CameraShaker>();
   driver->AdjustCamera();
   root->SetActive(true);

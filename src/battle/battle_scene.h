@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/script_marks.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 namespace Pelorin::Match3::Presenters {
 class LevelPresenter;
 }
@@ -39,6 +41,13 @@ class BattleScene {
   static constexpr int kWhiteFlashOrder = 150;
   /// The masks keep the hero's show (drawn from 400 to 499) off the board.
   static constexpr int kShowBackOrder = 399, kShowFrontOrder = 499;
+  /// The hero's show and its masks lie on their own layer, which the show camera (under
+  /// the board camera, seeing what it sees) draws among the canvases at this order: over
+  /// the HUD's bands (its canvas sorts at 0), under the popups and the HUD's front layer
+  /// (100 and up), so that the portrait rises above the board's top edge.
+  static constexpr int kShowCanvasOrder = 50;
+  /// The board camera, tagged as the main one, with the show camera under it.
+  ZIN_HIDDEN static engine::Ref<engine::Camera> MakeCameras();
   /// Makes the dark and white shadows and the front and skill masks under the driver's
   /// object and hands them to the driver, which lays them out over the board.
   ZIN_HIDDEN static void MakeOverlays(engine::SceneObject& driverObject, Presenters::LevelPresenter& driver);

@@ -6,6 +6,7 @@
 #include "core/camera_shaker.h"
 #include "core/defines.h"
 #include "core/signal_bus.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "engine/tween/sequence.h"
@@ -58,8 +59,10 @@ void LevelPresenter::AdjustCamera() {
   PATCHABLE(AdjustCamera);
   if (!_mainCamera) return;
   const float aspect = _mainCamera->Aspect();
-  _mainCamera->SetOrthographicSize(aspect > kBaseAspect ? kBaseHalfHeight
-                                                        : kBaseAspect / aspect * kBaseHalfHeight);
+  const float size = aspect > kBaseAspect ? kBaseHalfHeight : kBaseAspect / aspect * kBaseHalfHeight;
+  // The cameras under the board camera (the hero's show over the HUD) see what it sees.
+  for (const auto& camera : _mainCamera->Owner().GetComponentsInChildren<engine::Camera>(true))
+    camera->SetOrthographicSize(size);
 }
 
 void LevelPresenter::SetShakeData(engine::Ref<Datas::CameraShakeData> shakeData) {

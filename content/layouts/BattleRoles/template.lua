@@ -11,6 +11,16 @@ local palette, font = theme.palette, theme.font
 
 -- Drawing orders of the skill's show above the darkened board.
 local ORDER_BACK, ORDER_PORTRAIT = 420, 440
+-- The show's layer: its own camera draws it over the HUD's bands, so that the hero
+-- rises above the board's top edge instead of behind the opponent's band.
+local SHOW_LAYER = "HeroShow"
+
+--- Puts a part of the show, with everything under it, on the show's layer.
+local function onShowLayer(node)
+  node.layer = SHOW_LAYER
+  for _, child in ipairs(node.children or {}) do onShowLayer(child) end
+  return node
+end
 
 local function art(file, px) return { address = "art/heroes/" .. file, size = { px, px } } end
 local function curve(path, property, keys) return { path = path, property = property, keys = keys } end
@@ -110,7 +120,7 @@ return function(id, opts)
   local tint = opts and opts.tint or "#ffffff"
   local view = { type = row.class, _cardId = row.id, _skinId = opts and opts.skin or 0 }
   for name, value in pairs(parts.Fields(row)) do view[name] = value end
-  local children = { figure(row, tint), back(row, tint), portrait(row, tint), tip(row) }
+  local children = { figure(row, tint), onShowLayer(back(row, tint)), onShowLayer(portrait(row, tint)), tip(row) }
   for _, part in ipairs(parts.Nodes(row)) do children[#children + 1] = part end
   return { name = "Role_" .. id, components = { view }, children = children }
 end
