@@ -32,11 +32,12 @@ local LADDER_STEP_CUPS = 60
 local SEASON_COLUMN = "SeasonColumn/SeasonPassButton"
 local ALBUM_TAB = "BookButton"
 local TEAM_TAB = "TeamButton"
+local SHOP_PAGE, TEAM_PAGE, ALBUM_PAGE = 0, 1, 4 -- the tabs' places on the bottom bar
 local PASS_HEADER = "Window/Body/Outer/Content/Header/"
 local HAND_HEIGHT = 170 -- how far the hand hangs below the point it taps, canvas pixels
 local NO_HAND = { x = 0, y = 0, z = 0 } -- the hand at its own size
 local POPUP_OPEN_SECONDS = 0.1
-local PAGE_SLIDE_SECONDS = 0.8
+local FRAME_SECONDS = 1 / 60
 
 -- The lesson running now: { track =, home = the home page's view, popup = the popup's view }.
 local lesson = nil
@@ -110,6 +111,24 @@ end
 local function advance(step, rect)
   tutorial():HideToNextClickView()
   tutorial():ShowNextTutorial(lesson.track, step, rect)
+end
+
+--- Calls `fn` as soon as the home page's panel stands at the tab page `page`: a tab's
+--- step points into a page that slides in first, and a hole made while it slides would
+--- stay where the page was.
+local function whenPageStands(page, fn)
+  local tools = Native.LurvikTools.Instance()
+  local function check()
+    local object = Native.engine.SceneObject.Find("MainPanel")
+    local panel = object and object:GetComponentOfType("MainPanel")
+    if not panel then return fn() end
+    local rect = panel:GetTransform()
+    local sliding = panel.MoveTween and panel.MoveTween:IsActive()
+    local there = math.abs(rect:LocalPosition().x - Native.MainPanel.PageX(rect:Size().x, page)) < 1
+    if sliding or not there then return tools:DOLateExec(FRAME_SECONDS, check) end
+    fn()
+  end
+  check()
 end
 
 -- ---- What the gates read of the account.
@@ -197,7 +216,7 @@ local function shopStart()
   if lesson or not page then return tools:SetEventSystemEnable(true) end
   lesson = { track = Track.Shop, home = page }
   holdHome(true)
-  tools:DOLateExec(PAGE_SLIDE_SECONDS, function()
+  whenPageStands(SHOP_PAGE, function()
     tools:SetEventSystemEnable(true)
     if not lesson or lesson.track ~= Track.Shop then return end
     local free = Server.Alive(page.gameObject) and page:FreeOffer()
@@ -435,8 +454,7 @@ function FeatureLessons.AlbumShown(page, cover)
   if not lesson or lesson.track ~= Track.Sticker or lesson.stage ~= nil then return end
   lesson.page, lesson.cover, lesson.stage = page, cover, "tab"
   done(Step.StickerTabBtn)
-  -- The pages slide to the tab first: the next step waits for them to stand still.
-  Native.LurvikTools.Instance():DOLateExec(PAGE_SLIDE_SECONDS, function()
+  whenPageStands(ALBUM_PAGE, function()
     if not lesson or lesson.stage ~= "tab" or not Server.Alive(page.gameObject) then return end
     local unlock = HomeUI.Find(page, "Ready/Body/UnlockButton")
     if not cover and unlock and unlock:ActiveInHierarchy() then
@@ -457,6 +475,8 @@ function FeatureLessons.AlbumOpened(page, cover, badge)
   -- The welcome gift's request gave the back key back; the lesson still holds it.
   holdHome(true)
   done(Step.StickerUnlockBtn)
+  -- The shelf was filled just now: its books take their places before the step reads them.
+  Native.engine.LayoutRebuilder.ForceRebuildLayoutImmediate(page.gameObject:GetTransform())
   advance(Step.StickerCollectBtn, badge or cover)
   if not tutorial().IsShowing then finish() end
 end
@@ -490,8 +510,7 @@ function FeatureLessons.TeamShown(page)
   lesson.page = page
   teamDone(Step.TeamTabBtn)
   page:Refresh()
-  -- The pages slide to the tab first: the next step waits for them to stand still.
-  Native.LurvikTools.Instance():DOLateExec(PAGE_SLIDE_SECONDS, function()
+  whenPageStands(TEAM_PAGE, function()
     if not lesson or lesson.page ~= page or not Server.Alive(page.gameObject) then return end
     teamStep(2, rectOf(HomeUI.Find(page, TEAM_STEPS[2].path)))
   end)
