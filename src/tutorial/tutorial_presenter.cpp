@@ -23,7 +23,9 @@
 #include "engine/routine/wait.h"
 #include "engine/script/patch.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout_file/packed_layout_asset.h"
+#include "engine/ui/rect_transform.h"
 #include "home/main_page_controller.h"
 #include "home/ui_card_select_presenter.h"
 #include "net/http_service.h"
@@ -272,8 +274,14 @@ engine::Routine TutorialPresenter::OpenSelectCardHint() {
   auto cardLayer = self->_cardHintCanvas->GetTransform()->Find("Card");
   if (!itemObject || !cardLayer) co_return;
   auto itemTransform = itemObject->GetTransform();
+  // The list laid out first: the card is lifted from the place it is seen at.
+  if (auto list = engine::RefCast<engine::RectTransform>(itemTransform->Parent()))
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
   // A stand-in keeps the list's layout while the card is lifted above the dimmed screen.
-  auto empty = engine::SceneObject::Create("EmptyCard", itemTransform->Parent());
+  // It is a rectangle of the card's size, or the list's layout would pass over it.
+  auto empty = engine::SceneObject::CreateWith<engine::RectTransform>("EmptyCard", itemTransform->Parent());
+  if (auto card = engine::RefCast<engine::RectTransform>(itemTransform))
+    engine::RefCast<engine::RectTransform>(empty->GetTransform())->SetSizeDelta(card->SizeDelta());
   auto element = empty->AddComponent<engine::LayoutElement>();
   if (auto source = itemObject->GetComponent<engine::LayoutElement>()) {
     element->preferredWidth = source->preferredWidth;
