@@ -96,9 +96,11 @@ shopPage():ShowActivities()
 drive.waitFor(function() return banner:ActiveSelf() end, 10)
 drive.wait(1.2)
 assert(sale._saleValue:Text() == "30%", "the sale's share")
--- The sale runs a week: days are shown until its last day, then hours and minutes.
+-- The sale runs a week: days are shown until its last day, then hours and minutes, and in
+-- its last hour minutes and seconds.
 local left = sale._endTime:Text()
-assert(left:find("%d+d") or left:find("%d+h %d+m"), "the time left reads in days or hours: " .. left)
+assert(left:find("%d+d") or left:find("%d+h %d+m") or left:find("%d+m %d+s"),
+  "the time left reads in days, hours or, in its last hour, minutes: " .. left)
 drive.screenshot("shop_super_sale.png")
 
 -- The lottery: five tickets buy the small card.

@@ -58,7 +58,8 @@ end
 assert(text("UISuperSaleView/Window/Share/Value") == ("+%d%%"):format(share), "the popup shows the server's bonus")
 assert(view._saleIcon.sprite == view._spIcon[share >= 50 and 2 or 1], "the heap of coins fits the bonus")
 local left = view._endTime:Text()
-assert(left:find("%d+d") or left:find("%d+h %d+m"), "the time left reads in days or hours: " .. left)
+assert(left:find("%d+d") or left:find("%d+h %d+m") or left:find("%d+m %d+s"),
+  "the time left reads in days, hours or, in its last hour, minutes: " .. left)
 drive.screenshot("super_sale.png")
 
 -- The back key closes it, and the home page takes input again.
