@@ -255,7 +255,9 @@ void PerksPresenter::OnExecOtherPerks(std::int32_t perksId) {
   }
   const auto running = [](const ViewRef& view) { return view && view->GetIsExecuting(); };
   if (running(CurPerks) || running(OpPerks1) || running(OpPerks2)) {
-    // The opponent's board took the use: here it is lost, and its effect with it.
+    // No player's board starts a perk while another runs (every perk, armed ones too,
+    // is pressed only on a settled board): such a use did not come from a game, and
+    // taking it would let two perks share the board's input here.
     PLDebug::LogWarning(fmt::format("OnExecOtherPerks: {} while a perk still runs is ignored", perksId));
     return;
   }
