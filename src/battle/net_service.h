@@ -214,7 +214,7 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
 
   // ---- Relayed operations (net_service_relay.cpp).
   void HandleCustomData(engine::Ref<Datas::WCustomDataResult> result);
-  /// Queues a board or turn operation, applies any other at once.
+  /// Queues a board or turn operation or a cancel; applies an emote or a time left at once.
   void HandleCustomNetData(engine::Ref<Datas::CustomNetData> envelope);
   void HandleCustomData(engine::Ref<Datas::CustomNetData> envelope);
   /// Replays the oldest queued operation; false when none waits.
@@ -264,18 +264,12 @@ class NetService : public Pelorin::Tools::Singleton<NetService> {
   void LoadOpIcon(engine::Ref<Datas::PlayerData> op, const std::string& address);
   /// Whether a relayed operation may be applied: sent by the opponent, on the board.
   bool IsAcceptable(const Datas::CustomNetData& envelope) const;
-  /// Holds a cancel whose hero or perk use still waits in the queue; false when none waits.
-  bool HoldCancel(const engine::Ref<Datas::CustomNetData>& cancel);
-  /// Applies the cancels held for an operation that has just been replayed.
-  void ApplyHeldCancels(const engine::Ref<Datas::CustomNetData>& replayed);
   /// Calls the battle message script's function with the arguments.
   template <class... A>
   void SendThroughScript(const char* function, const A&... args);
 
   engine::Ref<Tools::WSDataHelper> _wsDataHelper;
   std::vector<engine::Ref<Datas::CustomNetData>> _opOperationDatas;
-  /// Cancels that overtook their queued use: (the use, its cancel), in arrival order.
-  std::vector<std::pair<engine::Ref<Datas::CustomNetData>, engine::Ref<Datas::CustomNetData>>> _heldCancels;
   bool _isBattleWSConnected = false;
   bool _isBattleWSClosed = true;
 };

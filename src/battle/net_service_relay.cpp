@@ -1,6 +1,5 @@
 // NetService: the opponent's relayed operations (queued or applied at once) and the
 // own operations, which the battle message script sends.
-#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -23,12 +22,19 @@ using Pelorin::Tools::PLDebug;
 namespace {
 
 // Board and turn operations wait for the battle's state graph; the rest apply at once.
+// A cancel waits in line too: applied on arrival it could act before the use it cancels
+// (finding nothing, and the use then runs in full here), or in the middle of the
+// opponent's earlier perk or hero while this board still plays it, a moment at which
+// the opponent's board never saw it. In line, it reaches the use as the opponent's did:
+// a hero or perk that waits for its target takes the queue's next operation.
 bool IsQueued(CustomDataType type) {
   switch (type) {
     case CustomDataType::Click:
     case CustomDataType::Move:
     case CustomDataType::Perks:
+    case CustomDataType::CancelPerks:
     case CustomDataType::Card:
+    case CustomDataType::CancelCard:
     case CustomDataType::Timeup: return true;
     default: return false;
   }
@@ -81,37 +87,8 @@ void NetService::HandleCustomNetData(engine::Ref<CustomNetData> envelope) {
   }
   if (IsQueued(envelope->DataType))
     _opOperationDatas.push_back(envelope);
-  else if (!HoldCancel(envelope))
+  else
     HandleCustomData(envelope);
-}
-
-// A cancel is not queued, so it can overtake the use it cancels while that use still
-// waits for the board: applied then, it would find nothing to cancel, and the use would
-// run in full here though the opponent cancelled it. It waits for that use instead.
-bool NetService::HoldCancel(const engine::Ref<CustomNetData>& cancel) {
-  const auto cancels = [&cancel](const CustomNetData& use) {
-    if (cancel->DataType == CustomDataType::CancelCard) return use.DataType == CustomDataType::Card;
-    if (cancel->DataType != CustomDataType::CancelPerks || use.DataType != CustomDataType::Perks)
-      return false;
-    const auto cancelled = Datas::PerksData::Parse(cancel->Content);
-    const auto used = Datas::PerksData::Parse(use.Content);
-    return cancelled && used && cancelled->PerksId == used->PerksId;
-  };
-  const auto use = std::find_if(_opOperationDatas.rbegin(), _opOperationDatas.rend(),
-                                [&](const auto& queued) { return cancels(*queued); });
-  if (use == _opOperationDatas.rend()) return false;
-  _heldCancels.emplace_back(*use, cancel);
-  return true;
-}
-
-void NetService::ApplyHeldCancels(const engine::Ref<CustomNetData>& replayed) {
-  std::vector<engine::Ref<CustomNetData>> due;
-  std::erase_if(_heldCancels, [&](const auto& held) {
-    if (held.first != replayed) return false;
-    due.push_back(held.second);
-    return true;
-  });
-  for (const auto& cancel : due) HandleCustomData(cancel);
 }
 
 void NetService::HandleCustomData(engine::Ref<CustomNetData> envelope) {
@@ -159,12 +136,10 @@ bool NetService::HandleNextOperationData() {
   const auto envelope = _opOperationDatas.front();
   try {
     HandleCustomData(envelope);
-    ApplyHeldCancels(envelope);
   } catch (const std::exception& e) {
     PLDebug::LogError(
         fmt::format("Relayed operation {} failed: {}", static_cast<int>(envelope->DataType), e.what()));
   }
-  std::erase_if(_heldCancels, [&](const auto& held) { return held.first == envelope; });
   if (!_opOperationDatas.empty() && _opOperationDatas.front() == envelope)
     _opOperationDatas.erase(_opOperationDatas.begin());
   return true;
@@ -173,7 +148,6 @@ bool NetService::HandleNextOperationData() {
 void NetService::ClearOperationDatas() {
   PATCHABLE(ClearOperationDatas);
   _opOperationDatas.clear();
-  _heldCancels.clear();
 }
 
 void NetService::HandlePreCustomData(std::int32_t customType, std::int32_t param1, std::int32_t param2,

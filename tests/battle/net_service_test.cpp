@@ -110,39 +110,30 @@ TEST_F(NetServiceTest, DropsWhatTheOpponentCannotHaveSent) {
   EXPECT_EQ(applied, 2);
 }
 
-// A cancel sent a moment after its use can arrive while the use still waits for the
-// board: it must not act first (finding nothing) and let the use run in full after it.
-TEST_F(NetServiceTest, ACancelThatOvertakesItsQueuedUseWaitsForIt) {
+// A cancel waits in line behind whatever the opponent did before it: applied on
+// arrival it could act before its own use (finding nothing, and the use would then run
+// in full here), or while this board still plays an earlier perk or hero.
+TEST_F(NetServiceTest, ACancelWaitsInLineBehindWhatTheOpponentDidBeforeIt) {
   std::vector<std::string> trace;
+  net->OnMove.Add([&](auto) { trace.push_back("move"); });
   net->OnCardClicked.Add([&](const std::string&) { trace.push_back("card"); });
   net->OnCancelCard.Add([&](const std::string&) { trace.push_back("cancel card"); });
   net->OnPerks.Add([&](int id) { trace.push_back(fmt::format("perk {}", id)); });
   net->OnCancelPerks.Add([&](int id) { trace.push_back(fmt::format("cancel perk {}", id)); });
+  net->OnExpression.Add([&](int) { trace.push_back("emote"); });
 
+  net->HandleCustomData(Relay("op", CustomDataType::Perks, R"({"PerksId":213})"));
   net->HandleCustomData(Relay("op", CustomDataType::Move, R"({"FromX":3,"FromY":4,"ToX":3,"ToY":5})"));
   net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
   net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
-  net->HandleCustomData(Relay("op", CustomDataType::Perks, R"({"PerksId":203})"));
-  net->HandleCustomData(Relay("op", CustomDataType::CancelPerks, R"({"PerksId":205})"));  // none of it queued
-  net->HandleCustomData(Relay("op", CustomDataType::CancelPerks, R"({"PerksId":203})"));
-  EXPECT_EQ(trace, std::vector<std::string>{"cancel perk 205"})
-      << "only a cancel with no queued use acts at once";
+  net->HandleCustomData(Relay("op", CustomDataType::CancelPerks, R"({"PerksId":213})"));
+  net->HandleCustomData(Relay("op", CustomDataType::Expression, R"({"ExpressionId":7})"));
+  EXPECT_EQ(trace, std::vector<std::string>{"emote"}) << "only the emote acts at once";
 
   while (net->HandleNextOperationData()) {
   }
-  EXPECT_EQ(trace, (std::vector<std::string>{"cancel perk 205", "card", "cancel card", "perk 203",
-                                             "cancel perk 203"}));
-
-  // Once its use has run, a cancel acts at once again; a reset forgets held ones.
-  net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
-  EXPECT_EQ(trace.back(), "cancel card");
-  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
-  net->HandleCustomData(Relay("op", CustomDataType::CancelCard, ""));
-  net->ClearOperationDatas();
-  trace.clear();
-  net->HandleCustomData(Relay("op", CustomDataType::Card, ""));
-  net->HandleNextOperationData();
-  EXPECT_EQ(trace, std::vector<std::string>{"card"});
+  EXPECT_EQ(trace, (std::vector<std::string>{"emote", "perk 213", "move", "card", "cancel card",
+                                             "cancel perk 213"}));
 }
 
 TEST_F(NetServiceTest, AFailingOperationLeavesTheQueue) {
@@ -166,12 +157,14 @@ TEST_F(NetServiceTest, InjectedOperationsComeFromTheOpponent) {
   net->HandlePreCustomData(3, 4, 5, 0, 0);
   net->HandlePreCustomData(1, 4, 5, 0, 0);
   net->HandlePreCustomData(5, 203, 0, 0, 0);
-  EXPECT_EQ(perks, 203) << "a perk cancel applies at once";
-  EXPECT_EQ(net->OperationCount(), 1) << "type 1 injects nothing";
+  EXPECT_EQ(net->OperationCount(), 2) << "type 1 injects nothing";
   ASSERT_TRUE(net->HandleNextOperationData());
   ASSERT_TRUE(click);
   EXPECT_EQ(click->X, 4);
   EXPECT_EQ(click->Y, 5);
+  EXPECT_EQ(perks, 0) << "the perk cancel waits behind the click";
+  ASSERT_TRUE(net->HandleNextOperationData());
+  EXPECT_EQ(perks, 203);
 }
 
 TEST_F(NetServiceTest, RoundSwitchEndsOnlyTheRunningTurnAndKeepsTheFirstTiming) {
