@@ -6,9 +6,6 @@ local Controllers = Native.Pelorin.Match3.Controllers
 local BattleInfo = Native.BattleInfo
 local SignalBus = Native.SignalBus
 
-for _, missing in ipairs({ "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 
 assert(Controllers.BattleScene.Open(20261228), "the battle scene opens")
 local function controller() return Controllers.Match3Controller.Instance() end

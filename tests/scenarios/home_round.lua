@@ -11,9 +11,6 @@ local CupRoad = require("Game/Home/CupRoad")
 local HERO, SKIN, PERK = 102, 110201, 203
 local pressable, Preferences = drive.pressable, Native.engine.Preferences
 
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 -- The perk loadout opens from 500 best cups, which a new account is far from.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 

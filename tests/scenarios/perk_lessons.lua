@@ -4,9 +4,6 @@
 -- into the slot; closing the list then brings the perk gift once. A tap beside
 -- the highlight moves nothing; the home page shown again starts no lesson. Pictures of
 -- each step: the hole and the hand on their target.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 

@@ -4,9 +4,6 @@
 -- perks, the won coins fly to the bar on the way home, the cup road's first prize is
 -- claimed, and after the session starts over (a fresh login sync and home page) the
 -- perk, its stock and the claim are all still there. Pictures of each screen.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 

@@ -9,9 +9,6 @@ local function pressable(name)
   end
   return false
 end
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
 if pressable("AgreeButton") then drive.tap("AgreeButton") end
 drive.waitFor(function() return pressable("PlayButton") end, 20)

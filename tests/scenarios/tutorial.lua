@@ -12,9 +12,6 @@ local function pressable(name)
   end
   return false
 end
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 drive.firstRun()
 
 local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end

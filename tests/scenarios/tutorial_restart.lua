@@ -3,9 +3,6 @@
 -- on the same data folder, the game opens that training page, not the first battle,
 -- and its play button leads on to the card page's lesson. Run once on a fresh data
 -- folder, only the first half happens.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 
 local TRAINING_PAGE = 2 -- the stored level after the first training battle
 local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end

@@ -2,9 +2,6 @@
 -- button; pressing it settles the first run with the server, which grants its cups,
 -- and the game goes straight to the normal home page, which never offers the training
 -- again. Pictures of the skip button and of the home page after it.
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 drive.firstRun()
 
 local function pressable(name)

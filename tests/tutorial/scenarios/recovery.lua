@@ -3,9 +3,6 @@
 -- training, which the server settles; the second finds the same account, does not
 -- play the training again, and rebuilds the lessons' progress from the account.
 -- luacheck: read globals DataPath
-for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
-  drive.expectError(missing)
-end
 local seen = DataPath .. "/recovery-seen.txt"
 local earlier = Native.LuaFile.IsExist(seen) and Native.LuaFile.ReadContent(seen) or nil
 
