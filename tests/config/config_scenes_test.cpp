@@ -10,6 +10,7 @@
 #include "core/frame_fixture.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font_library.h"
 #include "engine/text/localization.h"
 
 namespace Pelorin::Match3::Services {
@@ -114,6 +115,16 @@ TEST_F(ConfigScenesTest, AChangeToAnotherLanguageIsLoggedAndStillCompletes) {
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(log.Has("Localization Init - Changed Failure "));
   texts->SelectedLocaleChanged.Clear();
+}
+
+TEST_F(ConfigScenesTest, WithoutTheFallbackFontOnTheDeviceTheFontKeepsItsFaces) {
+  for (const auto& path : engine::FontLibrary::SystemFontPaths())
+    if (path.find("msyhbd.ttc") != std::string::npos) GTEST_SKIP() << "this device has the fallback font";
+  auto font = engine::FontLibrary::Shared();
+  const int faces = font->FaceCount();
+  ASSERT_GT(faces, 0);
+  _loader->SetFontFallback(font);
+  EXPECT_EQ(font->FaceCount(), faces) << "no face was made from a missing file";
 }
 
 TEST_F(ConfigScenesTest, ThePagesTextsAreReadInTheLanguageChosenBefore) {

@@ -137,6 +137,12 @@ TEST_F(ConfigSpritesTest, LaunchAtlasSpritesAreCachedOnceTheAtlasIsThere) {
   EXPECT_TRUE(log.Has("TeamIcon is Null -> "));
 }
 
+TEST_F(ConfigSpritesTest, AnExpressionWithoutItsLayoutIsLoggedAndGivesNone) {
+  LogCapture log;
+  EXPECT_FALSE(_loader->GetExpressionSpine(7, nullptr));
+  EXPECT_TRUE(log.Has("GetExpressionSpine: no expression 7 (Expressions/Prefab_7.lua)"));
+}
+
 TEST_F(ConfigSpritesTest, ThePlayersFlagIsTheirsOnlyOnceLoggedInAndUsOtherwise) {
   zintaro::testing::CloseContent();
   std::vector<zintaro::testing::PackFile> flags;
