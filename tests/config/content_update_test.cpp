@@ -201,15 +201,23 @@ TEST_F(ContentUpdateTest, FailedFetchesReportOnceAndNeverWaitForEver) {
 
 TEST_F(ContentUpdateTest, ALaunchOnACachedCatalogueWhoseFilesAreGoneStartsOnTheShippedOne) {
   const auto lost = Entry("Scripts/Hello.txt", "text", {}, "return 9");
-  engine::WriteFileAtomically(CustomCatalogUtility::GetCachedCatalogFilePath(),
-                              engine::Catalogue("1.0.1", {lost}).ToJson());
-  bool launched = false;
-  auto owner = engine::SceneObject::Create("Launch")->AddComponent<engine::Component>();
-  CustomCatalogUtility::InitAssetSystem(owner, [&](bool ok) { launched = ok; });
-  Run(3);
-  EXPECT_TRUE(launched);
-  EXPECT_EQ(Script(), "return 1");
-  EXPECT_FALSE(fs::exists(CustomCatalogUtility::GetCachedCatalogFilePath()));
+  const struct {
+    const char* name;
+    std::string cached;
+  } cases[] = {
+      {"files gone", engine::Catalogue("1.0.1", {lost}).ToJson()},
+      {"damaged on disk", R"({"version":"1.0.1","entr)"},
+  };
+  for (const auto& c : cases) {
+    engine::WriteFileAtomically(CustomCatalogUtility::GetCachedCatalogFilePath(), c.cached);
+    bool launched = false;
+    auto owner = engine::SceneObject::Create("Launch")->AddComponent<engine::Component>();
+    CustomCatalogUtility::InitAssetSystem(owner, [&](bool ok) { launched = ok; });
+    Run(3);
+    EXPECT_TRUE(launched) << c.name;
+    EXPECT_EQ(Script(), "return 1") << c.name;
+    EXPECT_FALSE(fs::exists(CustomCatalogUtility::GetCachedCatalogFilePath())) << c.name;
+  }
 }
 
 TEST_F(ContentUpdateTest, HandlesOfAGoneOwnerAreReleasedByTheSweep) {

@@ -107,6 +107,15 @@ engine::Routine CustomCatalogUtility::IEInitAssetSystem(std::function<void(bool)
   if (Exists(path)) CustomContentCatalogProvider::SetExternalCatalogPath(path);
   std::string error;
   auto catalogue = CustomContentCatalogProvider::Provide(std::string(), &error);
+  if (!catalogue && !CustomContentCatalogProvider::ExternalCatalogPath().empty()) {
+    // A kept catalogue damaged on disk would fail this start and every later one: it is
+    // dropped, and the shipped content, which is whole, is used.
+    PLDebug::LogWarning(fmt::format(
+        "CustomCatalogUtility the catalogue {} does not read ({}): the shipped one is used", path, error));
+    if (path == GetCachedCatalogFilePath()) RemoveCachedCatalog();
+    CustomContentCatalogProvider::ClearStaticDatas();
+    catalogue = CustomContentCatalogProvider::Provide(std::string(), &error);
+  }
   const bool ok = catalogue && engine::Assets::IsInitialised();
   if (!catalogue)
     PLDebug::LogError(fmt::format("CustomCatalogUtility the catalogue {} does not read: {}", path, error));
