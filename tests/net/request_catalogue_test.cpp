@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/defines.h"
+#include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/core/log.h"
+#include "engine/ui/event_system.h"
 #include "loopback.h"
 #include "net/http_service.h"
 #include "platform/analytics/statistics_types.h"
@@ -204,6 +206,18 @@ TEST_F(RequestCatalogueTest, AnAnswerThatIsNoRecordTakesTheFailureStepAndNoDataI
   ASSERT_TRUE(Pump([&] { return successes > 0; }));
   EXPECT_TRUE(absent) << "an answer without data hands over no record";
   EXPECT_LT(Find("heard"), 0);
+}
+
+TEST_F(RequestCatalogueTest, APurchaseWhoseAnswerCannotBeReadFailsAndGivesTheInputBack) {
+  ScriptedHttpServer server({Act::Answer(200, R"({"code":200,"data":"no record here"})")});
+  Datas::Defines::HttpVal::Uri = server.Url("");
+  ::Pelorin::Tools::LurvikTools::Instance()->SetEventSystemEnable(false);  // as the buying screens do
+  int bought = 0;
+  _http->RequestBuyProduct(
+      engine::MakeRef<Datas::SPurchaseCommodityParam>(), [&](auto) { ++bought; }, WithCode());
+  ASSERT_TRUE(Pump([&] { return Find("heard") >= 0; }));
+  EXPECT_EQ(bought, 0);
+  EXPECT_TRUE(engine::EventSystem::PointerInputEnabled());
 }
 
 }  // namespace
