@@ -58,6 +58,9 @@ class FriendMatchTest : public Pelorin::Tools::testing::FrameTest {
     )",
              "chat_patches");
     http = HttpService::Instance();
+    // The back-key stack is the application's: these tests read it from empty, whatever
+    // records an earlier test's views left in the same program.
+    Managers::MobileTaskManager::Instance().Clear();
   }
   void TearDown() override {
     lua->Run(R"(
