@@ -22,7 +22,7 @@ local select = kit.popup({
   name = "Select",
   title = "Language",
   width = 800,
-  height = 1000,
+  height = 1060, -- as tall as the settings menu it opens over, whose edge and cross it covers
   order = 450,
   children = {
     { name = "Light", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 130 }, { 0.5, 1 }),
