@@ -13,6 +13,7 @@
 #include "board_view/cell_board_fixture.h"
 #include "board_view/covers/bullseye_cover_view.h"
 #include "board_view/items/element_item_views.h"
+#include "core/heard_hub_slots.h"
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
 
@@ -115,6 +116,19 @@ TEST_F(ElementTest, TheBattleBuildsTheElementOfItsSettingAndReleaseLeavesTheHub)
   EXPECT_FALSE(SignalBus::OnModeExtraMove);
   EXPECT_FALSE(SignalBus::OnRegenerateDoubleScore);
   EXPECT_FALSE(SignalBus::OnDropNoneStateDone);
+}
+
+// After a battle no hub slot keeps a handler of a special element's.
+TEST_F(ElementTest, EveryElementLeavesTheHubAsItFoundItWhenReleased) {
+  Board({"abc", "bca", "cab"});
+  const auto before = Testing::HeardHubSlots();
+  for (int id = 501; id <= 511; ++id) {
+    driver->UnusualElement = nullptr;
+    ASSERT_TRUE(Start(static_cast<Types::UnusualType>(id), 100, 1, 3)) << id;
+    element->Release();
+    element = nullptr;
+    EXPECT_EQ(Testing::HeardHubSlots(), before) << id;
+  }
 }
 
 TEST_F(ElementTest, ArrowsLandOnStartPointsDuringTheFirstFillAndByChanceAfter) {

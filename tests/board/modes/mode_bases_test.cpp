@@ -16,6 +16,7 @@
 #include "board/modes/score_hook_modes.h"
 #include "board/robot_detect.h"
 #include "board_view/item_presenter.h"
+#include "core/heard_hub_slots.h"
 #include "core/match3_util.h"
 #include "core/random_tool.h"
 #include "core/signal_bus.h"
@@ -87,6 +88,21 @@ TEST_F(ModeTest, RegistryBuildsTheModesWithAClassAndTheyHoldTheirHook) {
   ReleaseAll();
   EXPECT_FALSE(SignalBus::OnModeColorBoom) << "released, the slot is empty";
   EXPECT_FALSE(controller->LevelPresenter->IsFreelyMove);
+}
+
+// After a battle no hub slot keeps a handler of a play mode's.
+TEST_F(ModeTest, EveryModeLeavesTheHubAsItFoundItWhenReleased) {
+  const auto before = Testing::HeardHubSlots();
+  int modesWithAClass = 0;
+  for (int id = 400; id < 500; ++id) {
+    const auto type = static_cast<ModeType>(id);
+    if (!ModeRegistry::Create(type)) continue;
+    ++modesWithAClass;
+    ASSERT_TRUE(Start(type)) << id;
+    ReleaseAll();
+    EXPECT_EQ(Testing::HeardHubSlots(), before) << id;
+  }
+  EXPECT_EQ(modesWithAClass, 24);
 }
 
 TEST_F(ModeTest, MultipliersAreOneWithoutTheirMode) {
