@@ -125,7 +125,8 @@ class HeroTest : public CellBoardTest {
       if (name.starts_with("Sweep")) return MakeScriptedHero<Views::SweepView>(106, smoke);
       return MakeScriptedHero<Views::DreamerView>(107, smoke);
     }
-    if (name.starts_with("Voltage")) return MakeScriptedHero<Views::VoltageView>(108, [](const Root&) {});
+    if (name.starts_with("Voltage"))
+      return MakeScriptedHero<Views::VoltageView>(108, [](const Root& root) { TemplatePart(root, "Mark"); });
     if (name.starts_with("Wand"))
       return MakeScriptedHero<Views::WandView>(109, [](const Root& root) {
         TemplatePart(root, "FlyFX");

@@ -420,6 +420,59 @@ parts.MatchstickMenView = {
   end,
 }
 
+-- The scripted heroes: what their scripts fly onto the board, found by name.
+--- A soft puff that breathes as it drifts from item to item (an animator, as the view asks).
+local function puff(colour)
+  return { name = "Smoke", active = false,
+    sprite = { sprite = fx("glow", 230), color = colour, order = ORDER_EFFECT + 5 },
+    animator = { default = "Default",
+      clips = { clip("Default", 0.6, { scale("", { { 0, 0.85 }, { 0.3, 1.15 }, { 0.6, 0.85 } }) }, "loop") } } }
+end
+
+parts.PaintPotView = {
+  nodes = function()
+    return {
+      -- A drop of paint, wobbling on its way to the item it bursts.
+      { name = "Color3Note", active = false,
+        sprite = { sprite = fx("orb", 120), color = "#ff6b8a", order = ORDER_EFFECT + 5 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.5, { scale("", { { 0, 0.8 }, { 0.25, 1.15 }, { 0.5, 0.8 } }) }, "loop") } },
+    }
+  end,
+}
+
+parts.SweepView = { nodes = function() return { puff("#e6f2f8") } end }
+parts.DreamerView = { nodes = function() return { puff("#d9c2ff") } end }
+
+parts.VoltageView = {
+  -- The mark that lights each struck item while the charge builds.
+  nodes = function() return { light("Mark", "#fff36b", 170) } end,
+}
+
+parts.WandView = {
+  nodes = function()
+    return {
+      { name = "FlyFX", active = false,
+        sprite = { sprite = fx("star", 110), color = "#ffc2f0", additive = true, order = ORDER_EFFECT + 20 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.5, { curve("", "rotation.z", { { 0, 0 }, { 0.5, 360 } }) }, "loop") } },
+      burst("HitFX", "spark", "#ffe0f6", 260),
+    }
+  end,
+}
+
+parts.MissileView = {
+  nodes = function()
+    return {
+      -- The bomb, spinning as it drops.
+      { name = "Football", active = false,
+        sprite = { sprite = fx("orb", 150), color = "#4a4a5e", order = ORDER_EFFECT + 20 },
+        clips = { default = "Default", play = true,
+          clip("Default", 0.4, { curve("", "rotation.z", { { 0, 0 }, { 0.4, 360 } }) }, "loop") } },
+    }
+  end,
+}
+
 function parts.Nodes(row)
   local entry = parts[row.class]
   return entry and entry.nodes and entry.nodes(row) or {}

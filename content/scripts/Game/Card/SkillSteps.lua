@@ -38,6 +38,24 @@ function SkillSteps.FlyEach(view, cells, template, from, duration, interval, hit
   end
 end
 
+--- A copy of the view's template part `name` on each cell; the copies, to unmark.
+function SkillSteps.Mark(view, cells, name)
+  local part = view:GetSceneObject():GetTransform():Find(name)
+  local marks = {}
+  if not part then return marks end
+  for i = 0, cells.Count - 1 do
+    local mark = view:SpawnEffect(part:GetSceneObject(), cells[i]:Position())
+    if mark then marks[#marks + 1] = mark end
+  end
+  return marks
+end
+
+function SkillSteps.Unmark(marks)
+  for _, mark in ipairs(marks) do
+    if mark:IsAlive() then mark:DestroyNow() end
+  end
+end
+
 --- Explodes the cells, then hides the back animation and finishes the card.
 function SkillSteps.ExplodeAndEnd(view, cells, settle)
   view:ExplodeCells(cells, function()

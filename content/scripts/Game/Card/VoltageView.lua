@@ -21,7 +21,12 @@ function VoltageView:ExecuteCard()
       local cell = all[i]
       if struck.Count < MAX_STRUCK and cell.MatchItem.ColorType == colour then struck:Add(cell) end
     end
-    view:Later(self._endDelay, function() SkillSteps.ExplodeAndEnd(view, struck) end)
+    -- Each struck item lights up while the charge builds, then they all go at once.
+    local marks = SkillSteps.Mark(view, struck, "Mark")
+    view:Later(self._endDelay, function()
+      SkillSteps.Unmark(marks)
+      SkillSteps.ExplodeAndEnd(view, struck)
+    end)
   end)
 end
 
