@@ -52,6 +52,7 @@ function MatchMoreService.getMatchBattleInitInfo(req)
   doc.battle = { roomNo = roomNo, cardId = body.cardId, beginTime = req.now, tournament = round }
   local battle, robotUid = rules.battle, "robot"
   local modes, modeIds = rules.dealModes()
+  local element, colorNum = rules.dealElement()
   return {
     roomNo = roomNo,
     systemTime = req.now,
@@ -60,8 +61,8 @@ function MatchMoreService.getMatchBattleInitInfo(req)
     rounds = battle.rounds,
     time = battle.time,
     stepNum = battle.stepNum,
-    colorNum = battle.colorNum,
-    elementDesc = rules.dealElement(),
+    colorNum = colorNum,
+    elementDesc = element,
     modeDescList = json.encode(modes),
     modeList = modeIds,
     selfCardId = body.cardId,

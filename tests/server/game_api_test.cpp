@@ -232,8 +232,10 @@ TEST_F(GameApiTest, RobotBattlesAreDealtPlayableModesAndAtMostOneElement) {
       modesSeen.insert(id);
     }
     const std::string element(record.at("elementDesc").as_string());
+    const auto id = element.empty() ? 0 : json::parse(element).at("id").as_int64();
+    // The monsters take over sixth-colour items: with them the board deals six colours.
+    EXPECT_EQ(record.at("colorNum").as_int64(), id == 503 ? 6 : 5) << id;
     if (element.empty()) continue;
-    const auto id = json::parse(element).at("id").as_int64();
     EXPECT_GE(id, 501);
     EXPECT_LE(id, 511);
     elementsSeen.insert(id);

@@ -106,10 +106,21 @@ function rules.dealModes()
   return settings, ids
 end
 
---- The battle's element description: one element's settings, or "" for none.
+--- The battle's element description: one element's settings, or "" for none; and the
+--- colours the board deals with it.
 function rules.dealElement()
-  if random(1, 100) > rules.elementChance then return "" end
-  return json.encode(rules.elements[random(1, #rules.elements)])
+  if random(1, 100) > rules.elementChance then return "", rules.battle.colorNum end
+  local element = rules.elements[random(1, #rules.elements)]
+  return json.encode(element), rules.colorNumWith(element.id)
+end
+
+-- The monsters take over items of the sixth colour: a battle that carries them is dealt
+-- six colours, or none would ever come.
+local MONSTERS = 503
+
+function rules.colorNumWith(elementId)
+  if elementId == MONSTERS then return 6 end
+  return rules.battle.colorNum
 end
 
 --- The hero cards the game knows: the "card" table's ids, or the first hero alone.
