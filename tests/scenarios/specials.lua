@@ -1,10 +1,10 @@
 -- luacheck: globals drive (the scenario gives the driver its board-to-canvas mapping)
 -- Every special item and every merge of two specials, made by real swipes in a robot
--- battle. On each of the player's turns the board is laid out for one case: a plain
--- pattern that matches nowhere, and over it the items of the case in the sixth colour,
--- which the battle never deals, or the two specials to merge. After each swipe the
--- special (or the merged pair) must show on the board, and once the battle takes the
--- player's input again the board is full, still and holds no lock.
+-- battle. On each of the player's turns the board is laid out for one case: the plain
+-- board that matches nowhere (`drive.layPlainBoard`), and over it the items of the case
+-- in the sixth colour, which the battle never deals, or the two specials to merge. After
+-- each swipe the special (or the merged pair) must show on the board, and once the
+-- battle takes the player's input again the board is full, still and holds no lock.
 local SEED = 20261231
 
 local Types = Native.Pelorin.Match3.Types
@@ -41,30 +41,7 @@ local MERGED = {
 }
 
 local function grid() return controller().LevelPresenter.GridPresenter end
-
---- The board's colour at (x, y) in the plain pattern: neighbours along a row differ by
---- one colour, along a column by two, so no three of five colours line up.
-local function plainColour(x, y) return ColorType.Color1 + (x + 2 * y) % 5 end
-
---- Replaces the item on (x, y) by a new one of the kind and colour.
-local function put(x, y, itemType, colour)
-  local cell = grid():GetCell(x, y)
-  local old = cell.MatchItem
-  if old then
-    old:RemoveItem()
-    cell.MatchItem = nil
-  end
-  local item = controller().LevelPresenter.ItemPresenter:CreateItem(cell, itemType, colour,
-    Types.CoverType.None, Types.Direction.None)
-  assert(item ~= nil, ("an item of kind %d and colour %d for (%d, %d)"):format(itemType, colour, x, y))
-end
-
-local function layPlainBoard()
-  local g = grid()
-  for x = 0, g.Width - 1 do
-    for y = 0, g.Height - 1 do put(x, y, ItemType.NormalColor, plainColour(x, y)) end
-  end
-end
+local put, plainColour = drive.putItem, drive.plainColour
 
 local function ownTurnReady()
   local c = controller()
@@ -130,14 +107,14 @@ drive.expectMissingBattleArt()
 openBattle()
 for _, case in ipairs(MADE) do
   awaitOwnTurn()
-  layPlainBoard()
+  drive.layPlainBoard()
   for _, at in ipairs(case.cells) do put(at[1], at[2], ItemType.NormalColor, OWN) end
   swipeFor(case.name, case.swipe, case.makes)
 end
 
 for i, merge in ipairs(MERGED) do
   awaitOwnTurn()
-  layPlainBoard()
+  drive.layPlainBoard()
   put(3, 3, merge[1], plainColour(3, 3))
   put(3, 4, merge[2], plainColour(3, 4))
   local picture = (merge[3] == ItemType.DoubleLightning or merge[3] == ItemType.HRocketBomb)

@@ -40,7 +40,11 @@ local function withoutConflicts(modes)
   return kept
 end
 
+-- The element whose monsters take over sixth-colour items: the server deals its battles six colours.
+local MONSTERS = 503
+
 local function setUp()
+  local element = math.random(0, 1) == 1 and pick(CHOICES.elements) or nil
   return {
     seed = math.random(1, 0x7fffffff),
     hero = pick(CHOICES.heroes),
@@ -48,7 +52,8 @@ local function setUp()
     perks = pickSome(CHOICES.perks, 2),
     robotPerks = pickSome(CHOICES.perks, 2),
     modes = withoutConflicts(pickSome(CHOICES.modes, math.random(0, 2))),
-    element = math.random(0, 1) == 1 and pick(CHOICES.elements) or nil,
+    element = element,
+    colorNum = element == MONSTERS and 6 or nil,
     dismissPopups = true, -- a long run meets the home page's popups after its battles
   }
 end

@@ -341,7 +341,8 @@ local function elementRecord(element)
 end
 
 --- The server's start record with what the battle asks for put in: the seed, who leads,
---- both heroes, both sides' perks, the play modes and the special element.
+--- both heroes, both sides' perks, the play modes, the special element and the number of
+--- colours (`colorNum`, the server's when not given).
 local function startRecord(options)
   local record, failure
   local signup = Native.SBattleSignupParam()
@@ -364,6 +365,7 @@ local function startRecord(options)
   modeIds, record.modeDescList = modeRecords(options.modes or {})
   record.modeList = modeIds
   record.elementDesc = elementRecord(options.element)
+  if options.colorNum then record.colorNum = options.colorNum end
   return record
 end
 
@@ -373,6 +375,9 @@ local function startBattle(options)
   -- The robot's picks and every other draw of the general source repeat with the seed.
   Native.engine.Random.InitState(options.seed or 1)
   local net = Native.NetService.Instance()
+  -- The session starts afresh, as the search screen starts it: a battle opened over a
+  -- running one must not keep that one's element or modes when its own record has none.
+  net:Reset()
   net.PlayType = Native.PlayType.LocalAI
   net:InitLocalBattleInfo(record)
   -- A battle's loader keeps what it loaded (heroes' parts, perk buttons): the next one loads its own.
@@ -562,6 +567,38 @@ function drive.openBattle(options)
     return 540 + p.x * 100, 960 - p.y * 100
   end
   return battleController()
+end
+
+--- The plain board's colour at (x, y): along a row the colours step by one of the
+--- board's first five, down a column by two, so no three line up and no swap matches.
+function drive.plainColour(x, y)
+  return Native.Pelorin.Match3.Types.ColorType.Color1 + (x + 2 * y) % 5
+end
+
+--- Replaces the item on the battle board's cell (x, y) with a new one of the kind and
+--- colour, at once in place: a scenario lays out the board its case needs.
+function drive.putItem(x, y, itemType, colour)
+  local Types = Native.Pelorin.Match3.Types
+  local driver = battleController().LevelPresenter
+  local cell = driver.GridPresenter:GetCell(x, y)
+  local old = cell.MatchItem
+  if old then
+    old:RemoveItem()
+    cell.MatchItem = nil
+  end
+  local item = driver.ItemPresenter:CreateItem(cell, itemType, colour, Types.CoverType.None, Types.Direction.None)
+  if not item then error(("drive.putItem: no item of kind %d and colour %d"):format(itemType, colour), 2) end
+  return item
+end
+
+--- Lays the whole battle board out in plain items (`drive.plainColour`).
+function drive.layPlainBoard()
+  local grid = battleController().LevelPresenter.GridPresenter
+  for x = 0, grid.Width - 1 do
+    for y = 0, grid.Height - 1 do
+      drive.putItem(x, y, Native.Pelorin.Match3.Types.ItemType.NormalColor, drive.plainColour(x, y))
+    end
+  end
 end
 
 --- Plays the battle that is opening or running to its end, as `drive.battle` does, and
