@@ -209,6 +209,28 @@ TEST_F(PerkEffectsTest, ARelayedTeleportPickIsTestedAsTheSenderDoes) {
   EXPECT_EQ(Letters()[1], "badcbc");
 }
 
+// A peer's pick is tested on receipt as its own board tested it: off the board it is
+// ignored and the perk keeps waiting for a pick it can take.
+TEST_F(PerkEffectsTest, ARelayedPickOffTheBoardLeavesThePerkWaiting) {
+  Net::Instance()->PlayType = Types::PlayType::NetPlayer;  // no robot picks for itself
+  for (std::int32_t id : {kColumn, kHammer}) {
+    Board(kBoard);
+    Loadout(0, 0, id, 0);
+    SetTurn(false);
+    perks->OnExecOtherPerks(id);
+    auto view = perks->OpPerks1;
+    for (auto click : {Click(9, 9), Click(-1, 0), Click(2, 6)}) Net::Instance()->OnCellClick(click);
+    Seconds(2);
+    EXPECT_EQ(Letters(), kBoard) << id;
+    EXPECT_TRUE(view->GetIsCancelAvailable()) << id << ": still waiting for its pick";
+    Net::Instance()->OnCellClick(Click(2, 4));
+    EXPECT_FALSE(view->GetIsCancelAvailable()) << id;
+    Seconds(4);
+    EXPECT_NE(Letters(), kBoard) << id << ": the pick on the board is taken";
+    events.clear();
+  }
+}
+
 TEST_F(PerkEffectsTest, TimeUpAfterTheFirstPickCancelsAndGivesTheBoardBack) {
   Loadout(kTeleport, 0, 0, 0);
   auto view = perks->UserPerks1;
