@@ -14,8 +14,9 @@ if heroFrom("ZIN_USER_HERO") or heroFrom("ZIN_ROBOT_HERO") then
   PAIRS = { { heroFrom("ZIN_USER_HERO") or 101, heroFrom("ZIN_ROBOT_HERO") or 103 } }
 end
 -- Seconds into a skill when its picture shows it at work (3.2 for the others); LazerBeam's
--- two beams are both up 4.15 to 4.75 s in, after its target is picked at 2 s.
-local SHOT_AT = { [124] = 3.9, [125] = 3.6, [129] = 4.4, [130] = 2.1, [131] = 3.5 }
+-- two beams are both up 4.15 to 4.75 s in, after its target is picked at 2 s; Voltage's
+-- marks light its items 1.2 to 2.2 s in; Missile's bomb drops 3 to 4 s in.
+local SHOT_AT = { [108] = 2.0, [110] = 3.6, [124] = 3.9, [125] = 3.6, [129] = 4.4, [130] = 2.1, [131] = 3.5 }
 
 drive.home()
 drive.expectMissingBattleArt()

@@ -464,9 +464,9 @@ parts.WandView = {
 parts.MissileView = {
   nodes = function()
     return {
-      -- The bomb, spinning as it drops.
+      -- The bomb, glowing hot and spinning as it drops.
       { name = "Football", active = false,
-        sprite = { sprite = fx("orb", 150), color = "#4a4a5e", order = ORDER_EFFECT + 20 },
+        sprite = { sprite = fx("orb", 160), color = "#ff7a3a", order = ORDER_EFFECT + 20 },
         clips = { default = "Default", play = true,
           clip("Default", 0.4, { curve("", "rotation.z", { { 0, 0 }, { 0.4, 360 } }) }, "loop") } },
     }
