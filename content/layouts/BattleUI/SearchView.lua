@@ -51,7 +51,8 @@ local function card(name, y, colour, top)
     kit.icon({ name = "Icon", sprite = disc, rect = kit.rect({ 0.5, 0.5 }, { side * 290, 0 }, { 268, 268 }) }),
     kit.picture({ name = "Flag", rect = kit.rect({ 0.5, 0.5 }, { text - 150, 120 }, { 96, 64 }) }),
     kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.onColor, align = "left",
-      outline = 4, outlineColor = "#00000060", rect = kit.rect({ 0.5, 0.5 }, { text + 60, 120 }, { 400, 70 }) }),
+      -- Just right of the flag (which ends at text - 102), up to where the portrait's ring begins.
+      outline = 4, outlineColor = "#00000060", rect = kit.rect({ 0.5, 0.5 }, { text + 86, 120 }, { 348, 70 }) }),
     { name = "Stage", rect = kit.rect({ 0.5, 0.5 }, { text, 10 }, { 520, 80 }),
       image = { sprite = theme.sprites.pill, type = "sliced", raycast = false },
       children = {
