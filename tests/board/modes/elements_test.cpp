@@ -121,6 +121,7 @@ TEST_F(ElementTest, TheBattleBuildsTheElementOfItsSettingAndReleaseLeavesTheHub)
 // After a battle no hub slot keeps a handler of a special element's.
 TEST_F(ElementTest, EveryElementLeavesTheHubAsItFoundItWhenReleased) {
   Board({"abc", "bca", "cab"});
+  Services::NetService::Instance();  // the session holds slots of its own from its making on
   const auto before = Testing::HeardHubSlots();
   for (int id = 501; id <= 511; ++id) {
     driver->UnusualElement = nullptr;
