@@ -144,8 +144,10 @@ local info = {
       children = {
         kit.label({ name = "Name", text = "", size = font.heading, bold = true, color = palette.ink, align = "left",
           rect = kit.rect({ 0, 1 }, { 0, 0 }, { 600, 64 }, { 0, 1 }) }),
+        -- The description and the two buttons are pivoted on their middles: the lesson's
+        -- highlight grows about the pivot, and so stays even around them.
         kit.label({ name = "Desc", text = "", size = 28, color = palette.inkSoft, align = "left", valign = "top",
-          rect = kit.rect({ 0, 1 }, { 0, -70 }, { 600, 120 }, { 0, 1 }) }),
+          rect = kit.rect({ 0, 1 }, { 300, -130 }, { 600, 120 }, { 0.5, 0.5 }) }),
         { name = "State", rect = kit.rect({ 0, 0 }, { 0, 0 }, { 330, 76 }, { 0, 0 }),
           image = { sprite = sprites.pill, type = "sliced", raycast = false },
           children = {
@@ -154,7 +156,7 @@ local info = {
         {
           name = "PurchaseButton",
           active = false,
-          rect = kit.rect({ 0, 0 }, { 0, 0 }, { 330, 96 }, { 0, 0 }),
+          rect = kit.rect({ 0, 0 }, { 165, 48 }, { 330, 96 }, { 0.5, 0.5 }),
           image = { color = "#ffffff00" },
           button = { normalColor = "#ffffff", pressedColor = "#d0d0d0", disabledColor = "#9a9aaa80" },
           children = {
@@ -167,7 +169,7 @@ local info = {
           },
         },
         kit.button({ name = "FreeButton", text = "Free", active = false, color = palette.success,
-          rect = kit.rect({ 0, 0 }, { 0, 0 }, { 330, 96 }, { 0, 0 }) }),
+          rect = kit.rect({ 0, 0 }, { 165, 48 }, { 330, 96 }, { 0.5, 0.5 }) }),
         kit.button({ name = "SelectButton", text = "Use", active = false, color = palette.secondary,
           rect = kit.rect({ 1, 0 }, { 0, 0 }, { 200, 96 }, { 1, 0 }) }),
       },
