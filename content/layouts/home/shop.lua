@@ -27,12 +27,13 @@ end
 -- What covers a button while its purchase runs, and the mark of a sold-out offer.
 local function buyState(rect)
   return {
+    -- Dark enough that the price under it does not show through its "…".
     kit.hidden({ name = "MaskBuyBtn", rect = rect,
-      image = { sprite = sprites.button, type = "sliced", color = "#1d1b4bb0" },
+      image = { sprite = sprites.button, type = "sliced", color = "#1d1b4bf4" },
       children = { kit.label({ name = "Label", text = "…", size = font.heading, bold = true,
         color = palette.onColor }) } }),
     kit.hidden({ name = "PurchasedImg", rect = rect,
-      image = { sprite = sprites.pill, type = "sliced", color = palette.success, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.success, raycast = false },
       children = { kit.label({ name = "Label", text = "Purchased ✓", size = font.small, bold = true,
         color = palette.onColor }) } }),
   }
@@ -245,13 +246,13 @@ local packCell = {
   children = {
     { name = "Icons", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 10, 10 }), children = { packIcon } },
     kit.hidden({ name = "CountPanel", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 90, 60 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.secondary, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.secondary, raycast = false },
       children = { kit.label({ name = "Value", text = "", size = 32, bold = true, color = palette.onColor }) } }),
     kit.label({ name = "Name", text = "", size = font.body, bold = true, color = palette.ink,
       rect = kit.rect({ 0.5, 0 }, { 0, 170 }, { 380, 60 }, { 0.5, 0 }) }),
     priceButton("BuyButton", kit.rect({ 0.5, 0 }, { 0, spacing.l }, { 300, 110 }, { 0.5, 0 })),
     kit.hidden({ name = "TopLeft", rect = kit.rect({ 0, 1 }, { -10, 10 }, { 190, 60 }, { 0, 1 }),
-      image = { sprite = sprites.pill, type = "sliced", color = palette.danger, raycast = false },
+      image = { sprite = sprites.button, type = "sliced", color = palette.danger, raycast = false },
       children = { kit.label({ name = "Label", text = "Best value", size = 26, bold = true,
         color = palette.onColor }) } }),
   },

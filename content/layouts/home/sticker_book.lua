@@ -29,7 +29,7 @@ local function slot(i)
         name = "Number",
         active = false,
         rect = kit.rect({ 1, 1 }, { 0, 0 }, { 88, 56 }, { 1, 1 }),
-        image = { sprite = sprites.pill, type = "sliced", color = palette.secondary, raycast = false },
+        image = { sprite = sprites.button, type = "sliced", color = palette.secondary, raycast = false },
         children = { kit.label({ name = "Label", text = "x2", size = 28, bold = true, color = palette.onColor }) },
       },
     },
