@@ -61,12 +61,14 @@ local rankRow = row("RankRow", "UIInviteFriendsListItemView", "Game/Social/Invit
     { bold = true, align = "left" }),
 })
 
--- One prize of the inviter: the friend it is for (or the slot still open) and the goods.
+-- One prize of the inviter: the friend it is for (or the slot still open) and, under it,
+-- the goods, so that a long name and a long prize never meet.
 local rewardRow = row("RewardRow", "UIInviteFriendsRewardItemView", "Game/Social/InviteRewardRow", {
   text("Slot", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
-  text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 0 }, { 330, 80 }, { 0, 0.5 }),
+  text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 16 }, { 560, 54 }, { 0, 0.5 }),
     { align = "left", rich = false, wrap = false, overflow = "truncate" }),
-  text("Gifts", "", font.small, kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 330, 80 }, { 1, 0.5 }), { align = "right" }),
+  text("Gifts", "", font.small, kit.rect({ 0, 0.5 }, { 100, -26 }, { 560, 44 }, { 0, 0.5 }),
+    { align = "left", color = palette.inkSoft }),
 })
 
 --- A panel over the popup's window: a title, a list of rows, a line and its buttons.
