@@ -1,7 +1,7 @@
 -- luacheck: globals drive Tour
 -- The home page: its five tabs, the player's bar, the settings menu and each of its
 -- panels, the rankings and the profile, the hero page, the perk loadout, the cup road,
--- the lucky spin and the quit dialog.
+-- the lucky spin, the sticker album and the quit dialog.
 Tour.area = "home"
 local shot, open, stop = Tour.shot, Tour.open, Tour.stop
 
@@ -109,6 +109,19 @@ end)
 stop("cup_road", function()
   open("CupProgress", function() return drive.pressable("CloseButton") end)
   shot("cup_road", 1)
+end)
+
+stop("album", function()
+  -- Past the album's cups (the client's record of the best cups), the tab offers the
+  -- album; its welcome gift fills the shelf's first book with new stickers.
+  Native.HttpService.Instance().LoginResult.team.max_cup = require("Game/Home/Album/Books").UNLOCK_CUPS
+  open("ShopButton")
+  open("BookButton", function() return drive.pressable("UnlockButton") end)
+  shot("album_ready")
+  open("UnlockButton", function() return drive.pressable("Cover") end)
+  shot("album_shelf", 2)
+  open("Cover", function() return drive.where("UIOpenBookView") ~= nil end)
+  shot("album_book", 0.8)
 end)
 
 stop("quit", function()
