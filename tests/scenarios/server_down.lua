@@ -18,7 +18,8 @@ drive.home()
 
 -- The server goes away again while the player opens the season pass: its request holds
 -- the screen for a while, then gives up with the connection tip and hands the screen
--- back; with the server back, the pass opens.
+-- back; with the server back, the pass opens and the holdings are as they were.
+local before = drive.expectHoldingsAsServer("before the server goes")
 drive.allowErrors("Couldn't connect to server")
 drive.allowErrors("WebSocket OnError!")
 drive.serverDown()
@@ -34,3 +35,5 @@ drive.waitFor(function() return drive.pressable("SeasonPassButton") end, 10)
 drive.tap("SeasonPassButton")
 drive.waitFor(function() return drive.pressable("CloseButton") end, 10)
 assert(drive.where("ConfirmButton") == nil, "with the server back the pass opens without a tip")
+-- Nothing was lost meanwhile.
+assert(drive.expectHoldingsAsServer("with the server back").coin == before.coin, "the coins are kept")
