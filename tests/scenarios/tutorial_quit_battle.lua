@@ -1,0 +1,60 @@
+-- A new player who quits in the middle of the first training battle is not stuck: the
+-- first run makes the move the hand shows and quits in the battle; run again on the
+-- same data folder, the game opens the first training battle afresh, which is played
+-- by following the hand to the training page. Run once on a fresh data folder, only
+-- the first half happens.
+for _, missing in ipairs({ "GetCountryFlagSprite", "LocalizedSprite Load Failed" }) do
+  drive.expectError(missing)
+end
+
+local FIRST_BATTLE, TRAINING_PAGE = 1, 2 -- the stored levels before and after the first battle
+-- The scenario's own mark that its first half has run (the game keeps no such thing).
+local QUIT_MARK = "scenario.quitInTrainingBattle"
+local Preferences = Native.engine.Preferences
+local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local function battle() return Native.Match3Controller.Instance() end
+
+local again = Preferences.GetInt(QUIT_MARK, 0) == 1
+if not again then drive.firstRun() end
+
+drive.waitFor(function() return drive.pressable("AgreeButton") or battle() ~= nil end, 30)
+if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end
+drive.waitFor(function() return battle() ~= nil end, 30)
+assert(level() == FIRST_BATTLE, "the first training battle is where a new player starts")
+
+if not again then
+  -- One move where the hand points, then the player quits.
+  local net = Native.NetService.Instance()
+  drive.waitFor(function()
+    if drive.pressable("ContinueButton") then drive.tap("ContinueButton") end
+    local h = drive.trainingHand()
+    return h ~= nil and h.IsSliding and net:IsSelfTurn() and drive.battleState() == "CheckInputState"
+  end, 60)
+  local before = Native.BattleInfo.UserInfo.Step
+  drive.wait(1.2) -- the hand's first pause, then its first slide
+  local h = drive.trainingHand()
+  -- Canvas pixels of a point the hand shows, through the hand's own root canvas.
+  local function toScreen(world)
+    local t = h:Owner():GetTransform()
+    while t do
+      local canvas = t:Owner():GetComponentOfType("Canvas")
+      if canvas and canvas:IsRoot() then return canvas:WorldToScreen(world) end
+      t = t:Parent()
+    end
+    error("the hand is on no canvas")
+  end
+  local from, to = toScreen(h.SlideFrom), toScreen(h.SlideTo)
+  drive.drag(from.x, from.y, to.x, to.y)
+  drive.waitFor(function() return Native.BattleInfo.UserInfo.Step ~= before end, 5)
+  drive.screenshot("tutorial_quit_in_battle.png")
+  Preferences.SetInt(QUIT_MARK, 1)
+  Preferences.Save()
+  return -- the player quits here
+end
+
+-- Started again: the first training battle once more, played to its end.
+drive.screenshot("tutorial_quit_battle_again.png")
+drive.playTraining(1)
+drive.waitFor(function() return drive.pressable("TrainingPlayButton") and drive.inputBack() end, 40)
+assert(level() == TRAINING_PAGE, "the battle played to its end moves the player on")
+drive.screenshot("tutorial_quit_battle_page.png")
