@@ -13,10 +13,16 @@ if pressable("AgreeButton") then drive.tap("AgreeButton") end
 local function home()
   return Native.MainPageController.Instance()
 end
+-- The collect-prize view, drawn above everything, stays hidden until a claim opens it,
+-- the page's first frames before its start-up included.
+local collectShown = false
 drive.waitFor(function()
+  local collect = Native.engine.SceneObject.Find("CollectPrize")
+  collectShown = collectShown or (collect ~= nil and collect:ActiveInHierarchy())
   local controller = home()
   return controller ~= nil and controller:IsInitFinish()
 end, 20)
+assert(not collectShown, "no collect-prize view before a claim")
 -- Input returns once the opening animations have ended.
 drive.waitFor(function() return pressable("PlayButton") end, 5)
 drive.wait(0.5)

@@ -28,6 +28,9 @@ local prize = {
 function collectPrize.view()
   return {
     name = "CollectPrize",
+    -- Hidden until a claim opens it: the home page draws a few frames before its
+    -- start-up registers (and closes) the view.
+    active = false,
     rect = kit.rect("fill"),
     canvas = { sortingOrder = ORDER },
     image = { color = palette.dim },
