@@ -24,6 +24,7 @@ constexpr std::int32_t kSuccess = 200;
 constexpr std::int32_t kNotLoggedIn = 401;
 constexpr std::int32_t kKickedOff = 499;
 constexpr std::string_view kAuthorization = "Authorization";
+constexpr float kLoginLookSeconds = 0.1f;  // between two looks for a new login's token
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -152,18 +153,34 @@ void LibHttpPostTask::HandleAnswer(const engine::HttpResult& result) {
 void LibHttpPostTask::HandlePostResult(const std::string& replyText, std::int32_t httpStatus,
                                        std::int32_t code, const std::string& dataText) {
   if (code == kSuccess) return InvokeAction(OnSuccess, dataText);
-  // A login while this request was on its way (the chat link renewing its address logs
-  // in again) replaced the token it carried, and the server knows only the new one: the
-  // request goes again under the token the session holds now. A refusal of the token
-  // in use is the caller's to hear.
-  if (code == kNotLoggedIn && _sentAuthorization != CurrentAuthorization()) {
+  if (code == kNotLoggedIn) return AwaitNewLogin(0, replyText, dataText);
+  if (code == kKickedOff) TipQuitGame();
+  Fail(code, replyText, dataText);
+}
+
+void LibHttpPostTask::Fail(std::int32_t code, const std::string& replyText, const std::string& dataText) {
+  LogResultNull(code, replyText);
+  InvokeAction(OnFailure, code, code == 0 ? replyText : dataText);
+}
+
+// A login while this request was on its way (the chat link renewing its address logs in
+// again) replaces the token it carried, and the server knows only the new one. The
+// refusal may come before the login's answer does, so the request looks for a new token
+// a while before its caller hears of the refusal; with one it goes again under it.
+void LibHttpPostTask::AwaitNewLogin(float waited, const std::string& replyText, const std::string& dataText) {
+  if (_sentAuthorization != CurrentAuthorization()) {
     PLDebug::LogWarning(
         fmt::format("Http Resend----SEQ->{0}: the login changed while it was sent\n{1}", Seq, Url));
     return Execute();
   }
-  if (code == kKickedOff) TipQuitGame();
-  LogResultNull(code, replyText);
-  InvokeAction(OnFailure, code, code == 0 ? replyText : dataText);
+  auto tools = LurvikTools::Instance();
+  if (!tools || waited >= LoginWaitSeconds) return Fail(kNotLoggedIn, replyText, dataText);
+  // The look holds the task, as a refusal's pause does: its caller may keep none.
+  engine::Ref<LibHttpPostTask> self(this);
+  if (_pause) _pause->Kill(false);
+  _pause = tools->DOLateExec(kLoginLookSeconds, [self, waited, replyText, dataText] {
+    self->AwaitNewLogin(waited + kLoginLookSeconds, replyText, dataText);
+  });
 }
 
 void LibHttpPostTask::LogResultNull(std::int32_t code, const std::string& replyText) {

@@ -33,6 +33,9 @@ class LibHttpPostTask : public ALibPostTask {
   /// the player told.
   static inline float RefusedPauseSeconds = 1.0f;
   static inline float RefusedPauseMaxSeconds = 8.0f;
+  /// How long a call refused as not logged in waits for a login on its way to bring a
+  /// new token, before its caller hears of the refusal.
+  static inline float LoginWaitSeconds = 3.0f;
 
   ZIN_HIDDEN LibHttpPostTask(std::string url, std::map<std::string, std::string> dict, TextAction onSuccess,
                              CodeAction onFailure, std::int64_t seq, Match3::Datas::PostRetryType retryType);
@@ -54,6 +57,10 @@ class LibHttpPostTask : public ALibPostTask {
   engine::HttpRequest BuildRequest() const;
   /// The utility's authorization header now (empty without one).
   static std::string CurrentAuthorization();
+  /// A refusal for want of a login: sent again once the token has changed since it was
+  /// sent, else the caller's to hear after `LoginWaitSeconds`.
+  void AwaitNewLogin(float waited, const std::string& replyText, const std::string& dataText);
+  void Fail(std::int32_t code, const std::string& replyText, const std::string& dataText);
   void HandleAnswer(const engine::HttpResult& result);
   void HandlePostResult(const std::string& replyText, std::int32_t httpStatus, std::int32_t code,
                         const std::string& dataText);
@@ -65,7 +72,7 @@ class LibHttpPostTask : public ALibPostTask {
 
   std::int32_t _refusedInRow = 0;
   std::string _sentAuthorization;     // the authorization the last attempt carried
-  engine::Ref<engine::Tween> _pause;  // the wait before resending to a refusing port
+  engine::Ref<engine::Tween> _pause;  // the wait before resending to a refusing port or for a new login
 };
 
 }  // namespace Pelorin::Tools

@@ -251,33 +251,52 @@ TEST_F(LibHttpPostTaskTest, HeadersComeInOrderAndDefaultsReplaceOursOfTheSameNam
 }
 
 TEST_F(LibHttpPostTaskTest, ARequestRefusedForATokenReplacedMeanwhileGoesAgainUnderTheNewOne) {
+  // A login on its way when the request went: its answer (the new token) may come before
+  // the refusal or after it. The looks for a new token run on the game's steps.
+  engine::InstallMotionSystems();
+  LurvikTools::Instance();
+  const auto pump = [](const std::function<bool()>& done) {
+    return Pump([&] {
+      engine::Application::RunStep();
+      return done();
+    });
+  };
   const std::string refused = R"({"code":401,"data":"log in first"})";
-  {
-    // A login answered while the request was on its way: the server knows only the new token.
+  LibHttpPostTask::LoginWaitSeconds = 60;  // longer than any test waits
+  for (const bool tokenFirst : {true, false}) {
     ScriptedHttpServer server({Act::Answer(401, refused), Act::Answer(200, R"({"code":200,"data":"ok"})")});
     _util->SetHeaders({"Authorization", "Bearer before"});
     Outcome outcome;
     Post(server, PostRetryType::NoExtraRetry, outcome);
-    _util->SetHeaders({"Authorization", "Bearer after"});
-    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
-    EXPECT_EQ(outcome.successes, 1);
-    EXPECT_EQ(outcome.text, "ok");
+    if (tokenFirst) _util->SetHeaders({"Authorization", "Bearer after"});
+    ASSERT_TRUE(pump([&] { return !server.Requests().empty(); })) << tokenFirst;
+    if (!tokenFirst) {
+      ASSERT_TRUE(pump([&] { return LogCount("CODE->401") > 0; }));  // the refusal is in
+      for (int step = 0; step < 30; ++step) engine::Application::RunStep();
+      EXPECT_EQ(outcome.Calls(), 0) << "the refusal waits for the login";
+      _util->SetHeaders({"Authorization", "Bearer after"});
+    }
+    ASSERT_TRUE(pump([&] { return outcome.Calls() > 0; })) << tokenFirst;
+    EXPECT_EQ(outcome.successes, 1) << tokenFirst;
+    EXPECT_EQ(outcome.text, "ok") << tokenFirst;
     const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_EQ(requests.size(), 2u) << tokenFirst;
     EXPECT_EQ(requests[0].Header("Authorization"), "Bearer before");
     EXPECT_EQ(requests[1].Header("Authorization"), "Bearer after");
     EXPECT_EQ(requests[1].Header("Cmd-Seq"), requests[0].Header("Cmd-Seq"));
   }
-  {
-    // The token in use refused: the caller hears of it, and nothing goes again.
-    ScriptedHttpServer server({Act::Answer(401, refused)});
-    Outcome outcome;
-    Post(server, PostRetryType::TipRetry, outcome);
-    ASSERT_TRUE(Pump([&] { return outcome.Calls() > 0; }));
-    EXPECT_EQ(outcome.failures, 1);
-    EXPECT_EQ(outcome.code, 401);
-    EXPECT_EQ(server.Requests().size(), 1u);
-  }
+  // No login comes: the caller hears of the refusal, and nothing goes again.
+  LibHttpPostTask::LoginWaitSeconds = 0.3f;
+  ScriptedHttpServer server({Act::Answer(401, refused)});
+  Outcome outcome;
+  Post(server, PostRetryType::TipRetry, outcome);
+  ASSERT_TRUE(pump([&] { return outcome.Calls() > 0; }));
+  EXPECT_EQ(outcome.failures, 1);
+  EXPECT_EQ(outcome.code, 401);
+  EXPECT_EQ(outcome.text, "log in first");
+  EXPECT_EQ(server.Requests().size(), 1u);
+  LibHttpPostTask::LoginWaitSeconds = 3.0f;
+  engine::Application::Reset();
 }
 
 TEST_F(LibHttpPostTaskTest, AStoppedTaskCallsNothingAndLeavesNoTimer) {

@@ -21,6 +21,7 @@
 #include "loopback.h"
 #include "net/error_code_manager.h"
 #include "net/http_service.h"
+#include "net/lib_http_post_task.h"
 #include "net/lib_http_util.h"
 #include "records/reward_request_records.h"
 #include "script_host/lua_env_manager.h"
@@ -86,8 +87,10 @@ TEST_F(RequestPathTest, TheGameStateComesFromTheLocalServerInThePlayersLanguage)
   EXPECT_GE(state->cup(), 0);
   EXPECT_EQ(failures, 0);
 
-  // Without a valid token the server refuses, and the failure is logged before the caller hears of it.
+  // Without a valid token the server refuses, and the failure is logged before the caller hears of it
+  // (at once: no login is on its way whose new token the request could wait for).
   _http->SetHeaders("forged", "1.0.0", "1.0.0");
+  ::Pelorin::Tools::LibHttpPostTask::LoginWaitSeconds = 0;
   std::int32_t code = 0;
   bool loggedFirst = false;
   _http->RequestInitInfo([](auto) {},
@@ -95,7 +98,9 @@ TEST_F(RequestPathTest, TheGameStateComesFromTheLocalServerInThePlayersLanguage)
                            code = c;
                            loggedFirst = Logged("RequestInitInfo Error:");
                          });
-  ASSERT_TRUE(Pump([&] { return code != 0; }));
+  const bool heard = Pump([&] { return code != 0; });
+  ::Pelorin::Tools::LibHttpPostTask::LoginWaitSeconds = 3.0f;
+  ASSERT_TRUE(heard);
   EXPECT_NE(code, 200);
   EXPECT_TRUE(loggedFirst);
 }
