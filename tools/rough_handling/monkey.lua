@@ -32,10 +32,11 @@ drive.countErrors()
 -- of tickets (logged as its code), an advert's spin or an activity's reward the server
 -- refuses as not due, an advert stage claimed before the server's cool-down ends (a driven
 -- game's clock follows game time, so its countdown can end first), the chat link and the
--- requests that cannot reach the server while it is away (a request's failure line carries
--- the transport's reason), a player who chose no country and has no flag.
+-- requests that cannot reach the server while it is away or that it drops as it goes (a
+-- request's failure line carries the transport's reason), a player who chose no country
+-- and has no flag.
 local PROVOKED = { "RequestBuyProduct Error:", "4113", "Error:4105", "ReceiveStageReward Error:4115",
-  "WebSocket OnError!", "Couldn't connect to server", "GetCountryFlagSprite" }
+  "WebSocket OnError!", "Couldn't connect to server", "Connection reset by peer", "GetCountryFlagSprite" }
 for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 
 local function battle() return Native.Match3Controller.Instance() end
