@@ -135,6 +135,15 @@ local MATCHES = {
       return ofKind(ItemType.VRocket)() + ofKind(ItemType.HRocket)() + ofKind(ItemType.Bomb)()
         + ofKind(ItemType.Lightning)() == 0
     end },
+  -- The opponent's pieces in the player's match charge the opponent's hero as they go:
+  -- a line of the opponent's colour (the second; the player leads).
+  { name = "red_danger", modes = { setting(438) }, colour = ColorType.Color2,
+    cells = { { 1, 3 }, { 2, 3 }, { 3, 2 } }, swipe = FOUR_SWIPE,
+    prepare = function() return Native.BattleInfo.OpInfo:GetEnergy() end,
+    holds = function(noted)
+      drive.wait(2) -- the energy flies to the opponent's bar
+      return Native.BattleInfo.OpInfo:GetEnergy() > noted
+    end },
   -- A swap that makes no match stays made: the two colours have changed places. Three
   -- items of the sixth colour far from it leave the board a move, so it is not reshuffled.
   { name = "free_moves", modes = { setting(437) }, cells = { { 5, 5 }, { 6, 5 }, { 4, 4 } }, swipe = { 0, 0, 1, 0 },
@@ -167,7 +176,7 @@ end
 for _, case in ipairs(MATCHES) do
   openBattle(case)
   drive.layPlainBoard()
-  for _, at in ipairs(case.cells) do drive.putItem(at[1], at[2], ItemType.NormalColor, OWN) end
+  for _, at in ipairs(case.cells) do drive.putItem(at[1], at[2], ItemType.NormalColor, case.colour or OWN) end
   for _, at in ipairs(case.extra or {}) do drive.putItem(at[1], at[2], ItemType.NormalColor, OWN) end
   local noted = case.prepare and case.prepare() or nil
   drive.swipe(case.swipe[1], case.swipe[2], case.swipe[3], case.swipe[4])
