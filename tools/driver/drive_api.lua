@@ -261,6 +261,7 @@ end
 -- A robot battle for drive.battle -------------------------------------------------
 
 local STARTING_HERO = 101 -- every account owns it: the server's start record is asked for with it
+local DEFAULT_COLOURS = 5 -- the colours the server deals a battle without the monsters
 local START_PERKS = { 201, 202 }
 local OVER_STATES = { BattleEndState = true, SurrenderEndState = true }
 -- The states in which a turn has ended: the board and the scores go into the digest there.
@@ -342,7 +343,7 @@ end
 
 --- The server's start record with what the battle asks for put in: the seed, who leads,
 --- both heroes, both sides' perks, the play modes, the special element and the number of
---- colours (`colorNum`, the server's when not given).
+--- colours (`colorNum`, five when not given).
 local function startRecord(options)
   local record, failure
   local signup = Native.SBattleSignupParam()
@@ -365,7 +366,9 @@ local function startRecord(options)
   modeIds, record.modeDescList = modeRecords(options.modes or {})
   record.modeList = modeIds
   record.elementDesc = elementRecord(options.element)
-  if options.colorNum then record.colorNum = options.colorNum end
+  -- The server's colour count goes with the element it dealt, which is replaced here:
+  -- a battle has the five colours unless it asks for another number (the monsters' six).
+  record.colorNum = options.colorNum or DEFAULT_COLOURS
   return record
 end
 
