@@ -101,5 +101,21 @@ TEST_F(MiniMastermindTest, ABoardWithoutASwapStillFinishesWithNext) {
   EXPECT_FALSE(view->GetIsExecuting());
 }
 
+// The battle ends before the finger's swap: the board stays as it was and the battle
+// hears nothing more of the perk.
+TEST_F(MiniMastermindTest, AQuitBeforeTheSwapLeavesTheBoardAndTheHubAlone) {
+  Board({"aaba", "cdef", "efcd"});
+  Utilities::DetectUtil::Init(grid, false);
+  auto view = View();
+  const auto moved = At(3, 0)->MatchItem;
+  Press(view);
+  Seconds(0.2);  // the finger shows; it moves after half a second
+  view->GetSceneObject()->Destroy();
+  Seconds(3);
+  EXPECT_EQ(At(3, 0)->MatchItem, moved);
+  EXPECT_EQ(events["Next"], 0);
+  EXPECT_EQ(events["Finish"], 0);
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Testing
