@@ -3,7 +3,8 @@
 -- battle: the rule is seen at work on the board, in a picture of each. The modes and
 -- elements that put something on the board are counted on the first board the player
 -- may move on; the modes that change what a match does get a board laid out for it and
--- one real swipe. The scoring modes that only multiply have their own scenarios
+-- one real swipe; Moves Multiplier is seen over a turn. The scoring modes that only
+-- multiply the board's cells or colours have their own scenarios
 -- (mode_multipliers.lua, mode_fixed_multipliers.lua), as do Bombing, Butterfly Effect,
 -- Extra Moves and Double Score (modes_battle.lua).
 local SEED = 20261230
@@ -185,3 +186,13 @@ for _, case in ipairs(MATCHES) do
   drive.waitFor(function() return ownTurnReady() or not net:IsSelfTurn() end, 60)
   assert(case.holds(noted), case.name .. ": the settled board shows the rule's work")
 end
+
+-- Moves Multiplier: a multiplier the player had raised (as butterflies raise it) starts
+-- again at x1 when the player's next turn comes.
+openBattle({ modes = { setting(441) } })
+local user = Native.BattleInfo.UserInfo
+user.ScoreMultiple = 4 -- luacheck: ignore 122 (a record the butterflies would have raised)
+drive.waitFor(function() return not net:IsSelfTurn() end, 60)
+drive.waitFor(ownTurnReady, 90)
+drive.screenshot("modes_each_moves_multiplier.png")
+assert(user.ScoreMultiple == 1, "moves_multiplier: the player's turn starts again at x1")
