@@ -61,6 +61,29 @@ local hidden = false
 hud:EndRoundTip(function() hidden = true end)
 drive.waitFor(function() return hidden end, 3)
 
+-- Both turn banners are pictures in each language, and the lettered stand-in stays hidden.
+local tip = hud._roundTipView
+local localization = Native.engine.Localization.Shared()
+for _, language in ipairs({ "en", "zh-CN" }) do
+  localization:SelectLocale(language)
+  tip:Init() -- the banner takes its pictures when it is set up
+  for _, side in ipairs({ { user = true, name = "yours" }, { user = false, name = "opponent" } }) do
+    if side.user then hud:ShowUserRoundTip(2, 1, 4, nil) else hud:ShowOpRoundTip(2, 1, 4, nil) end
+    drive.wait(0.5)
+    local where = side.name .. " banner in " .. language
+    assert(tip._turnImg.sprite ~= nil, "a picture on the " .. where)
+    assert(tip._turnImg:Owner():ActiveInHierarchy(), "the picture shows on the " .. where)
+    assert(not tip._turnText:Owner():ActiveInHierarchy(), "no stand-in label on the " .. where)
+    drive.screenshot("battle_hud_banner_" .. side.name .. "_" .. language .. ".png")
+    hidden = false
+    hud:EndRoundTip(function() hidden = true end)
+    drive.waitFor(function() return hidden end, 3)
+  end
+end
+assert(drive.logged("LocalizedSprite Load Failed") == 0, "every localised battle picture is in the content")
+localization:SelectLocale("en")
+tip:Init()
+
 SignalBus.OnAddScore(true, 120)
 SignalBus.OnAddScore(true, 45)
 drive.wait(0.4)

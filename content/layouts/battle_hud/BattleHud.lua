@@ -189,7 +189,7 @@ local function roundTip()
           { name = "Round", rect = kit.rect({ 0.5, 0.5 }, { -80, 0 }, { 10, 10 }), image = { color = "#00000000" } },
           { name = "RoundNum", rect = kit.rect({ 0.5, 0.5 }, { 80, 0 }, { 10, 10 }), image = { color = "#00000000" } },
           { name = "FinalRound", rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 10, 10 }), image = { color = "#00000000" } },
-          { name = "Turn", rect = kit.rect({ 0.5, 0.5 }, { 0, -120 }, { 10, 10 }), image = { color = "#00000000" } },
+          { name = "Turn", rect = kit.rect({ 0.5, 0.5 }, { 0, -120 }, { 10, 10 }), image = { color = "#ffffff" } },
         },
       },
       kit.label({ name = "Waiting", text = "Waiting for the opponent...", size = font.body, bold = true,

@@ -81,8 +81,8 @@ void UIRoundTipView::Init() {
   _anim = Owner().GetComponent<engine::ClipPlayer>();
   FindParts();
   auto tools = Pelorin::Tools::LurvikTools::Instance();
-  _userTurnSprite = tools->GetLocalizedSprite("Game_YourTurn");
-  _otherTurnSprite = tools->GetLocalizedSprite("Game_OpponentTurn");
+  _userTurnSprite = tools->GetLocalizedSprite(Datas::Defines::LocalLizedKey::SpriteYourTurn);
+  _otherTurnSprite = tools->GetLocalizedSprite(Datas::Defines::LocalLizedKey::SpriteOpponentsTurn);
   SignalBus::OnStopRoundSwitchWaiting.Assign(this, &UIRoundTipView::StopWaitingCount);
 }
 
@@ -118,7 +118,11 @@ void UIRoundTipView::ShowTip(bool isUser, std::int32_t roundIndex, std::int32_t 
     _turnImg->sprite = isUser ? _userTurnSprite : _otherTurnSprite;
     if (_turnImg->sprite) _turnImg->SetNativeSize();
   }
-  if (_turnText)
+  // The lettered label stands in only while the language has no turn picture.
+  const bool hasPicture = _turnImg && _turnImg->sprite;
+  if (_turnImg) _turnImg->Owner().SetActive(hasPicture);
+  if (_turnText) _turnText->Owner().SetActive(!hasPicture);
+  if (_turnText && !hasPicture)
     _turnText->SetText(Pelorin::Tools::LurvikTools::Instance()->GetLocalizedString(
         isUser ? "battle.tip.yourturn" : "battle.tip.opponentsturn"));
   Owner().SetActive(true);
