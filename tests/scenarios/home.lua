@@ -104,6 +104,10 @@ drive.wait(0.5)
 drive.screenshot("home_heroes.png")
 local chosen = HomeData.ChosenCard()
 assert(chosen ~= nil, "a hero is chosen")
+-- Every hero card finds each part its view takes from the layout.
+for _, part in ipairs({ '"Body/', '"PlayButton/', '"CoinPlayButton/' }) do
+  assert(drive.logged(": no part at " .. part) == 0, "a hero card lacks a part under " .. part)
+end
 
 drive.tap("BattleButton")
 drive.wait(1)

@@ -20,6 +20,20 @@ local function mark(name, text, color, pos)
     children = { kit.label({ name = "Label", text = text, size = 26, bold = true, color = palette.onColor }) } }
 end
 
+-- A play button wears the protection card's shield at its left corner (the add button
+-- takes the right) while one guards the player's cups.
+local function withProtect(button)
+  table.insert(button.children, kit.icon({ name = "Protect", sprite = art("icon_protect", 56), active = false,
+    rect = kit.rect({ 0, 1 }, { -14, 14 }, { 56, 56 }, { 0, 1 }) }))
+  return button
+end
+
+-- A panel's words over the card's picture.
+local function panelText(name, size)
+  return kit.label({ name = name, text = "", size = size, bold = true, color = palette.onColor, outline = 3,
+    outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 0 }, { -16, -8 }) })
+end
+
 local function cardTemplate(name, viewType, grade)
   return {
     name = name,
@@ -33,6 +47,8 @@ local function cardTemplate(name, viewType, grade)
         image = { color = "#ffffff00" },
         button = { normalColor = "#ffffff", pressedColor = "#dcdcec" },
         children = {
+          { name = "Shadow", rect = kit.rect("fill", { 0, -theme.shadow.drop }, { 2 * theme.shadow.spread, 0 }),
+            image = { sprite = sprites.shadow, type = "sliced", color = palette.shadow, raycast = false } },
           kit.picture({ name = "Back", sprite = art("GradeBack_" .. grade, { 248, 320 }), rect = kit.rect("fill") }),
           kit.picture({ name = "Role", sprite = art("card_101", { 208, 256 }),
             rect = kit.rect({ 0.5, 0.5 }, { 0, 24 }, { 236, 290 }) }),
@@ -53,9 +69,9 @@ local function cardTemplate(name, viewType, grade)
                 rect = kit.rect("fill", { 20, 0 }, { -50, 0 }) }),
             } },
           { name = "Cooldown", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 200, 60 }),
-            image = { color = palette.dim, raycast = false } },
+            image = { color = palette.dim, raycast = false }, children = { panelText("Value", 30) } },
           { name = "Note", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 260, 120 }),
-            image = { color = palette.dim, raycast = false } },
+            image = { color = palette.dim, raycast = false }, children = { panelText("Text", 26) } },
           mark("New", "NEW", palette.success, { 8, -8 }),
           mark("Sale", "SALE", palette.danger, { 8, -60 }),
           mark("Ad", "AD", palette.secondary, { 8, -112 }),
@@ -64,10 +80,10 @@ local function cardTemplate(name, viewType, grade)
             rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 96, 96 }) }),
         },
       },
-      kit.button({ name = "PlayButton", text = "Play", active = false, color = palette.primary, size = 30,
-        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
-      kit.button({ name = "CoinPlayButton", text = "", active = false, color = palette.gold, size = 30,
-        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) }),
+      withProtect(kit.button({ name = "PlayButton", text = "Play", active = false, color = palette.primary, size = 30,
+        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) })),
+      withProtect(kit.button({ name = "CoinPlayButton", text = "", active = false, color = palette.gold, size = 30,
+        rect = kit.rect({ 0.5, 0 }, { 0, -70 }, { 220, 76 }, { 0.5, 0 }) })),
       kit.button({ name = "AddButton", text = "+", active = false, color = palette.success, size = 30,
         rect = kit.rect({ 1, 0 }, { 0, 0 }, { 76, 76 }, { 1, 0 }) }),
       -- A card the player does not own: its coin price, which offers the card.
