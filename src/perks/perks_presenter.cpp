@@ -304,6 +304,38 @@ void PerksPresenter::OnTutorialStart(Datas::TutorialType type, engine::Ref<engin
       });
 }
 
+Datas::TutorialType PerksPresenter::DueLesson(const PerkLessonFacts& facts) {
+  using Datas::TutorialType;
+  // The first-run training battles teach their own steps, and an online opponent's
+  // clock would run on under the paused board.
+  if (!facts.isRobotBattle || facts.isTutorialBattle || facts.isNetwork) return TutorialType::None;
+  if (!facts.hammerDone && facts.hasHammer) return TutorialType::Hammer;
+  if (!facts.shuffleDone && facts.hasShuffle) return TutorialType::Shuffle;
+  return TutorialType::None;
+}
+
+void PerksPresenter::RaiseDueLesson() {
+  PATCHABLE(RaiseDueLesson);
+  auto tutorial = TutorialManager::Instance();
+  if (!_netService || tutorial->IsShowing || !TutorialManager::OnTutorialStart) return;
+  const PerkLessonFacts facts{
+      .isRobotBattle = _netService->IsLocalAI(),
+      .isTutorialBattle = _netService->IsTutorial(),
+      .isNetwork = _netService->IsNetwork(),
+      .hammerDone = tutorial->IsHammerDone(),
+      .shuffleDone = tutorial->IsShuffleDone(),
+      .hasHammer = LessonSlot(static_cast<std::int32_t>(Datas::PerksType::Hammer)) != nullptr,
+      .hasShuffle = LessonSlot(static_cast<std::int32_t>(Datas::PerksType::Shuffle)) != nullptr,
+  };
+  const auto due = DueLesson(facts);
+  if (due == Datas::TutorialType::None) return;
+  const auto& gen = Datas::BattleInfo::GenInfo;
+  const std::int32_t turn = gen ? gen->Round * 2 + gen->Side : 0;
+  if (turn == _lessonTurn) return;
+  _lessonTurn = turn;
+  TutorialManager::OnTutorialStart(due, nullptr);
+}
+
 engine::Ref<engine::RectTransform> PerksPresenter::LessonSlot(std::int32_t perksId) const {
   const auto& user = Datas::BattleInfo::UserInfo;
   if (!user) return nullptr;

@@ -30,6 +30,17 @@ namespace Pelorin::Match3::Presenters {
 
 class LevelPresenter;
 
+/// What decides, at the start of the player's turn, whether a perk lesson is due.
+struct PerkLessonFacts {
+  bool isRobotBattle = false;
+  bool isTutorialBattle = false;
+  bool isNetwork = false;
+  bool hammerDone = false;
+  bool shuffleDone = false;
+  bool hasHammer = false;
+  bool hasShuffle = false;
+};
+
 class PerksPresenter : public engine::Component {
  public:
   using ViewRef = engine::Ref<Views::BasePerksView>;
@@ -76,6 +87,12 @@ class PerksPresenter : public engine::Component {
   /// that holds the perk, and a tap resumes it and stores the lesson as seen. Other
   /// steps, and a player without that perk, are left alone. `maskRect` is not used.
   void OnTutorialStart(Datas::TutorialType type, engine::Ref<engine::RectTransform> maskRect);
+  /// At the start of the player's turn, raises the perk lesson that is due, if any.
+  void RaiseDueLesson();
+  /// The lesson due for `facts`: only in a robot battle, the hammer's before the
+  /// shuffle's (one lesson a turn, so the shuffle's comes at a later turn), and only for
+  /// a perk the player brought; `None` when none is.
+  static Datas::TutorialType DueLesson(const PerkLessonFacts& facts);
   /// Stops the clock and the board for a lesson; the HUD's buttons stay open.
   void PauseFSM();
   void ContinueFSM();
@@ -99,6 +116,9 @@ class PerksPresenter : public engine::Component {
 
   engine::Ref<Services::NetService> _netService;
   engine::Ref<LevelPresenter> _levelPresenter;
+  /// The turn (round * 2 + side) that last raised a lesson: the tip's own pause sends
+  /// the board back to its input state, and that must not raise a second one.
+  std::int32_t _lessonTurn = -1;
 };
 
 }  // namespace Pelorin::Match3::Presenters

@@ -186,5 +186,35 @@ TEST_F(PerksPresenterTest, TheClocksStayPausedWhileTheCurrentPerkRuns) {
   EXPECT_EQ(events["ContinueTime"], before + 1);
 }
 
+TEST(PerkLessonRule, OnlyARobotBattleRaisesTheHammerBeforeTheShuffleAndOnlyForABroughtPerk) {
+  using Datas::TutorialType;
+  using Presenters::PerkLessonFacts;
+  struct Case {
+    const char* what;
+    PerkLessonFacts facts;
+    TutorialType due;
+  };
+  const PerkLessonFacts fresh{.isRobotBattle = true, .hasHammer = true, .hasShuffle = true};
+  auto with = [&](auto change) {
+    auto facts = fresh;
+    change(facts);
+    return facts;
+  };
+  const Case cases[] = {
+      {"both due: the hammer first", fresh, TutorialType::Hammer},
+      {"hammer seen: the shuffle", with([](auto& f) { f.hammerDone = true; }), TutorialType::Shuffle},
+      {"both seen", with([](auto& f) { f.hammerDone = f.shuffleDone = true; }), TutorialType::None},
+      {"no hammer brought", with([](auto& f) { f.hasHammer = false; }), TutorialType::Shuffle},
+      {"neither brought", with([](auto& f) { f.hasHammer = f.hasShuffle = false; }), TutorialType::None},
+      {"shuffle seen, no hammer", with([](auto& f) { f.hasHammer = false, f.shuffleDone = true; }),
+       TutorialType::None},
+      {"first-run training battle", with([](auto& f) { f.isTutorialBattle = true; }), TutorialType::None},
+      {"online battle", with([](auto& f) { f.isRobotBattle = false, f.isNetwork = true; }),
+       TutorialType::None},
+      {"not a robot battle", with([](auto& f) { f.isRobotBattle = false; }), TutorialType::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Presenters::PerksPresenter::DueLesson(c.facts), c.due) << c.what;
+}
+
 }  // namespace
 }  // namespace Pelorin::Match3::Testing

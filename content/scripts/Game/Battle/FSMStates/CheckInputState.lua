@@ -35,6 +35,9 @@ function CheckInputState:Enter()
     if hud then hud:OpenUIInput() end
     self:Controller():StartCheckInput()
     BaseState.Raise("OnCheckInput")
+    -- With the board taking input, a perk lesson that is due pauses it under its tip.
+    local perks = self:Controller().PerksPresenter
+    if perks then perks:RaiseDueLesson() end
   elseif (net:IsLocalAI() or net:IsTutorial()) and net:OperationCount() == 0 then
     -- The trainer of a training battle is the robot.
     self:After(ROBOT_THINK_SECONDS, function() self:RobotMove() end)
