@@ -24,7 +24,7 @@ end
 
 local function boardInputOpen() return controller().LevelPresenter._inputManager:IsInputAvailable() end
 
-drive.openBattle({ seed = SEED, perks = { HAMMER, SHUFFLE }, robotPerks = {} })
+drive.openBattle({ seed = SEED, perks = { HAMMER, SHUFFLE }, robotPerks = {}, lessons = true })
 Native.LurvikTools.Instance():SetEventSystemEnable(true)
 assert(not tutorial:IsHammerDone() and not tutorial:IsShuffleDone(), "a new player's perk lessons are due")
 

@@ -375,6 +375,13 @@ end
 --- Starts the robot battle of `options` from the home page, or over the battle that runs.
 local function startBattle(options)
   local record = startRecord(options)
+  -- The player of a scenario knows the hammer and the shuffle already: their lessons
+  -- would pause the battle at the first turn. `lessons` leaves them due.
+  if not options.lessons then
+    local tutorial = Native.TutorialManager.Instance()
+    tutorial:SetHammerState(1)
+    tutorial:SetShuffleState(1)
+  end
   -- The robot's picks and every other draw of the general source repeat with the seed.
   Native.engine.Random.InitState(options.seed or 1)
   local net = Native.NetService.Instance()
@@ -526,7 +533,8 @@ end
 --- by default), `modes` (play mode ids, or {id, ratio, max, min} records), `element`
 --- (a special element's id or record), `userLeads` (by default: an odd seed), `stay` (stay
 --- on the result screen), `seconds` (game seconds the battle may take, 600 by default),
---- `dismissPopups` (close what opens over the home page afterwards with the back key).
+--- `dismissPopups` (close what opens over the home page afterwards with the back key),
+--- `lessons` (leave the hammer and shuffle lessons due; by default they count as seen).
 --- The player's side is moved by the robot's own move finder through the board's input.
 --- Returns {myScore, opponentScore, digest}: one seed and one set of options give one digest.
 function drive.battle(options)
