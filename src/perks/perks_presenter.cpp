@@ -347,10 +347,12 @@ engine::Ref<engine::RectTransform> PerksPresenter::LessonSlot(std::int32_t perks
 
 void PerksPresenter::PauseFSM() {
   PATCHABLE(PauseFSM);
-  if (SignalBus::OnPauseTime) SignalBus::OnPauseTime();
   auto controller = Controllers::Match3Controller::Instance();
+  // The clock stops after the board is sent back to its input state: entering it starts
+  // the clock again, and a turn timed out under the tip would leave the battle stuck.
+  if (controller) controller->SendEvent("CheckInput");
+  if (SignalBus::OnPauseTime) SignalBus::OnPauseTime();
   if (controller) {
-    controller->SendEvent("CheckInput");
     controller->PauseFSM();
     if (controller->UIBattlePresenter) {
       controller->UIBattlePresenter->OpenUIInput();

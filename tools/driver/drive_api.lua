@@ -443,7 +443,10 @@ local function playToEnd(digest, options)
     -- A swap that matched changes the board: what was refused before may match now.
     if now ~= last and now == "MatchedState" then tried = {} end
     last = now
-    if options.act then
+    if Native.TutorialManager.Instance().IsShowing and drive.pressable("ClickBtn") then
+      -- A perk lesson's tip holds the battle: the player taps it away.
+      drive.tap("ClickBtn")
+    elseif options.act then
       options.act(ownInputOpen(net))
       step()
     elseif ownInputOpen(net) then

@@ -215,6 +215,9 @@ void UICountdownboardView::RunCountdown(const engine::Ref<UICountdownView>& view
   _countdownTweener->OnComplete([weak] {
     if (auto self = weak.Lock()) self->CheckTimeup();
   });
+  // A clock paused before its bar finished opening (a lesson's tip at the turn's start)
+  // waits for the battle to go on.
+  if (auto driver = Driver(); driver && driver->IsTimePaused) _countdownTweener->Pause();
 }
 
 void UICountdownboardView::StartCountdown(engine::Ref<UICountdownView> view) {
