@@ -46,7 +46,12 @@ local moves = 0
 local deadline = drive.seconds() + 120
 while moves < 3 and drive.seconds() < deadline do
   local input = controller().LevelPresenter._inputManager
-  if state() == "CheckInputState" and net:IsSelfTurn() and input:IsInputAvailable() then
+  if Native.TutorialManager.Instance().IsShowing and pressable("ClickBtn") then
+    -- A new player's first battle teaches the hammer: the tip goes with a tap.
+    drive.screenshot("play_perk_lesson.png")
+    drive.tap("ClickBtn")
+    drive.wait(0.3)
+  elseif state() == "CheckInputState" and net:IsSelfTurn() and input:IsInputAvailable() then
     local swaps = DetectUtil.DetectPossibleSwaps()
     assert(swaps.Count > 0, "a settled board offers a move")
     local swap = swaps[0]

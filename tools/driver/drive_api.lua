@@ -247,6 +247,9 @@ function drive.home(options)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Sticker, Native.TutorialType.StickerDragMove1)
   tutorial:SaveTutorialProgress(Native.TutorialTrack.Shop, Native.TutorialType.ShopDailySpecialFree)
   Native.engine.Preferences.SetInt(Native.Defines.NameVal.UnlockTeam, 1)
+  -- The battles' hammer and shuffle lessons too, so a battle from Play runs untouched.
+  tutorial:SetHammerState(1)
+  tutorial:SetShuffleState(1)
   tutorial.enabled = false
   drive.reachHome()
   -- The pointer comes back once the page's opening animations have ended.
@@ -377,11 +380,10 @@ local function startBattle(options)
   local record = startRecord(options)
   -- The player of a scenario knows the hammer and the shuffle already: their lessons
   -- would pause the battle at the first turn. `lessons` leaves them due.
-  if not options.lessons then
-    local tutorial = Native.TutorialManager.Instance()
-    tutorial:SetHammerState(1)
-    tutorial:SetShuffleState(1)
-  end
+  local tutorial = Native.TutorialManager.Instance()
+  local seen = options.lessons and 0 or 1
+  tutorial:SetHammerState(seen)
+  tutorial:SetShuffleState(seen)
   -- The robot's picks and every other draw of the general source repeat with the seed.
   Native.engine.Random.InitState(options.seed or 1)
   local net = Native.NetService.Instance()
