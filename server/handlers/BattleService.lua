@@ -8,6 +8,7 @@ local grandtotal = require("grandtotal")
 local contests = require("contests")
 local lottery = require("lottery")
 local stickers = require("stickers")
+local piggy = require("piggy")
 
 local BattleService = {}
 
@@ -49,6 +50,7 @@ local function settleSide(req, win, myScore, oppositeScore, tournament)
   end
   lottery.afterBattle(doc, req.now, win)
   stickers.afterBattle(doc, win)
+  piggy.afterBattle(doc, star)
   return cupChange, coins, star, isHighScore
 end
 

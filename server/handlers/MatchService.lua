@@ -167,8 +167,10 @@ function MatchService.getShopInfo(req)
 end
 
 local offers = require("offers")
+local piggy = require("piggy")
 
--- Purchases that the shop answers itself: its offers and the perks box.
+-- Purchases that the shop answers itself: its offers and the perks box, and the
+-- piggy bank, broken by its level's gift id.
 local SHOP_BUYS = {
   [rules.commodity.Shop] = function(doc, id, now) return shop.buy(doc, id, now) end,
   [rules.commodity.Item_gift] = function(doc, id)
@@ -180,12 +182,13 @@ local SHOP_BUYS = {
     if id ~= shop.MONTH_CARD then return nil, NO_SUCH_GOODS, "no such card" end
     return shop.buyMonthCard(doc, now)
   end,
+  [piggy.GRANT] = function(doc, id) return piggy.buy(doc, id) end,
 }
 
 --- Buys goods of a commodity type: hero cards, a hero's rest and skins here, the
 --- shop's offers and perks box by the shop's rules, the offer packs by theirs, the
---- packs of perks (kinds 11 and 12) by the goods rules. Too few coins or unknown goods
---- change nothing.
+--- piggy bank by its own, the packs of perks (kinds 11 and 12) by the goods rules. Too
+--- few coins or unknown goods change nothing.
 function MatchService.buyGoods(req)
   local doc, body = req.account, req.body
   if SHOP_BUYS[body.type] then return SHOP_BUYS[body.type](doc, body.id, req.now) end

@@ -347,8 +347,8 @@ TEST_F(LadderHandlers, TheTimeRankCountsEveryBattleOfThePlayersPastItsCups) {
   EXPECT_EQ(rows.at(0).at("value").as_int64(), 3);
   EXPECT_EQ(record.at("activityInfo").at("rewardRankList").as_array().size(), 5u);
   auto all = Data(player, "/MatchActivityService/getActivityInfo").at("activityList").as_array();
-  EXPECT_EQ(all.size(), 6u)
-      << "win streak, ladder event, tournament, time rank, the card-select deal and the league";
+  EXPECT_EQ(all.size(), 7u) << "win streak, ladder event, tournament, time rank, the card-select deal, the "
+                               "league and the piggy bank";
 }
 
 TEST_F(LadderHandlers, AWeekGoneGrantsTheTimeRanksPlacePrizesOnceAndRanksTiesByAge) {
