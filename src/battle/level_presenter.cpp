@@ -24,6 +24,7 @@
 #include "net/http_service.h"
 #include "platform/persistent_service.h"
 #include "script_host/lua_env_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Presenters {
@@ -66,6 +67,11 @@ void LevelPresenter::Init() {
   if (ItemPresenter) ItemPresenter->Init();
   if (CoverPresenter) CoverPresenter->Init();
   if (FXPresenter) FXPresenter->Init();
+  // The battle's perk lessons show on the tutorial overlay; binding it here gives the
+  // battle its hide hook, so a lesson ended by its perk closes the tip at once.
+  auto tutorial = Managers::TutorialManager::Instance();
+  tutorial->enabled = true;
+  tutorial->Init(GetTransform());
   _netService = Services::NetService::Instance();
   _httpService = Services::HttpService::Instance();
   _inputManager = InputManager::Instance();

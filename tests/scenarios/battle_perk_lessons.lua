@@ -71,6 +71,7 @@ local shuffle = controller().PerksPresenter.UserPerks2
 shuffle:OnBtnClick()
 assert(tutorial:IsShuffleDone(), "the press stores the shuffle's lesson as seen")
 assert(shuffle:GetIsExecuting(), "and the shuffle runs")
+assert(not tutorial.IsShowing and not drive.pressable("ClickBtn"), "the press takes the tip away at once")
 drive.wait(0.8)
 drive.screenshot("perk_lesson_shuffle_pressed.png")
 drive.waitFor(function() return not shuffle:GetIsExecuting() end, 10)
