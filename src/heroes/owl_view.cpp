@@ -51,6 +51,7 @@ void OwlView::CancelCard() {
   PATCHABLE(CancelCard);
   BaseSkillView::CancelCard();
   DestroyLights();
+  SettleBoardItems();  // a swap cut short would leave its two items between their cells
 }
 
 void OwlView::QuitCard() {

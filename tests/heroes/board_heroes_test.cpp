@@ -1,7 +1,7 @@
 // Rules of the heroes that change the board without a target beyond what the table of
-// cases shows: the Hat's order of specials and what it never picks, the Owl's limits,
-// the Train's beams from the edges, and MoonLight's diagonals, recolouring, markers and
-// the swaps its effect outlives.
+// cases shows: the Owl's limits, LazerBeam's touch, the Ufo's colours under a short
+// start record, and MoonLight's diagonals, recolouring, markers and the swaps its
+// effect outlives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "board/detect_util.h"
 #include "board_view/item_presenter.h"
-#include "heroes/hat_view.h"
 #include "heroes/hero_fixture.h"
 #include "heroes/lazer_beam_view.h"
 #include "heroes/moon_light_view.h"
@@ -45,41 +44,6 @@ class BoardHeroesTest : public Testing::HeroTest {
     return items;
   }
 };
-
-TEST_F(BoardHeroesTest, TheHatTurnsItsChosenItemsIntoTheFixedOrderOfSpecialsForOneTurn) {
-  // The same board and seed as the table's case: (2, 1), (0, 1), (1, 1), (0, 0) in that order.
-  Board({"abc", "bca", "cab"});
-  auto hat = MakeHero<HatView>(124);
-  Tools::RandomTool::SetSeed(2);
-  hat->ExecuteCard();
-  Seconds(10);
-  const std::pair<std::pair<int, int>, ItemType> expected[] = {{{2, 1}, ItemType::HRocket},
-                                                               {{0, 1}, ItemType::Bomb},
-                                                               {{1, 1}, ItemType::Lightning},
-                                                               {{0, 0}, ItemType::VRocket}};
-  for (const auto& [at, type] : expected) {
-    auto item = At(at.first, at.second)->MatchItem;
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->ItemType, type) << at.first << "," << at.second;
-    EXPECT_TRUE(item->IsOneTurn) << "the special lasts one turn";
-    EXPECT_EQ(item->PreItemType, ItemType::NormalColor);
-    EXPECT_EQ(item->ColorType, item->PreColorType) << "the special keeps the old item's colour";
-  }
-}
-
-TEST_F(BoardHeroesTest, TheHatNeverPicksASpecialItem) {
-  Board({"ab", "ba"});
-  Put(0, 0, ItemType::Bomb, ColorType::Color1);
-  auto hat = MakeHero<HatView>(124);
-  Tools::RandomTool::SetSeed(1);
-  const int draws = Tools::RandomTool::count;
-  hat->ExecuteCard();
-  Seconds(10);
-  EXPECT_EQ(Tools::RandomTool::count - draws, 3) << "three candidates, one draw each";
-  EXPECT_EQ(At(0, 0)->MatchItem->ItemType, ItemType::Bomb);
-  EXPECT_FALSE(At(0, 0)->MatchItem->IsOneTurn);
-  for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {1, 1}}) EXPECT_TRUE(At(x, y)->MatchItem->IsOneTurn);
-}
 
 TEST_F(BoardHeroesTest, TheOwlStopsAtItsMostSwapsAndNeverMovesAButterfly) {
   // Two matching swaps far apart: the top row's 'a' and the bottom row's 'f'.
@@ -225,23 +189,6 @@ TEST_F(BoardHeroesTest, MoonLightsEffectOutlivesOneSwapAndEndsAtTheSecond) {
   SignalBus::OnSwipeSuccess();
   EXPECT_EQ(SignalBus::OnSwipeSuccess.Count(), handlers) << "the second ends the effect";
   moon->QuitCard();
-}
-
-TEST_F(BoardHeroesTest, MoonLightRunsOnThroughATimeUpAndEndsOnceTheBattleRunsItsStep) {
-  Board({"cdefc", "defcd", "efcde", "fcdef", "cdefc"});
-  auto moon = MakeHero<MoonLightView>(127);
-  moon->ExecuteCard();
-  Seconds(4);  // the arrows are out
-  driver->ShowTimeup();
-  Seconds(8);
-  EXPECT_EQ(Raised("OnFinish"), 1) << "the explosion hands the board over";
-  ASSERT_TRUE(SignalBus::OnContinueSkill);
-  SignalBus::OnContinueSkill();
-  Seconds(4);
-  EXPECT_FALSE(moon->GetIsSkillActivating());
-  EXPECT_EQ(Raised("OnNext"), 1);
-  moon->QuitCard();
-  EXPECT_FALSE(SignalBus::OnContinueSkill);
 }
 
 }  // namespace

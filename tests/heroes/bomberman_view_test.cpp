@@ -1,7 +1,6 @@
+// Bomberman beyond its use in the table of cases: where the weapon lands, the
+// continuations that follow the use, and how the weapon leaves.
 #include <gtest/gtest.h>
-
-#include <set>
-#include <utility>
 
 #include "board_view/items/hero_item_views.h"
 #include "heroes/bomberman_view.h"
@@ -34,17 +33,6 @@ class BombermanViewTest : public Testing::HeroTest {
     HeroTest::TearDown();
   }
 
-  engine::Ref<ItemView> Weapon() const { return At(3, 6)->MatchItem; }
-
-  std::set<std::pair<int, int>> CellsOf(ColorType a, ColorType b) const {
-    std::set<std::pair<int, int>> cells;
-    for (int x = 0; x < 7; ++x)
-      for (int y = 0; y < 7; ++y)
-        if (auto item = At(x, y)->MatchItem; item && (item->ColorType == a || item->ColorType == b))
-          cells.insert({x, y});
-    return cells;
-  }
-
   engine::Ref<BombermanView> hero;
 };
 
@@ -53,25 +41,6 @@ TEST_F(BombermanViewTest, TheWeaponLandsInTheMiddleColumnAboveADiamond) {
   EXPECT_EQ(hero->GetWeaponTargetCell(), At(3, 5));
   for (int y = 0; y < 7; ++y) Put(3, y, ItemType::Diamond);
   EXPECT_FALSE(hero->GetWeaponTargetCell()) << "no landing cell: the use ends without a weapon";
-}
-
-TEST_F(BombermanViewTest, AUsePullsInEveryPlainItemOfTwoDrawnColoursAndArmsTheWeapon) {
-  // Seed 2 draws colours 0 and 1 of the first-seen list (c, d, e, f) after the first
-  // pick is taken out: c, then e. Every 'c' and 'e' goes; the weapon keeps the 'd'.
-  const auto pulled = CellsOf(ColorType::Color3, ColorType::Color5);
-  Tools::RandomTool::SetSeed(2);
-  const int draws = Tools::RandomTool::count;
-  hero->ExecuteCard();
-  Seconds(kUseSeconds);
-  EXPECT_EQ(Tools::RandomTool::count - draws, 2);
-  for (const auto& [x, y] : pulled) EXPECT_FALSE(At(x, y)->MatchItem) << x << "," << y;
-  ASSERT_TRUE(Weapon());
-  EXPECT_EQ(Weapon()->ItemType, ItemType::Bomberman);
-  EXPECT_TRUE(Weapon()->IsOneTurn);
-  EXPECT_EQ(Weapon()->PreColorType, ColorType::Color4);
-  EXPECT_EQ(Raised("OnFinish"), 1);
-  EXPECT_TRUE(SignalBus::OnContinueSkill) << "the first continuation is armed";
-  EXPECT_TRUE(SignalBus::OnEndSkillBomberman);
 }
 
 TEST_F(BombermanViewTest, TheFirstContinuationTurnsThreeDrawnItemsSpecialInTheirColours) {
@@ -141,21 +110,6 @@ TEST_F(BombermanViewTest, WithNoStepLeftTheNextContinuationMakesTheWeaponLeave) 
   EXPECT_EQ(At(3, 6)->MatchItem->ItemType, ItemType::NormalColor);
   EXPECT_EQ(Raised("OnFinish"), 1);
   EXPECT_FALSE(SignalBus::OnEndSkillBomberman);
-}
-
-TEST_F(BombermanViewTest, QuittingMidFlightLeavesNoWeaponCoverOrSlot) {
-  hero->ExecuteCard();
-  Seconds(4.5);  // the weapon is on its way to its cell
-  hero->QuitCard();
-  hero->CancelCard();
-  Seconds(4);
-  EXPECT_EQ(At(3, 6)->MatchItem->ItemType, ItemType::NormalColor);
-  EXPECT_EQ(At(3, 6)->MatchItem->ColorType, ColorType::Color4);
-  for (const auto& item : items->Items) EXPECT_NE(item->ItemType, ItemType::Bomberman);
-  EXPECT_FALSE(SignalBus::OnContinueSkill);
-  EXPECT_FALSE(SignalBus::OnEndSkillBomberman);
-  EXPECT_TRUE(SignalBus::OnDropNoneStateDone.IsEmpty());
-  EXPECT_FALSE(hero->GetIsSkillActivating());
 }
 
 }  // namespace

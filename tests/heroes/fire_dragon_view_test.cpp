@@ -1,7 +1,8 @@
 // FireDragon: the cells its flames burn for a match list (worked out by hand from the
 // reach of three cells each way), the swipe it takes over from the battle (a swap
 // that makes no match is undone, a matching one goes to the battle with its burn
-// cells), the opponent's relayed move and the robot's, and its endings.
+// cells), the opponent's relayed move and the robot's. Its use and endings are in the
+// table of cases.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,7 +132,8 @@ const BurnCase kBurns[] = {
 INSTANTIATE_TEST_SUITE_P(Heroes, FireDragonBurnTest, ::testing::ValuesIn(kBurns),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FireDragonTest, AnUnmatchedSwipeIsUndoneAndAMatchingOneGoesToTheBattleWithItsBurnCells) {
+// The matching swipe's burn and the dragon's end are in the table of cases.
+TEST_F(FireDragonTest, AnUnmatchedSwipeIsUndoneAndBothAreSentToTheOpponent) {
   dragon->ExecuteCard();
   Seconds(2.5);
   ASSERT_TRUE(dragon->GetIsCancelAvailable());
@@ -144,18 +146,9 @@ TEST_F(FireDragonTest, AnUnmatchedSwipeIsUndoneAndAMatchingOneGoesToTheBattleWit
   Swipe(2, 2, 3, 2);
   Seconds(1.0);
   EXPECT_EQ(sent.Count("SyncMove"), 2);
-  EXPECT_FALSE(dragon->GetIsCancelAvailable());
+  EXPECT_FALSE(dragon->GetIsCancelAvailable()) << "a matching swipe cannot be taken back";
   Seconds(3.0);
-  EXPECT_EQ(Raised("OnMatch"), 1);
-  ASSERT_TRUE(driver->MatchCombos);
-  EXPECT_EQ(driver->MatchCombos.Count(), 1);
-  // Columns 0 to 2 but row 2: the match's cells burn up and down their columns.
-  EXPECT_EQ(driver->ExplodeWithMatchCells.Count(), 12);
   SettleTheBurn();
-  EXPECT_EQ(Raised("OnFinish"), 1);
-  EXPECT_FALSE(dragon->GetIsSkillActivating());
-  EXPECT_FALSE(input->OnSwipe.IsEmpty());
-  EXPECT_EQ(input->OnSwipe.Count(), 1) << "the battle's swipe, once";
 }
 
 // The skill ends where the battle has settled the burn, not on a timer: ended while the
@@ -232,44 +225,6 @@ TEST_F(FireDragonTest, TheRobotSwipesTheLastPossibleSwapAfterASecond) {
   SettleTheBurn();
   EXPECT_EQ(Raised("OnFinish"), 1);
 }
-
-enum class Ending { Cancel, Timeout, Quit };
-
-class FireDragonEndingTest : public FireDragonTest, public ::testing::WithParamInterface<Ending> {};
-
-TEST_P(FireDragonEndingTest, GivesTheBattleItsSwipesBackWithNothingLeftBehind) {
-  dragon->ExecuteCard();
-  Seconds(2.5);
-  if (GetParam() == Ending::Quit) {
-    Swipe(2, 2, 3, 2);
-    Seconds(1.2);  // flames being laid out
-  }
-  ASSERT_TRUE(dragon->GetIsSkillActivating());
-  switch (GetParam()) {
-    case Ending::Cancel: dragon->CancelCard(); break;
-    case Ending::Timeout: driver->ShowTimeup(); break;
-    case Ending::Quit: cards->EndBattle(); break;
-  }
-  raised.clear();
-  Seconds(8);
-  EXPECT_FALSE(dragon->GetIsSkillActivating());
-  EXPECT_EQ(Raised("OnFinish"), 0);
-  EXPECT_EQ(Raised("OnMatch"), 0);
-  EXPECT_EQ(input->OnSwipe.Count(), 1);
-  EXPECT_EQ(input->OnSwipeDir.Count(), 1);
-  const auto root = dragon->Owner().GetTransform();
-  for (int i = 0; i < root->ChildCount(); ++i)
-    EXPECT_FALSE(root->GetChild(i)->Owner().ActiveSelf())
-        << root->GetChild(i)->Owner().Name() << " stayed up";
-}
-
-std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
-  static const char* const kNames[] = {"Cancel", "Timeout", "Quit"};
-  return kNames[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Heroes, FireDragonEndingTest,
-                         ::testing::Values(Ending::Cancel, Ending::Timeout, Ending::Quit), EndingName);
 
 }  // namespace
 }  // namespace Pelorin::Match3::Views

@@ -1,13 +1,11 @@
 // The worm: the same seed and board give the same road on both clients, threaded or
-// not; neither a cancel nor a time-out stops it (it has no target and cannot be
-// cancelled), and the marker turns along the road and leaves past its last cell.
+// not, and the marker turns along the road and leaves past its last cell. That neither
+// a cancel nor a time-up stops it is in the table of cases.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/battle_records.h"
-#include "battle/level_presenter.h"
-#include "heroes/card_presenter.h"
 #include "heroes/hero_fixture.h"
 
 namespace Pelorin::Match3::Views {
@@ -48,32 +46,6 @@ TEST_F(WormViewTest, OneSeedGivesOneRoadWhetherTheSearchAnswersAtOnceOrLater) {
   EXPECT_EQ(threaded, unthreaded);
   EXPECT_NE(threaded.first.find('_'), std::string::npos) << "the road took cells";
   EXPECT_GE(threaded.second, 2);
-}
-
-TEST_F(WormViewTest, NeitherACancelNorATimeUpStopsTheWalk) {
-  for (const bool timeUp : {false, true}) {
-    Board(kBoard);
-    auto worm = MakeWorm();
-    auto cards = engine::SceneObject::Create("CardPresenter")->AddComponent<Presenters::CardPresenter>();
-    cards->UserRole = worm;
-    controller->CardPresenter = cards;
-    worm->ExecuteCard();
-    Seconds(3.5);
-    ASSERT_TRUE(worm->GetIsSkillActivating());
-    EXPECT_FALSE(worm->GetIsCancelAvailable());
-    if (timeUp)
-      driver->ShowTimeup();
-    else
-      worm->CancelCard();
-    Seconds(14);
-    EXPECT_EQ(Raised("OnFinish"), 1) << (timeUp ? "time-up" : "cancel");
-    EXPECT_EQ(Raised("OnCancelSkill"), 0);
-    EXPECT_FALSE(worm->GetIsSkillActivating());
-    raised.clear();
-    controller->CardPresenter = nullptr;
-    cards->Owner().DestroyNow();
-    worm->Owner().DestroyNow();
-  }
 }
 
 TEST_F(WormViewTest, TheMarkerTurnsTowardsTheNextCellAndLeavesPastTheLast) {
