@@ -2,8 +2,8 @@
 -- The popups of the home page's queue, each pushed as the queue's rules push it and
 -- closed by the back key: the offer packs (with the offer the gift manager would hold
 -- for those the device runs), the offers their scripts drive, the grand total, the
--- redeem code, the ladder and season popups, the time rank, the friends page and the
--- team's card.
+-- redeem code, the ladder and season popups, the time rank, the friends page, the
+-- team's card, the common reward and the new-skin announcement.
 Tour.area = "offers"
 local shot, stop = Tour.shot, Tour.stop
 local Kind = Native.PopupWindowType
@@ -89,5 +89,25 @@ for _, popup in ipairs(POPUPS) do
     shot(kind)
   end)
 end
+
+-- The common reward popup over a reward the login left waiting, as the server lists
+-- one: coins and perks.
+stop("CommonReward", function()
+  Native.HttpService.Instance().InitInfo.commonRewardList = { { rid = "tour", title = "", claimType = 1, status = 0,
+    rewardList = { { id = 1, count = 250 }, { id = 203, count = 2 } } } }
+  Native.SignalBus.OnPushWindow(Kind.CommonReward, true, nil)
+  Tour.waitFor(function() return Tour.pressable("Collect") end, 8)
+  Tour.settle(0.8)
+  shot("CommonReward")
+end)
+
+-- The new-skin announcement, as a granted skin raises it: the royal duck.
+local ROYAL_DUCK = 110101
+stop("NewSkinUnlock", function()
+  Native.SignalBus.OnSkinUnlock(ROYAL_DUCK)
+  Tour.waitFor(function() return Tour.pressable("CloseButton") and Tour.find("NewSkinUnlockView") ~= nil end, 8)
+  Tour.settle(0.8)
+  shot("NewSkinUnlock")
+end)
 
 Tour.finish()

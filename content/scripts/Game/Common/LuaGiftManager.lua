@@ -4,6 +4,7 @@
 -- arrival (its gift buttons and the back-home rules) and a battle's end.
 local AdStageReward = require("Game/Home/Offers/AdStageReward")
 local CardSelectGift = require("Game/Home/Offers/CardSelectGift")
+local GrandTotal = require("Game/Home/Offers/GrandTotal")
 
 local LuaGiftManager = {}
 LuaGiftManager.__index = LuaGiftManager
@@ -98,10 +99,11 @@ function LuaGiftManager.StartDoubleOffer(manager)
   return started
 end
 
---- The popup chain's gift step after a battle: one popup at most.
+--- The popup chain's gift step after a battle: one popup at most. A grand-total prize
+--- that waits comes first, since it thanks the player for the battle just played.
 function LuaGiftManager.GameBackHomePageOpenWin()
   local manager = native()
-  return manager:OpenBackHomePriorityWin() or LuaGiftManager.StartDoubleOffer(manager)
+  return GrandTotal.ThankOnReturn() or manager:OpenBackHomePriorityWin() or LuaGiftManager.StartDoubleOffer(manager)
 end
 
 --- The popup chain's gift step on the first arrival: a login offer in turn, else as after a battle.

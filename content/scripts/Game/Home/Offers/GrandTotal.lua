@@ -2,7 +2,8 @@
 -- spaced along the bar (each with its points, its prize and, once reached, its claim
 -- button) and the bar filled up to the points. A claim flies its prize home and shows
 -- the activity again as the server has it. The popup closes by its close button, by
--- "Keep playing" when nothing is left to claim, or by the back key.
+-- "Keep playing" when nothing is left to claim, or by the back key. The home button
+-- opens its plain form; a return home with a prize waiting opens its thanks form.
 local HomeUI = require("Game/Home/HomeUI")
 local LocalOffers = require("Game/Home/Offers/LocalOffers")
 local Server = require("Game/Season/Server")
@@ -94,6 +95,8 @@ end
 function GrandTotal:Show(entry, data)
   local view = self:View()
   view._serverInfo = entry
+  -- The cache hears what the server said: a claimed milestone no longer waits.
+  Native.Ver2ActivityManager.Instance():UpdateActivityInfo(GrandTotal.AID, entry)
   local info = Native.Pelorin.Match3.Datas.ActivityGrandTotalData()
   info.claim = data.claim or 0
   info.unlockCup = data.unlockCup or 0
@@ -175,6 +178,28 @@ function GrandTotal:Claim(index)
     settle()
     require("Game/Home/Purchase").ShowRefusal(code)
   end)
+end
+
+--- Whether the week's points have reached a milestone whose prize waits, as the
+--- activity cache last heard it from the server.
+function GrandTotal.PrizeWaiting()
+  local entry = Native.Ver2ActivityManager.Instance():GetActivityInfoList(GrandTotal.AID)
+  if not entry or (entry.endTime or 0) <= tools():GetTimeStamp(false) then return false end
+  local ok, data = pcall(json.decode, entry.data or "")
+  for _, milestone in ipairs(ok and type(data) == "table" and data.progressRewards or {}) do
+    if milestone.status == TO_CLAIM then return true end
+  end
+  return false
+end
+
+--- A return home with a prize waiting thanks the player for playing, once a session:
+--- the thanks form of the popup opens by itself. True when it was queued.
+function GrandTotal.ThankOnReturn()
+  local state = Native.HttpService.Instance().ActiveState
+  if not state or state.beShowGrandTotal or not GrandTotal.PrizeWaiting() then return false end
+  state.beShowGrandTotal = true
+  Native.SignalBus.OnPushWindow(Native.PopupWindowType.GrandTotal, false, nil)
+  return true
 end
 
 function GrandTotal:ClaimNext()

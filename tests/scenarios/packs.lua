@@ -1,0 +1,106 @@
+-- The packs a player earns by playing, taken by taps. Three battles given up earn the
+-- week's grand total its first milestone, and the way home thanks the player with the
+-- milestone's prize to claim; they also make the back-home rule of three defeats offer
+-- the big deal, whose button waits in the gift column and whose one buy sells it out.
+-- After each the holdings the client shows equal the server's, and what was taken is
+-- gone: the milestone claimed, the big deal's button and the server's offer. A picture
+-- of each screen.
+local pressable, inputBack = drive.pressable, drive.inputBack
+local json = require("rapidjson")
+
+local BIG_DEAL = 10005 -- the offer type of the big deal
+local FLY = Native.RewardDistribution.kFlySeconds + 0.6
+
+local function homeReady()
+  local home = Native.MainPageController.Instance()
+  return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
+end
+
+--- A battle given up by taps: the exit, the confirmation's Leave, then home from the
+--- lose screen.
+local function giveUp(seed)
+  drive.openBattle({ seed = seed })
+  drive.waitFor(function() return pressable("Exit") end, 10)
+  drive.tap("Exit")
+  drive.waitFor(function() return pressable("Leave") end, 5)
+  drive.tap("Leave")
+  drive.waitFor(function() return pressable("Ok") end, 30)
+  drive.wait(2.6) -- the lose screen's parts come in
+  drive.tap("Ok")
+  drive.waitFor(homeReady, 30)
+end
+
+--- The offer types the gift column has buttons for.
+local function giftButtons()
+  local column = Native.engine.SceneObject.Find("GiftColumn")
+  local content = Native.HomeUITools.Find(column, "Scroll/Content"):GetTransform()
+  local types = {}
+  for i = 0, content:ChildCount() - 1 do
+    local button = content:GetChild(i):GetSceneObject():GetComponentOfType("UIGiftButton")
+    if button then types[button._selfGiftType] = true end
+  end
+  return types
+end
+
+local function serverOffer(type)
+  for _, offer in ipairs(drive.post("/GiftBagService/loginGift").list) do
+    if offer.triggerType == type then return offer end
+  end
+  return nil
+end
+
+local function grandTotal()
+  for _, entry in ipairs(drive.post("/ActivityV2Service/findActivityList").items) do
+    if entry.aid == 18 then return json.decode(entry.data) end
+  end
+end
+
+drive.home()
+drive.expectMissingBattleArt()
+-- The offers start from best cups a new account has not reached.
+Native.GiftManager.Instance().OpenGiftCup = -1
+drive.expectHoldingsAsServer("the start")
+
+-- Three battles given up; what the first two bring home (the skin deal) is closed.
+for seed = 1, 3 do
+  giveUp(seed)
+  if seed < 3 then drive.closePopups() end
+end
+assert(Native.HttpService.Instance().LoginResult.defeatedCount == 3, "the client counts the three defeats")
+
+-- The way home thanks the player: the milestone's prize is claimed in the popup.
+drive.waitFor(function() return drive.where("UIThankGrandTotalView") ~= nil and pressable("ClaimPoint1") end, 15)
+drive.wait(0.6)
+drive.screenshot("grand_total_thanks.png")
+local coins = drive.serverState().coin
+drive.tap("ClaimPoint1")
+drive.waitFor(function() return not pressable("ClaimPoint1") and inputBack() end, 10)
+drive.wait(FLY)
+drive.screenshot("grand_total_thanks_claimed.png")
+assert(drive.expectHoldingsAsServer("the thanks' milestone").coin == coins + 300, "the first milestone's coins")
+assert(grandTotal().progressRewards[1].status == 2, "the milestone is claimed")
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.where("UIThankGrandTotalView") == nil and pressable("PlayButton") end, 5)
+
+-- The big deal waits on the gift column's first button, the newest offer's.
+assert(giftButtons()[BIG_DEAL], "the big deal has its button")
+drive.screenshot("big_deal_button.png")
+drive.tap("GiftButtonTemplate")
+drive.waitFor(function() return drive.where("UIBigRGift") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.6)
+drive.screenshot("big_deal.png")
+local before = drive.serverState()
+drive.tap("BuyButton")
+drive.wait(0.8)
+drive.screenshot("big_deal_fly.png")
+-- Its one buy is the last: the flight's end closes the popup.
+drive.waitFor(function() return drive.where("UIBigRGift") == nil and inputBack() end, 10)
+drive.wait(0.5)
+local server = drive.expectHoldingsAsServer("the big deal")
+assert(server.coin == before.coin - 500 + 1200, "1200 coins for 500")
+assert(server.perks[211] == (before.perks[211] or 0) + 3, "and three of perk 211")
+assert(serverOffer(BIG_DEAL) == nil, "sold out, the server offers it no more")
+drive.waitFor(function() return not giftButtons()[BIG_DEAL] end, 3)
+drive.screenshot("packs_home.png")
+
+print("packs: the grand total's thanks and the big deal matched the server")
