@@ -99,6 +99,9 @@ stop("CommonReward", function()
   Tour.waitFor(function() return Tour.pressable("Collect") end, 8)
   Tour.settle(0.8)
   shot("CommonReward")
+  -- Closed by the back key: its Collect would ask the server for a reward it never kept.
+  drive.back()
+  Tour.waitFor(function() return Tour.find("CommonRewardView") == nil end, 5)
 end)
 
 -- The new-skin announcement, as a granted skin raises it: the royal duck.

@@ -47,7 +47,9 @@ function views.reward(name, size)
       kit.label({ name = "Count", text = "", size = 28, bold = true, color = theme.palette.ink,
         rect = kit.rect({ 0.5, 0 }, { 0, 6 }, { size, 36 }, { 0.5, 0 }) }),
       card,
-      views.perk("PerkTemplate", size * 0.62, false),
+      -- A perk's view is scaled 0.6 over the cell's scale, where an icon takes 0.05: made
+      -- this small, it comes out the icon's size instead of covering the count.
+      views.perk("PerkTemplate", size * 0.4, false),
       -- The tooltip hands the tap to the home page's item bubble.
       { name = "ClickInfo", active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 1, 1 }),
         components = kit.scripted("UIClickInfoView", "Game/Home/ItemTip") },
