@@ -2,9 +2,10 @@
 -- week's grand total its first milestone, and the way home thanks the player with the
 -- milestone's prize to claim; they also make the back-home rule of three defeats offer
 -- the big deal, whose button waits in the gift column and whose one buy sells it out.
--- After each the holdings the client shows equal the server's, and what was taken is
--- gone: the milestone claimed, the big deal's button and the server's offer. A picture
--- of each screen.
+-- The big deal's fire makes the server run the on-fire deal, whose button shows after
+-- the next battle and which sells twice. After each the holdings the client shows
+-- equal the server's, and what was taken is gone: the milestone claimed, the big deal's
+-- and the on-fire deal's buttons and the server's offers. A picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
 local json = require("rapidjson")
 
@@ -101,6 +102,30 @@ assert(server.coin == before.coin - 500 + 1200, "1200 coins for 500")
 assert(server.perks[211] == (before.perks[211] or 0) + 3, "and three of perk 211")
 assert(serverOffer(BIG_DEAL) == nil, "sold out, the server offers it no more")
 drive.waitFor(function() return not giftButtons()[BIG_DEAL] end, 3)
+assert(server.fire > before.fire, "the big deal's fire")
+
+-- With fire held, the server runs the day's on-fire deal: a battle later its button
+-- waits in the gift column. It sells twice, and the second buy ends it.
+Native.GiftManager.Instance().OpenGiftCup = 200 -- no more gift offers from here on
+giveUp(4)
+drive.waitFor(function() return pressable("OnfireDealButton") end, 10)
+drive.wait(0.5)
+drive.screenshot("onfire_deal_button.png")
+drive.tap("OnfireDealButton")
+drive.waitFor(function() return drive.where("OnfireGiftView") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.6)
+drive.screenshot("onfire_deal.png")
+for buy = 1, 2 do
+  before = drive.serverState()
+  drive.tap("BuyButton")
+  drive.wait(0.8)
+  if buy == 1 then drive.screenshot("onfire_deal_fly.png") end
+  drive.waitFor(function() return (buy == 2 or pressable("BuyButton")) and inputBack() end, 10)
+  drive.wait(FLY)
+  server = drive.expectHoldingsAsServer("the on-fire deal, buy " .. buy)
+  assert(server.coin == before.coin - 120 + 200 and server.fire > before.fire, "more fire and 200 coins for 120")
+end
+drive.waitFor(function() return drive.where("OnfireGiftView") == nil and drive.where("OnfireDealButton") == nil end, 5)
 drive.screenshot("packs_home.png")
 
-print("packs: the grand total's thanks and the big deal matched the server")
+print("packs: the grand total's thanks, the big deal and the on-fire deal matched the server")

@@ -680,6 +680,35 @@ TEST_F(GoodsTest, TheCardSelectActivitySellsItsHeroCopiesWithinItsLimit) {
       << "sold only as the card-select deal";
 }
 
+TEST_F(GoodsTest, TheOnFireDealRunsThroughTheDayForAPlayerWithFireUntilSoldOut) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::string token = Login();
+  auto deal = [&]() -> json::object {
+    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
+    for (const auto& record : answer.Data().at("activityList").as_array())
+      if (record.at("activityId").as_int64() == 8) return record.as_object();
+    return {};
+  };
+  EXPECT_TRUE(deal().empty()) << "no fire, no deal";
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":10005,"id":7202})", token).Code(), 200)
+      << "fire bought";
+  const auto record = deal();
+  ASSERT_FALSE(record.empty());
+  EXPECT_EQ(record.at("endTime").as_int64() % kDay, 0) << "the deal ends with the UTC day";
+  EXPECT_GT(record.at("endTime").as_int64(), _now);
+  const auto& info = record.at("activityInfo").as_object();
+  EXPECT_EQ(info.at("giftId").as_int64(), 7102);
+  EXPECT_EQ(info.at("limit").as_int64(), 2);
+  for (int buy = 1; buy <= 2; ++buy) {
+    const auto coins = Coins(token);
+    ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":26,"id":7102})", token).Code(), 200) << buy;
+    EXPECT_EQ(Coins(token), coins - 120 + 200);
+    if (buy == 1) EXPECT_EQ(deal().at("activityInfo").at("buyCount").as_int64(), 1);
+  }
+  EXPECT_TRUE(deal().empty()) << "sold out, the deal is over";
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":26,"id":7102})", token).Code(), 4107);
+}
+
 TEST_F(GoodsTest, TheAdvertLadderIsClimbedInOrderAfterEachCooldownAndResetsAtUtcMidnight) {
   constexpr std::int64_t kDay = 86'400'000;
   constexpr std::int64_t kCooldown = 600'000;

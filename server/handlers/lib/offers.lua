@@ -63,7 +63,11 @@ offers.PACKS = {
 
 offers.CARD_SELECT_ACTIVITY = 12
 offers.CARD_SELECT_PACK = 7104
-local WEEK = 7 * 86400000
+-- The on-fire deal is an activity of the ice-break kind: that is the activity its popup reads.
+offers.ON_FIRE_ACTIVITY = 8
+offers.ON_FIRE_PACK = 7102
+local DAY = 86400000
+local WEEK = 7 * DAY
 
 local function sellsAs(pack, kind)
   for _, k in ipairs(pack.kinds) do
@@ -128,6 +132,20 @@ function offers.cardSelectActivity(doc, now)
   return {
     activityId = offers.CARD_SELECT_ACTIVITY, beginTime = startTime, endTime = endTime,
     activityInfo = { id = "C" .. (now // WEEK), title = "Hero deal", startTime = startTime, endTime = endTime,
+      giftId = pack.id, buyCount = pack.buyTimes, limit = pack.limit, rewardList = pack.rewardList },
+  }
+end
+
+--- The on-fire deal, which runs through the UTC day for a player who holds games on fire
+--- (bought or won fire): more fire and coins. None before the first fire, nor once sold out.
+function offers.onFireActivity(doc, now)
+  if (doc.fireCount or 0) <= 0 or offers.soldOut(doc, offers.ON_FIRE_PACK) then return nil end
+  local pack = offers.record(doc, offers.ON_FIRE_PACK)
+  local startTime = now // DAY * DAY
+  local endTime = startTime + DAY
+  return {
+    activityId = offers.ON_FIRE_ACTIVITY, beginTime = startTime, endTime = endTime,
+    activityInfo = { id = "F" .. (now // DAY), title = "On-fire deal", startTime = startTime, endTime = endTime,
       giftId = pack.id, buyCount = pack.buyTimes, limit = pack.limit, rewardList = pack.rewardList },
   }
 end

@@ -2,9 +2,11 @@
 -- offers for the compiled gift manager, keeps its own copy of the offers by type, opens
 -- an offer's popup through the popup queue and runs the check moments: the home page's
 -- arrival (its gift buttons and the back-home rules) and a battle's end.
+local ActivityPacks = require("Game/Home/Offers/ActivityPacks")
 local AdStageReward = require("Game/Home/Offers/AdStageReward")
 local CardSelectGift = require("Game/Home/Offers/CardSelectGift")
 local GrandTotal = require("Game/Home/Offers/GrandTotal")
+local Server = require("Game/Season/Server")
 
 local LuaGiftManager = {}
 LuaGiftManager.__index = LuaGiftManager
@@ -129,15 +131,19 @@ function LuaGiftManager:Fetch(onReady)
   end, function() self.fetching = false end)
 end
 
---- The home page's arrival: its gift buttons, the advert ladder's and the card-select
---- deal's (from its own template), then the back-home rules (on the first arrival once
---- the login's rules are in).
+--- The home page's arrival: its gift buttons, the advert ladder's, and those of the
+--- activities the server runs (the card-select deal's from its own template, the pack
+--- activities'), then the back-home rules (on the first arrival once the login's rules
+--- are in).
 function LuaGiftManager:OnHomePage(buttonTemplate, column, cardSelectTemplate)
   local manager = native()
   if not manager.luaGiftManager then manager:Init() end
   manager:OnHomeCheckGift(buttonTemplate, column)
   AdStageReward.PlaceButton(buttonTemplate, column)
-  CardSelectGift.PlaceButton(cardSelectTemplate, column)
+  Server.Quiet("/MatchActivityService/getActivityInfo", function(answer)
+    CardSelectGift.PlaceButton(cardSelectTemplate, column, answer)
+    ActivityPacks.PlaceButtons(buttonTemplate, column, answer)
+  end)
   if self.fetched then
     manager:BackHomeGift()
   elseif not self.fetching then

@@ -82,21 +82,20 @@ local function makeButton(template, column)
   Native.SignalBus.OnAddGiftTrigger()
 end
 
---- The home page's arrival: the activity from the server, then its button in the column.
-function CardSelectGift.PlaceButton(template, column)
+--- The home page's arrival, with the server's activity list: the activity, then its
+--- button in the column.
+function CardSelectGift.PlaceButton(template, column, answer)
   if not template or not column then return end
-  Server.Quiet("/MatchActivityService/getActivityInfo", function(answer)
-    for _, record in ipairs(answer.activityList or {}) do
-      if record.activityId == ACTIVITY then
-        Native.ActivityManager.Instance():UpdateActivityInfo(record)
-        -- The home page may be gone by the answer.
-        if running(cached()) and alive(column) and not column:Find(BUTTON) then
-          makeButton(template, column)
-        end
-        return
+  for _, record in ipairs(answer.activityList or {}) do
+    if record.activityId == ACTIVITY then
+      Native.ActivityManager.Instance():UpdateActivityInfo(record)
+      -- The home page may be gone by the answer.
+      if running(cached()) and alive(column) and not column:Find(BUTTON) then
+        makeButton(template, column)
       end
+      return
     end
-  end)
+  end
 end
 
 return CardSelectGift
