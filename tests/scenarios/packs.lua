@@ -105,10 +105,12 @@ drive.waitFor(function() return not giftButtons()[BIG_DEAL] end, 3)
 assert(server.fire > before.fire, "the big deal's fire")
 
 -- With fire held, the server runs the day's on-fire deal: a battle later its button
--- waits in the gift column. It sells twice, and the second buy ends it.
-Native.GiftManager.Instance().OpenGiftCup = 200 -- no more gift offers from here on
+-- waits in the gift column. It sells twice, and the second buy ends it. The big deal,
+-- made while the home page was being built, does not open again sold out.
 giveUp(4)
 drive.waitFor(function() return pressable("OnfireDealButton") end, 10)
+drive.wait(3) -- the way home's popups have had their moment
+assert(drive.where("UIBigRGift") == nil and pressable("OnfireDealButton"), "the sold-out big deal stays shut")
 drive.wait(0.5)
 drive.screenshot("onfire_deal_button.png")
 drive.tap("OnfireDealButton")

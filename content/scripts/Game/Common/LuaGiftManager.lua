@@ -61,8 +61,18 @@ function LuaGiftManager.PopupOf(offer)
   return name and Native.PopupWindowType[name]
 end
 
+--- True once the offer has ended or its buys are used up.
+function LuaGiftManager.IsOver(offer)
+  local gift = offer.gift
+  local soldOut = gift and gift.limit and gift.limit > 0 and (gift.buyTimes or 0) >= gift.limit
+  return soldOut or (offer.endTime or 0) <= Native.LurvikTools.Instance():GetTimeStamp(false)
+end
+
 --- Queues the offer's popup: `byPlayer` when a tap opened it, else it came by itself.
+--- An offer that is over opens nothing: an offer made while the home page was being
+--- built waits for the next one, by when it may have been bought out.
 function LuaGiftManager:Open(offer, byPlayer)
+  if offer and LuaGiftManager.IsOver(offer) then return false end
   local kind = LuaGiftManager.PopupOf(offer)
   if not kind then
     Native.PLDebug.LogWarning(("no popup for gift offer %s"):format(tostring(offer and offer.triggerType)))

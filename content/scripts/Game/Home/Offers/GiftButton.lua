@@ -32,11 +32,7 @@ function GiftButton:View()
   return self.gameObject:GetComponentOfType("UIGiftButton")
 end
 
-local function over(offer)
-  local gift = offer.gift
-  local soldOut = gift and gift.limit and gift.limit > 0 and (gift.buyTimes or 0) >= gift.limit
-  return soldOut or (offer.endTime or 0) <= Native.LurvikTools.Instance():GetTimeStamp(false)
-end
+local over = LuaGiftManager.IsOver
 
 --- Shows `look` and the red dot, and wires the tap once.
 function GiftButton:Dress(look)
