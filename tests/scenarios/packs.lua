@@ -3,13 +3,15 @@
 -- milestone's prize to claim; they also make the back-home rule of three defeats offer
 -- the big deal, whose button waits in the gift column and whose one buy sells it out.
 -- The big deal's fire makes the server run the on-fire deal, whose button shows after
--- the next battle and which sells twice. After each the holdings the client shows
--- equal the server's, and what was taken is gone: the milestone claimed, the big deal's
--- and the on-fire deal's buttons and the server's offers. A picture of each screen.
+-- the next battle and which sells twice. The first win of a run then brings the
+-- ice-break deal, which opens by itself. After each the holdings the client shows
+-- equal the server's, and what was taken is gone: the milestone claimed, the deals'
+-- buttons and the server's offers. A picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
 local json = require("rapidjson")
 
-local BIG_DEAL = 10005 -- the offer type of the big deal
+local BIG_DEAL, FIRST_DEAL = 10005, 10014 -- the offer types of the big deal and the ice-break deal
+local WIN_SEED = 7
 local FLY = Native.RewardDistribution.kFlySeconds + 0.6
 
 local function homeReady()
@@ -17,18 +19,22 @@ local function homeReady()
   return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
 end
 
---- A battle given up by taps: the exit, the confirmation's Leave, then home from the
---- lose screen.
+--- Home from the result screen, by its Ok.
+local function homeFromResult()
+  drive.waitFor(function() return pressable("Ok") end, 30)
+  drive.wait(2.6) -- the result screen's parts come in
+  drive.tap("Ok")
+  drive.waitFor(homeReady, 30)
+end
+
+--- A battle given up by taps: the exit, then the confirmation's Leave.
 local function giveUp(seed)
   drive.openBattle({ seed = seed })
   drive.waitFor(function() return pressable("Exit") end, 10)
   drive.tap("Exit")
   drive.waitFor(function() return pressable("Leave") end, 5)
   drive.tap("Leave")
-  drive.waitFor(function() return pressable("Ok") end, 30)
-  drive.wait(2.6) -- the lose screen's parts come in
-  drive.tap("Ok")
-  drive.waitFor(homeReady, 30)
+  homeFromResult()
 end
 
 --- The offer types the gift column has buttons for.
@@ -128,6 +134,27 @@ for buy = 1, 2 do
   assert(server.coin == before.coin - 120 + 200 and server.fire > before.fire, "more fire and 200 coins for 120")
 end
 drive.waitFor(function() return drive.where("OnfireGiftView") == nil and drive.where("OnfireDealButton") == nil end, 5)
+
+-- The first win of a run brings the ice-break deal home: it opens by itself on the way
+-- home, and its one buy sells it out.
+drive.openBattle({ seed = WIN_SEED })
+local battle = drive.finishBattle({ seed = WIN_SEED, stay = true })
+assert(battle.myScore > battle.opponentScore, "the battle is won")
+homeFromResult()
+drive.waitFor(function() return drive.where("IceBreakView") ~= nil and pressable("BuyButton") end, 10)
+drive.wait(0.6)
+drive.screenshot("first_deal.png")
+before = drive.serverState()
+drive.tap("BuyButton")
+drive.wait(0.8)
+drive.screenshot("first_deal_fly.png")
+drive.waitFor(function() return drive.where("IceBreakView") == nil and inputBack() end, 10)
+drive.wait(FLY)
+server = drive.expectHoldingsAsServer("the first deal")
+assert(server.coin == before.coin - 100 + 300 and server.perks[203] == (before.perks[203] or 0) + 3,
+  "300 coins and three of perk 203 for 100")
+assert(serverOffer(FIRST_DEAL) == nil, "sold out, the server offers it no more")
+drive.waitFor(function() return not giftButtons()[FIRST_DEAL] end, 3)
 drive.screenshot("packs_home.png")
 
-print("packs: the grand total's thanks, the big deal and the on-fire deal matched the server")
+print("packs: the grand total's thanks, the big deal, the on-fire deal and the first deal matched the server")

@@ -115,6 +115,21 @@ TEST_F(GiftHandlers, ASoldOutOfferIsOverAndItsRuleMakesNoMore) {
       << "and its rule makes no new one";
 }
 
+TEST_F(GiftHandlers, TheFirstDealIsSoldAsTheIceBreakPackOnce) {
+  auto made = Post("/GiftBagService/createGift", R"({"giftId":9})");
+  ASSERT_EQ(Code(made), 200);
+  const auto& offer = Data(made).at("gift").as_object();
+  EXPECT_EQ(offer.at("triggerType").as_int64(), 10014);
+  EXPECT_EQ(offer.at("gift").at("id").as_int64(), 7002);
+  const auto coins = Coins();
+  EXPECT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10014,"id":7002})")), kNoSuchGoods)
+      << "sold by the ice-break pack's commodity type only";
+  ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":25,"id":7002})")), 200);
+  EXPECT_EQ(Coins(), coins - 100 + 300);
+  EXPECT_TRUE(Running().empty()) << "one buy sells it out";
+  EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":9})")), kSoldOut);
+}
+
 // The stage gift: its stages are taken in order, the free one claimed and the others
 // bought; a stage out of order, a claim of a paid stage or a second claim takes nothing.
 TEST_F(GiftHandlers, TheStageGiftsStagesAreTakenInOrder) {

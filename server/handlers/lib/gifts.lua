@@ -9,8 +9,10 @@ local gifts = {}
 
 local HOUR = 3600000
 
--- Offer types (the rules' `type`) and check moments (`trigger`).
+-- Offer types (the rules' `type`) and check moments (`trigger`). ICE is the big deal;
+-- FIRST_DEAL, the game's own type after the shared ones, is the ice-break (first) deal.
 local DAILY, STAGE, SELECT, TEAR, ICE, SKIN = 10001, 10002, 10003, 10004, 10005, 10006
+local FIRST_DEAL = 10014
 local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
 local ON_ASK = 0 -- a moment the client never checks: the offer is made when a screen asks for it
 
@@ -38,6 +40,9 @@ gifts.RULES = {
     pack = 7401, hours = 2, icon = "pkg_btn_tear", bkg = "pkg_bg_tear", title = "pkg_title_tear" },
   { id = 8, type = TEAR, trigger = BATTLE_END, trigger_content = "10:105", priority = 1, filter_content = "",
     pack = 7402, hours = 2, icon = "pkg_btn_tear", bkg = "pkg_bg_tear", title = "pkg_title_tear" },
+  -- Back home from the first win of a run: the ice-break deal, a first buy made cheap.
+  { id = 9, type = FIRST_DEAL, trigger = BACK_HOME, trigger_content = "12:1", priority = 1, filter_content = "",
+    pack = 7002, hours = 24, icon = "pkg_btn_ice", bkg = "pkg_bg_ice", title = "pkg_title_ice" },
   -- A won battle that crosses 1500 cups: the same hero deal, first.
   { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },

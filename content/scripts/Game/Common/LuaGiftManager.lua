@@ -28,6 +28,7 @@ local POPUPS = {
   [10009] = "LoginGift_Activity",
   [10006] = "SkinView",
   [910011] = "PerksGiftView",
+  [10014] = "IceBreakGift", -- the first deal, the server's own offer type
 }
 
 local instance
