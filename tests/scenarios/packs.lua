@@ -4,13 +4,15 @@
 -- the big deal, whose button waits in the gift column and whose one buy sells it out.
 -- The big deal's fire makes the server run the on-fire deal, whose button shows after
 -- the next battle and which sells twice. The first win of a run then brings the
--- ice-break deal, which opens by itself. After each the holdings the client shows
--- equal the server's, and what was taken is gone: the milestone claimed, the deals'
--- buttons and the server's offers. A picture of each screen.
+-- ice-break deal and the second the ranking gift, which open by themselves and are
+-- bought. After each the holdings the client shows equal the server's, and what was
+-- taken is gone: the milestone claimed, the deals' buttons and the server's offers. A
+-- picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
 local json = require("rapidjson")
 
-local BIG_DEAL, FIRST_DEAL = 10005, 10014 -- the offer types of the big deal and the ice-break deal
+-- The offer types of the big deal, the ranking gift and the ice-break deal.
+local BIG_DEAL, RANKING_GIFT, FIRST_DEAL = 10005, 10012, 10014
 local WIN_SEED = 7
 local FLY = Native.RewardDistribution.kFlySeconds + 0.6
 
@@ -155,6 +157,29 @@ assert(server.coin == before.coin - 100 + 300 and server.perks[203] == (before.p
   "300 coins and three of perk 203 for 100")
 assert(serverOffer(FIRST_DEAL) == nil, "sold out, the server offers it no more")
 drive.waitFor(function() return not giftButtons()[FIRST_DEAL] end, 3)
+
+-- A second win in a row climbs the rankings: the ranking gift opens on the way home
+-- with its two packs, each bought once; the second buy ends it.
+drive.openBattle({ seed = WIN_SEED + 1 })
+battle = drive.finishBattle({ seed = WIN_SEED + 1, stay = true })
+assert(battle.myScore > battle.opponentScore, "the second battle is won too")
+homeFromResult()
+drive.waitFor(function() return drive.where("RankGiftView") ~= nil and pressable("BigBuy") end, 10)
+drive.wait(0.6)
+drive.screenshot("ranking_gift.png")
+local RANKING_PACKS = { { buy = "SmallBuy", price = 150, coins = 300 }, { buy = "BigBuy", price = 450, coins = 1000 } }
+for _, pack in ipairs(RANKING_PACKS) do
+  before = drive.serverState()
+  drive.tap(pack.buy)
+  drive.waitFor(function() return not pressable(pack.buy) and inputBack() end, 10)
+  drive.wait(FLY)
+  if pack.buy == "SmallBuy" then drive.screenshot("ranking_gift_small_bought.png") end
+  server = drive.expectHoldingsAsServer("the ranking gift's " .. pack.buy)
+  assert(server.coin == before.coin - pack.price + pack.coins, pack.buy .. ": its price and coins")
+end
+drive.waitFor(function() return drive.where("RankGiftView") == nil and inputBack() end, 10)
+assert(serverOffer(RANKING_GIFT) == nil, "both bought, the server offers it no more")
+drive.waitFor(function() return not giftButtons()[RANKING_GIFT] end, 3)
 drive.screenshot("packs_home.png")
 
-print("packs: the grand total's thanks, the big deal, the on-fire deal and the first deal matched the server")
+print("packs: the grand total's thanks and the big, on-fire, first and ranking deals matched the server")

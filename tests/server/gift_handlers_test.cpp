@@ -130,6 +130,23 @@ TEST_F(GiftHandlers, TheFirstDealIsSoldAsTheIceBreakPackOnce) {
   EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":9})")), kSoldOut);
 }
 
+TEST_F(GiftHandlers, TheRankingGiftsTwoPacksAreBoughtInAnyOrderAndEndItTogether) {
+  auto made = Data(Post("/GiftBagService/createGift", R"({"giftId":10})")).at("gift").as_object();
+  EXPECT_EQ(made.at("triggerType").as_int64(), 10012);
+  const auto& packs = made.at("multiGift").as_array();
+  ASSERT_EQ(packs.size(), 2u);
+  EXPECT_EQ(packs[0].at("id").as_int64(), 7801);
+  EXPECT_EQ(packs[1].at("id").as_int64(), 7802);
+  ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10012,"id":7802})")), 200)
+      << "the small one first";
+  ASSERT_EQ(Running().size(), 1u) << "one pack left, the offer runs";
+  EXPECT_EQ(Running()[0].at("multiGift").at(1).at("buyTimes").as_int64(), 1);
+  EXPECT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10012,"id":7802})")), kSoldOut);
+  ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10012,"id":7801})")), 200);
+  EXPECT_TRUE(Running().empty()) << "both bought, the offer is over";
+  EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":10})")), kSoldOut);
+}
+
 // The stage gift: its stages are taken in order, the free one claimed and the others
 // bought; a stage out of order, a claim of a paid stage or a second claim takes nothing.
 TEST_F(GiftHandlers, TheStageGiftsStagesAreTakenInOrder) {

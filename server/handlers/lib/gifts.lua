@@ -12,7 +12,7 @@ local HOUR = 3600000
 -- Offer types (the rules' `type`) and check moments (`trigger`). ICE is the big deal;
 -- FIRST_DEAL, the game's own type after the shared ones, is the ice-break (first) deal.
 local DAILY, STAGE, SELECT, TEAR, ICE, SKIN = 10001, 10002, 10003, 10004, 10005, 10006
-local FIRST_DEAL = 10014
+local RANK, FIRST_DEAL = 10012, 10014
 local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
 local ON_ASK = 0 -- a moment the client never checks: the offer is made when a screen asks for it
 
@@ -43,6 +43,10 @@ gifts.RULES = {
   -- Back home from the first win of a run: the ice-break deal, a first buy made cheap.
   { id = 9, type = FIRST_DEAL, trigger = BACK_HOME, trigger_content = "12:1", priority = 1, filter_content = "",
     pack = 7002, hours = 24, icon = "pkg_btn_ice", bkg = "pkg_bg_ice", title = "pkg_title_ice" },
+  -- Back home from a run of two wins, a climb in the rankings: the ranking gift, two packs
+  -- bought in any order.
+  { id = 10, type = RANK, trigger = BACK_HOME, trigger_content = "12:2", priority = 1, filter_content = "",
+    pair = { 7801, 7802 }, hours = 24, icon = "pkg_btn_rank", bkg = "pkg_bg_rank", title = "pkg_title_rank" },
   -- A won battle that crosses 1500 cups: the same hero deal, first.
   { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
@@ -87,10 +91,28 @@ local function stages(doc, rule)
   return list, taken
 end
 
+-- A pair's part of its record: both packs with their buys; none once both are sold out.
+local function pair(doc, rule)
+  local list, left = json.array(), false
+  for i, id in ipairs(rule.pair) do
+    local pack = offers.record(doc, id)
+    pack.bkg, pack.title = rule.bkg, rule.title
+    list[i] = pack
+    left = left or not soldOut(pack)
+  end
+  return left and list or nil
+end
+
 --- The offer record the client keeps: its type, moment, priority, end and pack; none
 --- once its pack is sold out.
 local function record(doc, entry)
   local rule = ruleOf(entry.rule)
+  if rule and rule.pair then
+    local list = pair(doc, rule)
+    if not list then return nil end
+    return { triggerType = rule.type, trigger = rule.trigger, priority = rule.priority, endTime = entry.endTime,
+      icon = rule.icon, multi = true, multiGift = list, gift = list[1] }
+  end
   if rule and rule.stages then
     local list, taken = stages(doc, rule)
     if not list then return nil end
@@ -126,6 +148,8 @@ function gifts.create(doc, id, now)
   if not rule then return nil, goods.NO_SUCH_GOODS, "no such gift rule" end
   if rule.stages then
     if not stages(doc, rule) then return nil, offers.SOLD_OUT, "sold out" end
+  elseif rule.pair then
+    if not pair(doc, rule) then return nil, offers.SOLD_OUT, "sold out" end
   elseif soldOut(offers.record(doc, rule.pack)) then
     return nil, offers.SOLD_OUT, "sold out"
   end

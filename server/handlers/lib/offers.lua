@@ -16,7 +16,7 @@ local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK, NEW_CHOICE_CARD = 28, 25, 26,
 local DOUBLE_GIFT, LOCAL_SELECT, LOCAL_ICE = 45, 8, 47
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, TEAR_CARD, SKIN_GIFT = 10002, 10003, 10004, 10006
-local DAILY_GIFT, BIG_SPENDER = 10001, 10005
+local DAILY_GIFT, BIG_SPENDER, RANK_GIFT = 10001, 10005, 10012
 local STAGE_GIFT = 10002 -- the stage gift's paid stages (its free stages are claimed)
 
 offers.PACKS = {
@@ -48,6 +48,11 @@ offers.PACKS = {
     goods = { { id = 1, count = 300 }, { id = 4, count = 1 }, { id = 102, count = 2 } } },
   [7202] = { kinds = { BIG_SPENDER }, price = 500, limit = 1,
     goods = { { id = 1, count = 1200 }, { id = 2, count = 1 }, { id = 211, count = 3 } } },
+  -- The ranking gift's pair: a big and a small pack, each bought once.
+  [7801] = { kinds = { RANK_GIFT }, price = 450, limit = 1, worth = 1300,
+    goods = { { id = 1, count = 1000 }, { id = 105, count = 2 }, { id = 205, count = 3 } } },
+  [7802] = { kinds = { RANK_GIFT }, price = 150, limit = 1, worth = 400,
+    goods = { { id = 1, count = 300 }, { id = 4, count = 1 } } },
   [7101] = { kinds = { RETURN_USER }, price = 150, limit = 3,
     goods = { { id = 1, count = 400 }, { id = 103, count = 2 } } },
   [7102] = { kinds = { ON_FIRE }, price = 120, limit = 2, goods = { { id = 2, count = 1 }, { id = 1, count = 200 } } },
@@ -96,7 +101,7 @@ function offers.record(doc, id)
   for i, item in ipairs(pack.goods) do rewards[i] = { id = item.id, count = item.count } end
   -- A free pack's product is "0": the client claims it instead of buying it.
   return { id = id, limit = pack.limit, buyTimes = bought(doc, id), rewardList = rewards, price = pack.price,
-    productId = pack.price == 0 and "0" or tostring(id) }
+    worth = pack.worth, productId = pack.price == 0 and "0" or tostring(id) }
 end
 
 --- Whether pack `id` is sold out for the player.

@@ -27,6 +27,7 @@ local POPUPS = {
   [10007] = "LoginGift_Season",
   [10009] = "LoginGift_Activity",
   [10006] = "SkinView",
+  [10012] = "RankGiftView",
   [910011] = "PerksGiftView",
   [10014] = "IceBreakGift", -- the first deal, the server's own offer type
 }

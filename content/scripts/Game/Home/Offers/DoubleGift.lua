@@ -1,7 +1,9 @@
 -- The double offer's script (also the ranking gift's, the same popup): two packs side
 -- by side, each with its saving, goods and price, bought once each while the offer
--- runs; the countdown is the device's own offer end. A bought pack shows "Bought"; once
--- both are bought the offer ends. Closes by its button, the back key or the end of time.
+-- runs. The double offer is the device's own (its packs, buys and end kept on the
+-- device); the ranking gift is the server's offer of the gift button tapped last, whose
+-- two packs and end the offer carries. A bought pack shows "Bought"; once both are
+-- bought the offer ends. Closes by its button, the back key or the end of time.
 local HomeUI = require("Game/Home/HomeUI")
 local LocalOffers = require("Game/Home/Offers/LocalOffers")
 local Server = require("Game/Season/Server")
@@ -10,6 +12,7 @@ local DoubleGift = {}
 DoubleGift.__index = DoubleGift
 
 local BOUGHT = 1 -- a pack's stored buy state once bought
+local LAST_TAPPED = -1 -- the gift manager's lookup of the last tapped gift button
 -- Each pack's panel and buy button, in the offer's order (big first).
 local PANELS = { { panel = "Window/BigPanel", buy = "BigBuy" }, { panel = "Window/SmallPanel", buy = "SmallBuy" } }
 
@@ -23,23 +26,55 @@ end
 
 local function local_() return Native.UserGiftLocalManager.Instance() end
 
-local function bought(pack) return local_():GetDBBuyState(pack.key) == BOUGHT end
+-- Where the two packs come from, their buys and the offer's end.
+local DEVICE = {
+  type = LocalOffers.DOUBLE.type,
+  packs = LocalOffers.DOUBLE.packs,
+  bought = function(pack) return local_():GetDBBuyState(pack.key) == BOUGHT end,
+  taken = function(pack) local_():SetDBBuyState(pack.key, BOUGHT) end,
+  endTime = function() return local_():GetDBEndTime() end,
+  finish = function() local_():SetDBEndTime(0) end,
+}
 
---- True while the offer runs and a pack is left to buy.
-function DoubleGift.Running()
-  if local_():GetDBEndTime() <= LocalOffers.Now() then return false end
-  for _, pack in ipairs(LocalOffers.DOUBLE.packs) do
-    if not bought(pack) then return true end
+--- The ranking gift's source: the offer's packs (`multiGift`), each bought up to its limit.
+local function rankingSource(offer)
+  local packs = {}
+  for i, record in ipairs(offer and offer.multiGift or {}) do
+    if i > #PANELS then break end
+    packs[i] = { id = record.id, price = record.price or 0, worth = record.worth, goods = record.rewardList or {},
+      record = record }
+  end
+  local function bought(pack) return (pack.record.buyTimes or 0) >= (pack.record.limit or 0) end
+  return {
+    type = offer and offer.triggerType or 0,
+    packs = packs,
+    bought = bought,
+    taken = function(pack) pack.record.buyTimes = (pack.record.buyTimes or 0) + 1 end,
+    endTime = function() return offer and offer.endTime or 0 end,
+    finish = function() offer.endTime = 0 end,
+  }
+end
+
+--- True while the offer runs and a pack is left to buy (the device's double offer
+--- unless a source is given).
+function DoubleGift.Running(source)
+  source = source or DEVICE
+  if source.endTime() <= LocalOffers.Now() then return false end
+  for _, pack in ipairs(source.packs) do
+    if not source.bought(pack) then return true end
   end
   return false
 end
 
 function DoubleGift:Init(isPositive)
   local view = self:View()
-  if not DoubleGift.Running() then return self:Close() end
+  local title = HomeUI.MarkedKey(self, "Window/Ribbon", { "offer.double.title", "offer.rank.title" })
+  self.source = title == "offer.rank.title" and rankingSource(Native.GiftManager.Instance():GetGiftData(LAST_TAPPED))
+    or DEVICE
+  if #self.source.packs < #PANELS or not DoubleGift.Running(self.source) then return self:Close() end
   self:TakeParts(view)
   HomeUI.Localize(self, {
-    ["Window/Ribbon/Title"] = HomeUI.MarkedKey(self, "Window/Ribbon", { "offer.double.title", "offer.rank.title" }),
+    ["Window/Ribbon/Title"] = title,
     ["Window/BigPanel/Title"] = "offer.double.big",
     ["Window/SmallPanel/Title"] = "offer.double.small",
     ["Window/BigPanel/Bought/Text"] = "offer.bought",
@@ -48,10 +83,10 @@ function DoubleGift:Init(isPositive)
   -- Shown first: the goods' cells wake, and can be filled, only in a shown popup.
   view:AddPopupOpenedRecord()
   view:Open(isPositive)
-  for i, pack in ipairs(LocalOffers.DOUBLE.packs) do self:ShowPack(PANELS[i], pack) end
+  for i, pack in ipairs(self.source.packs) do self:ShowPack(PANELS[i], pack) end
   HomeUI.OnClick(self, "Window/CloseButton", function() self:Close() end)
   -- The end as it stood on opening: the last buy ends the offer, yet its flight closes.
-  local endTime = local_():GetDBEndTime()
+  local endTime = self.source.endTime()
   view._timeTrick = LocalOffers.Countdown(self, "Window/UpTime", function() return endTime end,
     function() self:Close() end)
   local clips = self.gameObject:GetComponentOfType("ClipPlayer")
@@ -67,9 +102,9 @@ function DoubleGift:TakeParts(view)
   view._upTime = text("Window/UpTime")
   view.ui_bigPanel, view.ui_smallPanel = HomeUI.Find(self, "Window/BigPanel"), HomeUI.Find(self, "Window/SmallPanel")
   local ids = {}
-  for i, pack in ipairs(LocalOffers.DOUBLE.packs) do ids[i] = pack.id end
+  for i, pack in ipairs(self.source.packs) do ids[i] = pack.id end
   view.GoodId = ids
-  for _, pack in ipairs(LocalOffers.DOUBLE.packs) do
+  for _, pack in ipairs(self.source.packs) do
     for _, good in ipairs(pack.goods) do
       if Native.Match3Util.GetIdType(good.id) == Native.IdType.Card then view.gordCardList:Add(good.id) end
     end
@@ -80,7 +115,7 @@ function DoubleGift:ShowPack(where, pack)
   HomeUI.SetText(self, where.panel .. "/Safe/Text", LocalOffers.SavingText(pack))
   self:FillGoods(HomeUI.Find(self, where.panel .. "/Goods"), pack.goods)
   LocalOffers.ShowPrice(self, where.panel .. "/" .. where.buy, pack.price)
-  self:ShowBought(where, bought(pack))
+  self:ShowBought(where, self.source.bought(pack))
   HomeUI.OnClick(self, where.panel .. "/" .. where.buy, function() self:Buy(where, pack) end)
 end
 
@@ -108,12 +143,13 @@ end
 function DoubleGift:Buy(where, pack)
   local button = HomeUI.Find(self, where.panel .. "/" .. where.buy):GetComponentOfType("Button")
   button.interactable = false
-  Native.OfferPurchase.Buy(LocalOffers.DOUBLE.type, pack.id, button, function(result)
-    local_():SetDBBuyState(pack.key, BOUGHT)
-    local over = not DoubleGift.Running()
-    if over then local_():SetDBEndTime(0) end
-    if Server.Alive(self.gameObject) then self:ShowBought(where, true) end
-    LocalOffers.FlyBought(result, LocalOffers.DOUBLE.type, function()
+  local source = self.source
+  Native.OfferPurchase.Buy(source.type, pack.id, button, function(result)
+    source.taken(pack)
+    local over = not DoubleGift.Running(source)
+    if over then source.finish() end
+    if Server.Alive(self.gameObject) then self:ShowBought(where, source.bought(pack)) end
+    LocalOffers.FlyBought(result, source.type, function()
       if over and Server.Alive(self.gameObject) then self:Close() end
     end)
   end)

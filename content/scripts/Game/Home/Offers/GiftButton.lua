@@ -16,6 +16,7 @@ local LOOKS = {
   [10004] = { glyph = "⚔️", caption = "Revenge" },
   [10005] = { glyph = "💎", caption = "Big deal" },
   [10006] = { glyph = "👗", caption = "Skin deal" },
+  [10012] = { glyph = "🏆", caption = "Ranking gift" },
   [10014] = { glyph = "🧊", caption = "First deal" },
   [910011] = { glyph = "⚡", caption = "Perks" },
 }
