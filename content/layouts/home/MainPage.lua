@@ -205,8 +205,9 @@ local userBar = {
         kit.picture({ name = "Picture", sprite = art("avatar", { 104, 128 }), rect = kit.inset(10) }),
       },
     },
+    -- The name as its player typed it: drawn as plain text, never as markup.
     kit.label({ name = "Nick", text = "", size = font.small, bold = true, color = palette.onColor,
-      align = "left",
+      align = "left", rich = false, wrap = false, overflow = "truncate",
       outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0.5 }, { 190, 40 }, { 300, 50 }, { 0, 0.5 }) }),
     pressable(kit.counter({ name = "Cups", icon = art("cup", 96), value = "0",
       rect = kit.rect({ 0, 0.5 }, { 210, -30 }, { 230, 70 }, { 0, 0.5 }) })),

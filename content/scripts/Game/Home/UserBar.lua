@@ -1,6 +1,6 @@
 -- The player bar at the top of the home page: avatar, name, cups and coins; the gear
 -- opens the settings, the coins' plus goes to the shop. The bar follows the totals the
--- server reports and the settings button's red dot.
+-- server reports, a new name and the settings button's red dot.
 local HomeUI = require("Game/Home/HomeUI")
 
 local UserBar = {}
@@ -20,13 +20,14 @@ function UserBar:Refresh()
 end
 
 -- The hub events the bar listens to while it lives.
-local LISTENED = { "OnCoinFadeChanged", "OnCroemFadeChanged", "OnSetSettingRedPointState" }
+local LISTENED = { "OnCoinFadeChanged", "OnCroemFadeChanged", "OnNickNameChanged", "OnSetSettingRedPointState" }
 
 function UserBar:Listen()
   local bus = Native.SignalBus
   self.handlers = {
     OnCoinFadeChanged = function() self:Refresh() end,
     OnCroemFadeChanged = function() self:Refresh() end,
+    OnNickNameChanged = function() self:Refresh() end,
     OnSetSettingRedPointState = function(shown) HomeUI.Show(self, "SettingButton/RedPoint", shown) end,
   }
   for _, name in ipairs(LISTENED) do Native.add(bus, name, self.handlers[name]) end
