@@ -1,7 +1,8 @@
 -- What the two player leaderboards share: the page hooks itself to its list, keeps
 -- the player's own row, reloads when a new board arrives, pins the own row while it
--- is out of sight, and asks the server again when the kept board is older than five
--- minutes. A board module names its compiled page, its request and its time key.
+-- is out of sight, and shows the kept board at once, asking the server again when it
+-- is older than five minutes (or always, for a host that sets `askAlways`). A board
+-- module names its compiled page, its request and its time key.
 local RankPlayerPage = {}
 
 -- A kept board older than this is asked for again when the page is shown.
@@ -92,11 +93,12 @@ function RankPlayerPage.define(board)
     self:View()[board.check](self:View())
   end
 
-  --- The kept board is shown when it is fresh; otherwise a new one is asked for.
+  --- The kept board is shown at once; a new one is asked for when there is none, when
+  --- it is stale, or whenever the host wants the board as it is now.
   function Page:Check()
-    if #self:Cache().rankList > 0 and not RankPlayerPage.IsStale(board.timeKey) then
-      self:ShowList()
-    else
+    local kept = #self:Cache().rankList > 0
+    if kept then self:ShowList() end
+    if not kept or self.askAlways or RankPlayerPage.IsStale(board.timeKey) then
       self:View()[board.request](self:View())
     end
   end

@@ -94,6 +94,8 @@ function RankRow:ShowTeamInfo(rank, index)
   show(self, "Team", true)
   self:ShowPlace(index)
   set(self, "Team/Name", rank.t_name or "")
+  local icon = loader():GetTeamIconImage(rank.t_icon or "")
+  if icon then Native.HomeUITools.SetSprite(self.gameObject, "Team/Icon", icon) end
   set(self, "Team/Stars/Value", tostring(rank.score or 0))
   local login = Native.HttpService.Instance().LoginResult
   local own = login and login.team and login.team.tid == rank.tid and rank.tid ~= 0

@@ -38,12 +38,12 @@ TeamPage.DoDestroy = RankPlayerPage.Shared.DoDestroy
 TeamPage.Open = RankPlayerPage.Shared.Open
 TeamPage.Close = RankPlayerPage.Shared.Close
 
+--- As the players' boards: the kept board at once, a new one when it is missing or
+--- stale or the host asks always.
 function TeamPage:ShowRank()
-  if #self:Rows() > 0 and not RankPlayerPage.IsStale(TIME_KEY) then
-    self:ShowList(self:Rows())
-  else
-    self:View():GetTeamRankPlayerList()
-  end
+  local kept = #self:Rows() > 0
+  if kept then self:ShowList(self:Rows()) end
+  if not kept or self.askAlways or RankPlayerPage.IsStale(TIME_KEY) then self:View():GetTeamRankPlayerList() end
 end
 
 function TeamPage:ShowList()

@@ -1,5 +1,7 @@
 -- The ranking screen: its tabs show one leaderboard page at a time, and a page loads
--- its board the first time it is shown while the screen lives.
+-- its board the first time it is shown while the screen lives. The player opens it to
+-- see where everyone stands now, so each page asks the server then, over the rows it
+-- kept (names, teams and cups of others change while they are kept).
 local HomeUI = require("Game/Home/HomeUI")
 
 local RankView = {}
@@ -27,7 +29,11 @@ function RankView:Init()
   local view = self:View()
   for i, entry in ipairs(TABS) do
     local page = view[entry.page]
-    if page then page:Init() end
+    if page then
+      page:Init()
+      local script = page:ScriptTable()
+      if script then script.askAlways = true end
+    end
     HomeUI.OnToggle(self, TAB_ROOT .. entry.tab, function(isOn)
       if isOn then self:SelectPage(i) end
     end)

@@ -100,6 +100,19 @@ function TeamScreens.RefreshTeamInfo(onDone)
   end, function() end)
 end
 
+--- Opens the card of the team `tid` (a row of the teams' ranking) from the server's
+--- record of it: the player's own team's card, or another's with Join.
+function TeamScreens.OpenTeam(tid)
+  local param = Native.SCommonTeamParam()
+  param.tid = tid
+  service():RequestTeamInfo(param, function(info)
+    local home = Native.MainPageController.Instance()
+    if not (home and info) then return end
+    local own = tid == TeamScreens.OwnTid() and tid ~= 0
+    home:OpenTeamInfo(info, own and Native.TeamInfoType.Info or Native.TeamInfoType.Join)
+  end, function() end)
+end
+
 function TeamScreens.Join(tid, onDone, onFail)
   local param = Native.SJoinTeamParam()
   param.tid = tid
