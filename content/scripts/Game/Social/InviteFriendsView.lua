@@ -117,9 +117,12 @@ function InviteFriendsView:ShowInviterPrizes(friends)
   RankRows.Fill(HomeUI.Find(self, rows("InviterPrizes")), "RewardRow", #configs, function(cell, index)
     cell:GetComponentOfType("UIInviteFriendsRewardItemView"):Init(configs[index], friends[index], index)
   end)
-  local waiting = invites.InviteCount - invites.RewardCount
+  -- The kept counters date from the login: friends who joined since are in the list
+  -- just read, and their prizes wait as well.
+  local joined = math.max(invites.InviteCount, #friends)
+  local waiting = joined - invites.RewardCount
   HomeUI.SetText(self, BODY .. "InviterPrizes/Body/Note", HomeUI.Text("invite.prize.note")
-    :gsub("{0}", tostring(invites.InviteCount)):gsub("{1}", tostring(math.max(waiting, 0))))
+    :gsub("{0}", tostring(joined)):gsub("{1}", tostring(math.max(waiting, 0))))
   HomeUI.Show(self, BODY .. "InviterPrizes/Body/InviterClaimButton", waiting > 0)
 end
 
