@@ -94,6 +94,12 @@ drive.waitFor(function()
 end, 30)
 -- Input comes back once what the round won has flown home.
 drive.waitFor(drive.inputBack, 10)
+-- Back from a round, the home page leads on to the hall: no after-battle popup chain
+-- starts, so the gift offer's check of the scene the player came from never runs.
+local http = Native.HttpService.Instance()
+assert(http.IsTournamentRunning, "the home page knows a tournament round was fought")
+drive.wait(3)
+assert(http.LastScene == "Match3", "the popup chain did not start after the round: " .. http.LastScene)
 -- A won round leads on to the semi-finals, unless the tournament's window closed since
 -- (windows end on the server's clock, every six hours, and a slow run can straddle an
 -- end): the place the player reached is then fixed, as for a lost round.

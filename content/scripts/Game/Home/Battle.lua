@@ -39,7 +39,11 @@ function Battle.Start(friend, kind)
   -- Searching, the player is busy: friends' challenges are answered as such.
   http.CanMatch = false
   local BattleType = Native.BattleType
-  screen:StartMatching(kind or (friend and BattleType.FriendBattleMode or BattleType.NormalMode))
+  kind = kind or (friend and BattleType.FriendBattleMode or BattleType.NormalMode)
+  -- The home page that comes back after a tournament round leads on to the hall: it
+  -- empties the popup queue and starts no after-battle popups. Any other battle ends that.
+  http.IsTournamentRunning = kind == BattleType.TournamentMode
+  screen:StartMatching(kind)
   HomeData.StartRest(hero)
   return true
 end
