@@ -62,6 +62,35 @@ function drive.tap(name)
   step()
 end
 
+--- Canvas pixels of a world point, through the root canvas above `object`; nil when
+--- the object is on no canvas.
+local function canvasPoint(object, world)
+  local t = object:GetTransform()
+  while t do
+    local canvas = t:Owner():GetComponentOfType("Canvas")
+    if canvas and canvas:IsRoot() then
+      local p = canvas:WorldToScreen(world)
+      return p.x, p.y
+    end
+    t = t:Parent()
+  end
+  return nil
+end
+
+--- Presses and releases the centre of `object` itself, for a row of a list whose rows
+--- share their parts' names: through the real input path, so that what covers it takes
+--- the press. An error when the object is on no canvas or off screen.
+function drive.tapObject(object)
+  local rect = object:GetTransform()
+  local r = rect:GetRect()
+  local x, y = canvasPoint(object, rect:TransformPoint({ x = r.x + r.width / 2, y = r.y + r.height / 2, z = 0 }))
+  if not x then error("drive.tapObject: '" .. object:Name() .. "' is on no canvas", 2) end
+  if x < 0 or y < 0 or x >= 1080 or y >= 1920 then
+    error(("drive.tapObject: '%s' is off screen at (%.0f, %.0f)"):format(object:Name(), x, y), 2)
+  end
+  drive.drag(x, y, x, y)
+end
+
 --- Drags a finger from (x1, y1) to (x2, y2) in canvas pixels over a few steps.
 function drive.drag(x1, y1, x2, y2)
   host.pointer("down", x1, y1)
@@ -659,16 +688,9 @@ end
 
 --- Canvas pixels of a world position the hand shows, through the hand's own root canvas.
 local function handToScreen(h, world)
-  local t = h:Owner():GetTransform()
-  while t do
-    local canvas = t:Owner():GetComponentOfType("Canvas")
-    if canvas and canvas:IsRoot() then
-      local p = canvas:WorldToScreen(world)
-      return p.x, p.y
-    end
-    t = t:Parent()
-  end
-  error("the hand is on no canvas")
+  local x, y = canvasPoint(h:Owner(), world)
+  if not x then error("the hand is on no canvas") end
+  return x, y
 end
 
 drive.trainingHand = trainingHand

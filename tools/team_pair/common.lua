@@ -5,12 +5,17 @@
 -- game runs through minutes of its time while the other one starts up or waits for
 -- the server, so every wait on the other side or the server ends only once its time
 -- is over in real time too (drive.waitForReply).
--- With ZIN_PAIR_SHORT set, both sides stop once the card help is through: no battles.
+-- With ZIN_PAIR_SHORT set, both sides stop before the battles.
 local TeamScreens = require("Game/Team/TeamScreens")
 for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
 drive.expectMissingBattleArt()
 
 Pair = { TeamScreens = TeamScreens, TEAM = '<b>Owls</b> "Q" 🦉', SHORT = (os.getenv("ZIN_PAIR_SHORT") or "") ~= "" }
+-- The names each side gives itself in its profile: markup, quotes and emoji, shown as
+-- typed wherever the other side sees them (16 by the nickname dialog's measure at most).
+Pair.NAMES = { founder = '<b>Fay</b> "F"🦊', joiner = "Jo <i>'J'</i> 🐝" }
+-- The chat lines by which each side tells the other that a step of its own is done.
+Pair.RENAMED, Pair.REDEEMED, Pair.CODE_LINE = "renamed", "code redeemed", "my invite code: "
 
 function Pair.page()
   return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
@@ -44,15 +49,28 @@ end
 
 Pair.CONTENT = "Chat/ChatList/Messages/Body/Viewport/Content"
 
---- Whether a line from the other side reads `text` in the chat.
-function Pair.heard(text)
+--- The text of the other side's first chat line that `accept(text)` takes, or nil;
+--- with `nick`, only of a line under that sender's name.
+local function heardLine(accept, nick)
   local content = Native.HomeUITools.Find(Pair.page(), Pair.CONTENT)
   local transform = content:GetTransform()
   for i = 0, transform:ChildCount() - 1 do
     local row = transform:GetChild(i):GetSceneObject()
-    if row:Name() == "OtherMsgCopy" and Pair.textAt(row, "Bubble/Msg") == text then return true end
+    local text = row:Name() == "OtherMsgCopy" and Pair.textAt(row, "Bubble/Msg")
+    if text and accept(text) and (nick == nil or Pair.textAt(row, "Bubble/Nick") == nick) then return text end
   end
-  return false
+  return nil
+end
+
+--- Whether a line from the other side reads `text` in the chat (under the name `nick`).
+function Pair.heard(text, nick)
+  return heardLine(function(line) return line == text end, nick) ~= nil
+end
+
+--- The invite code the other side said in the chat, or nil.
+function Pair.heardCode()
+  local line = heardLine(function(line) return line:sub(1, #Pair.CODE_LINE) == Pair.CODE_LINE end)
+  return line and line:sub(#Pair.CODE_LINE + 1)
 end
 
 --- To the team tab with teams open.
@@ -70,6 +88,168 @@ end
 function Pair.say(text)
   Pair.type("Chat/ChatList/MsgInput", text)
   drive.tap("SendButton")
+end
+
+--- Waits for `fn()` as drive.waitForReply does; when it does not come, the picture of
+--- what the player faces instead (`pair_<side>_<moment>_stuck.png`) and the names it
+--- could press go to the log before the error.
+function Pair.expect(side, moment, fn, seconds)
+  local ok, why = pcall(drive.waitForReply, fn, seconds)
+  if ok then return end
+  drive.screenshot(("pair_%s_%s_stuck.png"):format(side, moment))
+  print("pair " .. side .. " can press: " .. table.concat(drive.buttons(), " "))
+  error(why, 0)
+end
+
+--- A view the home page opened over its pages, by its layout's name, or nil.
+function Pair.view(name)
+  return Native.HomeUITools.Find(Pair.home(), name)
+end
+
+--- To a tab of the bottom bar ("HomeButton", "TeamButton"), once the pager slid it in.
+function Pair.tab(button)
+  drive.tap(button)
+  drive.wait(1)
+end
+
+--- The player renames itself by taps: the friends page, its own row's picture, the
+--- profile card's rename button, the new name, OK; the card then shows the new name.
+function Pair.rename(side)
+  local name, own = Pair.NAMES[side], Native.HttpService.Instance().Uid
+  Pair.tab("HomeButton")
+  drive.tap("FriendsButton")
+  local friends
+  drive.waitForReply(function()
+    local page = Pair.view("FriendPagePresenter")
+    friends = page and page:GetComponentOfType("UIFriendPageView")
+    return friends ~= nil and friends._pageScroller:NumberOfCells() >= 2
+  end, 20)
+  drive.wait(0.5)
+  local ownRow
+  for i = 0, friends._pageScroller:NumberOfCells() - 1 do
+    local row = friends._pageScroller:CellAt(i)
+    if row and row._memberData.uid == own then ownRow = row end
+  end
+  assert(ownRow, "the friends page lists the player")
+  drive.tapObject(Native.HomeUITools.Find(ownRow:GetSceneObject(), "Head"))
+  Pair.expect(side, "profile", function() return Pair.pressable("ChangeNameButton") end, 10)
+  drive.tap("ChangeNameButton")
+  drive.waitFor(function() return Pair.pressable("OkButton") end, 5)
+  Pair.view("ChangeNickNameView"):GetComponentOfType("UIChangeNickName").ChangeNameInputField:SetText(name)
+  drive.tap("OkButton")
+  drive.waitForReply(function() return Pair.view("ChangeNickNameView") == nil end, 10)
+  assert(Native.HttpService.Instance().LoginResult.nickName == name, "the login keeps the new name")
+  drive.waitForReply(function()
+    return Pair.textAt(Pair.view("PlayerInfoView"), "Card/Window/Body/Name") == name
+  end, 10)
+  drive.screenshot(("pair_%s_renamed.png"):format(side))
+  drive.tap("CloseButton") -- the card's, over the friends page
+  drive.waitFor(function() return Pair.view("PlayerInfoView") == nil end, 5)
+  drive.tap("CloseButton")
+  drive.waitFor(function() return Pair.view("FriendPagePresenter") == nil end, 5)
+  local bar = Native.MainPageController.Instance().HomeUserView:GetSceneObject()
+  assert(Pair.textAt(bar, "Nick") == name, "the home page's bar shows the new name as typed")
+  Pair.tab("TeamButton")
+  -- Said under the new name: the other side waits for the line under it.
+  Pair.say(Pair.RENAMED)
+end
+
+--- The shown rows of a ranking page's list: `read(cell)` of each.
+local function rows(page, read)
+  local out = {}
+  for i = 0, page._pageScroller:NumberOfCells() - 1 do
+    local cell = page._pageScroller:CellAt(i)
+    if cell then out[#out + 1] = read(cell) end
+  end
+  return out
+end
+
+local function listed(list, wanted)
+  for _, item in ipairs(list) do
+    if item == wanted then return true end
+  end
+  return false
+end
+
+--- The rankings by taps, once both sides renamed: the players' board lists both under
+--- their new names with their team, the teams' board the team of both, whose row opens
+--- the team's card.
+function Pair.rankings(side)
+  Pair.tab("HomeButton")
+  drive.tap("SettingButton")
+  drive.waitFor(function() return Pair.pressable("RankButton") end, 5)
+  drive.tap("RankButton")
+  local view, names
+  local ok = pcall(drive.waitForReply, function()
+    local found = Pair.view("RankView")
+    view = found and found:GetComponentOfType("UIRankView")
+    if not view then return false end
+    names = rows(view._globalRankPage, function(cell)
+      local row = cell:GetSceneObject()
+      return Pair.textAt(row, "Player/Name") .. " | " .. Pair.textAt(row, "Player/TeamName")
+    end)
+    return listed(names, Pair.NAMES.founder .. " | " .. Pair.TEAM)
+      and listed(names, Pair.NAMES.joiner .. " | " .. Pair.TEAM)
+  end, 20)
+  if not ok then
+    drive.screenshot(("pair_%s_rank_players_stuck.png"):format(side))
+    error("the players' board lacks both players of the team under their new names: "
+      .. table.concat(names or {}, ", "), 0)
+  end
+  drive.wait(0.5)
+  drive.screenshot(("pair_%s_rank_players.png"):format(side))
+
+  drive.tap("TeamTab")
+  local tid = TeamScreens.OwnTid()
+  local teamRow
+  drive.waitForReply(function()
+    for _, cell in ipairs(rows(view._teamRankPage, function(cell) return cell end)) do
+      if cell.tid == tid then teamRow = cell end
+    end
+    return teamRow ~= nil
+  end, 20)
+  drive.wait(0.5)
+  assert(Pair.textAt(teamRow:GetSceneObject(), "Team/Name") == Pair.TEAM, "the teams' board names the team as typed")
+  local record
+  for _, row in ipairs(Native.HttpService.Instance().TeamRanksResult.rankList) do
+    if row.tid == tid then record = row end
+  end
+  assert(record and record.item_count == 2, "the team's row counts both players")
+  drive.screenshot(("pair_%s_rank_teams.png"):format(side))
+  drive.tapObject(teamRow:GetSceneObject())
+  drive.waitForReply(function()
+    return Pair.textAt(Pair.view("JoinOrLeaveTeam"), "Card/Window/Body/Name") == Pair.TEAM
+  end, 10)
+  assert(Pair.textAt(Pair.view("JoinOrLeaveTeam"), "Card/Window/Body/Numbers/Members/Value"):match("^2/"),
+    "the team's card counts both players")
+  drive.wait(0.5)
+  drive.screenshot(("pair_%s_rank_team_card.png"):format(side))
+  drive.tap("CloseButton")
+  drive.waitFor(function() return Pair.view("JoinOrLeaveTeam") == nil end, 5)
+  drive.tap("BackButton")
+  drive.waitFor(function() return Pair.view("RankView") == nil end, 5)
+  drive.tap("MenuCloseButton")
+  Pair.tab("TeamButton")
+end
+
+--- The invitation popup from the home page's Invite button, its own code shown.
+function Pair.openInvite()
+  Pair.tab("HomeButton")
+  drive.tap("InviteButton")
+  local popup
+  drive.waitForReply(function()
+    popup = Pair.view("InviteFriendsView")
+    local code = popup and Pair.textAt(popup, "Dialog/Window/Body/Code")
+    return code ~= nil and code ~= "…" and code ~= ""
+  end, 10)
+  return popup
+end
+
+--- Closes the invitation popup and goes back to the team's chat.
+function Pair.closeInvite()
+  drive.tap("CloseButton")
+  drive.waitFor(function() return Pair.view("InviteFriendsView") == nil end, 5)
+  Pair.tab("TeamButton")
 end
 
 --- Whether the home page is up again after a battle.
@@ -95,13 +275,7 @@ end
 --- the friend is played to the end, each side by its own input. `round` names the
 --- screenshots; prints both scores, which the other side must see the other way round.
 function Pair.friendBattle(side, round)
-  local ok, why = pcall(drive.waitForReply, function() return Pair.pressable("BattleButton") end, 60)
-  if not ok then
-    -- What the player faces instead of the hero selection, for the log.
-    drive.screenshot(("pair_%s_%s_stuck.png"):format(side, round))
-    print("pair " .. side .. " can press: " .. table.concat(drive.buttons(), " "))
-    error(why, 0)
-  end
+  Pair.expect(side, round, function() return Pair.pressable("BattleButton") end, 60)
   drive.screenshot(("pair_%s_%s_heroes.png"):format(side, round))
   drive.tap("BattleButton")
   drive.waitForReply(function() return drive.battleState() ~= "" end, 90)

@@ -1,7 +1,9 @@
 -- luacheck: globals drive Pair
 -- The founder: founds the team by taps, waits for the joiner's line and answers it,
 -- asks the team for a card and waits until the joiner's help reached the row; the
--- card is collected with the next team call. Then it challenges the joiner from the
+-- card is collected with the next team call. Both rename themselves and find each other
+-- on the rankings; the founder tells its invite code in the chat, and once the joiner
+-- redeemed it, claims its own prize for the joiner. Then it challenges the joiner from the
 -- team's member list, they battle, both ask for a rematch, battle again, and the
 -- founder says no thanks.
 Pair.open()
@@ -35,6 +37,39 @@ drive.waitForReply(function() return members ~= nil end, 20)
 assert(#members.item == 2, "two members")
 assert(members.item[1].help == 1, "one help reached the founder's request")
 print("pair founder helped")
+
+-- Both rename themselves; once the joiner's line comes under its new name, both are on
+-- the rankings as they named themselves.
+Pair.rename("founder")
+drive.waitForReply(function() return Pair.heard(Pair.RENAMED, Pair.NAMES.joiner) end, 120)
+Pair.rankings("founder")
+print("pair founder ranked")
+
+-- The founder's invite code goes to the joiner over the chat; once the joiner redeemed
+-- it, the founder's prizes list the joiner under its new name, and are claimed.
+local popup = Pair.openInvite()
+local BODY = "Dialog/Window/Body/"
+local code = Pair.textAt(popup, BODY .. "Code")
+Pair.closeInvite()
+Pair.say(Pair.CODE_LINE .. code)
+drive.waitForReply(function() return Pair.heard(Pair.REDEEMED, Pair.NAMES.joiner) end, 120)
+popup = Pair.openInvite()
+drive.tap("InviterPrizesButton")
+local prizes = BODY .. "InviterPrizes/Body/"
+local firstRow = prizes .. "List/Body/Viewport/Content/RewardRowCopy/Name"
+drive.waitForReply(function() return Pair.textAt(popup, firstRow) == Pair.NAMES.joiner end, 20)
+drive.waitFor(function() return Pair.pressable("InviterClaimButton") end, 5)
+drive.wait(0.3)
+drive.screenshot("pair_founder_invitee.png")
+local invites = Native.InviteFriendsManager.Instance()
+drive.tap("InviterClaimButton")
+drive.waitForReply(function() return invites.RewardCount == 1 and not Pair.pressable("InviterClaimButton") end, 20)
+assert(Pair.textAt(popup, firstRow) == Pair.NAMES.joiner, "the claimed prize still names the joiner")
+drive.wait(0.3)
+drive.screenshot("pair_founder_invitee_claimed.png")
+drive.tap("PrizesBackButton")
+Pair.closeInvite()
+print("pair founder invited")
 if Pair.SHORT then return print("pair founder done") end
 
 drive.tap("MembersButton")

@@ -1,6 +1,8 @@
 -- luacheck: globals drive Pair
 -- The joiner: finds the founder's team by its name, joins it from its card, says
--- hello, hears the answer and helps the founder's card request. Then it accepts the
+-- hello, hears the answer and helps the founder's card request. Both rename themselves
+-- and find each other on the rankings; the joiner redeems the invite code the founder
+-- tells in the chat and claims both prizes. Then it accepts the
 -- founder's challenge, battles, agrees to the rematch and battles again; the founder
 -- ends it.
 Pair.open()
@@ -26,6 +28,38 @@ drive.screenshot("pair_joiner_help.png")
 drive.tap("HelpButton")
 drive.waitForReply(function() return not Pair.pressable("HelpButton") end, 20)
 print("pair joiner helped")
+
+Pair.rename("joiner")
+drive.waitForReply(function() return Pair.heard(Pair.RENAMED, Pair.NAMES.founder) end, 120)
+Pair.rankings("joiner")
+print("pair joiner ranked")
+
+-- The founder's code, as the founder said it in the chat, typed into the invitation
+-- popup and redeemed: the first prizes come, then the rest is claimed.
+local code
+drive.waitForReply(function()
+  code = Pair.heardCode()
+  return code ~= nil
+end, 120)
+local popup = Pair.openInvite()
+local BODY = "Dialog/Window/Body/"
+local invites = Native.InviteFriendsManager.Instance()
+assert(invites.ClaimLevel == 0, "no code was entered yet")
+Native.HomeUITools.Find(popup, BODY .. "CodeInput"):GetComponentOfType("InputField"):SetText(code)
+drive.wait(0.3)
+drive.screenshot("pair_joiner_invite_code.png")
+drive.tap("RedeemButton")
+drive.waitForReply(function() return invites.ClaimLevel == 1 and Pair.pressable("Claim") end, 20)
+drive.wait(0.3)
+drive.screenshot("pair_joiner_invite_redeemed.png")
+drive.tap("Claim")
+drive.waitForReply(function() return invites.ClaimLevel == 2 end, 20)
+drive.wait(0.3)
+assert(Native.HomeUITools.Find(popup, BODY .. "Prizes/ClaimDone"):ActiveSelf(), "both prizes are claimed")
+drive.screenshot("pair_joiner_invite_claimed.png")
+Pair.closeInvite()
+Pair.say(Pair.REDEEMED)
+print("pair joiner invited")
 if Pair.SHORT then return print("pair joiner done") end
 
 drive.waitForReply(function() return Pair.pressable("YesButton") end, 240)
