@@ -365,7 +365,14 @@ function FeatureLessons.Start(homePage)
     holdHome(true)
     local home = Native.MainPageController.Instance()
     local cups = home and home.HomePagePresenter and home.HomePagePresenter:GetCupProgressView()
-    manager:ShowNextTutorial(Track.Ladder, Step.LadderRewardStart, cups and rectOf(cups.gameObject))
+    local bar = cups and rectOf(cups.gameObject)
+    if manager:IsTutorialDone(Track.Ladder, Step.LadderRewardStart) then
+      -- Left with the cup road open at its claim (the game quit there): the road is shut
+      -- again, and the claim waits, so the cup bar leads to it once more.
+      onTutorialStart(Step.LadderRewardStart, bar)
+    else
+      manager:ShowNextTutorial(Track.Ladder, Step.LadderRewardStart, bar)
+    end
   elseif not manager:IsSeasonPassStartDone() then
     lesson = { track = Track.SeasonPass, home = homePage }
     holdHome(true)
