@@ -703,14 +703,18 @@ end
 
 --- Plays the running training battle `n` to its result and leaves it by "Ok": the
 --- welcome's button, the hand's swipes and taps, nothing else. `shot(name)`, when given,
---- is told each moment worth a picture.
-function drive.playTraining(n, shot)
+--- is told each moment worth a picture. `stopWhen()`, when given, is asked before each
+--- thing the player does, the press of "Ok" too: once it is true the battle is left as
+--- it stands and the call returns true (a scenario that quits there).
+function drive.playTraining(n, shot, stopWhen)
   shot = shot or function() end
+  stopWhen = stopWhen or function() return false end
   local net = Native.NetService.Instance()
   local deadline = drive.seconds() + 600
   local tipShown = false
   while not pressable("Ok") do
     if drive.seconds() > deadline then error("training battle " .. n .. " stuck in " .. battleState()) end
+    if stopWhen() then return true end
     if pressable("ContinueButton") then
       shot("tutorial_welcome")
       drive.tap("ContinueButton")
@@ -739,7 +743,9 @@ function drive.playTraining(n, shot)
     drive.wait(0.1)
   end
   drive.wait(1)
+  if stopWhen() then return true end
   drive.tap("Ok")
+  return false
 end
 
 -- ---- The feature lessons' overlay: its hand, and taps where it points.
