@@ -1,11 +1,12 @@
 -- The home page's season column with every button it holds shown at once (the season
--- pass, the streak, the weekly activities and each timed offer): past four buttons it
--- starts a second column, past eight its two columns take five rows of smaller buttons,
--- and no button reaches the perk slots below it or the hero card beside it.
+-- pass, the streak, the piggy bank, the weekly activities and each timed offer): past
+-- four buttons it starts a second column, past eight its two columns take five rows of
+-- smaller buttons, and no button reaches the perk slots below it or the hero card
+-- beside it.
 drive.home()
 
-local NAMES = { "SeasonPassButton", "WinStreakButton", "RichManButton", "GrandTotalButton", "FreeFireButton",
-  "DoubleGiftButton", "LocalIceButton", "OnfireAdButton" }
+local NAMES = { "SeasonPassButton", "WinStreakButton", "PiggyBankBtn", "RichManButton", "GrandTotalButton",
+  "FreeFireButton", "DoubleGiftButton", "LocalIceButton", "OnfireAdButton" }
 local page = Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/HomePage")
 for _, name in ipairs(NAMES) do Native.HomeUITools.Find(page, "SeasonColumn/" .. name):SetActive(true) end
 -- One step lays the column out again; the offers' own countdowns hide theirs a second later.
@@ -43,14 +44,14 @@ local function columnCount()
   end
   return count
 end
-assert(columnCount() == 2, "eight buttons make two columns of four")
+assert(columnCount() == 2, "nine buttons make two columns")
 
--- The super sale's button too: nine make two columns still, of smaller buttons.
+-- The super sale's button too: ten make two columns still, of five smaller buttons each.
 Native.HomeUITools.Find(page, "SeasonColumn/SuperSaleButton"):SetActive(true)
 table.insert(NAMES, "SuperSaleButton")
 drive.wait(0.1)
-drive.screenshot("home_season_column_nine.png")
-assert(columnCount() == 2, "nine buttons make two columns")
+drive.screenshot("home_season_column_ten.png")
+assert(columnCount() == 2, "ten buttons make two columns")
 clearOfThePerkSlots()
 
 -- The discs of both columns stay clear of the hero card (440 x 566 canvas units).

@@ -45,7 +45,7 @@ class PiggyHandlers : public testing::OnePlayerTest {
   }
   /// Wins battles by the most stars until the bank is full.
   void FillBank() {
-    for (int i = 0; i < 20 && Int(Bank(), "userBankCoin") < 200; ++i)
+    for (int i = 0; i < 20 && Int(Bank(), "userBankCoin") < 120; ++i)
       ASSERT_EQ(Code(SettledBattle(900, 100)), 200);
   }
 };
@@ -57,7 +57,7 @@ TEST_F(PiggyHandlers, TheBankRunsFromTheFirstLoginAndComesWithTheActivityLists) 
   EXPECT_EQ(Int(bank, "giftId"), 7801);
   const auto& rows = bank.at("piggyBankList").as_array();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(Int(rows[0].as_object(), "maxCoin"), 200);
+  EXPECT_EQ(Int(rows[0].as_object(), "maxCoin"), 120);
   EXPECT_EQ(Int(rows[0].as_object(), "starCoin"), 40);
 
   bool listed = false;
@@ -68,13 +68,13 @@ TEST_F(PiggyHandlers, TheBankRunsFromTheFirstLoginAndComesWithTheActivityLists) 
 }
 
 TEST_F(PiggyHandlers, WonStarsFillTheBankUpToItsCapacityAndLossesAddNothing) {
-  auto won = Data(SettledBattle(900, 100));
-  ASSERT_EQ(won.at("star").as_int64(), 3);
-  EXPECT_EQ(Int(Bank(), "userBankCoin"), 3 * 40);
+  auto won = Data(SettledBattle(100, 90));
+  ASSERT_EQ(won.at("star").as_int64(), 1);
+  EXPECT_EQ(Int(Bank(), "userBankCoin"), 40);
   ASSERT_EQ(Code(SettledBattle(100, 900)), 200);
-  EXPECT_EQ(Int(Bank(), "userBankCoin"), 3 * 40) << "a lost battle earns no stars";
-  ASSERT_EQ(Code(SettledBattle(900, 100)), 200);
-  EXPECT_EQ(Int(Bank(), "userBankCoin"), 200) << "capped at the level's capacity";
+  EXPECT_EQ(Int(Bank(), "userBankCoin"), 40) << "a lost battle earns no stars";
+  ASSERT_EQ(Data(SettledBattle(900, 100)).at("star").as_int64(), 3);
+  EXPECT_EQ(Int(Bank(), "userBankCoin"), 120) << "capped at the level's capacity";
 }
 
 TEST_F(PiggyHandlers, AFullBankBreaksForItsPricePaysItsCoinsAndMovesToTheNextLevel) {
@@ -84,22 +84,22 @@ TEST_F(PiggyHandlers, AFullBankBreaksForItsPricePaysItsCoinsAndMovesToTheNextLev
   ASSERT_EQ(Code(broken), 200);
   const auto& grant = Data(broken);
   EXPECT_EQ(grant.at("unReceiveType").as_int64(), kPiggyGrant);
-  EXPECT_EQ(grant.at("productList").at(0).at("count").as_int64(), 200);
-  EXPECT_EQ(grant.at("userProduct").at("coin").as_int64(), coins - 50 + 200);
-  EXPECT_EQ(Coins(), coins - 50 + 200);
+  EXPECT_EQ(grant.at("productList").at(0).at("count").as_int64(), 120);
+  EXPECT_EQ(grant.at("userProduct").at("coin").as_int64(), coins - 30 + 120);
+  EXPECT_EQ(Coins(), coins - 30 + 120);
   auto bank = Bank();
   EXPECT_EQ(Int(bank, "userBankLevel"), 2);
   EXPECT_EQ(Int(bank, "userBankCoin"), 0);
   EXPECT_EQ(Int(bank, "giftId"), 7802);
   ASSERT_EQ(Code(SettledBattle(900, 100)), 200);
-  EXPECT_EQ(Int(Bank(), "userBankCoin"), 3 * 60) << "the next level's coins a star";
+  EXPECT_EQ(Int(Bank(), "userBankCoin"), 3 * 50) << "the next level's coins a star";
 }
 
 TEST_F(PiggyHandlers, TheLastLevelRepeatsOnceBroken) {
   Post("/UserService/getUserBasicInfo");
   auto account = *_store.FindAccount(*_store.UidOfToken(token));
   auto doc = json::parse(account.doc).as_object();
-  doc["piggyBank"] = json::object{{"level", 3}, {"coin", 1500}};
+  doc["piggyBank"] = json::object{{"level", 3}, {"coin", 1200}};
   account.doc = json::serialize(doc);
   _store.SaveAccount(account);
   ASSERT_EQ(Code(Break(7803)), 200);
@@ -109,18 +109,18 @@ TEST_F(PiggyHandlers, TheLastLevelRepeatsOnceBroken) {
 }
 
 TEST_F(PiggyHandlers, ARefusedBreakTakesNothing) {
-  ASSERT_EQ(Code(SettledBattle(900, 100)), 200);
+  ASSERT_EQ(Code(SettledBattle(100, 90)), 200);
   const auto coins = Coins();
   EXPECT_EQ(Code(Break(7801)), kNotFull);
   FillBank();
   const struct {
     std::int64_t giftId, coins, code;
-  } refusals[] = {{7802, coins, kNoSuchGoods}, {7801, 49, kTooFewCoins}};
+  } refusals[] = {{7802, coins, kNoSuchGoods}, {7801, 29, kTooFewCoins}};
   for (const auto& r : refusals) {
     SetCoins(r.coins);
     EXPECT_EQ(Code(Break(r.giftId)), r.code) << r.giftId;
     EXPECT_EQ(Coins(), r.coins);
-    EXPECT_EQ(Int(Bank(), "userBankCoin"), 200) << "the bank keeps its coins";
+    EXPECT_EQ(Int(Bank(), "userBankCoin"), 120) << "the bank keeps its coins";
     EXPECT_EQ(Int(Bank(), "userBankLevel"), 1);
   }
 }

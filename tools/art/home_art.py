@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home page's pictures into content/art/home/: the tab icons, the
 player bar's coin, cup and avatar, the settings gear, the tab bar and its
-highlight, badges, the card backs of the five grades and the hero portraits.
+highlight, badges, the piggy bank, the card backs of the five grades and the hero portraits.
 Each picture is a small SVG built from the tables below: change a table, run
 this, commit the pictures."""
 import pathlib
@@ -135,6 +135,23 @@ ICONS.update({
                      '<text x="64" y="98" font-family="sans-serif" font-size="42" font-weight="bold" fill="#fff" '
                      'text-anchor="middle">30</text>'),
 })
+
+# The piggy bank: a pink pig with a coin dropping into the slot on its back.
+PIGGY = ('<path d="M22 70 c-10 -2 -12 -14 -4 -16 c6 -1 6 8 0 8" fill="none" stroke="#2a1f5c" stroke-width="5" '
+         'stroke-linecap="round"/>'
+         f'<rect x="32" y="88" width="16" height="26" rx="6" fill="#ff7fb0" {OUTLINE}/>'
+         f'<rect x="74" y="88" width="16" height="26" rx="6" fill="#ff7fb0" {OUTLINE}/>'
+         f'<ellipse cx="62" cy="72" rx="44" ry="34" fill="url(#g)" {OUTLINE}/>'
+         f'<path d="M40 44 l2 -22 l18 16 z" fill="#ff7fb0" {OUTLINE}/>'
+         f'<ellipse cx="104" cy="74" rx="13" ry="15" fill="#ffc2da" {OUTLINE}/>'
+         '<ellipse cx="100" cy="74" rx="3" ry="5" fill="#2a1f5c"/><ellipse cx="109" cy="74" rx="3" ry="5" fill="#2a1f5c"/>'
+         '<circle cx="84" cy="58" r="6" fill="#2a1f5c"/><circle cx="86" cy="56" r="2" fill="#fff"/>'
+         '<ellipse cx="78" cy="84" rx="8" ry="5" fill="#ff5c95" opacity="0.6"/>'
+         '<rect x="48" y="40" width="28" height="7" rx="3.5" fill="#2a1f5c"/>'
+         '<circle cx="62" cy="20" r="14" fill="#ffd23f" stroke="#2a1f5c" stroke-width="5"/>'
+         '<path d="M59 12 h6 v16 h-6 z" fill="#fff3b0"/>'
+         '<ellipse cx="48" cy="58" rx="20" ry="10" fill="url(#gloss)"/>')
+ICONS.update({"piggy_bank": ("#ffd0e2", "#ff6fa5", PIGGY)})
 
 # Card backs by grade (0 Copper .. 3 Diamonds, 6 Legend): top and bottom colours.
 GRADES = {0: ("#f2b47a", "#a55a2a"), 1: ("#e9f0ff", "#8fa1c4"), 2: ("#ffe680", "#d99a00"),

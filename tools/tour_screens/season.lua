@@ -1,8 +1,9 @@
 -- luacheck: globals drive Tour
--- The home page's two columns: the season's (the season pass, the win streak, the rich
--- man, the on-fire video reward and the offers beside them) and the gifts' (the day's
--- login deal, which opens on the first arrival, the skin deal, the card-select deal and
--- the advert ladder), after a won battle has climbed the streak and earned a ticket.
+-- The home page's two columns: the season's (the season pass, the win streak, the piggy
+-- bank, the rich man, the on-fire video reward and the offers beside them) and the
+-- gifts' (the day's login deal, which opens on the first arrival, the skin deal, the
+-- card-select deal and the advert ladder), after a won battle has climbed the streak,
+-- earned a ticket and dropped its stars into the piggy bank.
 Tour.area = "season"
 local shot, open, stop = Tour.shot, Tour.open, Tour.stop
 
@@ -77,6 +78,12 @@ stop("win_streak", function()
   shot("win_streak", 0.8)
   drive.tap("Claim")
   shot("win_streak_claimed", 2)
+end)
+
+-- The piggy bank after the won battle: the stars it dropped in, against its capacity.
+stop("piggy_bank", function()
+  open("PiggyBankBtn", "PiggyBankPanelView")
+  shot("piggy_bank", 0.8)
 end)
 
 stop("rich_man", function()

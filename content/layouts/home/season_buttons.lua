@@ -1,6 +1,7 @@
 -- The home page's column of season buttons: the season pass, the win streak with its
--- time left and a badge while a prize waits, the weekly activities and the device's
--- timed offers. Each button is a round glossy badge with its caption under it.
+-- time left and a badge while a prize waits, the piggy bank with its coins, the weekly
+-- activities and the device's timed offers. Each button is a round glossy badge with
+-- its caption under it.
 local kit = require("layouts.kit")
 local theme = kit.theme
 local palette = theme.palette
@@ -31,6 +32,16 @@ local superSale = kit.hidden(badge("SuperSaleButton", "💰", palette.danger, "S
 }))
 superSale.components = kit.scripted("UIGiftButton", "Game/Season/SuperSaleButton")
 
+-- The piggy bank's button: the pig in place of a glyph and the coins it holds over the
+-- disc; shown while the bank runs for the player.
+local piggy = kit.hidden(badge("PiggyBankBtn", "", "#ff6fa5", "Piggy", {
+  kit.label({ name = "Coins", text = "", size = 22, bold = true, color = palette.gold, outline = 3,
+    outlineColor = palette.shadow, rect = TIME_RECT }),
+}))
+piggy.children[1].children[1] = kit.picture({ name = "Pig", sprite = theme.homeArt("piggy_bank", 112),
+  rect = kit.rect("fill", { 0, 2 }, { -20, -20 }) })
+piggy.components = kit.scripted("UIPiggyBankButton", "Game/Season/PiggyBankButton")
+
 -- The grand total's button: shown while its week runs.
 local grandTotal = kit.hidden(badge("GrandTotalButton", "🏁", palette.success, "Points"))
 
@@ -58,6 +69,7 @@ return {
   children = {
     badge("SeasonPassButton", "👑", palette.gem, "Pass"),
     streak,
+    piggy,
     richMan,
     grandTotal,
     superSale,

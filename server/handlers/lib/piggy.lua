@@ -16,9 +16,9 @@ piggy.GRANT = 33      -- the commodity type the bank is bought by, and its grant
 -- server charges.
 -- The first bank is small, so that a new player breaks one soon.
 piggy.LEVELS = {
-  { level = 1, maxCoin = 200, starCoin = 40, giftId = 7801, price = 50 },
-  { level = 2, maxCoin = 600, starCoin = 60, giftId = 7802, price = 150 },
-  { level = 3, maxCoin = 1500, starCoin = 100, giftId = 7803, price = 400 },
+  { level = 1, maxCoin = 120, starCoin = 40, giftId = 7801, price = 30 },
+  { level = 2, maxCoin = 400, starCoin = 50, giftId = 7802, price = 100 },
+  { level = 3, maxCoin = 1200, starCoin = 80, giftId = 7803, price = 300 },
 }
 
 --- The player's bank: {level, coin}, made empty at the first level on first use.

@@ -63,6 +63,9 @@ void OfferPurchase::ShowRefusal(std::int32_t code) {
     tools->OpenTip("shop.nocoins.title", "shop.nocoins.doc", "win.btn.yes", nullptr, "");
   else if (code == kSoldOut)
     tools->OpenTip("offer.soldout.title", "offer.soldout.doc", "win.btn.yes", nullptr, "");
+  else if (code == kNotReached)
+    tools->OpenTip("season.refused.notreached.title", "season.refused.notreached.doc", "win.btn.yes", nullptr,
+                   "");
   else
     tools->OpenTip("connection.error.problem.tittle", "connection.error.problem.doc",
                    "connection.error.problem.btn", nullptr, std::to_string(code));

@@ -23,6 +23,8 @@ class OfferPurchase {
   static constexpr std::int32_t kTooFewCoins = 4103;
   /// The server's refusal code for an offer that has no buys left.
   static constexpr std::int32_t kSoldOut = 4107;
+  /// The server's refusal code for goods not yet earned (a piggy bank not yet full).
+  static constexpr std::int32_t kNotReached = 4106;
 
   /// Buys offer `goodsId` of commodity `type`; `buyButton` is made interactable again
   /// when the purchase is refused.

@@ -25,6 +25,7 @@ std::int32_t CurrentCups() {
 }  // namespace
 
 void PiggyBankManager::BattleCount(std::int32_t value) {
+  PATCHABLE(BattleCount, value);
   _battleCount = value;
   Preferences::SetInt(kBattleCountKey, value);
 }
@@ -162,6 +163,14 @@ void UIPiggyBankPanelView::Open(bool isPositive) {
 void UIPiggyBankPanelView::Close() {
   PATCHABLE(Close);
   CallLua("Close");
+}
+
+void UIPiggyBankPanelView::StartFromQueue(Types::PopupWindowType winType, bool isPositive,
+                                          engine::Ref<engine::Object>) {
+  _winType = winType;
+  IsPositive = isPositive;
+  Init();
+  Open(isPositive);
 }
 
 }  // namespace Pelorin::Match3::Views

@@ -68,6 +68,9 @@ class UIPiggyBankPanelView : public PopupWindow {
   bool MobileBackDismiss() override;
   void Open(bool isPositive) override;
   void Close() override;
+  /// The popup queue's opening: the script's "Init", then its "Open".
+  ZIN_HIDDEN void StartFromQueue(Types::PopupWindowType winType, bool isPositive,
+                                 engine::Ref<engine::Object> param) override;
 };
 
 }  // namespace Pelorin::Match3::Views

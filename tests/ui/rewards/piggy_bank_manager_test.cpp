@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/script/lua_state.h"
 #include "engine/script/lua_table_value.h"
+#include "engine/ui/ui_fixture.h"
 #include "net/http_service.h"
 #include "records/lua_datas/account_records.h"
 #include "records/lua_datas/data_auto_register.h"
@@ -84,6 +85,32 @@ TEST_F(PiggyBank, CountingStartsOnceAndStartsAnewAfterAClear) {
   EXPECT_EQ(bank->BattleCount(), 0);
   bank->InitCache();
   EXPECT_EQ(Preferences::GetInt(PiggyBankManager::kCupCountKey, -1), 500);
+}
+
+/// The popup queue opens the panel through its script: the script's "Init",
+/// then its "Open" with the queue's flag (a view that only ran the base opening would
+/// show a panel its script never filled).
+class PiggyBankPanel : public engine::testing::UiTest {
+ protected:
+  void TearDown() override {
+    lua->Run(
+        "Native.patch(Native.UIPiggyBankPanelView, 'Init', nil) "
+        "Native.patch(Native.UIPiggyBankPanelView, 'Open', nil)");
+    UiTest::TearDown();
+  }
+  engine::Ref<engine::LuaState> lua = engine::MakeRef<engine::LuaState>();
+};
+
+TEST_F(PiggyBankPanel, TheQueueRunsTheScriptsInitThenItsOpen) {
+  lua->Run(R"(
+    calls = ''
+    Native.patch(Native.UIPiggyBankPanelView, 'Init', function() calls = calls .. 'init,' end)
+    Native.patch(Native.UIPiggyBankPanelView, 'Open', function(_, asked) calls = calls .. tostring(asked) .. ',' end)
+  )");
+  auto view = Make("Panel")->Owner().AddComponent<Views::UIPiggyBankPanelView>();
+  view->StartFromQueue(Types::PopupWindowType::PiggyBank, true, nullptr);
+  EXPECT_EQ(lua->Globals()->Get<std::string>("calls"), "init,true,");
+  EXPECT_EQ(view->WinType(), Types::PopupWindowType::PiggyBank);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 -- after "Open"): both players' portraits, flags, names and scores, the lettered
 -- headline, the stars, the cups and coins the battle moved and the doubled-cups note.
 -- "Open" then brings the parts in one after another; the button home comes last and
--- ends the result stage once.
+-- ends the result stage once. The battle's stars also drop into the piggy bank.
+local PiggyBank = require("Game/Season/PiggyBank")
+
 local UIResultPanel = {}
 UIResultPanel.__index = UIResultPanel
 
@@ -106,6 +108,7 @@ function UIResultPanel:Init()
   self.cups = over and over.rewardCup or 0
   self.coins = over and over.coins or 0
   self.doubled = over ~= nil and over.doubleCup >= 2
+  if over then PiggyBank.AfterBattle(self.stars) end
   setText(field(self.view, "_crownText"), "0")
   setText(field(self.view, "_coinText"), "0")
   local stars = field(self.view, "_resultStarView")
