@@ -1,8 +1,7 @@
-// The mini-mastermind perk: which of the board's possible swaps it makes together (the
+// The mini-mastermind perk's choice of the board's possible swaps to make together: the
 // best shapes first, never two that get in each other's way, never a single special's
-// or one that moves a weapon, a bat or a butterfly), and a whole use on a board: the
-// swaps made, the board handed to the match check with "Next", and an empty board
-// finishing all the same.
+// or one that moves a weapon, a bat or a butterfly. Its uses on a board are in the
+// table of cases.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -29,7 +28,6 @@ class MiniMastermindTest : public PerksTest {
   void SetUp() override {
     PerksTest::SetUp();
     Layout<Views::MiniMastermindView>(kMastermind);
-    Tools::SignalBus::OnNext.Add([this] { ++events["Next"]; });
   }
   void TearDown() override {
     Utilities::DetectUtil::Release();
@@ -72,49 +70,6 @@ TEST_F(MiniMastermindTest, ChoosesTheBestShapesThatStayOutOfEachOthersWay) {
   EXPECT_EQ(chosen[0], line5) << "the five-in-a-row first";
   EXPECT_EQ(chosen[1], far);
   EXPECT_EQ(chosen[2], line3);
-}
-
-TEST_F(MiniMastermindTest, MakesItsSwapsAndHandsTheBoardToTheMatchCheck) {
-  // One swap: the 'a' of (3, 0) into (2, 0) lines up three.
-  Board({"aaba", "cdef", "efcd"});
-  Utilities::DetectUtil::Init(grid, false);
-  auto view = View();
-  auto moved = At(3, 0)->MatchItem;
-  Press(view);
-  Seconds(3);
-  EXPECT_EQ(At(2, 0)->MatchItem, moved);
-  EXPECT_TRUE(driver->IsStraightCheckMatch) << "the next check runs on the board as it stands";
-  EXPECT_EQ(events["Next"], 1);
-  EXPECT_EQ(events["Finish"], 0) << "the battle goes on as after a move";
-  EXPECT_FALSE(view->GetIsExecuting());
-}
-
-TEST_F(MiniMastermindTest, ABoardWithoutASwapStillFinishesWithNext) {
-  Board({"abc", "bca", "cab"});
-  Utilities::DetectUtil::Init(grid, false);
-  auto view = View();
-  const auto before = At(0, 0)->MatchItem;
-  Press(view);
-  Seconds(3);
-  EXPECT_EQ(At(0, 0)->MatchItem, before);
-  EXPECT_EQ(events["Next"], 1);
-  EXPECT_FALSE(view->GetIsExecuting());
-}
-
-// The battle ends before the finger's swap: the board stays as it was and the battle
-// hears nothing more of the perk.
-TEST_F(MiniMastermindTest, AQuitBeforeTheSwapLeavesTheBoardAndTheHubAlone) {
-  Board({"aaba", "cdef", "efcd"});
-  Utilities::DetectUtil::Init(grid, false);
-  auto view = View();
-  const auto moved = At(3, 0)->MatchItem;
-  Press(view);
-  Seconds(0.2);  // the finger shows; it moves after half a second
-  view->GetSceneObject()->Destroy();
-  Seconds(3);
-  EXPECT_EQ(At(3, 0)->MatchItem, moved);
-  EXPECT_EQ(events["Next"], 0);
-  EXPECT_EQ(events["Finish"], 0);
 }
 
 }  // namespace
