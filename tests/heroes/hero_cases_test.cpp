@@ -16,6 +16,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle/level_presenter.h"
+#include "battle/link/custom_net_data.h"
 #include "board/detect_util.h"
 #include "config/battle_resource_loader.h"
 #include "engine/anim/animation_clip.h"
@@ -64,7 +65,9 @@ using HeroRef = engine::Ref<BaseSkillView>;
 /// A hero's own checks beyond the table's columns, run on the board its use or ending left.
 using HeroCheck = std::function<void(HeroCasesTest&, const HeroRef&)>;
 
-enum class Mover { Player, Robot };
+/// Who uses the hero: the player, the robot, or the opponent over the link, whose use
+/// this client replays from the relayed picks and moves.
+enum class Mover { Player, Robot, Opponent };
 enum class Ending { Cancel, Timeout, Quit };
 
 /// One board of a hero's use and what the hero's rule makes of it.
@@ -201,7 +204,7 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     HeroTest::TearDown();
   }
 
-  void RunUse(const HeroRow& row, const Use& use, bool beforeBoard = false);
+  void RunUse(const HeroRow& row, const Use& use, bool beforeBoard = false, bool replayed = false);
   void RunEnding(const HeroRow& row, Ending ending, double midAt = 0);
 
   /// The cells of the board whose letter is one of `letters`.
@@ -295,7 +298,7 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
   /// Hands the hero to the hub (a cancel or a time-up from the battle reaches it there).
   void Seat(const HeroRef& hero, Mover mover) {
     _cards = engine::SceneObject::Create("CardPresenter")->AddComponent<Presenters::CardPresenter>();
-    (mover == Mover::Robot ? _cards->OpRole : _cards->UserRole) = hero;
+    (mover == Mover::Player ? _cards->UserRole : _cards->OpRole) = hero;
     _cards->Init();
     controller->CardPresenter = _cards;
   }
@@ -307,6 +310,8 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     hero->Owner().DestroyNow();
     Utilities::DetectUtil::Release();
     Datas::BattleInfo::GenInfo->SidePlayer = "me";
+    Datas::BattleInfo::GenInfo->IsFirst = false;
+    net->PlayType = Types::PlayType::LocalAI;
     raised.clear();
   }
   /// Runs what the battle runs once the board has settled, until the skill has ended.
@@ -327,6 +332,20 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
     Tools::RandomTool::SetSeed(seed);
   }
   void Act(const HeroRef& hero, const Use& use, Endings::Act act);
+  /// The opponent's pick or swipe, as the link relays it.
+  void Relay(const Use& use) {
+    if (use.pick.first >= 0) {
+      auto click = engine::MakeRef<Datas::CellClickData>();
+      click->X = use.pick.first, click->Y = use.pick.second;
+      net->OnCellClick(click);
+    }
+    if (!use.swipe.empty()) {
+      auto move = engine::MakeRef<Datas::MoveData>();
+      move->FromX = use.swipe[0], move->FromY = use.swipe[1], move->ToX = use.swipe[2],
+      move->ToY = use.swipe[3];
+      net->OnMove(move);
+    }
+  }
 
   engine::Ref<Presenters::CardPresenter> _cards;
   std::multiset<char> _before;
@@ -492,8 +511,9 @@ void HeroCasesTest::Act(const HeroRef& hero, const Use& use, Endings::Act act) {
 }
 
 /// Runs the hero's skill on the use's board and checks what its rule says.
-void HeroCasesTest::RunUse(const HeroRow& row, const Use& use, bool beforeBoard) {
+void HeroCasesTest::RunUse(const HeroRow& row, const Use& use, bool beforeBoard, bool replayed) {
   SCOPED_TRACE(use.label.empty() ? std::string(row.name) : row.name + std::string(": ") + use.label);
+  const Mover mover = replayed ? Mover::Opponent : use.mover;
   SetUpBattle(use.board, use.colours, use.seed);
   for (const auto& [x, y, type] : use.specials) Put(x, y, type, At(x, y)->MatchItem->ColorType);
   std::vector<std::pair<engine::Ref<ItemView>, std::pair<int, int>>> before;
@@ -501,14 +521,19 @@ void HeroCasesTest::RunUse(const HeroRow& row, const Use& use, bool beforeBoard)
     for (int x = 0; x < grid->Width; ++x)
       if (auto item = At(x, y)->MatchItem) before.push_back({item, {x, y}});
 
-  if (use.mover == Mover::Robot) OpponentsTurn();
+  if (mover != Mover::Player) OpponentsTurn();
+  if (mover == Mover::Opponent) {
+    // The opponent leads on its own client, so the mover's colour is the same on both.
+    net->PlayType = Types::PlayType::NetPlayer;
+    Datas::BattleInfo::GenInfo->IsFirst = true;
+  }
   const int width = grid->Width, height = grid->Height;
   if (beforeBoard) grid->Width = grid->Height = 0;  // the grid is there, its cells are not yet
   auto hero = Make(row.name, use.bare);
   grid->Width = width;
   grid->Height = height;
   if (!use.bare) ShowParts(hero);
-  Seat(hero, use.mover);
+  Seat(hero, mover);
   const int children = hero->GetTransform()->ChildCount();
   Tools::RandomTool::SetSeed(use.seed);
   RefillCounter refills;
@@ -517,8 +542,12 @@ void HeroCasesTest::RunUse(const HeroRow& row, const Use& use, bool beforeBoard)
   hero->ExecuteCard();
   if (use.pick.first >= 0 || !use.swipe.empty()) {
     Seconds(2.0);  // the tip is up and the board waits for the touch
-    if (use.pick.first >= 0) hero->OnClickCell(At(use.pick.first, use.pick.second)->transform);
-    if (!use.swipe.empty()) Act(hero, use, Endings::Act::Swipe);
+    if (mover == Mover::Opponent) {
+      Relay(use);
+    } else {
+      if (use.pick.first >= 0) hero->OnClickCell(At(use.pick.first, use.pick.second)->transform);
+      if (!use.swipe.empty()) Act(hero, use, Endings::Act::Swipe);
+    }
   }
   if (use.showsAt > 0) {
     Seconds(use.showsAt);
@@ -690,6 +719,13 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
 
 TEST_P(HeroCasesTest, TakesTheCellsAndMakesTheDrawsItsRuleStates) {
   for (const auto& use : GetParam().uses) RunUse(GetParam(), use);
+}
+
+// The opponent's use, replayed on this client from what the link relays, makes the same
+// board and the same draws as the player's own: the two clients stay alike.
+TEST_P(HeroCasesTest, ReplayedForTheOpponentMakesTheSameBoardAndDraws) {
+  for (const auto& use : GetParam().uses)
+    if (use.mover == Mover::Player) RunUse(GetParam(), use, false, true);
 }
 
 TEST_P(HeroCasesTest, CancelledMidEffectEndsCleanly) {
@@ -1212,13 +1248,16 @@ const HeroRow kHeroes[] = {
      // The bones fly onto their items.
      {.cancelAt = 6.2, .timeoutAt = 6.2, .quitAt = 6.2}},
     {"LazerBeam",
-     // The robot's pick (its own generator, none of the battle's) can only be the one item;
-     // its cross holds nothing else. The blast's completion and the finish each say "Finish".
-     {{.board = {"___", "_c_", "___"},
+     {// The robot's pick (its own generator, none of the battle's) can only be the one item;
+      // its cross holds nothing else. The blast's completion and the finish each say "Finish".
+      {.label = "the robot's",
+       .board = {"___", "_c_", "___"},
        .taken = {{1, 1}},
        .seconds = 8,
        .finishes = 2,
-       .mover = Mover::Robot}},
+       .mover = Mover::Robot},
+      // The player's touch on the one item.
+      {.board = {"___", "_c_", "___"}, .taken = {{1, 1}}, .seconds = 8, .finishes = 2, .pick = {1, 1}}},
      // Waiting for its cell; the quit comes as the beams strike.
      {.quitAt = 1.0, .act = Endings::Act::Touch}},
     {"MatchstickMen",

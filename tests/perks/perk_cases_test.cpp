@@ -73,7 +73,7 @@ struct Use {
   int finishes = 1;           ///< "Finish" events
   bool cancels = false;       ///< nothing to act on: the use cancels itself and the perk stays ready
   double seconds = 4;         ///< long enough for the whole effect
-  Side side = Side::Own;
+  bool ownOnly = false;       ///< the case's steps are the own player's: no replay for the opponent
   PerkStep check = {};
 };
 
@@ -148,7 +148,7 @@ class PerkCasesTest : public PerksTest, public ::testing::WithParamInterface<Per
     PerksTest::TearDown();
   }
 
-  void RunUse(const PerkRow& row, const Use& use);
+  void RunUse(const PerkRow& row, const Use& use, Side side = Side::Own);
   void RunEnding(const PerkRow& row, Ending ending);
 
   /// The board as rows of colour letters; '.' for a cell without an item.
@@ -189,7 +189,8 @@ class PerkCasesTest : public PerksTest, public ::testing::WithParamInterface<Per
       Utilities::DetectUtil::Release();
       Utilities::DetectUtil::Init(grid, false);  // the swaps are the board's swap scan
     }
-    BattleInfo::GenInfo->IsFirst = true;  // the own player leads: colour a
+    // The mover leads (colour a): the own player, or on its own client the opponent.
+    BattleInfo::GenInfo->IsFirst = side == Side::Own;
     events.clear();
     if (side == Side::Own) {
       SetTurn(true);
@@ -211,31 +212,32 @@ class PerkCasesTest : public PerksTest, public ::testing::WithParamInterface<Per
   }
 };
 
-void PerkCasesTest::RunUse(const PerkRow& row, const Use& use) {
+void PerkCasesTest::RunUse(const PerkRow& row, const Use& use, Side side) {
   SCOPED_TRACE(use.label.empty() ? std::string(row.name) : row.name + std::string(": ") + use.label);
-  auto view = Start(row, use.board, use.side);
+  auto view = Start(row, use.board, side);
   if (use.before) use.before(*this, view);
   RandomTool::SetSeed(use.seed);
-  if (use.side == Side::Own)
+  if (side == Side::Own)
     Press(view);
   else
     perks->OnExecOtherPerks(row.id);
-  for (auto pick : use.picks) Touch(view, use.side, pick);
+  for (auto pick : use.picks) Touch(view, side, pick);
   if (use.during) use.during(*this, view);
   Seconds(use.seconds);
 
   if (use.after) EXPECT_EQ(Letters(), *use.after);
   EXPECT_EQ(DrawsSince(use.seed, RandomTool::Next()), use.draws);
   EXPECT_FALSE(view->GetIsExecuting());
+  const bool available = side == Side::Own ? perks->IsUserPerks1Available : perks->IsOpPerks1Available;
   if (use.cancels) {
     EXPECT_EQ(events["Back"], 1) << "the flow leaves the perk state";
     EXPECT_EQ(events["Finish"], 0);
-    EXPECT_TRUE(perks->IsUserPerks1Available);
+    EXPECT_TRUE(available);
     EXPECT_EQ(view->GetClickState(), PerksBtnClickType::NonClicked)
         << "a cancel inside the use leaves it ready";
   } else {
     EXPECT_EQ(events["Finish"], use.finishes);
-    if (use.side == Side::Own) EXPECT_FALSE(perks->IsUserPerks1Available) << "the slot is used";
+    EXPECT_FALSE(available) << "the slot is used";
   }
   EXPECT_FALSE(perks->CurPerks);
   if (use.check) use.check(*this, view);
@@ -328,6 +330,13 @@ void PerkCasesTest::RunEnding(const PerkRow& row, Ending ending) {
 
 TEST_P(PerkCasesTest, ChangesTheCellsAndMakesTheDrawsItsRuleStates) {
   for (const auto& use : GetParam().uses) RunUse(GetParam(), use);
+}
+
+// The opponent's use, replayed on this client from the relayed id and picks, makes the
+// same board and the same draws as the own: the two clients stay alike.
+TEST_P(PerkCasesTest, ReplayedForTheOpponentMakesTheSameBoardAndDraws) {
+  for (const auto& use : GetParam().uses)
+    if (!use.ownOnly) RunUse(GetParam(), use, Side::Opponent);
 }
 
 TEST_P(PerkCasesTest, CancelledEndsCleanly) { RunEnding(GetParam(), Ending::Cancel); }
@@ -458,6 +467,7 @@ const PerkRow kPerks[] = {
        .after = Rows{"aaa", "aaa"},
        .cancels = true,
        .seconds = 2.5,
+       .ownOnly = true,  // the press again is the own button's
        .check =
            [](PerkCasesTest& t, const PerkRef& view) {
              PerkCasesTest::Press(view);
