@@ -111,7 +111,6 @@ struct Endings {
   bool outlivesTurn = false;  ///< a skill run to its end leaves its effect up until the turn ends
   Cells restoredOnQuit = {};  ///< cells whose item the quit puts back (the others stay as they were)
   bool secondPhase = false;   ///< the ending comes in the phase the battle starts once the board settles
-  bool dims = true;           ///< the board is dimmed while the skill runs
   std::function<void(HeroCasesTest&)> prepare = {};  ///< board changes the hero needs for its effect
   std::function<void(HeroCasesTest&, Ending)> afterwards = {};  ///< the hero's own checks once ended
 };
@@ -620,7 +619,7 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
   Seconds(at);
   ASSERT_TRUE(hero->GetIsSkillActivating());
   const auto shadow = driver->_blackShadow->GetSceneObject();
-  if (e.dims) EXPECT_TRUE(shadow->ActiveSelf()) << "the board is dimmed while the skill runs";
+  EXPECT_TRUE(shadow->ActiveSelf()) << "the board is dimmed while the skill runs";
   if (!e.cancellable) EXPECT_FALSE(hero->GetIsCancelAvailable());
   const bool stops = ending == Ending::Quit || (ending == Ending::Cancel && e.cancellable) ||
                      (ending == Ending::Timeout && waits && !acted);
