@@ -107,6 +107,7 @@ struct Endings {
   double cancelMidAt = 0;     ///< a waiting hero is also cancelled this long after its act (0: not)
   bool cancellable = true;    ///< a cancel stops the skill (the worm walks on regardless)
   int finishesRunningOn = 1;  ///< "Finish" events of a skill an ending lets run to its end
+  int nextsRunningOn = -1;    ///< and its "Next" events (-1: not looked at)
   bool leavesStep = false;    ///< a skill run to its end leaves its follow-up parked, for the quit to drop
   bool outlivesTurn = false;  ///< a skill run to its end leaves its effect up until the turn ends
   Cells restoredOnQuit = {};  ///< cells whose item the quit puts back (the others stay as they were)
@@ -632,7 +633,7 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
     case Ending::Timeout: driver->ShowTimeup(); break;
     case Ending::Quit: _cards->EndBattle(); break;
   }
-  Seconds(12);
+  Seconds(waits ? 25 : 12);  // the targeted heroes' later stages come late
   if (!stops) RunToItsEnd(hero);
 
   EXPECT_FALSE(hero->GetIsSkillActivating());
@@ -648,6 +649,7 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
   } else {
     EXPECT_EQ(Raised("OnFinish") - finishesBefore, e.finishesRunningOn) << "the skill runs to its end";
     EXPECT_EQ(Raised("OnCancelSkill"), cancelsBefore);
+    if (e.nextsRunningOn >= 0) EXPECT_EQ(Raised("OnNext") - nextsBefore, e.nextsRunningOn);
   }
   if (ending == Ending::Quit)
     EXPECT_EQ(Settled(e.restoredOnQuit, board), board) << "the board changed after the quit";
@@ -1229,11 +1231,13 @@ const HeroRow kHeroes[] = {
        .continuations = 1,
        .leavesStep = true}},
      // The arrows are out; a time-up lets the explosion hand the board over and the battle
-     // run the second step, which leaves the follow-up parked.
+     // run the second step, which goes to the match check at once and leaves the
+     // follow-up parked.
      {.board = {"cdefc", "defcd", "efcde", "fcdef", "cdefc"},
       .cancelAt = 4.0,
       .timeoutAt = 4.0,
       .quitAt = 4.0,
+      .nextsRunningOn = 1,
       .leavesStep = true}},
     {"Jojo",
      {// One item of a colour neither player owns, the 'c' in the middle: one draw makes it a
