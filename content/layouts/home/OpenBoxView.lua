@@ -4,6 +4,7 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing, theme.sprites
 local art = theme.homeArt
+local box = require("layouts.home.box")
 
 -- One prize of the row: its picture and its count.
 local prize = {
@@ -29,19 +30,10 @@ return {
   children = {
     kit.label({ name = "Title", text = "", size = font.title, bold = true, color = palette.gold, outline = 5,
       outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0.5 }, { 0, 520 }, { 900, 110 }) }),
-    {
-      name = "BoxButton",
-      rect = kit.rect({ 0.5, 0.5 }, { 0, 120 }, { 420, 420 }),
+    box("BoxButton", kit.rect({ 0.5, 0.5 }, { 0, 120 }, { 420, 420 }), {
       image = { color = "#ffffff00" },
       button = { normalColor = "#ffffff", pressedColor = "#e8e8ff" },
-      clips = {
-        { name = "Shake", length = 0.6, wrap = "loop",
-          curves = { { path = "Box", property = "rotation.z",
-            keys = { { 0, 0 }, { 0.1, 6 }, { 0.2, -6 }, { 0.3, 0 }, { 0.6, 0 } } } } },
-        default = "Shake",
-      },
-      children = { kit.picture({ name = "Box", sprite = art("box_20001", 400), rect = kit.rect("fill") }) },
-    },
+    }),
     kit.label({ name = "Hint", text = "", size = font.body, color = palette.onColor,
       rect = kit.rect({ 0.5, 0.5 }, { 0, -170 }, { 800, 70 }) }),
     {
