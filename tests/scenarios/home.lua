@@ -27,6 +27,47 @@ assert(not collectShown, "no collect-prize view before a claim")
 drive.waitFor(function() return pressable("PlayButton") end, 5)
 drive.wait(0.5)
 drive.screenshot("home_tab_home.png")
+-- The home load finds every asset and every part it asks for: its page assets (the
+-- box animation among them) and each view's parts in the home layouts.
+drive.waitFor(function()
+  return drive.logged("TD:PageRes:LocalAtlas --Load complete") > 0
+    and drive.logged("TD:PageRes:BoxSpines --Load complete") > 0
+end, 5)
+for _, warning in ipairs({ "no asset at address", ": no part at ", "lacks its component" }) do
+  assert(drive.logged(warning) == 0, "the home load warns: " .. warning)
+end
+assert(Native.ConfigResourceLoader.Instance():GetBoxSpine() ~= nil, "the page keeps its box animation")
+
+-- A run that catches fire: the big flame burns, and the on-fire animation plays once,
+-- the chosen hero beside its badge of wins, then goes.
+local onfire = home().HomePagePresenter.UIOnfire
+local function shown(path) return Native.HomeUITools.Find(onfire:Owner(), path):ActiveInHierarchy() end
+assert(not shown("Flame") and not shown("Time"), "no fire without a run")
+Native.HttpService.Instance().LoginResult.currentWinCount = 3
+onfire:firefire()
+drive.wait(0.6)
+assert(shown("Flame") and shown("Anim/Person") and shown("Anim/WinCount"), "the run catches fire")
+assert(not shown("Time"), "no time left without a timed fire")
+drive.screenshot("home_onfire.png")
+drive.waitFor(function() return not shown("Anim/Person") end, 3)
+onfire:firefire()
+drive.wait(0.1)
+assert(not shown("Anim/Person"), "the animation plays once a run")
+Native.HttpService.Instance().LoginResult.currentWinCount = 0
+onfire:SetFireState()
+assert(not shown("Flame"), "a lost run puts the fire out")
+-- A timed fire burns without a run and shows its time left.
+local info = Native.HttpService.Instance().InitInfo
+info.fireTime = Native.LurvikTools.Instance():GetTimeStamp(false) + 3600 * 1000
+onfire:SetFireState()
+drive.wait(0.2)
+assert(shown("Flame") and shown("Time"), "a timed fire burns")
+local left = Native.HomeUITools.Find(onfire:Owner(), "Time"):GetComponentOfType("UiText"):Text()
+assert(left:match("^0:59:%d%d$") or left == "1:00:00", "the time left of a timed fire: " .. left)
+drive.screenshot("home_onfire_timed.png")
+info.fireTime = 0
+onfire:SetFireState()
+assert(not shown("Flame") and not shown("Time"), "a burnt-out fire shows no time")
 
 local bar = home().uIHomeBottomView
 -- The player's bar slides up out of the window on the tournament and album tabs and

@@ -107,8 +107,9 @@ ICONS.update({
                   '<rect x="20" y="38" width="88" height="8" rx="4" fill="url(#gloss)"/>'),
 })
 
-# Fire of a winning run: five or ten games (a flame with its number), a timed run (a
-# flame with a clock), the protection card, the wheel's star and the month card.
+# Fire of a winning run: the flame itself (the home page's on-fire sign), five or ten
+# games (a flame with its number), a timed run (a flame with a clock), the protection
+# card, the wheel's star and the month card.
 FLAME = (f'<path d="M64 10 c10 22 40 36 40 70 a40 40 0 0 1 -80 0 c0 -18 10 -28 18 -36 c0 14 6 22 12 24 '
          f'c-6 -20 0 -40 10 -58 z" fill="url(#g)" {OUTLINE}/>'
          '<path d="M64 62 c8 10 18 18 18 32 a18 18 0 0 1 -36 0 c0 -12 10 -20 18 -32 z" fill="#fff3b0"/>'
@@ -117,6 +118,7 @@ BADGE = ('<circle cx="96" cy="96" r="24" fill="#2a1f5c"/>'
          '<text x="96" y="106" font-family="sans-serif" font-size="30" font-weight="bold" fill="#fff" '
          'text-anchor="middle">{text}</text>')
 ICONS.update({
+    "flame": ("#ffd23f", "#ff4f1c", FLAME),
     "icon_fire5": ("#ffd23f", "#ff4f1c", FLAME + BADGE.format(text="5")),
     "icon_fire10": ("#ffe27a", "#e8203f", FLAME + BADGE.format(text="10")),
     "icon_firetime": ("#ffd23f", "#ff7a1c",

@@ -72,6 +72,38 @@ local function popTip(name, rect)
   }
 end
 
+-- The on-fire animation, under the counter: once a run of wins catches fire, the chosen
+-- hero pops out with a badge of the wins, stays a moment and goes (its script plays it).
+local onfireAnim = {
+  name = "Anim",
+  rect = kit.rect({ 0, 0 }, { 0, -16 }, { 340, 170 }, { 0, 1 }),
+  canvas = { sortingOrder = 290 },
+  components = kit.scripted("UIMainPageOnfireAnim", "Game/Home/OnfireAnim"),
+  clips = {
+    kit.scaleClip("Play", 0.3, nil, { { 0, 0.3 }, { 0.2, 1.08 }, { 0.3, 1 } }),
+    kit.scaleClip("Stay", 0.8, "Person", { { 0, 1 }, { 0.4, 1.06 }, { 0.8, 1 } }, "loop"),
+    kit.scaleClip("Finish", 0.25, nil, { { 0, 1 }, { 0.25, 0 } }),
+  },
+  children = {
+    kit.hidden(kit.picture({ name = "Person", sprite = art("card_101", { 130, 160 }),
+      rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 130, 160 }, { 0, 0.5 }) })),
+    kit.hidden({
+      name = "WinCount",
+      rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 210, 124 }, { 1, 0.5 }),
+      image = { sprite = sprites.pill, type = "sliced", raycast = false },
+      children = {
+        kit.label({ name = "Title", text = "", size = 30, bold = true, color = palette.gold, outline = 3,
+          outlineColor = palette.shadow, rect = kit.rect({ 0.5, 1 }, { 0, -10 }, { 196, 50 }, { 0.5, 1 }) }),
+        kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.onColor, outline = 3,
+          outlineColor = palette.shadow, rect = kit.rect({ 0.5, 0 }, { 0, 12 }, { 196, 44 }, { 0.5, 0 }) }),
+      },
+    }),
+  },
+}
+
+-- The on-fire counter: a flame for each win of the run (up to three) with the wins out
+-- of three under them, the big flame that burns while the player is on fire and, while
+-- a timed fire runs, its time left.
 local onfire = {
   name = "Onfire",
   rect = kit.rect({ 0, 1 }, { spacing.l, -TOP_HEIGHT - 50 }, { 300, 130 }, { 0, 1 }),
@@ -84,14 +116,24 @@ local onfire = {
       rect = kit.rect("fill", { 0, 0 }, { -24, 0 }),
       components = { { type = "UIMainPageOnfireCountView" } },
       children = {
-        fire("Fire1", 18), fire("Fire2", 88), fire("Fire3", 158),
+        fire("Fire1", 14), fire("Fire2", 76), fire("Fire3", 138),
         kit.label({ name = "Text", text = "", size = 24, bold = true, color = palette.onColor,
-          outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 18, 6 }, { 250, 34 }, { 0, 0 }),
+          outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 18, 6 }, { 170, 34 }, { 0, 0 }),
           align = "left" }),
       },
     },
+    { name = "FlameBack", rect = kit.rect({ 1, 0.5 }, { -10, 0 }, { 88, 110 }, { 1, 0.5 }),
+      image = { sprite = sprites.button, type = "sliced", color = "#ffffff18", raycast = false } },
+    kit.icon({ name = "FlameDim", sprite = art("flame", 96), color = "#ffffff40",
+      rect = kit.rect({ 1, 0.5 }, { -16, 12 }, { 76, 76 }, { 1, 0.5 }) }),
+    kit.hidden(kit.icon({ name = "Flame", sprite = art("flame", 96),
+      rect = kit.rect({ 1, 0.5 }, { -16, 12 }, { 76, 76 }, { 1, 0.5 }) })),
+    kit.hidden(kit.label({ name = "Time", text = "", size = 22, bold = true, color = palette.gold,
+      outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 1, 0 }, { -10, 6 }, { 110, 34 }, { 1, 0 }),
+      align = "right" })),
     kit.hidden(kit.label({ name = "Value", text = "", size = 24, bold = true, color = palette.gold,
       outline = 3, outlineColor = palette.shadow, rect = kit.rect({ 0, 0 }, { 0, -36 }, { 300, 34 }, { 0, 0 }) })),
+    onfireAnim,
     popTip("FireTip", kit.rect({ 0, 0 }, { 0, -12 }, { 480, 0 }, { 0, 1 })),
   },
 }

@@ -71,6 +71,10 @@ local strip = {
     },
     kit.button({ name = "ClaimButton", text = "Claim", active = false, color = palette.success, size = 30,
       rect = kit.rect({ 1, 0.5 }, { 0, 0 }, { 150, 84 }, { 1, 0.5 }) }),
+    -- How many reached steps wait to be claimed, on the claim button's corner when more than one.
+    kit.badge({ name = "CountDot", at = { 1, 0.5 }, pos = { 4, 40 }, size = 48 }),
+    kit.hidden(kit.label({ name = "Count", text = "", size = 24, bold = true, color = palette.onColor,
+      rect = kit.rect({ 1, 0.5 }, { 4, 40 }, { 48, 48 }) })),
     { name = "Templates", active = false, rect = kit.rect("fill"),
       children = {
         prize("Prop", "UIHomeProgressPropGift", { address = "art/perks/perk_203.svg", size = { 128, 128 } }),

@@ -53,7 +53,18 @@ function CupProgress:Refresh()
   local strip = self:View()._homeProgressPrizeInfo
   if strip and step then strip:Init({ step }, STRIP_DELAY, false) end
   HomeUI.Show(self, "Strip", step ~= nil)
-  HomeUI.Show(self, "Strip/ClaimButton", step ~= nil and CupRoad.State(step) == "ready")
+  local ready = step ~= nil and CupRoad.State(step) == "ready"
+  HomeUI.Show(self, "Strip/ClaimButton", ready)
+  self:ShowWaiting(strip, ready)
+end
+
+--- The number of reached steps that wait, on the claim button, when more than one does.
+function CupProgress:ShowWaiting(strip, ready)
+  local waiting = ready and CupProgress.GetPrizeItemsCountByCup(nil, CupRoad.BestCups()) or 0
+  local count = strip and strip._prizeCountText
+  if count then count:SetText(tostring(waiting)) end
+  HomeUI.Show(self, "Strip/CountDot", waiting > 1)
+  HomeUI.Show(self, "Strip/Count", waiting > 1)
 end
 
 function CupProgress:Claim()
