@@ -1,6 +1,7 @@
 // The home page's shared feedback and the daily mode's entry: the pop tip's show,
 // give-way and popup rules, the daily mode button's gate, countdown and red dot, the
-// expression panel's closing and the update prompt's store page.
+// expression panel's closing, the update prompt's store page and the parts of the
+// recovery question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -442,6 +443,28 @@ TEST_F(NameEffect, AnUnknownLevelTakesTheFontAndMaterialButKeepsTheColour) {
   effect->m_vip = false;
   effect->Apply();
   EXPECT_FALSE(player->IsEnabled());
+}
+
+// The recovery question shows the found account's name, cups and coins beside Yes, No
+// and the cross: the view takes each from its own layout, the values and not their
+// captions, for its script to fill and answer.
+TEST_F(HomeDialogs, TheRecoveryQuestionTakesTheAccountsFactsAndItsButtonsFromItsLayout) {
+  Ref<SceneObject> root;
+  ASSERT_NO_THROW(root = engine::LayoutLoader::BuildFile("layouts/Prefabs/RecoveryView.lua",
+                                                         zintaro::testing::ContentDir(), nullptr));
+  auto view = root->GetComponent<UIRecoveryView>();
+  ASSERT_TRUE(view);
+  const auto path = [](const engine::Component* part) -> std::string {
+    if (!part) return "none";
+    const auto parent = part->Owner().GetTransform()->Parent();
+    return (parent ? parent->Owner().Name() + "/" : "") + part->Owner().Name();
+  };
+  EXPECT_EQ(path(view->_nameText.Get()), "Name/Value");
+  EXPECT_EQ(path(view->_crownText.Get()), "Cups/Value");
+  EXPECT_EQ(path(view->_coinText.Get()), "Coins/Value");
+  EXPECT_EQ(path(view->_yesBtn.Get()), "Body/YesButton");
+  EXPECT_EQ(path(view->_noBtn.Get()), "Body/NoButton");
+  EXPECT_EQ(path(view->_closeBtn.Get()), "Body/CloseButton");
 }
 
 TEST(DynamicRects, OnlyRectanglesSharingMoreThanAnEdgeOverlap) {

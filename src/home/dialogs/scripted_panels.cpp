@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
 #include "home/cards/ui_card_star_view.h"
+#include "home/home_parts.h"
 #include "script_host/lua_binder_behaviour.h"
 
 namespace Pelorin::Match3::Views {
@@ -12,6 +13,17 @@ namespace Pelorin::Match3::Views {
 void UIHomePageSettingView::Init() {
   PATCHABLE(Init);
   Close();
+}
+
+void UIRecoveryView::Awake() {
+  constexpr const char* kBody = "Window/Body/";
+  const auto at = [&](const char* part) { return std::string(kBody) + part; };
+  HomeParts::Take(*this, _nameText, at("Name/Value"));
+  HomeParts::Take(*this, _crownText, at("Cups/Value"));
+  HomeParts::Take(*this, _coinText, at("Coins/Value"));
+  HomeParts::Take(*this, _yesBtn, at("YesButton"));
+  HomeParts::Take(*this, _noBtn, at("NoButton"));
+  HomeParts::Take(*this, _closeBtn, at("CloseButton"));
 }
 
 DynamicRects::DynamicRects(float x, float y, float width, float height, std::int32_t index)

@@ -1,8 +1,9 @@
 // Panels of the home scene whose behaviour is their scripts': the classes hold the
 // parts their layouts fill and their scripts use. The room-number entry closes itself
-// when set up; the recovery question, the server-down notice and the energy gauge have
-// no compiled behaviour. Beside them, the placed rectangles of the scripts' own lists,
-// and the two root-level views whose single entry goes to their scripts.
+// when set up and the recovery question takes its parts from its layout; the
+// server-down notice and the energy gauge have no compiled behaviour. Beside them, the
+// placed rectangles of the scripts' own lists, and the two root-level views whose
+// single entry goes to their scripts.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,9 @@ class UIRecoveryView : public MonoBase {
   engine::Ref<engine::UiText> _nameText;
   engine::Ref<engine::UiText> _crownText;
   engine::Ref<engine::UiText> _coinText;
+
+  /// Takes the parts its layout left unset, for its script to fill and answer.
+  void Awake() override;
 };
 
 /// The server-down notice with its seconds counter.
