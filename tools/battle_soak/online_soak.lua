@@ -1,4 +1,4 @@
--- luacheck: globals drive BATTLES SEED SIDE DROPS EXTRA_DRAW CHOICES MEET
+-- luacheck: globals drive BATTLES SEED SIDE DROPS EXTRA_DRAW CHOICES MEET KILL
 -- One side of an online soak: BATTLES battles against whoever the server pairs this
 -- client with. The own side acts through the board's real input at random moments:
 -- quick or slow swaps, swaps that match nothing, a swipe while the board still moves,
@@ -9,7 +9,10 @@
 -- set up the battle's heroes and perks from the start record's seed, alike. With DROPS
 -- the link is cut now and then at a turn's end and the game comes back on its own;
 -- EXTRA_DRAW makes one client draw once more than the game does (the comparer must
--- catch it). The last line is the summary.
+-- catch it). With KILL ("opponent" or "server") the tool kills the other client or the
+-- server mid-battle: the battle must still end, each life ends on the home page with
+-- the server's holdings, and the error lines a missing server provokes are let by. The
+-- last line is the summary.
 local function say(text) print("online " .. text) end
 
 local function number(value)
@@ -273,8 +276,31 @@ local function findNetworkBattle(lastRoom)
   return false
 end
 
+-- ---- A side or the server killed mid-battle ----------------------------------------
+
+-- Game seconds the result may take once the server is gone: the last turn's report
+-- and the result each wait for it (40 s and 10 s) before the battle ends on its own count.
+local KILLED_RESULT_SECONDS = 90
+
+-- What a client writes at error level while the server it plays over is away: requests
+-- and the chat link that cannot reach it.
+local SERVER_AWAY_ERRORS = { "Error:", "ChatWS", "curl" }
+
+--- The holdings and cups the home page shows are the server's.
+local function expectServersHoldings()
+  drive.home({ dismissPopups = true })
+  local server = drive.expectHoldingsAsServer("after the kill")
+  local cups = Native.HttpService.Instance().LoginResult.team.g_cup or 0
+  local serverCups = drive.post("/UserService/getUserBasicInfo").team.g_cup or 0
+  assert(cups == serverCups, ("after the kill: cups %d, server %d"):format(cups, serverCups))
+  say(("holdings as the server's coins=%d cups=%d"):format(server.coin, cups))
+end
+
 math.randomseed(SEED * 2 + (SIDE == "b" and 1 or 0))
 drive.countErrors(true)
+if KILL == "server" then
+  for _, line in ipairs(SERVER_AWAY_ERRORS) do drive.allowErrors(line) end
+end
 drive.home()
 local finished, extraDrawn, lastRoom = 0, false, nil
 for battle = 1, BATTLES do
@@ -290,6 +316,7 @@ for battle = 1, BATTLES do
   local ok, result = pcall(drive.finishBattle, {
     act = act,
     dismissPopups = true,
+    resultSeconds = KILL and KILLED_RESULT_SECONDS,
     onTurnEnd = function()
       turn = turn + 1
       say(("turn room=%s turn=%d seed=%d round=%d side=%d %s"):format(room, turn, info.InitInfo.random,
@@ -308,4 +335,5 @@ for battle = 1, BATTLES do
   finished = finished + 1
   say(("battle %d over room=%s score=%d:%d"):format(battle, room, result.myScore, result.opponentScore))
 end
+if KILL then expectServersHoldings() end
 say(("battles=%d finished=%d errors=%d"):format(BATTLES, finished, drive.errorCount()))

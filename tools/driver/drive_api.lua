@@ -549,8 +549,12 @@ function drive.closePopups()
   end
 end
 
-local function backHome(dismissPopups)
-  drive.waitFor(function() return pressable("Ok") end, 30)
+-- Seconds the result screen may take after the battle's end state, by default: the last
+-- turn's report and the server's result have waits of their own.
+local RESULT_SECONDS = 30
+
+local function backHome(dismissPopups, resultSeconds)
+  drive.waitFor(function() return pressable("Ok") end, resultSeconds or RESULT_SECONDS)
   drive.wait(RESULT_OPENING_SECONDS)
   drive.tap("Ok")
   drive.waitFor(function()
@@ -647,7 +651,8 @@ function drive.layPlainBoard()
 end
 
 --- Plays the battle that is opening or running to its end, as `drive.battle` does, and
---- comes back home unless `options.stay`; returns {myScore, opponentScore, digest}.
+--- comes back home unless `options.stay` (`options.resultSeconds`: how long the result
+--- screen may take, 30 s by default); returns {myScore, opponentScore, digest}.
 function drive.finishBattle(options)
   options = options or {}
   drive.waitFor(function() return battleState() ~= "" end, 15)
@@ -660,7 +665,7 @@ function drive.finishBattle(options)
   local info = Native.BattleInfo
   local result = { myScore = info.UserInfo.Score, opponentScore = info.OpInfo.Score, digest = digest.text() }
   if not options.stay then
-    backHome(options.dismissPopups)
+    backHome(options.dismissPopups, options.resultSeconds)
     drive.cellToScreen = nil
   end
   return result

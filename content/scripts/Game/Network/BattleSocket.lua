@@ -3,7 +3,8 @@
 -- frames are numbered, and a frame seen before is skipped), sends the own frames the
 -- codec builds, and comes back after a drop with the number of the last frame it saw,
 -- so that the server resends what was missed. Refused sends wait for the next open, and
--- so do frames the socket accepted but could not write before the link went.
+-- so do frames the socket accepted but could not write before the link went. A link that
+-- does not come back within its limit ends the battle.
 local BattleMessage = require("Game/Network/Messages/BattleMessage")
 
 local BattleSocket = {}
@@ -152,10 +153,22 @@ function BattleSocket:Lost(why)
   net():HandleClose()
   local now = Native.Time.RealtimeSinceStartup()
   self.retryUntil = self.retryUntil or now + RETRY_LIMIT_SECONDS
-  if now > self.retryUntil then return end
+  if now > self.retryUntil then return self:GiveUp() end
   Native.LurvikTools.Instance():DOLateExec(RETRY_SECONDS, function()
     if not self.closing and not self.over and self.url then socket():Connect(self.url) end
   end)
+end
+
+--- The way back stayed shut for its whole limit: the server is gone, or came back
+--- without the battle. Nothing more will arrive over the link, so the battle ends here on
+--- the player's own count, as it does when the server never ends a turn; waiting on
+--- would hold the opponent's turn for ever.
+function BattleSocket:GiveUp()
+  self.closing = true
+  Native.PLDebug.LogWarning("the battle link did not come back: the battle ends on its own count")
+  local controller = Native.Match3Controller.Instance()
+  local ending = Native.SignalBus.OnSurrender
+  if ending and controller and not controller:IsEndState() then ending() end
 end
 
 function BattleSocket:onDisconnected(code, message)
