@@ -10,9 +10,8 @@
 -- the link is cut now and then at a turn's end and the game comes back on its own;
 -- EXTRA_DRAW makes one client draw once more than the game does (the comparer must
 -- catch it). With KILL ("opponent" or "server") the tool kills the other client or the
--- server mid-battle: the battle must still end, each life ends on the home page with
--- the server's holdings, and the error lines a missing server provokes are let by. The
--- last line is the summary.
+-- server mid-battle: the battle must still end, and each life ends on the home page with
+-- the server's holdings. The last line is the summary.
 local function say(text) print("online " .. text) end
 
 local function number(value)
@@ -282,9 +281,9 @@ end
 -- and the result each wait for it (40 s and 10 s) before the battle ends on its own count.
 local KILLED_RESULT_SECONDS = 90
 
--- What a client writes at error level while the server it plays over is away: requests
--- and the chat link that cannot reach it.
-local SERVER_AWAY_ERRORS = { "Error:", "ChatWS", "curl" }
+-- What the chat link writes at error level when its way back to a restarted server is
+-- refused, as when the server is away during rough handling.
+local SERVER_BACK_ERRORS = { "WebSocket OnError!" }
 
 --- The holdings and cups the home page shows are the server's.
 local function expectServersHoldings()
@@ -299,7 +298,7 @@ end
 math.randomseed(SEED * 2 + (SIDE == "b" and 1 or 0))
 drive.countErrors(true)
 if KILL == "server" then
-  for _, line in ipairs(SERVER_AWAY_ERRORS) do drive.allowErrors(line) end
+  for _, line in ipairs(SERVER_BACK_ERRORS) do drive.allowErrors(line) end
 end
 drive.home()
 local finished, extraDrawn, lastRoom = 0, false, nil

@@ -72,4 +72,35 @@ TEST_F(BattleSocketScript, FramesTheLinkCouldNotSendGoFirstOnTheWayBack) {
   EXPECT_EQ(Sent(), "3000: 2003:E 2003:F");
 }
 
+// The way back is tried every second for 45 s of real time. A link still shut then (the
+// server is gone, or came back without the battle) ends the battle on the player's own
+// count, once, instead of holding the opponent's turn for ever; a battle already ending
+// is left to end.
+TEST_F(BattleSocketScript, ALinkThatCannotComeBackEndsTheBattleOnce) {
+  Run("clock, retries, ended, warned = 0, 0, 0, {} "
+      "Native.Time.RealtimeSinceStartup = function() return clock end "
+      "local tools = { DOLateExec = function() retries = retries + 1 end } "
+      "Native.LurvikTools.Instance = function() return tools end "
+      "Native.PLDebug.LogWarning = function(line) warned[#warned + 1] = line end "
+      "controller = { ending = false } function controller:IsEndState() return self.ending end "
+      "Native.Match3Controller = { Instance = function() return controller end } "
+      "Native.SignalBus = { OnSurrender = function() ended = ended + 1 end }");
+  Run("ws.state = 3 for t = 0, 45 do clock = t link:onError('refused') end");
+  EXPECT_EQ(Value<int>("retries"), 46);
+  EXPECT_EQ(Value<int>("ended"), 0) << "within the limit the link is tried again";
+
+  Run("clock = 45.5 link:onError('declined') clock = 47 link:onDisconnected(1006, '')");
+  EXPECT_EQ(Value<int>("retries"), 46) << "past the limit nothing is tried again";
+  EXPECT_EQ(Value<int>("ended"), 1);
+  EXPECT_EQ(Value<int>("(function() local n = 0 for _, line in ipairs(warned) do"
+                       " if line:find('did not come back', 1, true) then n = n + 1 end end return n end)()"),
+            1);
+
+  // A battle whose end state runs already (its last turn waits for the server) ends there.
+  Run("BattleSocket.Open('ws://battle') link:onConnected()"
+      "link:onHandleMessage(string.pack('>i2i4i4i2', 0, 0, 1, 3000))");
+  Run("controller.ending = true clock = 100 link:onError('refused') clock = 146 link:onError('refused')");
+  EXPECT_EQ(Value<int>("ended"), 1);
+}
+
 }  // namespace
