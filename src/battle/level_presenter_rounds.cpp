@@ -118,6 +118,9 @@ void LevelPresenter::TrueTimeup() {
 void LevelPresenter::HandleReceivedTimeup() {
   PATCHABLE(HandleReceivedTimeup);
   PLDebug::Log(fmt::format("Timeup received: {}", TurnOfTimeup()));
+  // Shown here too: the turn now ends on the effect's own time, and nothing more of it
+  // will come over the link to wait for.
+  IsImmediateTimeUp = true;
   engine::Weak<LevelPresenter> self(this);
   auto markTimeup = [self] {
     if (auto driver = self.Lock()) driver->IsTimeup = true;

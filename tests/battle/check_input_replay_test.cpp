@@ -43,4 +43,22 @@ TEST_F(CheckInputReplay, AMovingBoardHoldsTheFirstReplay) {
   EXPECT_EQ(Replayed(), 1);
 }
 
+// An idle board on the opponent's turn waits for the link (a headless game holds its
+// clock there). Once the opponent's time-up shows, the turn ends on the effect's own
+// time: waiting for the link would hold that time, and the turn would never end.
+TEST_F(CheckInputReplay, AShownTimeupEndsTheTurnWithoutWaitingForTheLink) {
+  Run("waits, events = 0, {} "
+      "package.loaded['Game/Network/BattleSocket'].WaitForPeer = function() waits = waits + 1 end "
+      "state.agent.SendEvent = function(_, name) events[#events + 1] = name end "
+      "state.agent.StopCheckInput = function() end "
+      "Native.Match3Controller = { Instance = function() return state.agent end }");
+  Run("step(40)");
+  EXPECT_GT(Value<int>("waits"), 0) << "an idle board waits for the link";
+
+  Run("waits = 0 state.agent.LevelPresenter.IsImmediateTimeUp = true step(40)");
+  EXPECT_EQ(Value<int>("waits"), 0);
+  Run("state.agent.LevelPresenter.IsTimeup = true step()");
+  EXPECT_EQ(Value<std::string>("table.concat(events, ' ')"), "Timeup");
+}
+
 }  // namespace

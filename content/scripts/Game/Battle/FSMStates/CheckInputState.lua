@@ -95,9 +95,10 @@ function CheckInputState:Tick()
       self.stepsSinceReplay = 0
       net:HandleNextOperationData()
     end
-  elseif net:IsNetwork() and self:IsQuiet() then
+  elseif net:IsNetwork() and self:IsQuiet() and not self:Driver().IsImmediateTimeUp then
     -- A replayed move leaves this state a few steps later; only a board that has
-    -- stayed idle waits for the link.
+    -- stayed idle waits for the link. Once the time-up shows, the turn ends on the
+    -- effect's own time: a wait for the link would hold that time back.
     self.idleSteps = (self.idleSteps or 0) + 1
     if self.idleSteps > IDLE_STEPS_BEFORE_WAITING then BattleSocket.WaitForPeer() end
   end
