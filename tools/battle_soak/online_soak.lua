@@ -207,6 +207,23 @@ local function act(inputOpen)
   end
 end
 
+-- ---- Turn ends ----------------------------------------------------------------------
+-- A turn's end is logged as the state that switches to the next turn is entered. A look
+-- once a step from the battle's loop would miss a switch that comes and goes while this
+-- side is inside its own action (a hero waits seconds for its cancel), and every later
+-- turn of that side would then be numbered one short.
+local TURN_SWITCH_STATES = { "NextTurnState", "NextRoundState" }
+local OVER_STATES = { BattleEndState = true, SurrenderEndState = true }
+local onTurnSwitch
+for _, name in ipairs(TURN_SWITCH_STATES) do
+  local class = require("Game/Battle/FSMStates/" .. name)
+  local enter = class.Enter
+  class.Enter = function(self, ...)
+    if onTurnSwitch then onTurnSwitch() end
+    return enter(self, ...)
+  end
+end
+
 -- ---- The battles --------------------------------------------------------------------
 
 --- A robot battle the search fell back to is left at the first own move, as a player
@@ -312,21 +329,30 @@ for battle = 1, BATTLES do
   lastRoom = room
   setUpSides()
   local turn = 0
+  local function logTurn()
+    turn = turn + 1
+    say(("turn room=%s turn=%d seed=%d round=%d side=%d %s"):format(room, turn, info.InitInfo.random,
+      info.GenInfo.Round, info.GenInfo.Side, turnState()))
+    if EXTRA_DRAW and not extraDrawn and turn == 2 then
+      extraDrawn = true
+      Native.RandomTool.Next()
+    end
+  end
+  onTurnSwitch = logTurn
   local ok, result = pcall(drive.finishBattle, {
     act = act,
     dismissPopups = true,
     resultSeconds = KILL and KILLED_RESULT_SECONDS,
-    onTurnEnd = function()
-      turn = turn + 1
-      say(("turn room=%s turn=%d seed=%d round=%d side=%d %s"):format(room, turn, info.InitInfo.random,
-        info.GenInfo.Round, info.GenInfo.Side, turnState()))
-      if EXTRA_DRAW and not extraDrawn and turn == 2 then
-        extraDrawn = true
-        Native.RandomTool.Next()
+    -- The battle's last state is logged here, once; the switches between turns as they come.
+    onTurnEnd = function(state)
+      if OVER_STATES[state] then
+        onTurnSwitch = nil
+        logTurn()
       end
       if DROPS and math.random() < 0.25 then Native.WSManager.GetInstance():Disconnect(false) end
     end,
   })
+  onTurnSwitch = nil
   if not ok then
     say(("battle %d failed: %s (room %s, turn %d)"):format(battle, tostring(result), room, turn))
     break
