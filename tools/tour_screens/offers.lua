@@ -20,8 +20,8 @@ activities:UpdateActivityInfo({ activityId = 11, endTime = now() + 2 * HOUR,
   activityInfo = { giftId = 7101, limit = 3, buyCount = 0,
     rewardList = { { id = 1, count = 400 }, { id = 103, count = 2 } } } })
 activities:UpdateActivityInfo({ activityId = 8, endTime = now() + 3 * HOUR,
-  activityInfo = { giftId = 7801, limit = 2, buyCount = 0,
-    rewardList = { { id = 3, count = 5 }, { id = 1, count = 300 } } } })
+  activityInfo = { giftId = 7102, limit = 2, buyCount = 0,
+    rewardList = { { id = 2, count = 1 }, { id = 1, count = 200 } } } })
 -- The device's double, select and starter offers, as their starts leave them: running.
 local localOffers = Native.UserGiftLocalManager.Instance()
 localOffers:SetDoubleGiftState(1)
@@ -42,6 +42,8 @@ local PACK = offerOf({ { id = 1, count = 600 }, { id = 4, count = 2 }, { id = 10
 local HERO_DEAL = offerOf({ { id = 105, count = 5 } })
 -- The stage deal as the server makes it: three stages in order, the first free.
 local STAGES = drive.post("/GiftBagService/createGift", { giftId = 6 }).gift
+-- The ranking gift as the server makes it: its two packs.
+local RANKING = drive.post("/GiftBagService/createGift", { giftId = 10 }).gift
 -- The season that ended for the player, as the server describes it: its cups and prizes.
 local SEASON_ENDED = { activityId = 2, activityInfo = { id = "S3", title = "Season 3", maxCrown = 460,
   recoverCup = 400, joinCrown = 4, rewardList = { { level = 1, id = 1, count = 800, rewardBottom = 0 },
@@ -70,7 +72,8 @@ local POPUPS = {
   { "HighLadder", "HighLadderView" },
   { "WinStreak", "UIVictoryPresenter" }, { "RichMan", "UIRichManView" }, { "RewardView", "OnfireRewardView" },
   { "TimeRank", "TimeRankPanelView" }, { "PapaLadder", "UIPapaLadderView" }, { "FriendView", "FriendPagePresenter" },
-  { "TearView", "TearCardGiftView", TEAR }, { "DoubleView", "DoubleGiftView" }, { "RankGiftView", "RankGiftView" },
+  { "TearView", "TearCardGiftView", TEAR }, { "DoubleView", "DoubleGiftView" },
+  { "RankGiftView", "RankGiftView", RANKING },
   { "LocalSelect", "UILocalSelectGiftView" }, { "GrandTotalDefualt", "UIGrandTotalView" },
   { "GrandTotal", "UIThankGrandTotalView" }, { "RedeemCode", "UIRedeemCode" }, { "SuperSale", "UISuperSaleView" },
 }
