@@ -4,19 +4,29 @@ local kit = require("layouts.kit")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
-local function tip(name, text, extra)
+-- The text fills the panel, less its margins; beside a picture it keeps to the room
+-- right of it, so that neither covers the other.
+local MARGIN, PICTURE, GAP = 24, 140, 16
+local function textRect(picture)
+  if not picture then return kit.rect("fill", { 0, 0 }, { -2 * MARGIN, -32 }) end
+  local left = MARGIN + PICTURE + GAP
+  return kit.rect("fill", { (left - MARGIN) / 2, 0 }, { -(left + MARGIN), -32 })
+end
+
+local function tip(name, text, picture)
   local children = {
     kit.label({ name = "Text", text = text, size = font.body, bold = true, color = palette.ink,
-      rect = kit.rect("fill", { 0, 0 }, { -48, -32 }) }),
+      rect = textRect(picture) }),
   }
-  for _, child in ipairs(extra or {}) do children[#children + 1] = child end
+  children[#children + 1] = picture
   return kit.panel({ name = name, active = false, rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 620, 220 }),
     color = "#fff7e0", children = children })
 end
 
+-- The rocket the match made, at the panel's left; the view sets it to the match's colour.
 local function rocket(file)
   return kit.picture({ name = "Rocket", sprite = { address = "art/board/" .. file .. ".svg", size = { 136, 136 } },
-    rect = kit.rect({ 0.5, 1 }, { 0, 80 }, { 140, 140 }, { 0.5, 0.5 }) })
+    rect = kit.rect({ 0, 0.5 }, { MARGIN, 0 }, { PICTURE, PICTURE }, { 0, 0.5 }) })
 end
 
 return {
@@ -29,8 +39,8 @@ return {
     { name = "Back", rect = kit.rect("fill"), image = { color = "#00000000", raycast = true } },
     tip("Match3Tip", "Three in a row! Matches score points."),
     tip("MatchColor1Tip", "Match your colour to score more!"),
-    tip("MatchHRocketTip", "Four in a row makes a rocket: it clears a whole row!", { rocket("HRocket_Color1") }),
-    tip("MatchVRocketTip", "Four in a column makes a rocket: it clears a whole column!",
-      { rocket("VRocket_Color1") }),
+    -- A run of four makes the rocket that flies across it: a column's clears a row.
+    tip("MatchHRocketTip", "Four in a column make a rocket that clears a whole row!", rocket("HRocket_Color1")),
+    tip("MatchVRocketTip", "Four in a row make a rocket that clears a whole column!", rocket("VRocket_Color1")),
   },
 }
