@@ -124,4 +124,6 @@ drive.waitFor(function() return pressable("BuyBtn4") and inputBack() end, 5)
 assert(not perks.MaskBuyBtn:ActiveSelf(), "the refused cell is uncovered")
 HomeData.SetCoins(serverState().coin)
 expectHoldingsAsServer("refused purchase")
+-- Every view the shop opened found each part it looks for in its layout.
+assert(drive.logged(": no part at ") == 0, "a view of the shop lacks a part of its layout")
 print("shop: every purchase matched the server")

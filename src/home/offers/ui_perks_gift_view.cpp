@@ -71,7 +71,7 @@ void UIPerksGiftView::Awake() {
   BaseGiftView::Awake();
   if (!_perksGiftItem) _perksGiftItem = HomeParts::Find<UIPerksGiftItem>(*this, "PerkTemplate");
   if (_contentTransforms.empty())
-    for (const char* row : {"Window/Rows/Row1", "Window/Rows/Row2", "Window/Rows/Row3"})
+    for (const char* row : {"Window/Goods/Row1", "Window/Goods/Row2", "Window/Goods/Row3"})
       if (auto object = HomeParts::Object(*this, row)) _contentTransforms.push_back(object->GetTransform());
   if (!_flyParent)
     if (auto object = HomeParts::Object(*this, "FlyLayer")) _flyParent = object->GetTransform();

@@ -74,7 +74,7 @@ class PerksGift : public testing::OfferStage {
     auto window = add("Window", root);
     add("TimeLeft", window)->AddComponent<engine::UiText>();
     for (const char* name : {"CloseButton", "BuyButton"}) add(name, window)->AddComponent<engine::Button>();
-    auto rowsObject = add("Rows", window);
+    auto rowsObject = add("Goods", window);
     for (int i = 1; i <= rows; ++i) add("Row" + std::to_string(i), rowsObject);
     auto cell = add("PerkTemplate", root);
     add("Name", cell)->AddComponent<engine::UiText>();

@@ -136,7 +136,7 @@ function packs.perkCell()
   }
 end
 
--- The perks pack's three rows of cells, from `y` down.
+-- The perks pack's goods: three rows of cells, from `y` down.
 local function perkRows(y)
   local rows = {}
   for i = 1, 3 do
@@ -144,7 +144,7 @@ local function perkRows(y)
       layout = { kind = "horizontal", spacing = spacing.m, align = "center", controlWidth = false,
         controlHeight = false, expandWidth = false, expandHeight = false } }
   end
-  return { name = "Rows", rect = kit.rect({ 0.5, 1 }, { 0, y }, { 820, 3 * 196 }, { 0.5, 1 }), children = rows }
+  return { name = "Goods", rect = kit.rect({ 0.5, 1 }, { 0, y }, { 820, 3 * 196 }, { 0.5, 1 }), children = rows }
 end
 
 -- Over the whole popup: the perks' icons fly here from their cells up to the target.
