@@ -133,4 +133,6 @@ drive.screenshot("ad_stage_claimed.png")
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("UIAdStageReward") == nil and drive.inputBack() end, 5)
 
+-- Every popup here, the perks pack's among them, found each part it looks for in its layout.
+assert(drive.logged(": no part at ") == 0, "a gift popup lacks a part of its layout")
 print("gifts: the skin deal, the perks pack, the card-select deal and the advert ladder matched the server")
