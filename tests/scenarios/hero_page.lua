@@ -96,7 +96,7 @@ drive.waitFor(function() return not pageScript().detail:Owner():ActiveInHierarch
 
 -- Battle with them: the battle brings the chosen hero in the worn skin.
 drive.tap("BattleButton")
-drive.waitFor(function() return Native.Match3Controller.Instance() ~= nil end, 30)
+drive.waitForBattle(30)
 local info = Native.BattleInfo.UserInfo
 assert(info.CardId == HERO and info.SkinId == SKIN, "the battle brings the hero in its worn skin")
 drive.wait(3)

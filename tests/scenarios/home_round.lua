@@ -110,10 +110,7 @@ drive.expectHoldingsAsServer("before the battle")
 
 -- The battle, with them.
 drive.tap("PlayButton")
-drive.waitFor(function()
-  local c = Native.Match3Controller.Instance()
-  return c ~= nil and c.FsmOwner ~= nil
-end, 40)
+drive.waitForBattle()
 local user = Native.BattleInfo.UserInfo
 assert(user.CardId == HERO and user.SkinId == SKIN, "the battle brings the hero in its skin")
 assert(user.Perks2Id == PERK, "and the perk of slot 2")

@@ -94,10 +94,7 @@ drive.waitFor(function() return drive.where("PerksGiftView") == nil and inputBac
 
 -- A battle from Play takes the loadout along.
 drive.tap("PlayButton")
-drive.waitFor(function()
-  local c = Native.Match3Controller.Instance()
-  return c ~= nil and c.FsmOwner ~= nil
-end, 40)
+drive.waitForBattle()
 local user = Native.BattleInfo.UserInfo
 assert(user.Perks1Id == 201 and user.Perks2Id == 205, ("the battle has perks %d and %d"):format(
   user.Perks1Id, user.Perks2Id))

@@ -44,9 +44,6 @@ assert(BattleInfo.OpInfo.CountryCode ~= "", "the robot has a country")
 drive.wait(2.8)
 drive.screenshot("search_found.png")
 
-drive.waitFor(function()
-  local controller = Native.Pelorin.Match3.Controllers.Match3Controller.Instance()
-  return controller ~= nil
-end, 10)
+drive.waitForBattle(10)
 drive.wait(1)
 drive.screenshot("search_battle.png")

@@ -501,6 +501,14 @@ end
 --- The battle's state graph's current state name; empty outside a battle.
 drive.battleState = battleState
 
+--- Waits until a battle scene has come (its controller, with its state graph running),
+--- for up to `seconds`: 40 by default, for the search, the versus card and the loading
+--- after a press of Play. Returns the battle's controller.
+function drive.waitForBattle(seconds)
+  drive.waitFor(function() return battleState() ~= "" end, seconds or 40)
+  return battleController()
+end
+
 --- After the battle: the result screen's button leads home again.
 local RESULT_OPENING_SECONDS = 1 -- the result panel pops open; a tap meanwhile may miss
 
@@ -655,7 +663,7 @@ end
 --- screen may take, 30 s by default); returns {myScore, opponentScore, digest}.
 function drive.finishBattle(options)
   options = options or {}
-  drive.waitFor(function() return battleState() ~= "" end, 15)
+  drive.waitForBattle(15)
   drive.cellToScreen = function(x, y)
     local p = battleController().LevelPresenter:GetGrid(x, y):Position()
     return 540 + p.x * 100, 960 - p.y * 100

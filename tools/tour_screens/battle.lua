@@ -17,12 +17,11 @@ local function once(name, pause)
 end
 
 local function user() return Native.BattleInfo.UserInfo end
-local function battleOpen() return Native.Match3Controller.Instance() ~= nil and state() ~= "" end
 
 stop("search", function()
   drive.tap("PlayButton")
   shot("search", 1.5)
-  Tour.waitFor(battleOpen, 30)
+  drive.waitForBattle(30)
   shot("loading", 0.3)
   Tour.waitFor(function() return state() == "CheckInputState" end, 30)
   shot("start", 1)
@@ -45,7 +44,7 @@ local function untriedSwap()
 end
 
 stop("battle", function()
-  if not battleOpen() then drive.openBattle({ seed = 3 }) end
+  if state() == "" then drive.openBattle({ seed = 3 }) end
   local net = Native.NetService.Instance()
   local perkUsed, infoSeen, leaveSeen, expressionsSeen = false, false, false, false
   drive.finishBattle({ stay = true, act = function(inputOpen)
