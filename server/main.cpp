@@ -2,6 +2,7 @@
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--offer DIR] [--link-lag MS]
 //                  [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]
+//                  [--clock-offset MS]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing. --battle-seed fixes the series of battles the server deals
@@ -13,7 +14,10 @@
 // as the client's download (the --content pack by default, which the client ships too,
 // so that there is nothing to update). --hold-cups makes every settlement leave
 // the players' cups as they were, so that a long measurement meets the same home page
-// (the same features unlocked) after each battle.
+// (the same features unlocked) after each battle. --clock-offset runs the clock that the
+// days, weeks and seasons go by MS milliseconds ahead of the real one (behind when
+// negative), so that a test run meets no day's or week's end of its own making.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +56,7 @@ struct Options {
   std::optional<std::int32_t> roomSeed;
   std::string appVersion = std::string(kDefaultAppVersion);
   bool holdCups = false;
+  std::int64_t clockOffsetMs = 0;
 };
 
 int Usage(std::string_view why) {
@@ -59,7 +64,7 @@ int Usage(std::string_view why) {
       stderr,
       "zintaro_server: %.*s\nusage: zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] "
       "[--store FILE] [--handlers DIR] [--tables DIR] [--content DIR] [--offer DIR] [--link-lag MS]\n"
-      "       [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]\n",
+      "       [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups] [--clock-offset MS]\n",
       static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -103,6 +108,17 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
       if (value.empty() || *end || seed < 1 || seed > 0x7FFFFFFF)
         return why = "not a room seed: " + value, false;
       options.roomSeed = static_cast<std::int32_t>(seed);
+      continue;
+    }
+    if (arg == "--clock-offset") {
+      // A century either way is room for any test; more is a typing error.
+      constexpr long long kMaxOffsetMs = 100LL * 366 * 86'400'000;
+      char* end = nullptr;
+      errno = 0;
+      const long long offset = std::strtoll(value.c_str(), &end, 10);
+      if (value.empty() || *end || errno == ERANGE || offset > kMaxOffsetMs || offset < -kMaxOffsetMs)
+        return why = "not a clock offset in milliseconds: " + value, false;
+      options.clockOffsetMs = offset;
       continue;
     }
     if (arg == "--port") {
@@ -166,7 +182,8 @@ int Serve(const Options& options) {
         return account ? ChatRooms::TeamIdOfDoc(account->doc) : std::string("0");
       },
       std::random_device{}());
-  GameApi api(store, scripts, options.content, NowMs, &rooms);
+  GameApi api(
+      store, scripts, options.content, [offset = options.clockOffsetMs] { return NowMs() + offset; }, &rooms);
   api.AttachChat(&chat);
   api.SetAppVersion(options.appVersion);
   if (!options.offer.empty()) api.OfferContent(options.offer);

@@ -37,11 +37,13 @@ truncate -s 40 "$work/cut/files/$digest"
 size=$(stat -c %s "$work/altered/files/$digest")
 head -c "$size" /dev/zero | tr '\0' '-' >"$work/altered/files/$digest"
 
+# Every start, and the server under them, keep one clock away from a day's or week's end.
+offset=$("$driver" --print-clock-offset)
 start_server() {
   stop_server
   rm -f "$work/port"
   "$server" --port 0 --port-file "$work/port" --store "$work/store.db" --content "$packed" --offer "$1" \
-    >>"$work/server.log" 2>&1 &
+    --clock-offset "$offset" >>"$work/server.log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do [ -s "$work/port" ] && return 0; sleep 0.05; done
   echo "the server did not start" >&2
@@ -49,7 +51,7 @@ start_server() {
 }
 drive() { # DATA CASE
   ZIN_UPDATE_CASE=$2 "$driver" --data "$work/$1" --server "http://127.0.0.1:$(cat "$work/port")" \
-    --shots "$shots" "$scenario"
+    --clock-offset "$offset" --shots "$shots" "$scenario"
 }
 
 start_server "$work/changed"

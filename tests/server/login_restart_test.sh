@@ -12,10 +12,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Both runs, and the server under them, keep one clock away from a day's or week's end.
+offset=$("$driver" --print-clock-offset)
 
 start_server() {
   rm -f "$work/port"
-  "$server" --port 0 --port-file "$work/port" --store "$work/store.db" --content "$content" >>"$work/server.log" 2>&1 &
+  "$server" --port 0 --port-file "$work/port" --store "$work/store.db" --content "$content" \
+    --clock-offset "$offset" >>"$work/server.log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do [ -s "$work/port" ] && return 0; sleep 0.05; done
   echo "the server did not start" >&2
@@ -23,8 +26,8 @@ start_server() {
 }
 
 start_server
-"$driver" --data "$work/data" --server "http://127.0.0.1:$(cat "$work/port")" "$scenario"
+"$driver" --data "$work/data" --server "http://127.0.0.1:$(cat "$work/port")" --clock-offset "$offset" "$scenario"
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 start_server
-"$driver" --data "$work/data" --server "http://127.0.0.1:$(cat "$work/port")" "$scenario"
+"$driver" --data "$work/data" --server "http://127.0.0.1:$(cat "$work/port")" --clock-offset "$offset" "$scenario"

@@ -4,6 +4,9 @@
 
 #include <boost/json.hpp>
 
+#include <chrono>
+#include <string>
+
 #include "build_paths.h"
 #include "server_test_support.h"
 
@@ -76,6 +79,23 @@ TEST(ServerProcessTest, AConfirmedPurchaseSurvivesKillNineAndItsRetryIsChargedOn
   EXPECT_EQ(copies, 1) << "the hero was bought once";
   Reply relogin = Exchange(again.Port(), "POST", "/UserService/login", R"({"deviceId":"phone"})");
   EXPECT_EQ(Data(relogin).at("team").at("coin").as_int64(), 700) << "and paid for once";
+}
+
+// A test run holds the server's clock away from the real one: the days and weeks go by
+// the moved clock, which the server's information reports.
+TEST(ServerProcessTest, AClockOffsetMovesTheServersTime) {
+  using namespace std::chrono;
+  constexpr std::int64_t kOffsetMs = -3 * 86'400'000LL - 5'000;
+  TempDir dir;
+  ServerProcess server(dir.Path() / "store.db", dir.Path(), {},
+                       {"--clock-offset", std::to_string(kOffsetMs)});
+  const auto before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  Reply info = Exchange(server.Port(), "POST", "/RegionService/getServerInfo", "{}");
+  const auto after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  ASSERT_EQ(info.status, 200) << info.body;
+  const std::int64_t serverTime = Data(info).at("systemTime").as_int64();
+  EXPECT_GE(serverTime, before + kOffsetMs);
+  EXPECT_LE(serverTime, after + kOffsetMs);
 }
 
 TEST(ServerProcessTest, UnreadableHttpIsAnsweredWithAnEnvelope) {

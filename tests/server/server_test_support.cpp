@@ -60,15 +60,21 @@ TempDir::~TempDir() {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir,
-                             const std::filesystem::path& tables) {
+                             const std::filesystem::path& tables, const std::vector<std::string>& options) {
   const auto portFile = dir / "port";
   const auto tablesDir = tables.empty() ? dir : tables;
   std::filesystem::remove(portFile);
+  std::vector<std::string> args = {zintaro::testing::ServerBinary(), "--port", "0", "--port-file",
+                                   portFile.string()};
+  args.insert(args.end(), {"--store", store.string(), "--handlers", zintaro::testing::ServerHandlersDir()});
+  args.insert(args.end(), {"--tables", tablesDir.string(), "--content", dir.string()});
+  args.insert(args.end(), options.begin(), options.end());
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   _pid = fork();
   if (_pid == 0) {
-    execl(zintaro::testing::ServerBinary(), zintaro::testing::ServerBinary(), "--port", "0", "--port-file",
-          portFile.c_str(), "--store", store.c_str(), "--handlers", zintaro::testing::ServerHandlersDir(),
-          "--tables", tablesDir.c_str(), "--content", dir.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

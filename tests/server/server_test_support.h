@@ -35,9 +35,9 @@ class TempDir {
 class ServerProcess {
  public:
   /// A server over `store`, its port file and content in `dir`, and the tables in
-  /// `tables` (none when empty: `dir` holds no table).
+  /// `tables` (none when empty: `dir` holds no table), started with `options` besides.
   ServerProcess(const std::filesystem::path& store, const std::filesystem::path& dir,
-                const std::filesystem::path& tables = {});
+                const std::filesystem::path& tables = {}, const std::vector<std::string>& options = {});
   ~ServerProcess();
   std::uint16_t Port() const { return _port; }
   void Kill();

@@ -12,13 +12,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Both runs, and the server under them, keep one clock away from a day's or week's end.
+offset=$("$driver" --print-clock-offset)
 rm -f "$work/port"
-"$server" --port 0 --port-file "$work/port" --store "$work/store.db" --content "$content" >>"$work/server.log" 2>&1 &
+"$server" --port 0 --port-file "$work/port" --store "$work/store.db" --content "$content" --clock-offset "$offset" \
+  >>"$work/server.log" 2>&1 &
 pid=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
 [ -s "$work/port" ] || { echo "the server did not start" >&2; exit 1; }
 url="http://127.0.0.1:$(cat "$work/port")"
 
-"$driver" --data "$work/data" --server "$url" "$scenario"
+"$driver" --data "$work/data" --server "$url" --clock-offset "$offset" "$scenario"
 rm -f "$work/data/preferences.json"
-"$driver" --data "$work/data" --server "$url" "$scenario"
+"$driver" --data "$work/data" --server "$url" --clock-offset "$offset" "$scenario"

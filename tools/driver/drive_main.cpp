@@ -1,14 +1,22 @@
 // Runs the real game headless with a scenario driving it.
-//   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] [--wall-clock] SCRIPT.lua
+//   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] [--wall-clock]
+//         [--clock-offset MS] SCRIPT.lua
+//   drive --print-clock-offset
 // A driven game is a repeatable one: its clock is the game's steps (the time of day
-// starts at the real one and then advances a step at a time, so a loaded machine
+// starts at a set moment and then advances a step at a time, so a loaded machine
 // changes nothing of what the game sees), the general random source starts from a
-// fixed seed, and the local server deals a fixed series of battles. --wall-clock puts
+// fixed seed, and the local server deals a fixed series of battles. The moment is the
+// middle of the running week (see HeldClockOffsetMs), on the game's clock and on its
+// own local server's alike, so that no run meets a day's, a week's or a season's end,
+// whatever the real time; --clock-offset MS starts it MS from the real time instead
+// (and the local server's clock runs as far from the real one). A runner that starts
+// the server itself asks for the held offset with --print-clock-offset and gives it to
+// both; with --server and no offset the game starts at the real time. --wall-clock puts
 // the game on the real clock instead, for runs that meet other processes (two clients
 // over the battle link): the time of day runs in real time, and game time never runs
 // ahead of it, so that two such clients, like two players, share one clock (a rematch
 // countdown of ten seconds lasts ten seconds on both). Such a run is bounded by real
-// time only.
+// time only, and takes no offset.
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
@@ -18,11 +26,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -58,6 +68,7 @@ struct Options {
   std::string server;
   bool draw = false;
   bool wallClock = false;
+  std::optional<std::int64_t> clockOffsetMs;
   double timeout = 600;  // seconds, of game time and of wall time alike: a battle of timed-out turns fits
 };
 
@@ -67,9 +78,20 @@ constexpr std::uint64_t kRandomSeed = 1;
 int Usage(std::string_view why) {
   std::fprintf(stderr,
                "drive: %.*s\nusage: drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout "
-               "SECONDS] [--wall-clock] SCRIPT.lua\n",
+               "SECONDS] [--wall-clock] [--clock-offset MS] SCRIPT.lua\n       drive --print-clock-offset\n",
                static_cast<int>(why.size()), why.data());
   return 2;
+}
+
+/// How far from the real clock a driven run holds its clock: to the middle of the running
+/// week, mid-afternoon UTC. The game's weeks (its weekly events and its four-week seasons)
+/// run from Thursday 00:00 UTC, as 1970-01-01 did, so Sunday 15:00 is 3 1/2 days from a
+/// week's or a season's end, 9 hours from the day's and 3 from the edges of the
+/// tournament's six-hour windows: far more than any scenario lasts.
+std::int64_t HeldClockOffsetMs(std::int64_t realMs) {
+  constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour, kWeek = 7 * kDay;
+  const std::int64_t weekStart = realMs - realMs % kWeek;
+  return weekStart + 3 * kDay + 15 * kHour - realMs;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
@@ -172,7 +194,10 @@ int Drive(const Options& options) {
   if (!ReadFile(options.script, source)) return Usage("cannot read " + options.script);
   if (!ReadFile(ZIN_DRIVE_API, api)) return Usage("cannot read the scenario API at " ZIN_DRIVE_API);
   if (!ChooseDataFolder(options)) return Usage("cannot make the data folder");
-  LocalServer server;
+  // The server named by --server keeps its own clock; the local one runs with the game's.
+  const std::int64_t offset = options.clockOffsetMs.value_or(
+      options.server.empty() && !options.wallClock ? HeldClockOffsetMs(Time::NowMs()) : 0);
+  LocalServer server(offset);
   if (!options.server.empty())
     FirstScene::ServerUri = options.server;
   else if (server.Start())
@@ -190,7 +215,7 @@ int Drive(const Options& options) {
       return false;
     };
 
-  if (!options.wallClock) Time::SetWallClockMs(Time::NowMs());
+  if (!options.wallClock) Time::SetWallClockMs(Time::NowMs() + offset);
   Random::InitState(kRandomSeed);
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
@@ -236,7 +261,17 @@ int main(int argc, char** argv) {
       options.draw = true;
     else if (arg == "--wall-clock")
       options.wallClock = true;
-    else if (arg.starts_with("--"))
+    else if (arg == "--clock-offset" && hasValue) {
+      const std::string_view text = argv[++i];
+      std::int64_t offset = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), offset);
+      if (error != std::errc() || end != text.data() + text.size())
+        return Usage(fmt::format("not a clock offset in milliseconds: {}", text));
+      options.clockOffsetMs = offset;
+    } else if (arg == "--print-clock-offset") {
+      std::printf("%lld\n", static_cast<long long>(HeldClockOffsetMs(Time::NowMs())));
+      return 0;
+    } else if (arg.starts_with("--"))
       return Usage(fmt::format("unknown option {}", arg));
     else if (options.script.empty())
       options.script = arg;
@@ -245,5 +280,7 @@ int main(int argc, char** argv) {
   }
   if (options.script.empty()) return Usage("no scenario given");
   if (!(options.timeout > 0)) return Usage("the time-out must be a positive number of seconds");
+  if (options.wallClock && options.clockOffsetMs)
+    return Usage("--wall-clock runs on the real time, with no offset");
   return Drive(options);
 }

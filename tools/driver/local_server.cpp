@@ -33,14 +33,14 @@ bool LocalServer::Launch(int port) {
   const auto portFile = _dir / "port", store = _dir / "store.db", log = _dir / "server.log";
   std::error_code ignored;
   std::filesystem::remove(portFile, ignored);
-  const std::string portText = std::to_string(port);
+  const std::string portText = std::to_string(port), offsetText = std::to_string(_clockOffsetMs);
   _pid = fork();
   if (_pid == 0) {
     // The server's own lines go to its log, not into the game's output.
     if (FILE* out = std::freopen(log.c_str(), "a", stdout)) dup2(fileno(out), STDERR_FILENO);
     execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", portText.c_str(), "--port-file", portFile.c_str(),
           "--store", store.c_str(), "--content", ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,
-          static_cast<char*>(nullptr));
+          "--clock-offset", offsetText.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   if (_pid < 0) return _failure = "cannot start the server", false;

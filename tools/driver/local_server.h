@@ -1,10 +1,12 @@
 // The game server a scenario plays against when none is named: the real server
 // program on a free loopback port over a fresh store, dealing a fixed series of
-// battles, stopped and removed when the run ends.
+// battles, its clock as far from the real one as the game's, stopped and removed when
+// the run ends.
 #pragma once
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,8 @@ namespace zintaro::Tools {
 
 class LocalServer {
  public:
-  LocalServer() = default;
+  /// A server whose clock runs `clockOffsetMs` from the real one.
+  explicit LocalServer(std::int64_t clockOffsetMs) : _clockOffsetMs(clockOffsetMs) {}
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
@@ -31,6 +34,7 @@ class LocalServer {
   void Stop();
   /// Forks the server on `port` (0: any free one) and waits for it to listen.
   bool Launch(int port);
+  std::int64_t _clockOffsetMs;
   pid_t _pid = -1;
   int _port = 0;
   std::filesystem::path _dir;
