@@ -1,25 +1,30 @@
 -- A round of the home page by taps, run twice on one data folder and one server (both
 -- restarted in between). The first run visits each tab, turns the music off in the
 -- settings, buys another hero with coins and dresses it in a skin bought with coins,
--- takes a perk pack into slot 2, plays a robot battle with them by swipes, comes home to
--- the flying coins and claims the cup road's first prize. The second run finds it all
--- kept: the setting, the hero and its skin, the perk with its stock, and the claim.
--- Run once on a fresh data folder, only the first run happens.
+-- wins robot battles up to the perk loadout's cups, buys a pack of a perk with coins in
+-- the shop and puts it into slot 2, plays a robot battle with them all by swipes, comes
+-- home to the flying coins and claims the cup road's first prize. The second run finds
+-- it all kept: the setting, the hero and its skin, the cups, the perk with its stock,
+-- and the claim. Run once on a fresh data folder, only the first run happens.
 local HomeData = require("Game/Home/HomeData")
 local CupRoad = require("Game/Home/CupRoad")
 
-local HERO, SKIN, PERK = 102, 110201, 203
+local HERO, SKIN, PERK = 102, 110201, 205
+local LOADOUT_CUPS = Native.Defines.Val.PerksViewUnlockCup -- the loadout shows from these best cups
+-- Robot battles that may be played on the way there: each win brings 30 cups, a loss costs 15.
+local MOST_BATTLES = 40
 local pressable, Preferences = drive.pressable, Native.engine.Preferences
-
--- The perk loadout opens from 500 best cups, which a new account is far from.
-Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
+-- Those battles take some 80 s of game time each (well under a second of real time).
+drive.timeLimit(3600)
 
 local function home() return Native.MainPageController.Instance() end
 local function heroPage() return home().CardSelectPresenter:Owner():ActiveInHierarchy() end
 local function musicOn() return Preferences.GetInt("MusicState", 1) == 1 end
 local function coins() return HomeData.Coins() end
 
-drive.home()
+-- A returning player past the loadout's cups meets the home page's offers at the start:
+-- they are closed as a player would.
+drive.home({ dismissPopups = true })
 
 if HomeData.OwnedCards()[HERO] then
   -- The second start.
@@ -28,6 +33,7 @@ if HomeData.OwnedCards()[HERO] then
   assert(not musicOn(), "the music stays off")
   assert(HomeData.ChosenCard() == HERO, "the chosen hero is kept")
   assert(HomeData.OwnedCards()[HERO].skinId == SKIN, "the worn skin is kept")
+  assert(CupRoad.BestCups() >= LOADOUT_CUPS and pressable("Slot2"), "the cups are kept, and the loadout shows")
   assert(Preferences.GetInt("PropBt2", 0) == PERK and Native.NetService.Instance().Perks1Id == PERK,
     "the equipped perk is kept and goes to the next battle")
   assert(drive.heldPerk(PERK) > 0, "its stock is kept")
@@ -36,13 +42,18 @@ if HomeData.OwnedCards()[HERO] then
   return
 end
 
--- Each tab by the tab bar.
-local bar = home().uIHomeBottomView
+-- Each tab by the tab bar. The home page is made anew after each battle, and its tab bar with it.
+local function turnTo(tab, page)
+  drive.tap(tab)
+  drive.waitFor(function()
+    local bar = home().uIHomeBottomView
+    return bar.CurrentPage == page and not bar.IsBtnMoving
+  end, 3)
+  drive.wait(0.3)
+end
 for _, tab in ipairs({ { "ShopButton", 0 }, { "TeamButton", 1 }, { "TournamentButton", 3 }, { "BookButton", 4 },
   { "HomeButton", 2 } }) do
-  drive.tap(tab[1])
-  drive.waitFor(function() return bar.CurrentPage == tab[2] and not bar.IsBtnMoving end, 3)
-  drive.wait(0.3)
+  turnTo(tab[1], tab[2])
 end
 
 -- The music off in the settings.
@@ -92,20 +103,41 @@ local function homePortrait()
 end
 assert(homePortrait() == Native.CardPictures.CardImage("skin_" .. SKIN), "the home page shows the hero in its skin")
 
--- A perk pack into slot 2: a new player's first one comes free.
+-- Up to the loadout's cups by robot battles with the hero, each settled by the server as
+-- a search's robot battle is. What opens over the home page on the way (the cup road's
+-- steps, offers, the perk lesson once the loadout unlocks) is closed or followed as a
+-- player would.
+local battles = 0
+while CupRoad.BestCups() < LOADOUT_CUPS do
+  battles = battles + 1
+  assert(battles <= MOST_BATTLES, ("%d best cups after %d battles"):format(CupRoad.BestCups(), MOST_BATTLES))
+  drive.battle({ seed = battles, hero = HERO, dismissPopups = true })
+end
+print(("home round: %d best cups after %d robot battles"):format(CupRoad.BestCups(), battles))
+assert(drive.post("/UserService/getUserBasicInfo").team.max_cup == CupRoad.BestCups(), "the server counts the cups")
+drive.waitFor(function() return pressable("Slot2") and drive.inputBack() end, 5)
+
+-- A pack of a perk bought with coins in the shop.
+turnTo("ShopButton", 0)
+drive.reachInShop("Pack" .. PERK)
+drive.tap("Pack" .. PERK)
+drive.waitFor(function() return pressable("SmallPackButton") end, 5)
+local beforePack = coins()
+drive.tap("SmallPackButton")
+drive.waitFor(function() return drive.heldPerk(PERK) > 0 and drive.inputBack() end, 10)
+assert(coins() < beforePack, "the pack is bought with coins")
+drive.expectHoldingsAsServer("after the pack")
+turnTo("HomeButton", 2)
+
+-- The bought perk into slot 2: a perk in stock goes into the slot at a tap.
 drive.tap("Slot2")
 drive.waitFor(function() return pressable("Perk" .. PERK) end, 3)
 drive.tap("Perk" .. PERK)
-drive.waitFor(function() return pressable("FreeButton") end, 3)
-drive.tap("FreeButton")
-drive.waitFor(function() return drive.heldPerk(PERK) > 0 and Preferences.GetInt("PropBt2", 0) == PERK end, 10)
+drive.waitFor(function() return Preferences.GetInt("PropBt2", 0) == PERK end, 5)
 drive.wait(0.8)
 drive.screenshot("round_perk.png")
 drive.tap("CloseButton")
--- The first close of the list brings the perks pack; its close button sends it away.
-drive.waitFor(function() return drive.where("PerksGiftView") ~= nil and pressable("BuyButton") end, 5)
-drive.tap("CloseButton")
-drive.waitFor(function() return drive.where("PerksGiftView") == nil and pressable("PlayButton") end, 5)
+drive.closePopups()
 drive.expectHoldingsAsServer("before the battle")
 
 -- The battle, with them.

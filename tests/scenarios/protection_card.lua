@@ -36,17 +36,7 @@ local function backHome()
   drive.waitFor(function() return drive.pressable("PlayButton") end, 10)
 end
 
---- Scrolls the shop's offers until `name` can be pressed.
-local function reach(name)
-  local scroll = find("ShopRegion"):GetComponentOfType("ScrollRect")
-  for step = 10, 0, -1 do
-    if drive.pressable(name) then return end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
-  assert(drive.pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
-end
+local reach = drive.reachInShop
 
 drive.home()
 drive.expectMissingBattleArt()

@@ -15,19 +15,7 @@ local pressable, inputBack = drive.pressable, drive.inputBack
 local serverState, expectHoldingsAsServer = drive.serverState, drive.expectHoldingsAsServer
 local function coins() return HomeData.Coins() end
 
---- Scrolls the offers until `name` can be pressed.
---- Scrolls the offers (a drag flings too far to stop on one) until `name` can be pressed.
-local function reach(name)
-  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
-  for step = 10, 0, -1 do
-    if pressable(name) then return end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
-  if not pressable(name) then drive.screenshot("unreached_" .. name .. ".png") end
-  assert(pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
-end
+local reach = drive.reachInShop
 
 --- Taps a buy button and waits for the purchase's end: the cover is off and input is back.
 local function buy(name, cell)

@@ -13,17 +13,7 @@ local function shopPage()
   return object:GetComponentOfType("UIShopPagePresenter"):ScriptTable()
 end
 
---- Scrolls the offers until `name` can be pressed.
-local function reach(name)
-  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
-  for step = 10, 0, -1 do
-    if pressable(name) then return end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
-  assert(pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
-end
+local reach = drive.reachInShop
 
 local function text(path)
   return Native.engine.SceneObject.Find(path):GetComponentOfType("UiText"):Text()

@@ -35,18 +35,7 @@ local function server()
   return state
 end
 
---- Scrolls the offers (a drag flings too far to stop on one) until `name` can be pressed.
-local function reach(name)
-  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
-  for step = 10, 0, -1 do
-    if pressable(name) then return end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
-  if not pressable(name) then drive.screenshot("unreached_" .. name .. ".png") end
-  assert(pressable(name), name .. " cannot be reached: " .. table.concat(drive.buttons(), " "))
-end
+local reach = drive.reachInShop
 
 drive.home()
 drive.tap("ShopButton")

@@ -44,14 +44,8 @@ drive.tap("ShopButton")
 drive.wait(1)
 local shop = Native.engine.SceneObject.Find("ShopPage"):GetComponentOfType("UIShopPagePresenter"):ScriptTable()
 drive.waitFor(function() return #shop.cells == 6 end, 10)
-local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
 local function buy(button, spinsAfter)
-  for step = 10, 0, -1 do
-    if pressable(button) then break end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
+  drive.reachInShop(button)
   drive.tap(button)
   drive.waitFor(function() return spins(NORMAL) == spinsAfter and inputBack() end, 10)
 end

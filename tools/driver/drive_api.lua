@@ -178,6 +178,13 @@ function drive.seconds()
   return host.seconds()
 end
 
+--- Lets the whole run take up to `seconds` of game time (and as many of real time), in
+--- place of the driver's time-out (600 s unless the run sets one): a scenario that plays
+--- many battles says so at its start.
+function drive.timeLimit(seconds)
+  host.timeLimit(seconds)
+end
+
 --- Takes the scenario's own server down (its port and store stay for its return).
 function drive.serverDown()
   local ok, why = host.server(false)
@@ -789,6 +796,22 @@ end
 
 --- Whether a button called `name` can be pressed now.
 drive.pressable = pressable
+
+--- Scrolls the shop's offers a tenth at a time from the top (a drag flings too far to
+--- stop on one) until `name` can be pressed; an error, with a picture of the page when
+--- pictures are drawn, when it cannot be.
+function drive.reachInShop(name)
+  local scroll = Native.engine.SceneObject.Find("ShopRegion"):GetComponentOfType("ScrollRect")
+  for tenth = 10, 0, -1 do
+    if pressable(name) then return end
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(tenth / 10)
+    drive.wait(0.2)
+  end
+  if pressable(name) then return end
+  host.screenshot("unreached_" .. name .. ".png")
+  error(name .. " cannot be reached in the shop: " .. table.concat(drive.buttons(), " "), 2)
+end
 
 --- Whether the game takes pointer input now.
 function drive.inputBack() return Native.engine.EventSystem.PointerInputEnabled() end

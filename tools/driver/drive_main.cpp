@@ -165,12 +165,16 @@ class RealTimePace {
 
 /// Runs the loop until the scenario is over; fails it on a time-out or an early quit.
 /// With `realTime` the game keeps to the real clock and only real time bounds the run;
-/// otherwise it steps as fast as it may, and game time bounds it too.
+/// otherwise it steps as fast as it may, and game time bounds it too. A scenario that
+/// names its own limit (a long one) is held to that instead of `timeout`.
 void RunUntilOver(Scenario& scenario, double timeout, bool realTime) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
-  const std::int64_t lastFrame = Time::FrameCount() + Time::StepsFor(timeout);
+  const auto startedAt = std::chrono::steady_clock::now();
+  const std::int64_t firstFrame = Time::FrameCount();
   RealTimePace pace;
   while (!scenario.Finished()) {
+    if (scenario.TimeLimit() > 0) timeout = scenario.TimeLimit();
+    const auto deadline = startedAt + std::chrono::duration<double>(timeout);
+    const std::int64_t lastFrame = firstFrame + Time::StepsFor(timeout);
     if (Application::IsQuitRequested())
       scenario.Fail("the game quit before the scenario ended");
     else if (!realTime && Time::FrameCount() > lastFrame)

@@ -229,6 +229,14 @@ int Scenario::ErrorCount(lua_State* L) {
   return 1;
 }
 
+/// host.timeLimit(seconds): the whole run may take this long, in game time and in real time.
+int Scenario::SetTimeLimit(lua_State* L) {
+  const double seconds = luaL_checknumber(L, 1);
+  if (!(seconds > 0)) return luaL_error(L, "a time limit is a positive number of seconds");
+  Self(L)._timeLimit = seconds;
+  return 0;
+}
+
 void Scenario::Start() {
   lua_State* L = _lua->Raw();
   lua_pushlightuserdata(L, this);
@@ -252,6 +260,7 @@ void Scenario::Start() {
                                   {"server", HostServer},
                                   {"frameMeter", HostFrameMeter},
                                   {"frameFigures", HostFrameFigures},
+                                  {"timeLimit", SetTimeLimit},
                                   {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");

@@ -57,6 +57,8 @@ class Scenario : public engine::Object {
   const std::string& Name() const noexcept { return _name; }
   /// The main thread's CPU milliseconds spent running the scenario's own code so far.
   double OwnCpuMs() const noexcept { return _ownCpuMs; }
+  /// The seconds the scenario said it may run for in all, in place of the run's time-out; 0 until it says.
+  double TimeLimit() const noexcept { return _timeLimit; }
 
  private:
   void Resume(int argCount);
@@ -66,6 +68,7 @@ class Scenario : public engine::Object {
   static int Logged(lua_State* L);
   static int CountErrors(lua_State* L);
   static int ErrorCount(lua_State* L);
+  static int SetTimeLimit(lua_State* L);
   static constexpr size_t kMaxLines = 100000;
   static constexpr std::int64_t kShownErrors = 20;  // a runaway log stops being kept, not counted
 
@@ -83,6 +86,7 @@ class Scenario : public engine::Object {
   std::int64_t _allowedErrorCount = 0;
   bool _countErrors = false;  // unannounced errors are counted, not fatal
   std::int64_t _errorCount = 0;
+  double _timeLimit = 0;
 };
 
 }  // namespace zintaro::Tools
