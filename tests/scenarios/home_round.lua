@@ -148,9 +148,7 @@ assert(user.CardId == HERO and user.SkinId == SKIN, "the battle brings the hero 
 assert(user.Perks2Id == PERK, "and the perk of slot 2")
 local beforeBattle = coins()
 drive.finishBattle({ stay = true })
-drive.waitFor(function() return pressable("Ok") end, 30)
-drive.wait(1)
-drive.tap("Ok")
+drive.leaveResult()
 -- Home again: the won coins fly to the bar, then the page takes input.
 drive.waitFor(function() return home() ~= nil and home().uIMainPageCrownFly ~= nil end, 30)
 drive.waitFor(function() return #home().uIMainPageCrownFly.flyCeownList > 0 end, 10)

@@ -100,9 +100,7 @@ assert(user.Perks1Id == 201 and user.Perks2Id == 205, ("the battle has perks %d 
   user.Perks1Id, user.Perks2Id))
 local coinsBefore = coins()
 drive.finishBattle({ stay = true })
-drive.waitFor(function() return pressable("Ok") end, 30)
-drive.wait(1)
-drive.tap("Ok")
+drive.leaveResult()
 -- Home again: the won coins fly to the bar, then the page takes input.
 drive.waitFor(function()
   local home = Native.MainPageController.Instance()

@@ -568,10 +568,16 @@ end
 -- turn's report and the server's result have waits of their own.
 local RESULT_SECONDS = 30
 
-local function backHome(dismissPopups, resultSeconds)
-  drive.waitFor(function() return pressable("Ok") end, resultSeconds or RESULT_SECONDS)
+--- Leaves the result screen of a battle that has ended by its "Ok", once the panel has
+--- opened; the screen may take `seconds` to come (RESULT_SECONDS by default).
+function drive.leaveResult(seconds)
+  drive.waitFor(function() return pressable("Ok") end, seconds or RESULT_SECONDS)
   drive.wait(RESULT_OPENING_SECONDS)
   drive.tap("Ok")
+end
+
+local function backHome(dismissPopups, resultSeconds)
+  drive.leaveResult(resultSeconds)
   drive.waitFor(function()
     local controller = homeController()
     return battleController() == nil and controller ~= nil and controller:IsInitFinish()

@@ -85,9 +85,9 @@ int Usage(std::string_view why) {
 
 /// How far from the real clock a driven run holds its clock: to the middle of the running
 /// week, mid-afternoon UTC. The game's weeks (its weekly events and its four-week seasons)
-/// run from Thursday 00:00 UTC, as 1970-01-01 did, so Sunday 15:00 is 3 1/2 days from a
-/// week's or a season's end, 9 hours from the day's and 3 from the edges of the
-/// tournament's six-hour windows: far more than any scenario lasts.
+/// run from Thursday 00:00 UTC, as 1970-01-01 did, so Sunday 15:00 is over 3 days from a
+/// week's or a season's start and end, 9 hours from the day's end and 3 from the edges of
+/// the tournament's six-hour windows: far more than any scenario lasts.
 std::int64_t HeldClockOffsetMs(std::int64_t realMs) {
   constexpr std::int64_t kHour = 3'600'000, kDay = 24 * kHour, kWeek = 7 * kDay;
   const std::int64_t weekStart = realMs - realMs % kWeek;
