@@ -14,8 +14,8 @@ namespace zintaro::Tools {
 
 class LocalServer {
  public:
-  /// A server whose clock runs `clockOffsetMs` from the real one.
-  explicit LocalServer(std::int64_t clockOffsetMs) : _clockOffsetMs(clockOffsetMs) {}
+  /// A server whose clock runs `clockOffsetMs` from the real one (on it by default).
+  explicit LocalServer(std::int64_t clockOffsetMs = 0) : _clockOffsetMs(clockOffsetMs) {}
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
