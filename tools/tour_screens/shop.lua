@@ -19,16 +19,7 @@ end
 
 local function scroll() return Tour.find("ShopRegion"):GetComponentOfType("ScrollRect") end
 
---- Scrolls the offers (a drag flings too far to stop on one) until `name` can be pressed.
-local function reach(name)
-  for step = 10, 0, -1 do
-    if drive.pressable(name) then return end
-    scroll():StopMovement()
-    scroll():SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.2)
-  end
-  assert(drive.pressable(name), name .. " cannot be reached")
-end
+local reach = drive.reachInShop
 
 drive.home()
 
