@@ -154,6 +154,10 @@ drive.waitFor(function() return home() ~= nil and home().uIMainPageCrownFly ~= n
 drive.waitFor(function() return #home().uIMainPageCrownFly.flyCeownList > 0 end, 10)
 drive.wait(0.9) -- on their way up
 drive.screenshot("round_coins_fly.png")
+-- Once they have landed, what the battle brought over the page (a deal after a win) is
+-- closed as a player would.
+drive.waitFor(drive.inputBack, 10)
+drive.closePopups()
 drive.waitFor(function() return pressable("PlayButton") and drive.inputBack() end, 10)
 assert(coins() > beforeBattle, "the battle's coins reached the bar")
 local left = 0
