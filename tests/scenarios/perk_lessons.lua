@@ -25,19 +25,6 @@ local function hand()
   return view and view._hintView or nil
 end
 
---- Canvas pixels of a world point, through the root canvas above `object`.
-local function toScreen(object, world)
-  local t = object:GetTransform()
-  while t do
-    local canvas = t:Owner():GetComponentOfType("Canvas")
-    if canvas and canvas:IsRoot() then
-      local p = canvas:WorldToScreen(world)
-      return p.x, p.y
-    end
-    t = t:Parent()
-  end
-  error("not on a canvas")
-end
 local function tapAt(x, y) drive.drag(x, y, x, y) end
 
 --- Waits for the hand to tap somewhere, pictures the step, and taps there.
@@ -49,7 +36,9 @@ local function followHand(picture)
   drive.wait(0.5) -- the hole shrinks onto its target
   drive.screenshot(picture)
   local h = hand()
-  tapAt(toScreen(h:Owner(), h.ClickPos))
+  local x, y = drive.canvasPoint(h:Owner(), h.ClickPos)
+  assert(x, "the hand is on no canvas")
+  tapAt(x, y)
   drive.wait(0.3)
 end
 

@@ -33,18 +33,10 @@ if not again then
   local before = Native.BattleInfo.UserInfo.Step
   drive.wait(1.2) -- the hand's first pause, then its first slide
   local h = drive.trainingHand()
-  -- Canvas pixels of a point the hand shows, through the hand's own root canvas.
-  local function toScreen(world)
-    local t = h:Owner():GetTransform()
-    while t do
-      local canvas = t:Owner():GetComponentOfType("Canvas")
-      if canvas and canvas:IsRoot() then return canvas:WorldToScreen(world) end
-      t = t:Parent()
-    end
-    error("the hand is on no canvas")
-  end
-  local from, to = toScreen(h.SlideFrom), toScreen(h.SlideTo)
-  drive.drag(from.x, from.y, to.x, to.y)
+  local x1, y1 = drive.canvasPoint(h:Owner(), h.SlideFrom)
+  local x2, y2 = drive.canvasPoint(h:Owner(), h.SlideTo)
+  assert(x1 and x2, "the hand is on no canvas")
+  drive.drag(x1, y1, x2, y2)
   drive.waitFor(function() return Native.BattleInfo.UserInfo.Step ~= before end, 5)
   drive.screenshot("tutorial_quit_in_battle.png")
   Preferences.SetInt(QUIT_MARK, 1)

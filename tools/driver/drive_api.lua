@@ -62,9 +62,9 @@ function drive.tap(name)
   step()
 end
 
---- Canvas pixels of a world point, through the root canvas above `object`; nil when
---- the object is on no canvas.
-local function canvasPoint(object, world)
+--- Canvas pixels (x, y) of a world point, through the root canvas above `object`; nil
+--- when the object is on no canvas.
+function drive.canvasPoint(object, world)
   local t = object:GetTransform()
   while t do
     local canvas = t:Owner():GetComponentOfType("Canvas")
@@ -83,7 +83,7 @@ end
 function drive.tapObject(object)
   local rect = object:GetTransform()
   local r = rect:GetRect()
-  local x, y = canvasPoint(object, rect:TransformPoint({ x = r.x + r.width / 2, y = r.y + r.height / 2, z = 0 }))
+  local x, y = drive.canvasPoint(object, rect:TransformPoint({ x = r.x + r.width / 2, y = r.y + r.height / 2, z = 0 }))
   if not x then error("drive.tapObject: '" .. object:Name() .. "' is on no canvas", 2) end
   if x < 0 or y < 0 or x >= 1080 or y >= 1920 then
     error(("drive.tapObject: '%s' is off screen at (%.0f, %.0f)"):format(object:Name(), x, y), 2)
@@ -714,7 +714,7 @@ end
 
 --- Canvas pixels of a world position the hand shows, through the hand's own root canvas.
 local function handToScreen(h, world)
-  local x, y = canvasPoint(h:Owner(), world)
+  local x, y = drive.canvasPoint(h:Owner(), world)
   if not x then error("the hand is on no canvas") end
   return x, y
 end

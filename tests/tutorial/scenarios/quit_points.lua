@@ -257,13 +257,9 @@ local lastTap
 
 --- Canvas pixels of the point the hand taps, through the hand's own root canvas.
 local function handPoint(hand)
-  local t = hand:Owner():GetTransform()
-  while t do
-    local canvas = t:Owner():GetComponentOfType("Canvas")
-    if canvas and canvas:IsRoot() then return canvas:WorldToScreen(hand.ClickPos) end
-    t = t:Parent()
-  end
-  error("the hand is on no canvas")
+  local x, y = drive.canvasPoint(hand:Owner(), hand.ClickPos)
+  if not x then error("the hand is on no canvas") end
+  return { x = x, y = y }
 end
 
 local function handMovedOn(hand)
