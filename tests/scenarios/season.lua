@@ -1,6 +1,7 @@
 -- The season by taps: the season pass's free prize of the first level, the premium track
 -- bought with coins and its first prize; then a won robot battle climbs the week's win
--- streak, whose prize is claimed, and earns a rich man ticket. After each grant the
+-- streak, whose prize is claimed, and earns a rich man ticket, which is claimed on a
+-- clock moved past the hunt's end (a claim before it is refused). After each grant the
 -- holdings the client shows equal the server's. A refused claim takes nothing and gives
 -- input and the back key back. A watched advert's on-fire reward flies its coins home.
 -- A picture of each screen.
@@ -31,12 +32,6 @@ local function readsInEnglish(label, what)
   assert(text:find("%d") and not text:find("[\228-\233]"), what .. " reads \"" .. text .. "\"")
   assert(not text:find("%d:%d%ds"), what .. " glues seconds to a clock time: " .. text)
   return text
-end
-
---- The popup `name`'s close button closes it (its root object).
-local function closes(name)
-  drive.tap("CloseButton")
-  drive.waitFor(function() return Native.engine.SceneObject.Find(name) == nil end, 5)
 end
 
 drive.home()
@@ -139,7 +134,45 @@ if entry.endTime > Native.LurvikTools.Instance():GetTimeStamp(false) then
 end
 assert(tickets == 1 or entry.endTime < Native.LurvikTools.Instance():GetTimeStamp(false), "a won battle, a ticket")
 drive.screenshot("rich_man.png")
-closes("UIRichManView")
+-- A claim while the hunt runs (the claim button's step, which the button holds back till
+-- the end) is refused: it takes nothing, and input and the back key come back.
+assert(not popup._chechBtn.interactable, "no claim while the hunt runs")
+drive.expectError("Error:4112")
+drive.expectError("4112")
+local held = HomeData.Coins()
+popup:AddFlyTicketImage()
+drive.waitFor(function() return popup._chechBtn.interactable and inputBack() end, 10)
+drive.wait(0.5)
+assert(HomeData.Coins() == held, "a refused claim grants nothing")
+expectHoldingsAsServer("rich man, refused claim")
+backKeyCloses("UIRichManView")
+
+-- The hunt's end, on the clock moved past it: the button says the prize waits, and the
+-- popup's claim is taken by taps. The ticket flies, the prize is listed, then it flies
+-- home and the popup closes; the hunt is claimed once.
+-- The server's return breaks the chat link, which comes back by itself.
+drive.allowErrors("WebSocket OnError!")
+drive.allowErrors("WebSocket OnClosed!")
+drive.shiftClock(entry.endTime - Native.LurvikTools.Instance():GetTimeStamp(false) + 3600000)
+drive.waitFor(function() return pressable("RichManButton") end, 10)
+drive.tap("RichManButton")
+drive.waitFor(function() return pressable("Claim") end, 10)
+drive.wait(0.8)
+popup = Native.engine.SceneObject.Find("UIRichManView"):GetComponentOfType("UIRichManView")
+assert(popup._endTime:Text() == "The hunt is over: claim your prize!", "the hunt is over: " .. popup._endTime:Text())
+drive.screenshot("rich_man_claim.png")
+coins = HomeData.Coins()
+drive.tap("Claim")
+-- The prize the server granted for one ticket, in place of the prizes on offer.
+drive.waitFor(function() return popup.content:ChildCount() == 1 end, 10)
+drive.wait(0.5)
+drive.screenshot("rich_man_prize.png")
+drive.waitFor(function() return Native.engine.SceneObject.Find("UIRichManView") == nil end, 10)
+landed()
+assert(HomeData.Coins() == coins + 200, "one ticket's prize: 200 coins")
+expectHoldingsAsServer("rich man, claimed")
+entry = drive.post("/ActivityV2Service/findActivityList").items[1]
+assert(json.decode(entry.data).status == 1, "the hunt is claimed")
 
 -- The on-fire video reward opens from its button: a watched advert's coins fly home, and
 -- the popup closes on the back key.

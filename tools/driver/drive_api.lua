@@ -204,6 +204,15 @@ function drive.restartServer()
   drive.serverUp()
 end
 
+--- Moves the time of day `ms` milliseconds ahead on the game's clock and on its own
+--- server's, which goes down and comes back on its port and store to take it (what it
+--- kept only in memory is gone): a scenario meets a countdown's end, or a day's or a
+--- week's, without waiting for it. Best taken on a quiet home page.
+function drive.shiftClock(ms)
+  local ok, why = host.shiftClock(ms)
+  if not ok then error("the clock did not move: " .. tostring(why), 2) end
+end
+
 --- While on, error lines of the log are counted instead of failing the scenario (a soak
 --- that reports them at its end); `drive.errorCount()` tells how many came so far.
 function drive.countErrors(on)

@@ -220,6 +220,12 @@ int Drive(const Options& options) {
     };
 
   if (!options.wallClock) Time::SetWallClockMs(Time::NowMs() + offset);
+  if (options.server.empty() && !options.wallClock)
+    Scenario::ClockShift() = [&server](std::int64_t ms, std::string& why) {
+      if (!server.ShiftClock(ms)) return why = server.Failure(), false;
+      Time::SetWallClockMs(Time::NowMs() + ms);
+      return true;
+    };
   Random::InitState(kRandomSeed);
   const bool draw = options.draw || source.find("drive.screenshot") != std::string::npos;
   auto scenario = MakeRef<Scenario>(GameStart::Lua(), options.script, source, api);
@@ -234,6 +240,7 @@ int Drive(const Options& options) {
     RunUntilOver(*scenario, options.timeout, options.wallClock);
   GameStart::Close();
   Scenario::ServerSwitch() = nullptr;  // the server goes with this frame
+  Scenario::ClockShift() = nullptr;
   RemoveLogSink(sink);
 
   std::fflush(stdout);  // the game's log goes there; the verdict comes after it

@@ -60,6 +60,13 @@ bool LocalServer::Launch(int port) {
   return _failure = "the server did not start in time", false;
 }
 
+bool LocalServer::ShiftClock(std::int64_t ms) {
+  _clockOffsetMs += ms;
+  if (_pid <= 0) return true;
+  GoDown();
+  return Launch(_port);
+}
+
 LocalServer::~LocalServer() { Stop(); }
 
 void LocalServer::GoDown() {

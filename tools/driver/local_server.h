@@ -26,6 +26,9 @@ class LocalServer {
   void GoDown();
   /// Starts it again on the same port and store: what it held only in memory is gone.
   bool ComeBack();
+  /// Runs the clock `ms` further from the real one; a running server goes down and comes
+  /// back on its port and store to take it.
+  bool ShiftClock(std::int64_t ms);
   /// "http://127.0.0.1:PORT" once started.
   const std::string& Url() const { return _url; }
   const std::string& Failure() const { return _failure; }

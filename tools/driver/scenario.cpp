@@ -161,6 +161,19 @@ int HostServer(lua_State* L) {
   return 2;
 }
 
+/// host.shiftClock(ms): true, or false and why.
+int HostShiftClock(lua_State* L) {
+  const lua_Integer ms = luaL_checkinteger(L, 1);
+  std::string why = "the scenario plays against a server it did not start, or on the real clock";
+  if (const auto& shift = Scenario::ClockShift(); shift && shift(ms, why)) {
+    lua_pushboolean(L, 1);
+    return 1;
+  }
+  lua_pushboolean(L, 0);
+  lua_pushlstring(L, why.data(), why.size());
+  return 2;
+}
+
 /// host.frameMeter(on): starts measuring every frame afresh, each with a picture built, or stops.
 int HostFrameMeter(lua_State* L) {
   FrameMeter::Instance().SetOn(lua_toboolean(L, 1) != 0);
@@ -258,6 +271,7 @@ void Scenario::Start() {
                                   {"countErrors", CountErrors},
                                   {"errorCount", ErrorCount},
                                   {"server", HostServer},
+                                  {"shiftClock", HostShiftClock},
                                   {"frameMeter", HostFrameMeter},
                                   {"frameFigures", HostFrameFigures},
                                   {"timeLimit", SetTimeLimit},

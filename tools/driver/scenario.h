@@ -51,6 +51,15 @@ class Scenario : public engine::Object {
     return serverSwitch;
   }
 
+  /// Moves the time of day `ms` milliseconds ahead, on the game's clock and on the clock
+  /// of the server the driver started (which comes back on its port and store to take
+  /// it); false with the reason when it cannot. Empty when the scenario plays against a
+  /// server named from outside or on the real clock.
+  static std::function<bool(std::int64_t ms, std::string& why)>& ClockShift() {
+    static std::function<bool(std::int64_t, std::string&)> clockShift;
+    return clockShift;
+  }
+
   bool Finished() const noexcept { return _finished; }
   bool Failed() const noexcept { return !_failure.empty(); }
   const std::string& Failure() const noexcept { return _failure; }
