@@ -24,6 +24,7 @@
 #include "script_host/lua_binder_behaviour.h"
 #include "script_host/lua_env_manager.h"
 #include "ui/rewards/activity_manager.h"
+#include "ui/rewards/gift_manager.h"
 
 namespace Pelorin::Match3::Managers {
 namespace {
@@ -354,6 +355,8 @@ void PopupWindowManager::OpenRequest(const engine::Ref<WindowData>& wd) {
   }
   CurWindow = popup;
   AttachCloseStep(*popup, wd);
+  // An offer's popup that reads the offer of the gift button tapped last finds its own.
+  GiftManager::Instance()->OnOfferPopupShown(wd->Param);
   popup->StartFromQueue(wd->WinType, wd->IsPositive, wd->Param);
 }
 

@@ -454,4 +454,13 @@ void GiftManager::OpenWindow(engine::Ref<GiftData> data, [[maybe_unused]] bool f
   if (luaGiftManager) luaGiftManager->CallMethod("OpenWindow", data);
 }
 
+void GiftManager::QueueOfferPopup(Types::PopupWindowType kind, bool byPlayer, engine::Ref<GiftData> offer) {
+  PATCHABLE(QueueOfferPopup, kind, byPlayer, offer);
+  if (Tools::SignalBus::OnPushWindow) Tools::SignalBus::OnPushWindow(kind, byPlayer, std::move(offer));
+}
+
+void GiftManager::OnOfferPopupShown(const engine::Ref<engine::Object>& queued) {
+  if (auto offer = engine::RefCast<GiftData>(queued)) SelectGift = offer->triggerType();
+}
+
 }  // namespace Pelorin::Match3::Managers

@@ -21,6 +21,7 @@
 #include "engine/script/lua_ref.h"
 #include "home/shop/ui_gift_button.h"
 #include "records/lua_datas/gift_records.h"
+#include "script_host/popups/popup_window_type.h"
 
 namespace Pelorin::Match3::Managers {
 
@@ -88,6 +89,12 @@ class GiftManager : public Pelorin::Tools::Singleton<GiftManager> {
   void SetGiftData(std::int32_t type, engine::Ref<LuaDatas::GiftData> data);
   engine::Ref<LuaDatas::GiftData> GetGiftData(std::int32_t type);
   void OpenWindow(engine::Ref<LuaDatas::GiftData> data, bool flag);
+  /// Queues an offer's popup with the offer's record, which the popup shows when its turn
+  /// comes (however many offers are queued after it).
+  void QueueOfferPopup(Types::PopupWindowType kind, bool byPlayer, engine::Ref<LuaDatas::GiftData> offer);
+  /// The queue's turn of a popup queued with an offer: that offer is the one its popup
+  /// looks up as the gift button's.
+  ZIN_HIDDEN void OnOfferPopupShown(const engine::Ref<engine::Object>& queued);
   void CheckHavaWhatGift();
   void SetTestData();
 

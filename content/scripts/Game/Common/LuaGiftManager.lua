@@ -80,10 +80,10 @@ function LuaGiftManager:Open(offer, byPlayer)
     Native.PLDebug.LogWarning(("no popup for gift offer %s"):format(tostring(offer and offer.triggerType)))
     return false
   end
-  -- The popup finds its offer as the gift button's: the queue carries no script record.
+  -- The queue carries the offer with its popup: offers queued in one visit each show
+  -- their own goods, whichever was queued last.
   self:Keep(offer)
-  native().SelectGift = offer.triggerType
-  Native.SignalBus.OnPushWindow(kind, byPlayer, nil)
+  native():QueueOfferPopup(kind, byPlayer, offer)
   return true
 end
 
