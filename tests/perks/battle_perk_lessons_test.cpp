@@ -17,8 +17,6 @@ namespace {
 using Datas::TutorialType;
 using Managers::TutorialManager;
 
-constexpr std::int32_t kHammer = 201, kShuffle = 202;
-
 constexpr const char* kRecorder = R"(
 calls, tip = {}, nil
 hammerDone, shuffleDone = true, true

@@ -21,8 +21,6 @@ namespace {
 using Types::ComboType;
 using Types::ItemType;
 
-constexpr std::int32_t kMastermind = 210;
-
 class MiniMastermindTest : public PerksTest {
  protected:
   void SetUp() override {

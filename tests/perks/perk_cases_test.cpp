@@ -18,22 +18,8 @@
 #include "board/detect_util.h"
 #include "board_view/cell_view.h"
 #include "board_view/item_view.h"
-#include "content_scripts.h"
 #include "core/random_tool.h"
 #include "perks/perks_fixture.h"
-#include "perks/views/bomb_delivery_view.h"
-#include "perks/views/create_lightnings_view.h"
-#include "perks/views/detonator_view.h"
-#include "perks/views/double_score_view.h"
-#include "perks/views/explode_column_view.h"
-#include "perks/views/free_move_view.h"
-#include "perks/views/hammer_view.h"
-#include "perks/views/mini_mastermind_view.h"
-#include "perks/views/mini_wand_view.h"
-#include "perks/views/shuffle_view.h"
-#include "perks/views/star_maker_view.h"
-#include "perks/views/teleport_view.h"
-#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Testing {
 namespace {
@@ -43,10 +29,6 @@ using Types::ItemType;
 using Types::PerksBtnClickType;
 using Rows = std::vector<std::string>;
 using Cells = std::vector<std::pair<int, int>>;
-
-constexpr std::int32_t kHammer = 201, kShuffle = 202, kColumn = 203, kDetonator = 205, kTeleport = 206,
-                       kGemMaker = 208, kMiniWand = 209, kMastermind = 210, kBomb = 211, kLightning = 212,
-                       kFreeMove = 213, kDoubleScore = 214;
 
 // The 6 x 6 board of most cases, letters as colours a..f (Color1..Color6).
 const Rows kBoard = {"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"};
@@ -103,7 +85,7 @@ Rows Emptied(Rows rows, const Cells& cells) {
   return rows;
 }
 
-class PerkCasesTest : public PerksTest, public ::testing::WithParamInterface<PerkRow> {
+class PerkCasesTest : public ScriptedPerksTest, public ::testing::WithParamInterface<PerkRow> {
  public:
   // What the perks' own steps reach.
   using BattleTest::driver;
@@ -116,36 +98,13 @@ class PerkCasesTest : public PerksTest, public ::testing::WithParamInterface<Per
   using PerksTest::Press;
   using PerksTest::sent;
 
-  /// The hammer's script, as the pack ships it, and what binds a perk to its script.
-  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
-    files.push_back({"Boot.txt", "script", {"LuaScripts"}, "require('Game/ScriptInstances')\nreturn {}"});
-    for (const char* module : {"Game/ScriptInstances", "Game/Perks/HammerView"})
-      files.push_back({std::string(module) + ".txt",
-                       "script",
-                       {"LuaScripts"},
-                       zintaro::testing::ContentScript(module).value()});
-  }
   void SetUp() override {
-    PerksTest::SetUp();
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Startup("Boot", {});
-    Layout<Views::HammerView>(kHammer, true);
-    Layout<Views::ShuffleView>(kShuffle, true);
-    Layout<Views::ExplodeColumnView>(kColumn);
-    Layout<Views::DetonatorView>(kDetonator);
-    Layout<Views::TeleportView>(kTeleport);
-    Layout<Views::StarMakerView>(kGemMaker);
-    Layout<Views::MiniWandView>(kMiniWand);
-    Layout<Views::MiniMastermindView>(kMastermind);
-    Layout<Views::BombDeliveryView>(kBomb);
-    Layout<Views::CreateLightningsView>(kLightning);
-    Layout<Views::FreeMoveView>(kFreeMove);
-    Layout<Views::DoubleScoreView>(kDoubleScore);
+    ScriptedPerksTest::SetUp();
     Tools::SignalBus::OnNext.Add([this] { ++events["Next"]; });
   }
   void TearDown() override {
     Utilities::DetectUtil::Release();
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    PerksTest::TearDown();
+    ScriptedPerksTest::TearDown();
   }
 
   void RunUse(const PerkRow& row, const Use& use, Side side = Side::Own);

@@ -10,62 +10,17 @@
 #include "battle/link/custom_net_data.h"
 #include "board_view/cell_view.h"
 #include "board_view/item_view.h"
-#include "content_scripts.h"
 #include "core/random_tool.h"
 #include "perks/perks_fixture.h"
-#include "perks/views/bomb_delivery_view.h"
-#include "perks/views/create_lightnings_view.h"
-#include "perks/views/detonator_view.h"
-#include "perks/views/double_score_view.h"
-#include "perks/views/explode_column_view.h"
-#include "perks/views/free_move_view.h"
-#include "perks/views/hammer_view.h"
-#include "perks/views/mini_wand_view.h"
-#include "perks/views/shuffle_view.h"
-#include "perks/views/star_maker_view.h"
-#include "perks/views/teleport_view.h"
-#include "script_host/lua_env_manager.h"
 
 namespace Pelorin::Match3::Testing {
 namespace {
 
-constexpr std::int32_t kHammer = 201, kColumn = 203, kShuffle = 202, kDetonator = 205, kTeleport = 206,
-                       kGemMaker = 208, kMiniWand = 209, kBomb = 211, kLightning = 212, kFreeMove = 213,
-                       kDoubleScore = 214;
-
 // The 6 x 6 board of these tests, letters as colours a..f (Color1..Color6).
 const std::vector<std::string> kBoard = {"abcdab", "bcdabc", "cdabcd", "dabcda", "abcdab", "bcdabc"};
 
-class PerkEffectsTest : public PerksTest {
+class PerkEffectsTest : public ScriptedPerksTest {
  protected:
-  /// The hammer's script, as the pack ships it, and what binds a perk to its script.
-  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
-    files.push_back({"Boot.txt", "script", {"LuaScripts"}, "require('Game/ScriptInstances')\nreturn {}"});
-    for (const char* module : {"Game/ScriptInstances", "Game/Perks/HammerView"})
-      files.push_back({std::string(module) + ".txt",
-                       "script",
-                       {"LuaScripts"},
-                       zintaro::testing::ContentScript(module).value()});
-  }
-  void SetUp() override {
-    PerksTest::SetUp();
-    OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Startup("Boot", {});
-    Layout<Views::HammerView>(kHammer, true);
-    Layout<Views::ShuffleView>(kShuffle, true);
-    Layout<Views::StarMakerView>(kGemMaker);
-    Layout<Views::TeleportView>(kTeleport);
-    Layout<Views::ExplodeColumnView>(kColumn);
-    Layout<Views::DetonatorView>(kDetonator);
-    Layout<Views::MiniWandView>(kMiniWand);
-    Layout<Views::BombDeliveryView>(kBomb);
-    Layout<Views::CreateLightningsView>(kLightning);
-    Layout<Views::FreeMoveView>(kFreeMove);
-    Layout<Views::DoubleScoreView>(kDoubleScore);
-  }
-  void TearDown() override {
-    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
-    PerksTest::TearDown();
-  }
   /// The board as rows of colour letters; '.' for a cell without an item.
   std::vector<std::string> Letters() const {
     std::vector<std::string> rows;

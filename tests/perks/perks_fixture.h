@@ -1,12 +1,14 @@
 // A battle board with the perk buttons: the perks presenter with its four slots and
 // front layer in a canvas, the board's input, the HUD's input flag open, the battle's
 // flow waiting for the move (it can go on to a drop and back), and perk layouts made
-// in code, one a perk id, each holding the view class the id names.
+// in code, one a perk id, each holding the view class the id names. `ScriptedPerksTest`
+// adds every perk's view and the scripts a perk view runs.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/battle_records.h"
 #include "battle/config_state_manager.h"
@@ -14,6 +16,7 @@
 #include "battle/sent_operations.h"
 #include "board_view/cell_board_fixture.h"
 #include "config/battle_resource_loader.h"
+#include "content_scripts.h"
 #include "core/input_manager.h"
 #include "core/signal_bus.h"
 #include "engine/ai/behaviour_graph.h"
@@ -24,9 +27,27 @@
 #include "engine/ui/widgets/button.h"
 #include "perks/base_perks_view.h"
 #include "perks/perks_presenter.h"
+#include "perks/views/bomb_delivery_view.h"
+#include "perks/views/create_lightnings_view.h"
+#include "perks/views/detonator_view.h"
+#include "perks/views/double_score_view.h"
+#include "perks/views/explode_column_view.h"
+#include "perks/views/free_move_view.h"
+#include "perks/views/hammer_view.h"
+#include "perks/views/mini_mastermind_view.h"
+#include "perks/views/mini_wand_view.h"
+#include "perks/views/shuffle_view.h"
+#include "perks/views/star_maker_view.h"
+#include "perks/views/teleport_view.h"
+#include "script_host/lua_env_manager.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Testing {
+
+/// The perks' ids, as the perk table numbers them.
+constexpr std::int32_t kHammer = 201, kShuffle = 202, kColumn = 203, kDetonator = 205, kTeleport = 206,
+                       kGemMaker = 208, kMiniWand = 209, kMastermind = 210, kBomb = 211, kLightning = 212,
+                       kFreeMove = 213, kDoubleScore = 214;
 
 /// A perk button made in code: root with animator, "Button" with its icon, a tip.
 class CodePerksLayout : public engine::LayoutAsset {
@@ -165,6 +186,40 @@ class PerksTest : public CellBoardTest {
   engine::Ref<Presenters::PerksPresenter> perks;
   std::map<std::string, int> events;
   SentOperations sent;
+};
+
+/// The perk buttons with every perk's view, and the scripts a perk view runs: the
+/// hammer's, as the pack ships it, and what binds a perk to its script.
+class ScriptedPerksTest : public PerksTest {
+ protected:
+  void AddTemplates(std::vector<zintaro::testing::PackFile>& files) override {
+    files.push_back({"Boot.txt", "script", {"LuaScripts"}, "require('Game/ScriptInstances')\nreturn {}"});
+    for (const char* module : {"Game/ScriptInstances", "Game/Perks/HammerView"})
+      files.push_back({std::string(module) + ".txt",
+                       "script",
+                       {"LuaScripts"},
+                       zintaro::testing::ContentScript(module).value()});
+  }
+  void SetUp() override {
+    PerksTest::SetUp();
+    OrlamEngine::Lua::LuaEnvManager::CreateInstance()->Startup("Boot", {});
+    Layout<Views::HammerView>(kHammer, true);
+    Layout<Views::ShuffleView>(kShuffle, true);
+    Layout<Views::ExplodeColumnView>(kColumn);
+    Layout<Views::DetonatorView>(kDetonator);
+    Layout<Views::TeleportView>(kTeleport);
+    Layout<Views::StarMakerView>(kGemMaker);
+    Layout<Views::MiniWandView>(kMiniWand);
+    Layout<Views::MiniMastermindView>(kMastermind);
+    Layout<Views::BombDeliveryView>(kBomb);
+    Layout<Views::CreateLightningsView>(kLightning);
+    Layout<Views::FreeMoveView>(kFreeMove);
+    Layout<Views::DoubleScoreView>(kDoubleScore);
+  }
+  void TearDown() override {
+    OrlamEngine::Lua::LuaEnvManager::DestroyInstance();
+    PerksTest::TearDown();
+  }
 };
 
 }  // namespace Pelorin::Match3::Testing

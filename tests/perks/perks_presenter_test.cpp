@@ -12,8 +12,6 @@ namespace {
 using Tools::RandomTool;
 using Types::PerksBtnClickType;
 
-constexpr std::int32_t kShuffle = 202, kGemMaker = 208, kMiniWand = 209;
-
 class PerksPresenterTest : public PerksTest {
  protected:
   void SetUp() override {

@@ -325,6 +325,12 @@ local function battleState()
   return c and c.FsmOwner and c.FsmOwner:CurrentStateName(true) or ""
 end
 
+--- Whether the home page is up, its start-up over, and no battle is open.
+function drive.homeUp()
+  local controller = homeController()
+  return battleController() == nil and controller ~= nil and controller:IsInitFinish()
+end
+
 -- FNV-1a over the decimal texts of numbers: the same battle gives the same 8 hex digits.
 local function newDigest()
   local digest = { value = 0x811c9dc5 }
@@ -535,10 +541,13 @@ local MAX_POPUPS_DISMISSED = 5
 -- Steps of a lesson that drive.followLesson takes at most.
 local MAX_LESSON_STEPS = 12
 
+--- Whether a lesson's or the training's hand `hand` shows, taps (does not slide) and
+--- the game takes pointer input: a tap where it points reaches its target.
 local function handReady(hand)
   return hand ~= nil and hand:Owner():ActiveInHierarchy() and not hand.IsSliding
     and Native.engine.EventSystem.PointerInputEnabled()
 end
+drive.handReady = handReady
 
 --- Follows the lesson that holds the home page, as a player would: a tap where its hand
 --- points, else on the one button it offers (a touch-anywhere step, a free pack), else
@@ -587,10 +596,7 @@ end
 
 local function backHome(dismissPopups, resultSeconds)
   drive.leaveResult(resultSeconds)
-  drive.waitFor(function()
-    local controller = homeController()
-    return battleController() == nil and controller ~= nil and controller:IsInitFinish()
-  end, 30)
+  drive.waitFor(drive.homeUp, 30)
   if dismissPopups then drive.closePopups() end
   drive.waitFor(function() return pressable("PlayButton") end, 10)
 end
@@ -714,6 +720,12 @@ function drive.firstRun()
   Native.PersistentService.Instance():SaveTutorialLevel(1)
 end
 
+--- The stored tutorial level: 1 and 2 for the first run's two training battles, 3 once
+--- they are over.
+function drive.tutorialLevel()
+  return Native.PersistentService.Instance():LoadTutorialLevel()
+end
+
 -- ---- The first run's training battles, played by following the hand.
 
 local function trainingHand()
@@ -796,11 +808,7 @@ end
 --- `picture` of the step (the hole has shrunk onto its target by then) and taps where
 --- the hand points.
 function drive.followHand(picture)
-  drive.waitFor(function()
-    local hand = drive.lessonHand()
-    return hand ~= nil and hand:Owner():ActiveInHierarchy() and not hand.IsSliding
-      and Native.engine.EventSystem.PointerInputEnabled()
-  end, 10)
+  drive.waitFor(function() return handReady(drive.lessonHand()) end, 10)
   drive.wait(0.5)
   if picture then drive.screenshot(picture) end
   drive.tapHand(drive.lessonHand())

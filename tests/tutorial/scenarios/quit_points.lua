@@ -16,16 +16,8 @@ local LADDER_CUPS = 60 -- the first run's settlement brings the cup road's first
 local SEASON_CUPS, ALBUM_CUPS = 250, 400 -- best cups at which these lessons are due
 local TEAM_CUPS = Native.Defines.Val.TeamUnlockMinCup + 50
 
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
-local function battle() return Native.Match3Controller.Instance() end
-local function homeUp()
-  local home = Native.MainPageController.Instance()
-  return battle() == nil and home ~= nil and home:IsInitFinish()
-end
+local level, battle, homeUp, handReady = drive.tutorialLevel, drive.battleController, drive.homeUp, drive.handReady
 local function trainingPage() return drive.pressable("TrainingPlayButton") and drive.inputBack() end
-local function handReady(hand)
-  return hand ~= nil and hand:Owner():ActiveInHierarchy() and not hand.IsSliding and drive.inputBack()
-end
 local function loginTeam() return Native.HttpService.Instance().LoginResult.team end
 
 -- ---- The first run.

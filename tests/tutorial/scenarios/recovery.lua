@@ -6,12 +6,7 @@
 local seen = DataPath .. "/recovery-seen.txt"
 local earlier = Native.LuaFile.IsExist(seen) and Native.LuaFile.ReadContent(seen) or nil
 
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
-local function battle() return Native.Match3Controller.Instance() end
-local function homeUp()
-  local home = Native.MainPageController.Instance()
-  return battle() == nil and home ~= nil and home:IsInitFinish()
-end
+local level, battle, homeUp = drive.tutorialLevel, drive.battleController, drive.homeUp
 
 drive.waitFor(function() return drive.pressable("AgreeButton") or battle() ~= nil or homeUp() end, 30)
 if drive.pressable("AgreeButton") then drive.tap("AgreeButton") end

@@ -70,14 +70,6 @@ function CupRoad.NextStep()
   return nil
 end
 
---- Whether any reached step waits to be claimed.
-function CupRoad.HasReady()
-  for _, step in ipairs(CupRoad.Steps()) do
-    if CupRoad.State(step) == "ready" then return true end
-  end
-  return false
-end
-
 --- Applies the server's grant: the coin total, the perks' new counts, the claim.
 local function apply(cro, answer)
   local goods = answer.userProduct or {}
