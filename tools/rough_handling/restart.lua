@@ -19,10 +19,7 @@ for _, line in ipairs(PROVOKED) do drive.allowErrors(line) end
 local function battle() return Native.Match3Controller.Instance() end
 
 -- The start: the terms on a first start, a battle the last life left, the home page.
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return drive.pressable("AgreeButton") or battle() ~= nil or home ~= nil and home:IsInitFinish()
-end, 60)
+drive.waitFor(function() return drive.pressable("AgreeButton") or battle() ~= nil or drive.homeUp() end, 60)
 -- What the lives before earned may open over the home page (a ladder's reward): a
 -- player closes it.
 if battle() ~= nil then drive.finishBattle({ seconds = 300, dismissPopups = true }) end

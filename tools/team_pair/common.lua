@@ -254,8 +254,7 @@ end
 
 --- Whether the home page is up again after a battle.
 function Pair.backHome()
-  local home = Native.MainPageController.Instance()
-  return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
+  return drive.homeUp()
 end
 
 --- The own side's move in a battle against a friend: the first swap the board offers,

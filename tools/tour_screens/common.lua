@@ -68,9 +68,7 @@ function Tour.open(button, shows, seconds)
 end
 
 local function homeReady()
-  local controller = Native.MainPageController.Instance()
-  return controller ~= nil and controller:IsInitFinish() and Native.Match3Controller.Instance() == nil
-    and drive.pressable("PlayButton") and drive.inputBack()
+  return drive.homeUp() and drive.pressable("PlayButton") and drive.inputBack()
 end
 
 --- The topmost button that closes or leaves what is open, by its name; nil when none.

@@ -42,10 +42,7 @@ end, STAY)
 
 stop("second_training", function()
   drive.playTraining(2, function(name) once(name .. "_second") end)
-  Tour.waitFor(function()
-    local home = Native.MainPageController.Instance()
-    return battle() == nil and home ~= nil and home:IsInitFinish()
-  end, 40)
+  Tour.waitFor(drive.homeUp, 40)
 end, STAY)
 
 stop("lessons", function()
