@@ -152,36 +152,7 @@ std::function<void()> MainPageController::MakeAnimationJoin() {
 
 engine::Routine MainPageController::Init() {
   Ref<MainPageController> self(this);
-  auto tutorial = TutorialManager::Instance();
-  // First the friend-battle panel, which goes straight on to an agreed rematch.
-  if (!self->uIFriendMatchView)
-    self->uIFriendMatchView = Pelorin::Match3::Views::UIFriendMatchView::Create(self->CanvasRtsfm);
-  if (self->uIFriendMatchView) self->uIFriendMatchView->Init();
-  // Stage 1: the queue, the tutorial, the overlays and the handlers, then the home tab.
-  self->WindowManager = engine::MakeRef<PopupWindowManager>();
-  engine::Weak<MainPageController> weak(self);
-  self->WindowManager->SetLayoutSource([weak](const std::string& name) {
-    auto home = weak.Lock();
-    return home ? home->CreateWindow(name, home->MainPageTsfm) : nullptr;
-  });
-  tutorial->enabled = CurrentBattleType() != BattleType::WinStreakMode;
-  tutorial->Init(self->GetTransform());
-  if (self->UILoadingView) self->UILoadingView->Init();
-  if (auto collect =
-          HomeParts::Find<Pelorin::Match3::Views::UICollectPrizeView>(*self, "Canvas/CollectPrize"))
-    collect->Init();
-  self->AttachOpeners();
-  const bool forced = tutorial->IsTutorialWillForceStarting();
-  if (forced) SetInput(false);
-  tutorial->IsTutorialing = forced;
-  MobileTaskManager::Instance().SetEnable(!forced);
-  // The lockstep session's start-up hook: empty unless a script patches it.
-  Pelorin::Match3::Services::NetService::Instance()->Init();
-  auto join = self->MakeAnimationJoin();
-  if (self->HomePagePresenter) self->HomePagePresenter->OnFireAnimationComplete(join);
-  if (self->HomeUserView) self->HomeUserView->Init();
-  if (self->HomePagePresenter) self->HomePagePresenter->Init();
-  if (self->uIHomeBottomView) self->uIHomeBottomView->Init();
+  auto join = self->SetUpHomeTab();
   if (CurrentBattleType() == BattleType::TournamentMode) {
     // Back from a tournament battle: the hall shows its outcome on its own tab.
     if (self->TournamentMatchHallPresenter) self->TournamentMatchHallPresenter->Open(nullptr);
@@ -195,29 +166,71 @@ engine::Routine MainPageController::Init() {
   if (self->CardSelectPresenter) co_await self->CardSelectPresenter->IEInit();
   // Taken when the scene starts; a set-up begun before that takes it now.
   if (!self->_httpService) self->_httpService = HttpService::Instance();
-  auto http = self->_httpService;
-  if (http->FriendReMatch && self->CardSelectPresenter)
+  if (self->_httpService->FriendReMatch && self->CardSelectPresenter)
     self->CardSelectPresenter->Open(BattleType::FriendBattleMode);
   if (self->uIBooksPagePresenter) co_await self->uIBooksPagePresenter->IEInit();
+  self->FinishStartUp(join);
+  co_await engine::NextFrame();
+  // Stage 8: the main UI's layout settles once everything in it is made.
+  if (self->MainUI && self->MainUI->GetTransform()->ChildCount() > 0)
+    if (auto first = engine::RefCast<engine::RectTransform>(self->MainUI->GetTransform()->GetChild(0)))
+      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*first);
+}
+
+std::function<void()> MainPageController::SetUpHomeTab() {
+  auto tutorial = TutorialManager::Instance();
+  // First the friend-battle panel, which goes straight on to an agreed rematch.
+  if (!uIFriendMatchView) uIFriendMatchView = Pelorin::Match3::Views::UIFriendMatchView::Create(CanvasRtsfm);
+  if (uIFriendMatchView) uIFriendMatchView->Init();
+  // Stage 1: the queue, the tutorial, the overlays and the handlers, then the home tab.
+  WindowManager = engine::MakeRef<PopupWindowManager>();
+  engine::Weak<MainPageController> weak(this);
+  WindowManager->SetLayoutSource([weak](const std::string& name) {
+    auto home = weak.Lock();
+    return home ? home->CreateWindow(name, home->MainPageTsfm) : nullptr;
+  });
+  tutorial->enabled = CurrentBattleType() != BattleType::WinStreakMode;
+  tutorial->Init(GetTransform());
+  if (UILoadingView) UILoadingView->Init();
+  if (auto collect =
+          HomeParts::Find<Pelorin::Match3::Views::UICollectPrizeView>(*this, "Canvas/CollectPrize"))
+    collect->Init();
+  AttachOpeners();
+  const bool forced = tutorial->IsTutorialWillForceStarting();
+  if (forced) SetInput(false);
+  tutorial->IsTutorialing = forced;
+  MobileTaskManager::Instance().SetEnable(!forced);
+  // The lockstep session's start-up hook: empty unless a script patches it.
+  Pelorin::Match3::Services::NetService::Instance()->Init();
+  auto join = MakeAnimationJoin();
+  if (HomePagePresenter) HomePagePresenter->OnFireAnimationComplete(join);
+  if (HomeUserView) HomeUserView->Init();
+  if (HomePagePresenter) HomePagePresenter->Init();
+  if (uIHomeBottomView) uIHomeBottomView->Init();
+  return join;
+}
+
+void MainPageController::FinishStartUp(const std::function<void()>& join) {
   // Stage 7: the page is up.
+  auto http = _httpService;
   http->CanMatch = true;
-  self->SoundState();
-  self->HandleFacebookData();
-  HomeParts::SetActive(self->_engryMask, true);
+  SoundState();
+  HandleFacebookData();
+  HomeParts::SetActive(_engryMask, true);
   if (http->IsTournamentRunning || http->FriendReMatch) {
     if (SignalBus::OnClearWindow) SignalBus::OnClearWindow();
-    if (self->uIMainPageCrownFly) self->uIMainPageCrownFly->Init();
+    if (uIMainPageCrownFly) uIMainPageCrownFly->Init();
     SetInput(true);
-    if (self->HomePagePresenter) self->HomePagePresenter->CloseInitMask();
+    if (HomePagePresenter) HomePagePresenter->CloseInitMask();
   } else {
-    if (tutorial->IsTutorialing) {
+    if (TutorialManager::Instance()->IsTutorialing) {
       if (SignalBus::OnClearWindow) SignalBus::OnClearWindow();
     } else {
-      self->PushAfterBattlePopups();
+      PushAfterBattlePopups();
     }
-    if (self->uIMainPageCrownFly) {
-      self->uIMainPageCrownFly->OnComplete(join);
-      self->uIMainPageCrownFly->Init();
+    if (uIMainPageCrownFly) {
+      uIMainPageCrownFly->OnComplete(join);
+      uIMainPageCrownFly->Init();
     }
   }
   // The offer the server made last opens now, except after a win-streak battle.
@@ -226,14 +239,9 @@ engine::Routine MainPageController::Init() {
     gifts->OpenWindow(gifts->checkData, false);
     gifts->checkData = nullptr;
   }
-  SignalBus::OnHomePageOpenGiftWin.Add(self.Get(), &MainPageController::ShouldOpenGiftWindow);
-  self->_isInitFinish = true;
-  self->CheckHasUIOpen(HideType::None);
-  co_await engine::NextFrame();
-  // Stage 8: the main UI's layout settles once everything in it is made.
-  if (self->MainUI && self->MainUI->GetTransform()->ChildCount() > 0)
-    if (auto first = engine::RefCast<engine::RectTransform>(self->MainUI->GetTransform()->GetChild(0)))
-      engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*first);
+  SignalBus::OnHomePageOpenGiftWin.Add(this, &MainPageController::ShouldOpenGiftWindow);
+  _isInitFinish = true;
+  CheckHasUIOpen(HideType::None);
 }
 
 void MainPageController::PushAfterBattlePopups() {

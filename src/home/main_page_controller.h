@@ -162,6 +162,12 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   void DetachOpeners();
   /// The join of the two home animations: the second call opens the popup chain.
   std::function<void()> MakeAnimationJoin();
+  /// The start-up's first stage: the popup queue, the tutorial, the overlays, the openers
+  /// and the home tab's views. Returns the animations' join.
+  std::function<void()> SetUpHomeTab();
+  /// The start-up's last stage once every tab page is made: the page is up, the popups
+  /// after a battle and the server's last offer queue, and `IsInitFinish` holds.
+  void FinishStartUp(const std::function<void()>& join);
   void PushAfterBattlePopups();
   bool IsAnyViewOpen() const;
   void OnKey(const engine::InputEvent& event);

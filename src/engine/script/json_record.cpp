@@ -102,6 +102,73 @@ const TypeInfo& TypeOf(const ValueType& vt, const std::string& path) {
   return *t;
 }
 
+/// An enumeration from its member's name or its number.
+void ReadEnum(const json::value& j, void* v, const ValueType& vt, const std::string& path) {
+  if (!j.is_string()) return ReadInteger(j, v, vt, path);
+  std::int64_t value = 0;
+  if (!TypeOf(vt, path).FindEnumValue(std::string_view(j.get_string()), value))
+    Fail(path,
+         fmt::format("'{}' is no member of {}", std::string_view(j.get_string()), TypeOf(vt, path).name));
+  ReadInteger(json::value(value), v, vt, path);
+}
+
+void ReadFloat(const json::value& j, void* v, const ValueType& vt, const std::string& path) {
+  if (!j.is_number()) Fail(path, "a number expected");
+  const double d = j.to_number<double>();
+  if (vt.size == 4) {
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+      Fail(path, "out of range for a float");
+    *static_cast<float*>(v) = static_cast<float>(d);
+  } else {
+    *static_cast<double*>(v) = d;
+  }
+}
+
+/// An object held by reference: the one the field holds when it is of the type, else a new one.
+void ReadHeldObject(const json::value& j, void* v, const ValueType& vt, const std::string& path) {
+  if (j.is_null()) return vt.setObject(v, nullptr);
+  if (!j.is_object()) Fail(path, "an object expected");
+  const TypeInfo& t = TypeOf(vt, path);
+  Ref<Object> target(vt.getObject(v));
+  if (!target || !TypeInfo::OfObject(*target, &t)->IsA(t)) {
+    if (!t.create) Fail(path, fmt::format("{} cannot be created", t.name));
+    target = Ref<Object>(t.create());
+    vt.setObject(v, target.Get());
+  }
+  ReadObject(j.get_object(), target.Get(), *TypeInfo::OfObject(*target, &t), path);
+}
+
+/// A map from an object: its keys are the map's texts or its integers written as text.
+void ReadMap(const json::object& o, void* v, const ValueType& vt, const std::string& path) {
+  std::unique_ptr<void, void (*)(void*)> key(vt.key->newValue(), vt.key->deleteValue);
+  for (const auto& [k, e] : o) {
+    const std::string keyPath = fmt::format("{}.{}", path, std::string_view(k));
+    if (vt.key->kind == ValueKind::String) {
+      static_cast<std::string*>(key.get())->assign(k.data(), k.size());
+    } else {
+      std::int64_t n = 0;
+      if (std::from_chars(k.data(), k.data() + k.size(), n).ec != std::errc())
+        Fail(keyPath, "an integer key expected");
+      ReadInteger(json::value(n), key.get(), *vt.key, keyPath);
+    }
+    Read(e, vt.insert(v, key.get()), *vt.element, keyPath);
+  }
+}
+
+/// A vector from its named axes; an axis left out keeps its value.
+void ReadVector(const json::value& j, void* v, const ValueType& vt, const std::string& path) {
+  if (!j.is_object()) Fail(path, "an object expected");
+  constexpr const char* axes[] = {"x", "y", "z", "w"};
+  for (int i = 0; i < vt.size; ++i)
+    if (const auto* c = j.get_object().if_contains(axes[i])) {
+      if (!c->is_number()) Fail(path, "numbers expected");
+      if (vt.isSigned)
+        static_cast<std::int32_t*>(v)[i] = c->to_number<std::int32_t>();
+      else
+        static_cast<float*>(v)[i] = static_cast<float>(c->to_number<double>());
+    }
+}
+
 void Read(const json::value& j, void* v, const ValueType& vt, const std::string& path) {
   const bool null = j.is_null();
   switch (vt.kind) {
@@ -110,30 +177,8 @@ void Read(const json::value& j, void* v, const ValueType& vt, const std::string&
       *static_cast<bool*>(v) = j.get_bool();
       return;
     case ValueKind::Int: ReadInteger(j, v, vt, path); return;
-    case ValueKind::Enum:
-      if (j.is_string()) {
-        std::int64_t value = 0;
-        if (!TypeOf(vt, path).FindEnumValue(std::string_view(j.get_string()), value))
-          Fail(path, fmt::format("'{}' is no member of {}", std::string_view(j.get_string()),
-                                 TypeOf(vt, path).name));
-        json::value number(value);
-        ReadInteger(number, v, vt, path);
-        return;
-      }
-      ReadInteger(j, v, vt, path);
-      return;
-    case ValueKind::Float: {
-      if (!j.is_number()) Fail(path, "a number expected");
-      const double d = j.to_number<double>();
-      if (vt.size == 4) {
-        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-          Fail(path, "out of range for a float");
-        *static_cast<float*>(v) = static_cast<float>(d);
-      } else {
-        *static_cast<double*>(v) = d;
-      }
-      return;
-    }
+    case ValueKind::Enum: ReadEnum(j, v, vt, path); return;
+    case ValueKind::Float: ReadFloat(j, v, vt, path); return;
     case ValueKind::String:
       if (null) {
         static_cast<std::string*>(v)->clear();
@@ -151,22 +196,7 @@ void Read(const json::value& j, void* v, const ValueType& vt, const std::string&
           !FromBase64(std::string_view(j.get_string()), *static_cast<std::vector<std::uint8_t>*>(v)))
         Fail(path, "base64 text expected");
       return;
-    case ValueKind::Object: {
-      if (null) {
-        vt.setObject(v, nullptr);
-        return;
-      }
-      if (!j.is_object()) Fail(path, "an object expected");
-      const TypeInfo& t = TypeOf(vt, path);
-      Ref<Object> target(vt.getObject(v));
-      if (!target || !TypeInfo::OfObject(*target, &t)->IsA(t)) {
-        if (!t.create) Fail(path, fmt::format("{} cannot be created", t.name));
-        target = Ref<Object>(t.create());
-        vt.setObject(v, target.Get());
-      }
-      ReadObject(j.get_object(), target.Get(), *TypeInfo::OfObject(*target, &t), path);
-      return;
-    }
+    case ValueKind::Object: ReadHeldObject(j, v, vt, path); return;
     case ValueKind::Value:
       if (null) return;
       if (!j.is_object()) Fail(path, "an object expected");
@@ -191,41 +221,16 @@ void Read(const json::value& j, void* v, const ValueType& vt, const std::string&
       for (std::size_t i = 0; i < j.get_array().size(); ++i)
         Read(j.get_array()[i], vt.append(v), *vt.element, fmt::format("{}[{}]", path, i));
       return;
-    case ValueKind::Map: {
+    case ValueKind::Map:
       if (null) {
         vt.reset(v, false);
         return;
       }
       if (!j.is_object()) Fail(path, "an object expected");
       vt.reset(v, true);
-      std::unique_ptr<void, void (*)(void*)> key(vt.key->newValue(), vt.key->deleteValue);
-      for (const auto& [k, e] : j.get_object()) {
-        const std::string keyPath = fmt::format("{}.{}", path, std::string_view(k));
-        if (vt.key->kind == ValueKind::String) {
-          static_cast<std::string*>(key.get())->assign(k.data(), k.size());
-        } else {
-          std::int64_t n = 0;
-          if (std::from_chars(k.data(), k.data() + k.size(), n).ec != std::errc())
-            Fail(keyPath, "an integer key expected");
-          ReadInteger(json::value(n), key.get(), *vt.key, keyPath);
-        }
-        Read(e, vt.insert(v, key.get()), *vt.element, keyPath);
-      }
+      ReadMap(j.get_object(), v, vt, path);
       return;
-    }
-    case ValueKind::Vector: {
-      if (!j.is_object()) Fail(path, "an object expected");
-      constexpr const char* axes[] = {"x", "y", "z", "w"};
-      for (int i = 0; i < vt.size; ++i)
-        if (const auto* c = j.get_object().if_contains(axes[i])) {
-          if (!c->is_number()) Fail(path, "numbers expected");
-          if (vt.isSigned)
-            static_cast<std::int32_t*>(v)[i] = c->to_number<std::int32_t>();
-          else
-            static_cast<float*>(v)[i] = static_cast<float>(c->to_number<double>());
-        }
-      return;
-    }
+    case ValueKind::Vector: ReadVector(j, v, vt, path); return;
     case ValueKind::Function:
     case ValueKind::Event:
     case ValueKind::Unsupported: return;  // not data: never read from text

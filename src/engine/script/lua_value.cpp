@@ -224,6 +224,58 @@ void Push(lua_State* L, const void* v, const ValueType& vt) {
   RaiseError(L, "this value cannot be handed to scripts");
 }
 
+namespace {
+
+/// An object by reference: a registered view's conversion, a view made over a table or a
+/// function, or the object itself.
+void ReadObjectRef(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
+  const TypeInfo& t = TypeOf(L, vt, what);
+  if (const auto* view = RegisteredView(L, &t)) {
+    Ref<Object> made(view->check(L, index) ? view->convert(L, index) : nullptr);
+    vt.setObject(v, made.Get());
+    return;
+  }
+  if (t.createView && (lua_istable(L, index) || lua_isfunction(L, index))) {
+    Ref<Object> view(t.createView(L, index));
+    vt.setObject(v, view.Get());
+    return;
+  }
+  vt.setObject(v, CheckObject(L, index, t, true, what));
+}
+
+/// A value type's copy out of its box.
+void ReadBoxedValue(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
+  const TypeInfo& t = TypeOf(L, vt, what);
+  auto* box = ToBox(L, index);
+  if (!box || box->isObject || !box->type || !box->type->IsA(t))
+    RaiseError(L, Expected(L, index, what, t.name));
+  if (t.destruct) t.destruct(v);
+  t.copyConstruct(v, box->self);
+}
+
+/// A list or a map: nil empties it, a shared one of the same shape is taken as it is, and
+/// a table is read entry by entry.
+void ReadCollection(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
+  if (lua_isnoneornil(L, index)) {
+    vt.reset(v, false);
+    return;
+  }
+  if (auto* box = ToBox(L, index); box && box->collection && box->collection->body) {
+    if (box->collection->element == vt.element && box->collection->key == vt.key) {
+      vt.setBody(v, box->collection->body(box->self));
+      return;
+    }
+  }
+  if (!lua_istable(L, index))
+    RaiseError(L, Expected(L, index, what, vt.kind == ValueKind::List ? "list" : "map"));
+  if (vt.kind == ValueKind::List)
+    ReadSequence(L, index, v, vt, what);
+  else
+    ReadMapTable(L, index, v, vt, what);
+}
+
+}  // namespace
+
 void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_view what) {
   if (vt.read) {
     vt.read(L, index, v);
@@ -256,30 +308,8 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
         static_cast<std::vector<std::uint8_t>*>(v)->assign(s, s + n);
       return;
     }
-    case ValueKind::Object: {
-      const TypeInfo& t = TypeOf(L, vt, what);
-      if (const auto* view = RegisteredView(L, &t)) {
-        Ref<Object> made(view->check(L, index) ? view->convert(L, index) : nullptr);
-        vt.setObject(v, made.Get());
-        return;
-      }
-      if (t.createView && (lua_istable(L, index) || lua_isfunction(L, index))) {
-        Ref<Object> view(t.createView(L, index));
-        vt.setObject(v, view.Get());
-        return;
-      }
-      vt.setObject(v, CheckObject(L, index, t, true, what));
-      return;
-    }
-    case ValueKind::Value: {
-      const TypeInfo& t = TypeOf(L, vt, what);
-      auto* box = ToBox(L, index);
-      if (!box || box->isObject || !box->type || !box->type->IsA(t))
-        RaiseError(L, Expected(L, index, what, t.name));
-      if (t.destruct) t.destruct(v);
-      t.copyConstruct(v, box->self);
-      return;
-    }
+    case ValueKind::Object: ReadObjectRef(L, index, v, vt, what); return;
+    case ValueKind::Value: ReadBoxedValue(L, index, v, vt, what); return;
     case ValueKind::Optional:
       if (lua_isnoneornil(L, index)) {
         vt.reset(v, false);
@@ -289,25 +319,7 @@ void Read(lua_State* L, int index, void* v, const ValueType& vt, std::string_vie
       Read(L, index, vt.at(v, 0), *vt.element, what);
       return;
     case ValueKind::List:
-    case ValueKind::Map: {
-      if (lua_isnoneornil(L, index)) {
-        vt.reset(v, false);
-        return;
-      }
-      if (auto* box = ToBox(L, index); box && box->collection && box->collection->body) {
-        if (box->collection->element == vt.element && box->collection->key == vt.key) {
-          vt.setBody(v, box->collection->body(box->self));
-          return;
-        }
-      }
-      if (!lua_istable(L, index))
-        RaiseError(L, Expected(L, index, what, vt.kind == ValueKind::List ? "list" : "map"));
-      if (vt.kind == ValueKind::List)
-        ReadSequence(L, index, v, vt, what);
-      else
-        ReadMapTable(L, index, v, vt, what);
-      return;
-    }
+    case ValueKind::Map: ReadCollection(L, index, v, vt, what); return;
     case ValueKind::Array:
       if (!lua_istable(L, index)) RaiseError(L, Expected(L, index, what, "table"));
       ReadSequence(L, index, v, vt, what);

@@ -328,6 +328,72 @@ void LinkBoxes(TextLayout& out) {
   }
 }
 
+/// The quads of one character's glyphs from `pen` on its baseline, and of their outline;
+/// the character is visible once its first glyph has a picture.
+void EmitGlyphs(FontLibrary& fonts, const Char& c, CharacterInfo& ci, float pen, float scale,
+                const TextSettings& s, MeshWriter& fill, MeshWriter& outline, TextRect& bounds, bool& empty) {
+  for (std::size_t g = 0; g < c.glyphs.size() && fonts.FaceCount(); ++g) {
+    const Glyph& glyph = c.glyphs[g];
+    bool colorFace = fonts.IsColorFace(c.face);
+    GlyphBitmap bm = fonts.Glyph(c.face, glyph.index, ci.fontSize, c.style.bold);
+    if (bm.slot.page < 0) {
+      pen += glyph.advance * scale;
+      continue;
+    }
+    float left = pen + glyph.xOffset * scale + bm.left, top0 = ci.baseline + glyph.yOffset * scale + bm.top;
+    TextRect r{{left, top0 - bm.height}, {left + bm.width, top0}};
+    Color32 color = colorFace ? Color32{255, 255, 255, c.style.color.a} : c.style.color;
+    auto [mesh, vertex] = fill.Quad(bm.slot.page, r, bm.slot, color);
+    if (g == 0) {
+      ci.visible = true;
+      ci.mesh = mesh;
+      ci.firstVertex = vertex;
+    }
+    Grow(bounds, empty, r.min);
+    Grow(bounds, empty, r.max);
+    if (s.outlineWidth > 0.f && !colorFace) {
+      GlyphBitmap ob = fonts.Glyph(c.face, glyph.index, ci.fontSize, c.style.bold, s.outlineWidth);
+      if (ob.slot.page >= 0) {
+        Color32 oc = s.outlineColor;
+        oc.a = static_cast<std::uint8_t>(oc.a * c.style.color.a / 255);
+        auto [om, ov] = outline.Quad(ob.slot.page, r, ob.slot, oc);
+        if (g == 0) {
+          ci.outlineMesh = om;
+          ci.outlineFirstVertex = ov;
+        }
+      }
+    }
+    pen += glyph.advance * scale;
+  }
+}
+
+/// Each link of the markup with its run of characters and its boxes; a box none of
+/// whose characters was drawn (all cut off) is dropped, since it cannot be tapped.
+void AddLinks(TextLayout& out, const std::vector<Char>& chars, const RichText& rich) {
+  for (std::size_t l = 0; l < rich.links.size(); ++l) {
+    LinkInfo link;
+    link.id = rich.links[l];
+    int first = -1, last = -1;
+    for (std::size_t i = 0; i < chars.size(); ++i)
+      if (chars[i].style.link == static_cast<int>(l)) {
+        if (first < 0) first = static_cast<int>(i);
+        last = static_cast<int>(i);
+      }
+    link.firstCharacter = std::max(first, 0);
+    link.characterCount = first < 0 ? 0 : last - first + 1;
+    out.links.push_back(std::move(link));
+  }
+  LinkBoxes(out);
+  for (auto& link : out.links)
+    std::erase_if(link.boxes, [&](const TextRect& box) {
+      for (int i = link.firstCharacter; i < link.firstCharacter + link.characterCount; ++i) {
+        const auto& c = out.characters[i];
+        if (c.visible && c.baseline <= box.max.y && c.baseline >= box.min.y) return false;
+      }
+      return true;
+    });
+}
+
 TextLayout Emit(FontLibrary& fonts, const std::vector<Char>& chars, const RichText& rich,
                 const Arrangement& a, float scale, const TextSettings& s) {
   TextLayout out;
@@ -368,40 +434,7 @@ TextLayout Emit(FontLibrary& fonts, const std::vector<Char>& chars, const RichTe
       ci.baseline = baseline;
       ci.color = c.style.color;
       ci.xAdvanceStart = x;
-      float pen = x;
-      for (std::size_t g = 0; g < c.glyphs.size() && !clipped && fonts.FaceCount(); ++g) {
-        const Glyph& glyph = c.glyphs[g];
-        bool colorFace = fonts.IsColorFace(c.face);
-        GlyphBitmap bm = fonts.Glyph(c.face, glyph.index, ci.fontSize, c.style.bold);
-        if (bm.slot.page < 0) {
-          pen += glyph.advance * scale;
-          continue;
-        }
-        float left = pen + glyph.xOffset * scale + bm.left, top0 = baseline + glyph.yOffset * scale + bm.top;
-        TextRect r{{left, top0 - bm.height}, {left + bm.width, top0}};
-        Color32 color = colorFace ? Color32{255, 255, 255, c.style.color.a} : c.style.color;
-        auto [mesh, vertex] = fill.Quad(bm.slot.page, r, bm.slot, color);
-        if (g == 0) {
-          ci.visible = true;
-          ci.mesh = mesh;
-          ci.firstVertex = vertex;
-        }
-        Grow(out.bounds, empty, r.min);
-        Grow(out.bounds, empty, r.max);
-        if (s.outlineWidth > 0.f && !colorFace) {
-          GlyphBitmap ob = fonts.Glyph(c.face, glyph.index, ci.fontSize, c.style.bold, s.outlineWidth);
-          if (ob.slot.page >= 0) {
-            Color32 oc = s.outlineColor;
-            oc.a = static_cast<std::uint8_t>(oc.a * c.style.color.a / 255);
-            auto [om, ov] = outline.Quad(ob.slot.page, r, ob.slot, oc);
-            if (g == 0) {
-              ci.outlineMesh = om;
-              ci.outlineFirstVertex = ov;
-            }
-          }
-        }
-        pen += glyph.advance * scale;
-      }
+      if (!clipped) EmitGlyphs(fonts, c, ci, x, scale, s, fill, outline, out.bounds, empty);
       float advance = c.advance * scale + (IsSpace(c.cp) && i < line.visibleEnd ? gap : 0.f);
       x += advance;
       ci.xAdvanceEnd = x;
@@ -413,29 +446,7 @@ TextLayout Emit(FontLibrary& fonts, const std::vector<Char>& chars, const RichTe
     }
     out.lines.push_back(info);
   }
-  for (std::size_t l = 0; l < rich.links.size(); ++l) {
-    LinkInfo link;
-    link.id = rich.links[l];
-    int first = -1, last = -1;
-    for (std::size_t i = 0; i < chars.size(); ++i)
-      if (chars[i].style.link == static_cast<int>(l)) {
-        if (first < 0) first = static_cast<int>(i);
-        last = static_cast<int>(i);
-      }
-    link.firstCharacter = std::max(first, 0);
-    link.characterCount = first < 0 ? 0 : last - first + 1;
-    out.links.push_back(std::move(link));
-  }
-  LinkBoxes(out);
-  // Links whose characters were all cut off cannot be tapped.
-  for (auto& link : out.links)
-    std::erase_if(link.boxes, [&](const TextRect& box) {
-      for (int i = link.firstCharacter; i < link.firstCharacter + link.characterCount; ++i) {
-        const auto& c = out.characters[i];
-        if (c.visible && c.baseline <= box.max.y && c.baseline >= box.min.y) return false;
-      }
-      return true;
-    });
+  AddLinks(out, chars, rich);
   out.RefreshOutline();
   return out;
 }
