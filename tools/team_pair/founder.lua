@@ -56,7 +56,7 @@ drive.waitForReply(function() return Pair.heard(Pair.REDEEMED, Pair.NAMES.joiner
 popup = Pair.openInvite()
 drive.tap("InviterPrizesButton")
 local prizes = BODY .. "InviterPrizes/Body/"
-local firstRow = prizes .. "List/Body/Viewport/Content/RewardRowCopy/Name"
+local firstRow = prizes .. "List/Body/Viewport/Content/RewardRowCopy/Reward/Name"
 drive.waitForReply(function() return Pair.textAt(popup, firstRow) == Pair.NAMES.joiner end, 20)
 drive.waitFor(function() return Pair.pressable("InviterClaimButton") end, 5)
 drive.wait(0.3)

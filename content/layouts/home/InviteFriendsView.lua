@@ -61,12 +61,25 @@ local rankRow = row("RankRow", "UIInviteFriendsListItemView", "Game/Social/Invit
     { bold = true, align = "left" }),
 })
 
--- One prize of the inviter: the friend it is for (or the slot still open) and, under it,
--- the goods, so that a long name and a long prize never meet.
+-- One prize of the inviter: its slot's number, the friend it is for with the friend's
+-- picture (or a line saying the slot is still open) and, under it, the goods, so that a
+-- long name and a long prize never meet. A slot a friend took is lit.
 local rewardRow = row("RewardRow", "UIInviteFriendsRewardItemView", "Game/Social/InviteRewardRow", {
-  text("Slot", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
-  text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 100, 16 }, { 560, 54 }, { 0, 0.5 }),
-    { align = "left", rich = false, wrap = false, overflow = "truncate" }),
+  kit.hidden({ name = "Background", rect = kit.rect("fill"),
+    image = { sprite = theme.sprites.row, type = "sliced", color = "#fff4d6", raycast = false } }),
+  text("Count", "1", font.body, kit.rect({ 0, 0.5 }, { spacing.m, 0 }, { 70, 80 }, { 0, 0.5 }), { bold = true }),
+  kit.hidden({
+    name = "Reward",
+    rect = kit.rect({ 0, 0.5 }, { 100, 16 }, { 560, 54 }, { 0, 0.5 }),
+    children = {
+      kit.icon({ name = "Avatar", sprite = theme.homeArt("avatar", 54),
+        rect = kit.rect({ 0, 0.5 }, { 0, 0 }, { 54, 54 }, { 0, 0.5 }) }),
+      text("Name", "", font.body, kit.rect({ 0, 0.5 }, { 66, 0 }, { 494, 54 }, { 0, 0.5 }),
+        { align = "left", rich = false, wrap = false, overflow = "truncate" }),
+    },
+  }),
+  text("NoReward", "", font.body, kit.rect({ 0, 0.5 }, { 100, 16 }, { 560, 54 }, { 0, 0.5 }),
+    { align = "left", wrap = false, overflow = "truncate", color = palette.inkSoft }),
   text("Gifts", "", font.small, kit.rect({ 0, 0.5 }, { 100, -26 }, { 560, 44 }, { 0, 0.5 }),
     { align = "left", color = palette.inkSoft }),
 })

@@ -1,6 +1,7 @@
 // The inviter's prize row: the invitee's name or the default one, a picture kept only
 // for the invitee shown, the prize's place (its cell, or the container's middle), and
-// no animation callbacks without an animation player.
+// no animation callbacks without an animation player; the popup's own row has every part
+// its view takes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,9 @@ class InviteRewardRow : public testing::ViewCanvasTest {
       return { name = "Row", rect = { anchorMin = {0.5, 0.5}, anchorMax = {0.5, 0.5}, size = {900, 200} },
         components = { { type = "UIInviteFriendsRewardItemView" } },
         children = {
+          { name = "Background", image = {} },
+          { name = "Count", text = { value = "1" } },
+          { name = "NoReward", text = { value = "" } },
           { name = "Reward", children = { { name = "Name", text = { value = "" } },
                                            { name = "Avatar", image = {} } } },
           { name = "Gifts", rect = { anchorMin = {0.5, 0.5}, anchorMax = {0.5, 0.5}, pivot = {0, 0.5},
@@ -89,6 +93,38 @@ TEST_F(InviteRewardRow, APrizeFliesFromItsCellOrTheContainersMiddle) {
   const auto middle = row->GetRewardContentCenter(1);
   EXPECT_FLOAT_EQ(middle.x, row->_contentRect->Position().x + 0.5f * 400.0f * 0.01f);
   EXPECT_FLOAT_EQ(middle.y, row->_contentRect->Position().y);
+}
+
+// The popup's own row holds every part its view takes: the joined friend's name and
+// picture under the part shown for a taken slot, the open slot's part, the slot's
+// number, the goods and the lit background.
+TEST_F(InviteRewardRow, ThePopupsRowHasEveryPartOfItsView) {
+  Ref<engine::SceneObject> popup;
+  ASSERT_NO_THROW(popup = engine::LayoutLoader::BuildFile("layouts/home/InviteFriendsView.lua",
+                                                          zintaro::testing::ContentDir(), canvas));
+  auto sheet = popup->GetTransform()->Find("Dialog/Window/Body/InviterPrizes");
+  ASSERT_TRUE(sheet);
+  auto templ = sheet->Find("Body/List/Body/Viewport/Content/RewardRow");
+  ASSERT_TRUE(templ);
+  sheet->Owner().SetActive(true);
+  templ->Owner().SetActive(true);
+  auto view = templ->Owner().GetComponent<UIInviteFriendsRewardItemView>();
+  ASSERT_TRUE(view);
+  const auto name = [](const engine::Component* part) -> std::string {
+    if (!part) return "none";
+    const auto parent = part->Owner().GetTransform()->Parent();
+    return (parent ? parent->Owner().Name() + "/" : "") + part->Owner().Name();
+  };
+  const auto object = [&](const Ref<engine::SceneObject>& part) {
+    return name(part ? part->GetTransform().Get() : nullptr);
+  };
+  EXPECT_EQ(object(view->_rewardObj), "RewardRow/Reward");
+  EXPECT_EQ(object(view->_noRewardObj), "RewardRow/NoReward");
+  EXPECT_EQ(object(view->_rewardItemBg), "RewardRow/Background");
+  EXPECT_EQ(name(view->_nickNameTxt.Get()), "Reward/Name");
+  EXPECT_EQ(name(view->_avatarImg.Get()), "Reward/Avatar");
+  EXPECT_EQ(name(view->_invitePlayerCountTxt.Get()), "RewardRow/Count");
+  EXPECT_EQ(name(view->_contentRect.Get()), "RewardRow/Gifts");
 }
 
 TEST_F(InviteRewardRow, WithoutAnAnimationPlayerNoCallbackComes) {

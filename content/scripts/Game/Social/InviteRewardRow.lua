@@ -1,5 +1,6 @@
--- One prize of the inviter: which joined friend it is for (its name as typed, or the
--- slot still open) and what it holds.
+-- One prize of the inviter: its slot's number, which joined friend it is for (the name
+-- as typed, with the friend's picture, or a line saying the slot is still open) and
+-- what it holds.
 local HomeUI = require("Game/Home/HomeUI")
 local InviteCodeReward = require("Game/Social/InviteCodeReward")
 
@@ -13,14 +14,15 @@ end
 function InviteRewardRow:InitBase(config, user, index)
   local view = self.gameObject:GetComponentOfType("UIInviteFriendsRewardItemView")
   view._configData = config
-  HomeUI.SetText(self, "Slot", index)
+  HomeUI.SetText(self, "Count", index)
   HomeUI.SetText(self, "Gifts", InviteCodeReward.Describe(config.reward))
+  HomeUI.Show(self, "Background", user ~= nil)
+  HomeUI.Show(self, "Reward", user ~= nil)
+  HomeUI.Show(self, "NoReward", user == nil)
   if user then
     view:ShowUserInfo(user)
-    HomeUI.SetText(self, "Name", (user.nickname ~= "" and user.nickname)
-      or Native.Match3Util.GetDefaultNickName(user.uid))
   else
-    HomeUI.SetText(self, "Name", HomeUI.Text("invite.prize.waiting"))
+    HomeUI.SetText(self, "NoReward", HomeUI.Text("invite.prize.waiting"))
   end
 end
 
