@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "engine/assets/assets.h"
@@ -34,21 +35,6 @@ std::string TableOr(const std::string& table, const char* fallback) {
   return table.empty() ? fallback : table;
 }
 
-/// The time units' formats: the selected language's text of `key` ({0}, {1}... in
-/// order), or the Chinese form when the game ships none; a text that does not take
-/// the arguments falls back too, so a bad translation cannot stop a countdown.
-template <class... A>
-std::string Units(std::string_view key, const char* chinese, const A&... values) {
-  if (auto text = engine::Localization::Shared()->FindString(kDefaultStringTable, key);
-      text && !text->empty()) {
-    try {
-      return fmt::format(fmt::runtime(*text), values...);
-    } catch (const fmt::format_error&) {
-      PLDebug::LogWarning("the time text \"" + std::string(key) + "\" does not fit its numbers");
-    }
-  }
-  return fmt::format(fmt::runtime(chinese), values...);
-}
 }  // namespace
 
 std::string LurvikTools::GetLocalizedString(const std::string& key, const std::string& table) {
@@ -104,15 +90,17 @@ std::string LurvikTools::GetDayHMSTimeLeft(std::int64_t updateTimeLong) {
   PATCHABLE(GetDayHMSTimeLeft, updateTimeLong);
   const Span r = Split(std::max<std::int64_t>(0, GetTimeLeft(updateTimeLong)));
   if (r.days >= 1)
-    return Units("time.left.dhms", "{0}天 {1}时 {2}分 {3}秒", r.days, r.hours, r.minutes, r.seconds);
-  if (r.hours >= 1) return Units("time.left.hms", "{0}时 {1}分 {2}秒", r.hours, r.minutes, r.seconds);
-  return Units("time.left.ms", "{0}分 {1}秒", r.minutes, r.seconds);
+    return LocalizedFormat("time.left.dhms", "{0}天 {1}时 {2}分 {3}秒",
+                           {r.days, r.hours, r.minutes, r.seconds});
+  if (r.hours >= 1)
+    return LocalizedFormat("time.left.hms", "{0}时 {1}分 {2}秒", {r.hours, r.minutes, r.seconds});
+  return LocalizedFormat("time.left.ms", "{0}分 {1}秒", {r.minutes, r.seconds});
 }
 
 std::string LurvikTools::GetDayOrHoursTimes(std::int64_t endTime) {
   PATCHABLE(GetDayOrHoursTimes, endTime);
   const Span r = Split(GetTimeLeft(endTime));
-  if (r.days >= 1) return Units("time.left.dh", "{0}天 {1}时", r.days, r.hours);
+  if (r.days >= 1) return LocalizedFormat("time.left.dh", "{0}天 {1}时", {r.days, r.hours});
   return fmt::format("{}:{:02}:{:02}", r.hours, r.minutes, r.seconds);
 }
 
@@ -135,10 +123,10 @@ std::string LurvikTools::GetDayTimeLeft(std::int32_t updateTimeLong) {
   const std::int32_t m = updateTimeLong <= 60 ? 0 : updateTimeLong / 60;
   if (m > 60) {
     const std::int32_t rest = m % 60;
-    return rest != 0 ? Units("time.span.hm", "{0} 时 {1} 分", m / 60, rest)
-                     : Units("time.span.h", "{0} 时", m / 60);
+    return rest != 0 ? LocalizedFormat("time.span.hm", "{0} 时 {1} 分", {m / 60, rest})
+                     : LocalizedFormat("time.span.h", "{0} 时", {m / 60});
   }
-  return m >= 1 ? Units("time.span.m", "{0} 分", m) : std::string();
+  return m >= 1 ? LocalizedFormat("time.span.m", "{0} 分", {m}) : std::string();
 }
 
 std::string LurvikTools::ColorToHex(const engine::Color& color) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/scene/scene_object.h"
@@ -57,7 +58,7 @@ void HomeOfferButton::OnDestroy() { StopTicker(); }
 
 std::string HomeOfferButton::ClockOrDays(std::int64_t remainingMs) {
   const auto t = Split(remainingMs);
-  if (t.days >= 1) return fmt::format("{}D {}H", t.days, t.hours);
+  if (t.days >= 1) return ::Pelorin::Tools::LocalizedFormat("offer.time.dh", "{0}D {1}H", {t.days, t.hours});
   return fmt::format("{}:{:02}:{:02}", t.hours, t.minutes, t.seconds);
 }
 
@@ -187,8 +188,11 @@ void UIOnfireWatchAdBtn::Init() {
 
 std::string UIOnfireWatchAdBtn::HoursOrDays(std::int64_t remainingMs) {
   const auto t = Split(remainingMs);
-  if (t.days >= 1) return fmt::format("{}天 {}时 {}分", t.days, t.hours, t.minutes);
-  return fmt::format("{}时 {}分 {}秒", t.hours, t.minutes, t.seconds);
+  if (t.days >= 1)
+    return ::Pelorin::Tools::LocalizedFormat("time.left.dhm", "{0}天 {1}时 {2}分",
+                                             {t.days, t.hours, t.minutes});
+  return ::Pelorin::Tools::LocalizedFormat("time.left.hms", "{0}时 {1}分 {2}秒",
+                                           {t.hours, t.minutes, t.seconds});
 }
 
 std::int64_t UIOnfireWatchAdBtn::StoredEnd() { return ADTradeManager::Instance()->GetOnfireTime(); }

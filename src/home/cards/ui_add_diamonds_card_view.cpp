@@ -9,6 +9,7 @@
 
 #include "config/config_resource_loader.h"
 #include "core/defines.h"
+#include "core/localized_format.h"
 #include "core/match3_util.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
@@ -319,8 +320,10 @@ void UIAddDiamondsCardView::SaleTick() {
 std::string UIAddDiamondsCardView::SaleTimeText(std::int64_t remainingMs) {
   const std::int64_t seconds = std::max<std::int64_t>(0, remainingMs) / 1000;
   if (remainingMs < kDayMs)
-    return fmt::format("{}H {}M {}S", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return fmt::format("{}D {}H", seconds / 86400, seconds / 3600 % 24);
+    return ::Pelorin::Tools::LocalizedFormat("offer.time.hms", "{0}H {1}M {2}S",
+                                             {seconds / 3600, seconds / 60 % 60, seconds % 60});
+  return ::Pelorin::Tools::LocalizedFormat("offer.time.dh", "{0}D {1}H",
+                                           {seconds / 86400, seconds / 3600 % 24});
 }
 
 float UIAddDiamondsCardView::PortraitY(const std::string& person) const {

@@ -1,20 +1,18 @@
 #include "home/daily/daily_mode_views.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <string>
 #include <utility>
 
 #include "config/config_resource_loader.h"
 #include "core/defines.h"
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/signal_bus.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/patch.h"
-#include "engine/text/localization.h"
 #include "home/home_parts.h"
 #include "net/http_service.h"
 #include "script_host/lua_env_manager.h"
@@ -29,7 +27,6 @@ constexpr const char* kClickSound = "AL_Normal_Click";
 // ("daily.mode.time.left" of the string tables) or else as this.
 constexpr const char* kTimeFormat = "{0}小时 {1}分";
 constexpr const char* kTimeFormatKey = "daily.mode.time.left";
-constexpr const char* kStringTable = "googleStringTable";
 constexpr std::int64_t kMsPerMinute = 60'000;
 constexpr std::int64_t kMsPerHour = 60 * kMsPerMinute;
 
@@ -37,17 +34,10 @@ void PlayClick() {
   if (SignalBus::OnPlayAudio) SignalBus::OnPlayAudio(kClickSound);
 }
 
-/// The countdown's text for `left` milliseconds; a translation that does not fit its
-/// numbers falls back to the built-in format.
+/// The countdown's text for `left` milliseconds.
 std::string TimeLeftText(std::int64_t left) {
-  const auto hours = left / kMsPerHour, minutes = left % kMsPerHour / kMsPerMinute;
-  if (auto format = engine::Localization::Shared()->FindString(kStringTable, kTimeFormatKey)) {
-    try {
-      return fmt::format(fmt::runtime(*format), hours, minutes);
-    } catch (const fmt::format_error&) {
-    }
-  }
-  return fmt::format(fmt::runtime(kTimeFormat), hours, minutes);
+  return ::Pelorin::Tools::LocalizedFormat(kTimeFormatKey, kTimeFormat,
+                                           {left / kMsPerHour, left % kMsPerHour / kMsPerMinute});
 }
 
 std::int64_t NowMs() { return ::Pelorin::Tools::LurvikTools::Instance()->GetTimeStamp(false); }

@@ -1,11 +1,11 @@
 #include "home/offers/offer_popup_kit.h"
 
 #include "config/config_resource_loader.h"
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/match3_util.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
-#include "fmt/format.h"
 #include "home/cards/ui_card_view.h"
 #include "home/home_parts.h"
 #include "home/offers/ui_login_gift_items.h"
@@ -39,9 +39,11 @@ std::string OfferPopupKit::TimeText(std::int64_t leftMs, Clock clock) {
   // Integer division truncates towards zero, as the parts of a signed span do.
   const auto days = leftMs / kDayMs;
   const auto hours = leftMs % kDayMs / kHourMs;
-  if (clock == Clock::DaysOrHours && days >= 1) return fmt::format("{}D {}H", days, hours);
-  return fmt::format("{}H {}M {}S", days * 24 + hours, leftMs % kHourMs / kMinuteMs,
-                     leftMs % kMinuteMs / kSecondMs);
+  if (clock == Clock::DaysOrHours && days >= 1)
+    return ::Pelorin::Tools::LocalizedFormat("offer.time.dh", "{0}D {1}H", {days, hours});
+  return ::Pelorin::Tools::LocalizedFormat(
+      "offer.time.hms", "{0}H {1}M {2}S",
+      {days * 24 + hours, leftMs % kHourMs / kMinuteMs, leftMs % kMinuteMs / kSecondMs});
 }
 
 std::string OfferPopupKit::CountdownLine(const std::string& key, std::int64_t leftMs, Clock clock) {
