@@ -32,6 +32,13 @@ for _, name in ipairs(covers) do
   assert(bar and bar:GetSceneObject():Name() == "Energy" and cover:ActiveInHierarchy(), name .. " covers a bar")
 end
 
+-- The round's step tokens set out from where the round banner rests, in the middle of the
+-- window, and not from the banner itself, which slides out of the window first.
+local tip = battle().UIBattlePresenter._roundTipView
+drive.waitFor(function() return tip._containerTsfm ~= nil end, 10)
+local originX = drive.canvasPoint(tip:Owner(), tip._containerTsfm:Position())
+assert(originX and math.abs(originX - 540) < 60, "the step tokens start mid-window: " .. tostring(originX))
+
 local shots = {}
 local function once(name)
   if shots[name] then return end

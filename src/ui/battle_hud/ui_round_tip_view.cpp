@@ -11,6 +11,7 @@
 #include "battle/match3_controller.h"
 #include "board_view/effects/fx_presenter.h"
 #include "core/defines.h"
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
@@ -72,8 +73,9 @@ void UIRoundTipView::FindParts() {
   if (!_waiting) _waiting = findText("Waiting");
   if (!_roundText) _roundText = findText("Banner/RoundText");
   if (!_turnText) _turnText = findText("Banner/TurnText");
-  if (!_containerTsfm)
-    if (auto t = root.GetTransform()->Find("Banner")) _containerTsfm = t;
+  // The step tokens start where the banner rests: the tip's own centre, which stays put
+  // while the banner slides out of the window.
+  if (!_containerTsfm) _containerTsfm = root.GetTransform();
 }
 
 void UIRoundTipView::Init() {
@@ -91,7 +93,10 @@ void UIRoundTipView::ShowRoundNumber(std::int32_t roundIndex, std::int32_t final
   if (_roundImg) _roundImg->Owner().SetActive(!final);
   if (_roundNumImg) _roundNumImg->Owner().SetActive(!final);
   if (_finalRoundImg) _finalRoundImg->Owner().SetActive(final);
-  if (_roundText) _roundText->SetText(final ? "FINAL ROUND" : fmt::format("ROUND {}", roundIndex));
+  if (_roundText)
+    _roundText->SetText(
+        final ? ::Pelorin::Tools::LocalizedFormat("battle.round.final", "FINAL ROUND", {})
+              : ::Pelorin::Tools::LocalizedFormat("battle.round.number", "ROUND {0}", {roundIndex}));
   if (final || !_roundNumImg || _numSprites.Count() == 0) return;
   // Rounds past the last number sprite show the last one.
   const std::int32_t index = std::clamp(roundIndex, 1, _numSprites.Count()) - 1;

@@ -13,13 +13,14 @@ local ROLL = "Other/Body/Roll"
 local ROLL_SECONDS = 0.5
 
 -- The cup stages, lowest first: a player is in the last stage whose floor they reach.
+-- Their names are read in the player's language each time a card is filled.
 local STAGES = {
-  { floor = 0, name = "Rookie" },
-  { floor = 100, name = "Bronze League" },
-  { floor = 300, name = "Silver League" },
-  { floor = 700, name = "Gold League" },
-  { floor = 1500, name = "Diamond League" },
-  { floor = 3000, name = "Legend League" },
+  { floor = 0, key = "search.stage.rookie" },
+  { floor = 100, key = "search.stage.bronze" },
+  { floor = 300, key = "search.stage.silver" },
+  { floor = 700, key = "search.stage.gold" },
+  { floor = 1500, key = "search.stage.diamond" },
+  { floor = 3000, key = "search.stage.legend" },
 }
 
 function UISearchView.new()
@@ -31,7 +32,7 @@ local function stageOf(cup)
   for i, stage in ipairs(STAGES) do
     if (cup or 0) >= stage.floor then index = i end
   end
-  return index, STAGES[index].name
+  return index, Native.LurvikTools.Instance():GetLocalizedString(STAGES[index].key, "")
 end
 
 local function setText(text, value)

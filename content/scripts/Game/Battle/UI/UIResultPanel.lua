@@ -49,6 +49,12 @@ local function play(anim, clip)
   if anim and anim:IsAlive() then anim:Play(clip or "Show") end
 end
 
+-- The string table's text of `key` in the player's language, {0} filled with `value`.
+local function localized(key, value)
+  local text = Native.LurvikTools.Instance():GetLocalizedString(key, "")
+  return (text:gsub("{0}", tostring(value or "")))
+end
+
 local function signed(n)
   return (n > 0 and "+" or "") .. tostring(n)
 end
@@ -143,7 +149,7 @@ function UIResultPanel:ShowGains()
   countUp(field(self.view, "_coinText"), field(self.view, "_coinAnim"), self.coins)
   if self.doubled and field(self.view, "_tipText") then
     Parts.SetActive(self.gameObject, BODY .. "OnFire", true)
-    field(self.view, "_tipText"):SetText("On fire! Cups doubled")
+    field(self.view, "_tipText"):SetText(localized("result.onfire.doubled"))
     play(field(self.view, "_onfireAnim"), "Bump")
   end
 end
@@ -152,7 +158,7 @@ function UIResultPanel:ShowLadder()
   local score = self.ladderScore or 0
   Parts.SetActive(self.gameObject, BODY .. "Ladder", score > 0)
   if score <= 0 then return false end
-  setText(field(self.view, "_papaText") or field(self.view, "_papaScoreText"), ("+%d ladder points"):format(score))
+  setText(field(self.view, "_papaText") or field(self.view, "_papaScoreText"), localized("result.ladder.points", score))
   return true
 end
 
