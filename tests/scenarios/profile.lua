@@ -115,13 +115,25 @@ local chosen = current == "zh-CN" and { button = "EnButton", code = "en", text =
 drive.tap(chosen.button)
 drive.waitFor(function() return drive.where("ConfirmButton") ~= nil end, 3)
 drive.screenshot("language_confirm.png")
+local home = Native.MainPageController.Instance()
 drive.tap("ConfirmButton")
-drive.waitFor(function() return part("LanguageView") == nil end, 3)
+-- The home page is built again in the chosen language.
+drive.waitFor(function()
+  local now = Native.MainPageController.Instance()
+  return now ~= nil and now ~= home and now:IsInitFinish()
+end, 30)
 assert(Native.engine.Preferences.GetString("PLLanguage", "") == chosen.code, "the choice is kept for the next start")
-assert(Native.engine.Localization.Shared():GetString("googleStringTable", "rename.fail.doc3") == chosen.text,
+local texts = Native.engine.Localization.Shared()
+assert(texts:GetString("googleStringTable", "rename.fail.doc3") == chosen.text,
   "the texts are in the chosen language now")
+local play = textAt(Native.engine.SceneObject.Find("PlayButton"), "Face/Caption")
+assert(play == texts:GetString("googleStringTable", "PLAY"),
+  "the home page reads in the chosen language: " .. tostring(play))
+drive.closePopups()
 
 -- Opened again, the screen lights the language now in use, not the first one it lists.
+drive.tap("SettingButton")
+drive.waitFor(function() return drive.where("LanguageButton") ~= nil end, 3)
 drive.tap("LanguageButton")
 drive.waitFor(function() return part("LanguageView") ~= nil and drive.where(chosen.button) ~= nil end, 3)
 local body = Native.HomeUITools.Find(part("LanguageView"), "Select/Window/Body")

@@ -1,5 +1,7 @@
 -- The language screen's script: the choice goes to the confirmation, and a confirmed
--- language is stored (the next start begins in it) and takes effect at once.
+-- language is stored (the next start begins in it) and takes effect at once: the home
+-- page is built again, as on the way back from a battle, so that every text on it, its
+-- layouts' and those its scripts wrote, reads in the new language.
 local Language = {}
 Language.__index = Language
 
@@ -30,8 +32,10 @@ function Language:Apply(code)
   local texts = Native.engine.Localization.Shared()
   if code == "" or not texts:SelectLocale(code) and texts:FallbackCode() ~= code then return end
   Native.engine.Preferences.SetString(Native.Defines.PersisVal.LanguageKey, code)
-  Native.ConfigResourceLoader.Instance().LocaleCode = code
+  local loader = Native.ConfigResourceLoader.Instance()
+  loader.LocaleCode = code
   self:Close()
+  loader:LoadScene("MainPage", "MainPage")
 end
 
 function Language:Close()
