@@ -71,7 +71,12 @@ function SeasonEnd:ShowSeason(record, isPositive)
     local object = Native.engine.SceneObject.Instantiate(HomeUI.Find(self, BODY .. "Templates/Cell"),
       view.PrizeParent, false)
     object:SetActive(true)
-    object:GetComponentOfType("UISeasonCardView"):Init(prize)
+    local cell = object:GetComponentOfType("UISeasonCardView")
+    -- The cell's picture, cup and name are its own children.
+    local function part(path, kind) return Native.HomeUITools.Find(object, path):GetComponentOfType(kind) end
+    cell._prizeImg, cell._cupImg = part("Prize", "UiImage"), part("Cup", "UiImage")
+    cell._NameText = part("Name", "UiText")
+    cell:Init(prize)
   end
   self:ShowPage("Info")
 end

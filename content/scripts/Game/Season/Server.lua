@@ -15,6 +15,7 @@ local REFUSALS = {
   [4105] = "season.refused.claimed",
   [4106] = "season.refused.notreached",
   [4108] = "season.refused.premium",
+  [4109] = "season.refused.settled",
   [4114] = "season.refused.limit",
 }
 local function backKey() return Native.MobileTaskManager.Instance() end
