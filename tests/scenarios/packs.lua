@@ -1,7 +1,8 @@
 -- The packs a player earns by playing, taken by taps. Three battles given up earn the
 -- week's grand total its first milestone, and the way home thanks the player with the
 -- milestone's prize to claim; they also make the back-home rule of three defeats offer
--- the big deal, whose button waits in the gift column and whose one buy sells it out.
+-- the big deal, whose button waits in the gift column and whose one buy sells it out
+-- (and which the next battle's end does not ask the server for again).
 -- The big deal's fire makes the server run the on-fire deal, whose button shows after
 -- the next battle and which sells twice. The first win of a run then brings the
 -- ice-break deal and the second the ranking gift, which open by themselves and are
@@ -115,10 +116,14 @@ assert(server.fire > before.fire, "the big deal's fire")
 -- With fire held, the server runs the day's on-fire deal: a battle later its button
 -- waits in the gift column. It sells twice, and the second buy ends it. The big deal,
 -- made while the home page was being built, does not open again sold out.
+-- Its rule (three defeats) still holds, yet while the sold-out offer would have run the
+-- client asks for no new one: the server would refuse it as sold out.
+local refused = drive.logged("GetTriggerGift Error:4107")
 giveUp(4)
 drive.waitFor(function() return pressable("OnfireDealButton") end, 10)
 drive.wait(3) -- the way home's popups have had their moment
 assert(drive.where("UIBigRGift") == nil and pressable("OnfireDealButton"), "the sold-out big deal stays shut")
+assert(drive.logged("GetTriggerGift Error:4107") == refused, "the sold-out big deal is not asked for again")
 drive.wait(0.5)
 drive.screenshot("onfire_deal_button.png")
 drive.tap("OnfireDealButton")

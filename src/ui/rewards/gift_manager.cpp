@@ -124,6 +124,7 @@ void GiftManager::SaveGiftResult(engine::Ref<LuaDatas::GetGiftReturn> result) {
         auto offer = offers->Item(i);
         if (!offer) continue;
         giftItemData.Set(offer->triggerType(), offer);
+        KeepArrival(offer);
         giftInfoList.push_back(offer);
       } catch (const std::exception& error) {
         PLDebug::LogError(fmt::format("GiftManager: offer {} left out: {}", i + 1, error.what()));
@@ -214,7 +215,19 @@ void GiftManager::OnHomeCheckGift(engine::Ref<Views::UIGiftButton> buttonTemplat
 bool GiftManager::OfferRunning(std::int32_t type) {
   if (!giftItemData) return false;
   const auto* offer = giftItemData.Find(type);
-  return offer && *offer && (*offer)->endTime() - engine::Time::NowMs() > 0;
+  if (!offer || !*offer) return false;
+  const auto now = engine::Time::NowMs();
+  if ((*offer)->endTime() - now > 0) return true;
+  // A popup that sells its offer out clears the end time, yet the server makes no new
+  // offer of the type before the old one's end: until then the type's rules stay quiet
+  // instead of asking for an offer the server refuses.
+  const auto arrival = _arrivals.find(type);
+  return (*offer)->endTime() == 0 && arrival != _arrivals.end() && arrival->second.offer.Lock() == *offer &&
+         arrival->second.endTime - now > 0;
+}
+
+void GiftManager::KeepArrival(const engine::Ref<GiftData>& offer) {
+  if (offer) _arrivals[offer->triggerType()] = {engine::Weak<GiftData>(offer.Get()), offer->endTime()};
 }
 
 std::vector<engine::Ref<GiftConfig>> GiftManager::Candidates(bool battleEnd) {
@@ -426,6 +439,7 @@ void GiftManager::OnGiftCreated(const engine::Ref<GiftData>& offer) {
     const auto type = offer->triggerType();
     const bool known = giftItemData.ContainsKey(type);
     giftItemData.Set(type, offer);
+    KeepArrival(offer);
     if (!known) giftInfoList.push_back(offer);
     MakeButton(offer, 0, true);
   } catch (const std::exception& error) {
@@ -441,6 +455,7 @@ engine::Ref<GiftConfig> GiftManager::GetCheckEndItem() {
 void GiftManager::SetGiftData(std::int32_t type, engine::Ref<GiftData> data) {
   PATCHABLE(SetGiftData, type, data);
   if (!giftItemData) giftItemData = engine::Map<std::int32_t, engine::Ref<GiftData>>::New();
+  if (data && data->triggerType() == type) KeepArrival(data);
   giftItemData.Set(type, std::move(data));
 }
 

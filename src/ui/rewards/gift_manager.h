@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -126,10 +127,19 @@ class GiftManager : public Pelorin::Tools::Singleton<GiftManager> {
   bool OfferRunning(std::int32_t type);
   void MakeButton(const engine::Ref<LuaDatas::GiftData>& offer, std::int32_t sibling, bool announce);
   void OnGiftCreated(const engine::Ref<LuaDatas::GiftData>& offer);
+  /// Keeps the end an offer came with: a popup that sells it out clears its end time.
+  void KeepArrival(const engine::Ref<LuaDatas::GiftData>& offer);
   bool ConditionHolds(const TriggerContentImpl& trigger, std::int32_t giftType);
   bool TearHolds(std::int32_t value);
   bool FilterPasses(const FilterContentData& filter);
   bool AskScript(const char* function);
+
+  /// The end each type's offer came with, while that offer is the type's current one.
+  struct Arrival {
+    engine::Weak<LuaDatas::GiftData> offer;
+    std::int64_t endTime = 0;
+  };
+  std::map<std::int32_t, Arrival> _arrivals;
 };
 
 }  // namespace Pelorin::Match3::Managers

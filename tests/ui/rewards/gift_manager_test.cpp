@@ -191,6 +191,30 @@ TEST_F(Gifts, TheHomeCheckChoosesTheSmallestPriorityWhoseTypeRunsNoOffer) {
   EXPECT_TRUE(Services::HttpService::Instance()->ActiveState->haveStageGift);
 }
 
+TEST_F(Gifts, ASoldOutOfferKeepsItsRulesQuietUntilItsOwnEnd) {
+  constexpr std::int64_t kSixHours = 6 * 3'600'000;
+  Player(300, 300);
+  Save(R"({ list = { { triggerType = 10005, trigger = 1, priority = 2, endTime = )" +
+       std::to_string(kNow + kSixHours) + R"(, gift = { id = 7202, limit = 1, buyTimes = 0 } } },
+       param = { { id = 5, type = 10005, trigger = 1, trigger_content = "", priority = 2 } } })");
+  EXPECT_FALSE(manager->BackHomeGift()) << "the big deal runs";
+  // Its popup sells it out and clears its end, as the offer popups do.
+  auto offer = manager->giftItemData[GiftDefines::Type::Ice];
+  offer->gift()->buyTimes(1);
+  offer->endTime(0);
+  EXPECT_FALSE(manager->BackHomeGift()) << "no new offer is asked for before the old one's end";
+  EXPECT_FALSE(manager->BattleEnd());
+  engine::Time::SetWallClockMs(kNow + kSixHours);
+  EXPECT_TRUE(manager->BackHomeGift()) << "from its end the server may make the offer anew";
+  EXPECT_EQ(Chosen(), 5);
+  // A newer offer of the type that arrived ended is no sold-out one: its rule fires.
+  engine::Time::SetWallClockMs(kNow);
+  lua->Run("ended = { triggerType = 10005, trigger = 1, priority = 2, endTime = 0 }");
+  manager->SetGiftData(GiftDefines::Type::Ice, engine::ReadTableValue<Ref<LuaDatas::GiftData>>(
+                                                   *lua->Globals(), std::string_view("ended")));
+  EXPECT_TRUE(manager->BackHomeGift());
+}
+
 TEST_F(Gifts, TheBattleEndCheckWaitsForTheCupGate) {
   Save(R"({ list = {}, param = { { id = 1, type = 10002, trigger = 5, priority = 1 } } })");
   Player(150, 199);
