@@ -35,6 +35,8 @@ struct BattleRooms::Seat {
   std::vector<std::pair<std::int32_t, std::string>> outbox;
   std::int32_t outSeq = 0;
   std::optional<std::int64_t> droppedAt;
+  // Milliseconds away over the battle's earlier drops: the limit is for all of them.
+  std::int64_t awayMs = 0;
   // Away when its battle ended: its ticket stays good until then, for the way back to
   // the battle's end.
   std::optional<std::int64_t> keptUntil;
@@ -276,9 +278,12 @@ void BattleRooms::Join(Seat& seat, std::int32_t lastSeq) {
   for (const auto& [seq, frame] : seat.outbox)
     if (seq > lastSeq) _links.send(seat.link, frame);
   if (!seat.droppedAt) return;
+  seat.awayMs += _clock() - *seat.droppedAt;
   seat.droppedAt.reset();
   if (auto room = seat.room.lock(); room && !room->over) {
     std::printf("battle: %s is back in %s\n", seat.player.uid.c_str(), room->roomNo.c_str());
+    // A turn's report was not waited for while the player was away: its wait starts again.
+    if (room->firstReportAt) room->firstReportAt = _clock();
     SendTo(room->Other(seat), FrameWriter(protocol::OpReconnected, 0).Finish());
   }
 }
@@ -355,11 +360,15 @@ void BattleRooms::Surrender(Seat& seat) {
   Over(*room, &room->Other(seat), &seat, "a surrender");
 }
 
+// The other side hears how many seconds of the player's allowance are left, which its
+// countdown shows; the player's own client counts the same allowance down.
 void BattleRooms::Drop(Seat& seat) {
   auto room = seat.room.lock();
   seat.droppedAt = _clock();
   std::printf("battle: %s dropped from %s\n", seat.player.uid.c_str(), room->roomNo.c_str());
-  SendTo(room->Other(seat), FrameWriter(protocol::OpDisconnected, 0).Int(kDropLimitSeconds).Finish());
+  const std::int64_t leftMs = std::max<std::int64_t>(0, kDropLimitSeconds * 1000 - seat.awayMs);
+  const auto leftSeconds = static_cast<std::int32_t>((leftMs + 500) / 1000);
+  SendTo(room->Other(seat), FrameWriter(protocol::OpDisconnected, 0).Int(leftSeconds).Finish());
 }
 
 namespace {
@@ -474,7 +483,7 @@ void BattleRooms::TickWaiting(std::int64_t now) {
 
 void BattleRooms::TickRoom(Room& room, std::int64_t now) {
   for (auto& seat : room.seats) {
-    if (seat->droppedAt && now - *seat->droppedAt >= kDropLimitSeconds * 1000) {
+    if (seat->droppedAt && now - *seat->droppedAt + seat->awayMs >= kDropLimitSeconds * 1000) {
       auto& other = room.Other(*seat);
       const bool bothGone = other.droppedAt.has_value();
       return Over(room, bothGone ? nullptr : &other, nullptr, "a player did not come back");
@@ -483,6 +492,8 @@ void BattleRooms::TickRoom(Room& room, std::int64_t now) {
   if (!room.started && now - room.dealtAt >= kReadyLimitMs) return Abandon(room);
   if (room.firstReportAt && now - *room.firstReportAt >= kSwitchLimitMs) {
     const Seat* reported = room.seats[0]->report ? room.seats[0].get() : room.seats[1].get();
+    // A side that is away cannot report: its allowance decides, above.
+    if (room.Other(*reported).droppedAt) return;
     return Over(room, reported, nullptr, "a turn was never reported by one side");
   }
 }

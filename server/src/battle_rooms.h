@@ -84,7 +84,7 @@ class BattleRooms {
   static constexpr std::int64_t kFriendPairLimitMs = 60000;  // the friend chooses a hero meanwhile
   static constexpr std::int64_t kReadyLimitMs = 30000;       // from the deal to both being ready
   static constexpr std::int64_t kSwitchLimitMs = 30000;      // between the two reports of a turn
-  static constexpr std::int32_t kDropLimitSeconds = 45;      // a dropped player's way back
+  static constexpr std::int32_t kDropLimitSeconds = 45;      // a player's time away in all, over a battle
 
   BattleRooms(Links links, Settle settle, Clock clock, std::uint64_t seed);
   ~BattleRooms();

@@ -44,6 +44,8 @@ std::int32_t RoundHalfEven(double value) {
 
 }  // namespace
 
+engine::Ref<BattleOfflinePresenter> BattleOfflinePresenter::Instance() { return SceneSingleton::Instance(); }
+
 void BattleOfflinePresenter::Awake() {
   SceneSingleton::Awake();
   engine::AppLifecycle::PauseChanged.Add(this, &BattleOfflinePresenter::AppPause);
@@ -70,6 +72,7 @@ void BattleOfflinePresenter::Init() {
   _lurvikTools = Pelorin::Tools::LurvikTools::Instance();
   _levelPresenter = _match3Controller ? _match3Controller->LevelPresenter : nullptr;
   _waitDuration = 0;
+  _robotSettled = false;
   _preUserDiscDuration = _preOpDiscDuration = _totalUserDiscDuration = _totalOpDiscDuration = 0;
   _preTime = _preUserDiscDt = _preOpDiscDt = DateTime{};
 }
@@ -124,7 +127,14 @@ float BattleOfflinePresenter::SecondsSince(const DateTime& since) {
   return static_cast<float>(static_cast<double>(DateTime::UtcNow() - since) / DateTime::kTicksPerSecond);
 }
 
+// A robot battle is settled once: a return after a count that ran out (the settlement
+// already asked for) must not ask again. A network battle's settlement is the server's
+// word, asked for as often as the rules say.
 void BattleOfflinePresenter::LeaveBattle(bool isNormal) {
+  if (IsLocalAI()) {
+    if (_robotSettled) return;
+    _robotSettled = true;
+  }
   if (SignalBus::OnLeaveBattle) SignalBus::OnLeaveBattle(false, isNormal);
 }
 
@@ -161,7 +171,8 @@ void BattleOfflinePresenter::HandleUserReconnected() {
   _preUserDiscDuration = away;
   _totalUserDiscDuration += away;
   if (_levelPresenter) _levelPresenter->StopUserTimeoutCountdown();
-  JudgeUserReturn();
+  // A return after the battle's end (its count ran out meanwhile) only counts the time.
+  if (IsBattlePlaying()) JudgeUserReturn();
 }
 
 void BattleOfflinePresenter::JudgeUserReturn() {

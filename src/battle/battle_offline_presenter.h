@@ -29,6 +29,9 @@ class BattleOfflinePresenter : public Pelorin::Tools::SceneSingleton<BattleOffli
  public:
   enum class NetType : std::int32_t { Http = 0, WS = 1 };
 
+  /// The battle scene's watch, for the scripts; none outside a battle.
+  static engine::Ref<BattleOfflinePresenter> Instance();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -66,7 +69,7 @@ class BattleOfflinePresenter : public Pelorin::Tools::SceneSingleton<BattleOffli
   bool IsBattlePlaying() const;
   /// Decides, after the player came back, whether the battle ends (the table of rules).
   void JudgeUserReturn();
-  static void LeaveBattle(bool isNormal);
+  void LeaveBattle(bool isNormal);
   static float SecondsSince(const Pelorin::Tools::DateTime& since);
   void CallBattleManager(const char* function);
 
@@ -85,6 +88,7 @@ class BattleOfflinePresenter : public Pelorin::Tools::SceneSingleton<BattleOffli
   float _totalOpDiscDuration = 0;
   float _lastThreshold = 10;
   std::int32_t _opExpireSeconds = 0;
+  bool _robotSettled = false;
 };
 
 }  // namespace Pelorin::Match3::Presenters

@@ -151,6 +151,27 @@ TEST_F(OfflineWatchTest, RobotBattlesIgnoreTheOpponentAndRunOutCountdownsSettle)
   EXPECT_EQ(leaves, (std::vector<std::pair<bool, bool>>{{false, true}}));
 }
 
+// The count ran out and settled the robot battle; coming back after it, or once the
+// battle is over, only adds up the time away.
+TEST_F(OfflineWatchTest, ARobotBattleIsSettledOnceWhateverEndsIt) {
+  net->PlayType = PlayType::LocalAI;
+  Turn(1, 1, true);
+  watch->HandleUserDisconnected();
+  engine::Time::SetWallClockMs(engine::Time::NowMs() + 46000);
+  SignalBus::OnTimeoutCountComplete(true);
+  watch->HandleUserReconnected();  // 46 s away: a technical loss, were it not settled
+  EXPECT_EQ(leaves, (std::vector<std::pair<bool, bool>>{{false, true}}));
+
+  watch->Init();
+  leaves.clear();
+  watch->HandleUserDisconnected();
+  controller->IsBattlePlaying = false;  // the battle ended meanwhile
+  engine::Time::SetWallClockMs(engine::Time::NowMs() + 50000);
+  watch->HandleUserReconnected();
+  EXPECT_TRUE(leaves.empty());
+  EXPECT_FLOAT_EQ(watch->_totalUserDiscDuration, 50);
+}
+
 TEST_F(OfflineWatchTest, LeavesTheCountdownSlotEmptyWhenDestroyed) {
   ASSERT_TRUE(SignalBus::OnTimeoutCountComplete);
   watch->GetSceneObject()->DestroyNow();

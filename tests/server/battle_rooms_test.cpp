@@ -223,6 +223,16 @@ TEST_F(BattleRoomsTest, EndsATurnWhenBothSidesReportItAndTheBattleAfterTheLast) 
   EXPECT_EQ(rooms.RoomCount(), 0u);
 }
 
+/// The seconds a drop message leaves the dropped player, as the other side hears it.
+std::int32_t SecondsLeft(const Received& dropped) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4 && i < static_cast<int>(dropped.body.size()); ++i)
+    value = value << 8 | static_cast<unsigned char>(dropped.body[i]);
+  return static_cast<std::int32_t>(value);
+}
+
+// The 45 s are for all of a battle's drops: a second drop has what the first left, the
+// other side hears that much, and the battle ends when it is spent.
 TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit) {
   StartBattle();
   const std::string mover = Leader();
@@ -230,6 +240,7 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   const LinkId otherLink = 3 - moverLink;
   rooms.Closed(otherLink);
   EXPECT_EQ(Protocols(moverLink).back(), 3603);
+  EXPECT_EQ(SecondsLeft(sent[moverLink].back()), 45);
   rooms.Receive(moverLink, ClientFrame(2003, 0, mover, [&](FrameWriter& w) { w.Text(Envelope(mover, 2)); }));
   sent[otherLink].clear();
 
@@ -241,7 +252,8 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   EXPECT_EQ(Protocols(moverLink).back(), 3604);
 
   rooms.Closed(7);
-  now += 44000;
+  EXPECT_EQ(SecondsLeft(sent[moverLink].back()), 25);
+  now += 24000;
   rooms.Tick();
   EXPECT_EQ(rooms.RoomCount(), 1u);
   now += 1000;
@@ -250,6 +262,25 @@ TEST_F(BattleRoomsTest, ADroppedPlayerComesBackToWhatItMissedOrLosesPastTheLimit
   ASSERT_EQ(settled.size(), 2u);
   for (const auto& s : settled) EXPECT_EQ(s.win, s.uid == mover);
   EXPECT_EQ(WinType(moverLink), 4) << "a technical win: the other side never came back";
+}
+
+// A side that is away cannot report its turn: the wait for its report gives way to its
+// allowance while it is away, and starts again when it is back.
+TEST_F(BattleRoomsTest, TheWaitForATurnsReportHoldsWhileThatSideIsAway) {
+  StartBattle();
+  Report(1, "a", 1, 1, 10, 0);
+  rooms.Closed(2);
+  now += BattleRooms::kSwitchLimitMs + 5000;
+  rooms.Tick();
+  EXPECT_EQ(rooms.RoomCount(), 1u) << "b is away: its allowance decides";
+  ASSERT_TRUE(rooms.Open(8, tickets[2]));
+  rooms.Receive(8, ClientFrame(3000, 0, "b"));
+  now += BattleRooms::kSwitchLimitMs - 1000;
+  rooms.Tick();
+  EXPECT_EQ(rooms.RoomCount(), 1u) << "back: the wait starts again";
+  Report(8, "b", 1, 1, 0, 10);
+  EXPECT_EQ(Protocols(8).back(), 3002) << "the turn ends on both reports";
+  EXPECT_TRUE(settled.empty());
 }
 
 TEST_F(BattleRoomsTest, APlayerAwayAtTheEndOrLeavingAsItEndsComesBackToHearIt) {

@@ -11,7 +11,9 @@
 -- EXTRA_DRAW makes one client draw once more than the game does (the comparer must
 -- catch it). With KILL ("opponent" or "server") the tool kills the other client or the
 -- server mid-battle: the battle must still end, and each life ends on the home page with
--- the server's holdings. The last line is the summary.
+-- the server's holdings. Each battle's line names how often the disconnection count came
+-- up for either side and went again; with DROPS a battle whose link was cut and that
+-- never showed the own count is an error. The last line is the summary.
 local function say(text) print("online " .. text) end
 
 local function number(value)
@@ -191,9 +193,24 @@ local function actNow()
   swipe(randomSwap())
 end
 
+-- ---- The disconnection count ---------------------------------------------------------
+-- Seen once a step: whether the count's panel is up, and for whose link (its first
+-- background is the own one). Shows and returns are counted by side.
+local panelSeen = { user = 0, op = 0, back = 0 }
+local panelUp
+local function watchPanel()
+  local hud = controller() and controller().UIBattlePresenter
+  local panel = hud and hud._timeoutCountView
+  local up = panel and panel:Owner():ActiveInHierarchy() and (panel._timeBg[0]:ActiveSelf() and "user" or "op")
+  if up and up ~= panelUp then panelSeen[up] = panelSeen[up] + 1 end
+  if panelUp and not up then panelSeen.back = panelSeen.back + 1 end
+  panelUp = up or nil
+end
+
 local plan
 --- Called every step of the battle with whether the own input is open.
 local function act(inputOpen)
+  watchPanel()
   if not inputOpen then
     plan = nil
     -- A finger on the board while it still moves on the own turn: the game refuses it.
@@ -339,6 +356,8 @@ for battle = 1, BATTLES do
     end
   end
   onTurnSwitch = logTurn
+  local drops = 0
+  panelSeen, panelUp = { user = 0, op = 0, back = 0 }, nil
   local ok, result = pcall(drive.finishBattle, {
     act = act,
     dismissPopups = true,
@@ -349,7 +368,10 @@ for battle = 1, BATTLES do
         onTurnSwitch = nil
         logTurn()
       end
-      if DROPS and math.random() < 0.25 then Native.WSManager.GetInstance():Disconnect(false) end
+      if DROPS and math.random() < 0.25 then
+        if not OVER_STATES[state] then drops = drops + 1 end
+        Native.WSManager.GetInstance():Disconnect(false)
+      end
     end,
   })
   onTurnSwitch = nil
@@ -359,6 +381,12 @@ for battle = 1, BATTLES do
   end
   finished = finished + 1
   say(("battle %d over room=%s score=%d:%d"):format(battle, room, result.myScore, result.opponentScore))
+  say(("battle %d count drops=%d own=%d opponent=%d gone=%d"):format(battle, drops, panelSeen.user, panelSeen.op,
+    panelSeen.back))
+  if drops > 0 and panelSeen.user == 0 then
+    Native.PLDebug.LogError(("battle %d: the link was cut %d times and the own count never came up"):format(battle,
+      drops))
+  end
 end
 if KILL then expectServersHoldings() end
 say(("battles=%d finished=%d errors=%d"):format(BATTLES, finished, drive.errorCount()))

@@ -2,12 +2,13 @@
 -- panel in the bottom band, each with avatar, name, score, pending-score bubble,
 -- step marks and energy bar; the two turn clocks and the round board beside the
 -- board; the expression panel; the turn banner, the waiting notice, the dark mask,
--- the match-over banner, the loading overlay and the result screen in front. The
--- presenter finds each part by its name here.
+-- the disconnection count, the match-over banner, the loading overlay and the result
+-- screen in front. The presenter finds each part by its name here.
 local kit = require("layouts.kit")
 local matchOverBanner = require("layouts.battle_hud.MatchOverBanner")
 local expressionPanel = require("layouts.battle_hud.ExpressionPanel")
 local modePanel = require("layouts.battle_hud.ModePanel")
+local timeoutCount = require("layouts.battle_hud.TimeoutCount")
 local theme = kit.theme
 local palette, font = theme.palette, theme.font
 
@@ -307,6 +308,7 @@ local hud = {
           children = {
             roundTip(),
             fullImage("BlackMask", "#00000000", { active = false }),
+            timeoutCount,
             matchOverBanner(),
             {
               name = "Result",

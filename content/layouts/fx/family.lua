@@ -199,6 +199,34 @@ local function timeup(colour)
   }
 end
 
+--- The big digit of a turn clock's last three seconds: it lands from large and fades.
+--- The view picks the digit from the three held below (3, 2, 1), which never show. It is
+--- placed at the top band's lower edge, so it hangs below that point, over the board.
+local COUNT_DROP = -2.1
+local function timeCount()
+  local function held(n)
+    return { name = tostring(n), active = false, sprite = { sprite = artWH("count_" .. n .. ".png", 300, 320),
+      order = ORDER_BANNER + 2 } }
+  end
+  local glow = glowSprite("Glow", tint.gold, 256, ORDER_BANNER, "c0")
+  glow.rect = { pos = { 0, COUNT_DROP } }
+  return {
+    components = { { type = "TimedownFxView" } },
+    children = {
+      glow,
+      { name = "Digit", rect = { pos = { 0, COUNT_DROP } },
+        sprite = { sprite = artWH("count_3.png", 300, 320), order = ORDER_BANNER + 1 } },
+      { name = "Counts", children = { held(3), held(2), held(1) } },
+    },
+    clips = { default = "Default", play = true,
+      clip("Default", 1.0, {
+        scaleCurves("Digit", { { 0, 1.8 }, { 0.18, 0.9 }, { 0.28, 1.05 }, { 0.36, 1 }, { 1.0, 0.95 } }),
+        curve("Digit", "alpha", { { 0, 0 }, { 0.12, 1 }, { 0.7, 1 }, { 1.0, 0 } }),
+        scaleCurves("Glow", { { 0, 0.4 }, { 0.2, 2.2 }, { 0.6, 1.6 } }),
+        curve("Glow", "alpha", { { 0, 0 }, { 0.15, 0.9 }, { 0.8, 0 } }) }) },
+  }
+end
+
 --- Confetti in every colour, thrown up and falling.
 local function confetti()
   local children = {}
@@ -261,6 +289,7 @@ local fx = {
   FX_Extramove_Red = marker(tint.red, art("arrows.svg", 128)),
   FX_Timeup_Blue = timeup(tint.blue),
   FX_Timeup_Red = timeup(tint.red),
+  FX_TimeCount = timeCount(),
   FX_Monster = starFlyer(tint.gold),
   FX_BigLight_Purple = light(tint.purple, ORDER_BURST),
   FX_SkillFull_light = light(tint.gold, ORDER_BURST),

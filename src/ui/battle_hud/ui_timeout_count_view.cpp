@@ -12,6 +12,10 @@
 #include "core/signal_bus.h"
 #include "engine/core/time.h"
 #include "engine/script/patch.h"
+#include "heroes/base_skill_view.h"
+#include "heroes/card_presenter.h"
+#include "perks/base_perks_view.h"
+#include "perks/perks_presenter.h"
 #include "ui/battle_hud/ui_battle_presenter.h"
 
 namespace Pelorin::Match3::Views {
@@ -19,9 +23,25 @@ namespace Pelorin::Match3::Views {
 using Pelorin::Tools::PLDebug;
 using Tools::SignalBus;
 
+void TimedownFxView::FindParts() {
+  const auto renderer = [this](std::string_view path) -> engine::Ref<engine::SpriteRenderer> {
+    auto found = Owner().GetTransform()->Find(path);
+    return found ? found->Owner().GetComponent<engine::SpriteRenderer>() : nullptr;
+  };
+  if (!_sr) _sr = renderer("Digit");
+  if (!_sr) _sr = Owner().GetComponent<engine::SpriteRenderer>();
+  const auto held = [&](engine::Ref<engine::Sprite>& sprite, std::string_view path) {
+    if (sprite) return;
+    if (auto found = renderer(path)) sprite = found->GetSprite();
+  };
+  held(_countSprite3, "Counts/3");
+  held(_countSprite2, "Counts/2");
+  held(_countSprite1, "Counts/1");
+}
+
 void TimedownFxView::SetSprite(std::int32_t countdown) {
   PATCHABLE(SetSprite, countdown);
-  if (!_sr) _sr = Owner().GetComponent<engine::SpriteRenderer>();
+  FindParts();
   if (!_sr) return;
   _sr->SetSprite(countdown == 3 ? _countSprite3 : countdown == 2 ? _countSprite2 : _countSprite1);
 }
@@ -39,8 +59,37 @@ constexpr SideTexts kOther{"ShowOtherTimeoutCount:", "battle.tip.waitingforoppon
                            "battle.tip.waiting.win", 1};
 }  // namespace
 
+void UITimeoutCountView::FindParts() {
+  const auto& root = *Owner().GetTransform();
+  const auto part = [&root]<class T>(engine::Ref<T>& field, std::string_view path) {
+    if (field) return;
+    if (auto found = root.Find(path)) field = found->Owner().GetComponent<T>();
+  };
+  part(_minuteTensImg, "Panel/Clock/MinuteTens");
+  part(_minuteUnitsImg, "Panel/Clock/MinuteUnits");
+  part(_secondTensImg, "Panel/Clock/SecondTens");
+  part(_secondUnitsImg, "Panel/Clock/SecondUnits");
+  part(_tipText, "Panel/Tip");
+  part(_tipsTextState, "Panel/State");
+  if (_timeBg.Count() == 0) {
+    for (const char* path : {"Panel/UserBack", "Panel/OpBack"}) {
+      auto found = root.Find(path);
+      _timeBg.Add(found ? engine::Ref<engine::SceneObject>(&found->Owner()) : nullptr);
+    }
+  }
+  if (_numSprites.Count() == 0) {
+    for (int d = 0; d <= 9; ++d) {
+      engine::Ref<engine::UiImage> digit;
+      part(digit, "Digits/" + std::to_string(d));
+      if (!digit) break;  // element d must show digit d: no gaps
+      _numSprites.Add(digit->sprite);
+    }
+  }
+}
+
 void UITimeoutCountView::Init() {
   PATCHABLE(Init);
+  FindParts();
   _inited = true;
 }
 
@@ -84,13 +133,16 @@ void UITimeoutCountView::ShowCountFor(bool isUser, std::int32_t timeLeft) {
   auto& loop = isUser ? _userCountTweener : _otherCountTweener;
   if (loop) loop->Kill(false);
   engine::Weak<UITimeoutCountView> weak(this);
+  // The loop is kept before its first step runs, and the panel is open by then: a count
+  // with nothing left ends in that step, which must stop this loop and may close the panel.
   loop = tools->DOLoopExec(
       1.0f,
       [weak, isUser, endMs] {
         if (auto view = weak.Lock()) view->CountStep(isUser, endMs);
       },
-      false);
+      true);
   Open();
+  CountStep(isUser, endMs);
 }
 
 void UITimeoutCountView::CountStep(bool isUser, std::int64_t endMs) {
@@ -123,7 +175,9 @@ void UITimeoutCountView::CountStep(bool isUser, std::int64_t endMs) {
       hud->CloseUIInput();
     }
     controller->StopCheckInput();
-    ShowCount(static_cast<std::int32_t>(std::nearbyint(static_cast<double>(remaining) / 1000.0)));
+    const auto seconds = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(remaining) / 1000.0));
+    if (isUser) Services::NetService::Instance()->UserTimeoutCount = seconds;
+    ShowCount(seconds);
   } else if (isUser) {
     HideUserTimeoutCount();
   } else {
@@ -131,15 +185,35 @@ void UITimeoutCountView::CountStep(bool isUser, std::int64_t endMs) {
   }
 }
 
+bool UITimeoutCountView::IsInputState() {
+  auto controller = Controllers::Match3Controller::Instance();
+  const auto state = controller->FsmOwner->CurrentStateName();
+  using State = Datas::Defines::FSMState;
+  if (state == State::CheckInputState) return true;
+  if (state == State::SkillState) {
+    const auto& hero = controller->CardPresenter->UserRole;
+    return hero && hero->GetIsCancelAvailable();
+  }
+  if (state == State::PerksState) {
+    const auto cancellable = [](const engine::Ref<Views::BasePerksView>& perk) {
+      return perk && perk->GetIsCancelAvailable();
+    };
+    const auto& perks = controller->PerksPresenter;
+    return cancellable(perks->UserPerks1) || cancellable(perks->UserPerks2);
+  }
+  return false;
+}
+
 void UITimeoutCountView::StopCount(engine::Ref<engine::Tween>& loop) {
   if (loop) loop->Kill(false);
   auto controller = Controllers::Match3Controller::Instance();
   auto net = Services::NetService::Instance();
-  if (!controller || !controller->FsmOwner || !controller->UIBattlePresenter || !net->IsSelfTurn()) return;
+  if (!controller || !controller->CardPresenter || !controller->PerksPresenter || !controller->FsmOwner ||
+      !controller->UIBattlePresenter || !net || !net->IsSelfTurn())
+    return;
   auto hud = controller->UIBattlePresenter;
   if (std::fabs(hud->GetRoundTimeLeft() + 1.0f) < 1e-4f) return;  // the turn clock has run out
-  // No hero skill or perk can be cancelled in this build, so only the move state gives input back.
-  if (controller->FsmOwner->CurrentStateName() != Datas::Defines::FSMState::CheckInputState) return;
+  if (!IsInputState()) return;
   hud->StartUIInput();
   hud->OpenUIInput();
   controller->StartCheckInput();

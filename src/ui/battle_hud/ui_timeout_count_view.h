@@ -16,7 +16,9 @@
 
 namespace Pelorin::Match3::Views {
 
-/// The digit effect of a turn clock's last three seconds.
+/// The digit effect of a turn clock's last three seconds. Unset, it takes its renderer
+/// from the child "Digit" and its three pictures from the renderers under "Counts"
+/// ("3", "2", "1"), as the effect's layout holds them.
 class TimedownFxView : public engine::Component {
  public:
   ZIN_SERIALIZED engine::Ref<engine::SpriteRenderer> _sr;
@@ -26,8 +28,15 @@ class TimedownFxView : public engine::Component {
 
   /// 3 and 2 show their digit; any other value shows 1.
   void SetSprite(std::int32_t countdown);
+
+ private:
+  void FindParts();
 };
 
+/// The disconnection count. Parts a layout leaves unset are found by their names:
+/// "Panel/Clock/MinuteTens" (and "MinuteUnits", "SecondTens", "SecondUnits"), the texts
+/// "Panel/Tip" and "Panel/State", the backgrounds "Panel/UserBack" and "Panel/OpBack",
+/// and the digit pictures "Digits/0" to "Digits/9".
 class UITimeoutCountView : public MonoBase {
  public:
   ZIN_SERIALIZED engine::Ref<engine::UiImage> _minuteTensImg;
@@ -55,7 +64,11 @@ class UITimeoutCountView : public MonoBase {
   void OnDestroy() override;
 
  private:
+  void FindParts();
   void ShowCountFor(bool isUser, std::int32_t timeLeft);
+  /// Whether the own turn's state lets the player act: the move state, or a skill or
+  /// perk of the player's that may still be cancelled.
+  static bool IsInputState();
   void CountStep(bool isUser, std::int64_t endMs);
   void StopCount(engine::Ref<engine::Tween>& loop);
   void SetDigit(const engine::Ref<engine::UiImage>& image, std::int32_t digit);

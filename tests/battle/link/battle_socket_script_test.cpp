@@ -103,4 +103,36 @@ TEST_F(BattleSocketScript, ALinkThatCannotComeBackEndsTheBattleOnce) {
   EXPECT_EQ(Value<int>("ended"), 1);
 }
 
+// The offline watch settles a network battle through the battle manager. While the link
+// is up the server took the player back and its word decides: nothing ends here. With
+// the link down the own count ran out: the way back is given up, once, and the battle
+// ends, lost.
+TEST_F(BattleSocketScript, TheWatchsSettlementEndsTheBattleOnlyWhileTheLinkIsDown) {
+  Run("package.preload['Game/Tutorial/TutorialFlow'] = function() return {} end "
+      "local session = Native.NetService.Instance() "
+      "function session.IsTutorial() return false end function session.IsNetwork() return true end "
+      "retries, ended = 0, 0 "
+      "local tools = { DOLateExec = function() retries = retries + 1 end } "
+      "Native.LurvikTools.Instance = function() return tools end "
+      "controller = {} function controller.IsEndState() return false end "
+      "Native.Match3Controller = { Instance = function() return controller end } "
+      "Native.SignalBus = { OnSurrender = function() ended = ended + 1 end } "
+      "Manager = require('Game/Battle/BattleManager')");
+  Run("Manager.RefreshPlayerStatus()");
+  EXPECT_EQ(Value<int>("ended"), 0) << "the link is up: the server decides";
+  EXPECT_FALSE(Value<bool>("BattleSocket.IsDown()"));
+
+  Run("ws.state = 3 link:onError('gone')");
+  EXPECT_TRUE(Value<bool>("BattleSocket.IsDown()"));
+  Run("Manager.RefreshPlayerStatus() Manager.RefreshPlayerStatus()");
+  EXPECT_EQ(Value<int>("ended"), 1);
+  EXPECT_TRUE(Value<bool>("BattleSocket.GaveUp()")) << "the ending reads it as lost";
+  EXPECT_FALSE(Value<bool>("BattleSocket.IsDown()"));
+  Run("link:onError('gone')");
+  EXPECT_EQ(Value<int>("retries"), 1) << "the way back is not tried any more";
+
+  Run("BattleSocket.Open('ws://battle')");
+  EXPECT_FALSE(Value<bool>("BattleSocket.GaveUp()")) << "the next battle starts afresh";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 -- driver's questions (which swap detection to use, refresh the players' status) and
 -- keeps what the flow states share across a battle: whether the first round began.
 local TutorialFlow = require("Game/Tutorial/TutorialFlow")
+local BattleSocket = require("Game/Network/BattleSocket")
 
 local BattleManager = {}
 BattleManager.__index = BattleManager
@@ -40,6 +41,10 @@ end
 
 --- A network battle's players' status comes over the battle link; a robot battle has
 --- none to refresh; a training battle ends on its own scores, with no server.
+--- The offline watch settles here when a player was away too long. While the link is up,
+--- the server took the player back and its word decides (the end it sends, if any): a
+--- battle ended here alone would leave the other side waiting on a different board. A
+--- link still down means the own count ran out: the way back is given up, lost.
 function BattleManager.RefreshPlayerStatus()
   local net = Native.NetService.Instance()
   if net:IsTutorial() then
@@ -47,7 +52,11 @@ function BattleManager.RefreshPlayerStatus()
     return true
   end
   if not net:IsNetwork() then return false end
-  Native.PLDebug.LogWarning("RefreshPlayerStatus: the battle link reports the players' status")
+  if BattleSocket.IsDown() then
+    BattleSocket.GetInstance():GiveUp()
+  else
+    Native.PLDebug.LogWarning("RefreshPlayerStatus: the battle link reports the players' status")
+  end
   return true
 end
 

@@ -4,7 +4,7 @@
 -- codec builds, and comes back after a drop with the number of the last frame it saw,
 -- so that the server resends what was missed. Refused sends wait for the next open, and
 -- so do frames the socket accepted but could not write before the link went. A link that
--- does not come back within its limit ends the battle.
+-- does not come back within its limit ends the battle, lost.
 local BattleMessage = require("Game/Network/Messages/BattleMessage")
 
 local BattleSocket = {}
@@ -46,7 +46,7 @@ end
 function BattleSocket.Open(url)
   local self = BattleSocket.GetInstance()
   self.url, self.lastSeq, self.inBattle, self.over, self.closing = url, 0, false, false, false
-  self.pending, self.unsentAt, self.retryUntil = {}, 1, nil
+  self.pending, self.unsentAt, self.retryUntil, self.down, self.gaveUp = {}, 1, nil, false, false
   net():PrepareConnection()
   local ws = socket()
   ws:BindScript(MODULE)
@@ -109,7 +109,7 @@ end
 -- ---- The socket's events ---------------------------------------------------------------
 
 function BattleSocket:onConnected()
-  self.retryUntil = nil
+  self.retryUntil, self.down = nil, false
   local ws = socket()
   ws:SendMessage(frame(Protocol.Join, self.lastSeq))
   local waiting = self.pending
@@ -150,6 +150,7 @@ function BattleSocket:Lost(why)
   self.unsentAt = 1
   -- Only a battle's link comes back; a search's is the search's to give up.
   if self.closing or not self.inBattle or self.over then return end
+  self.down = true
   net():HandleClose()
   local now = Native.Time.RealtimeSinceStartup()
   self.retryUntil = self.retryUntil or now + RETRY_LIMIT_SECONDS
@@ -159,13 +160,26 @@ function BattleSocket:Lost(why)
   end)
 end
 
---- The way back stayed shut for its whole limit: the server is gone, or came back
---- without the battle. Nothing more will arrive over the link, so the battle ends here on
---- the player's own count, as it does when the server never ends a turn; waiting on
---- would hold the opponent's turn for ever.
+--- True while a battle's link is lost and being tried again.
+function BattleSocket.IsDown()
+  local self = BattleSocket.GetInstance()
+  return self.down and not self.closing and not self.over
+end
+
+--- True once the battle's link was given up: the player stayed away past the limit.
+function BattleSocket.GaveUp()
+  return BattleSocket.GetInstance().gaveUp
+end
+
+--- The way back stayed shut for its whole limit, or the player's offline allowance ran out
+--- while it was shut: the server, when it is there, has ended the battle with this side's
+--- loss, or it is gone, or came back without the battle. Nothing more will arrive over
+--- the link, so the battle ends here, lost (the count told the player so); waiting on
+--- would hold the opponent's turn for ever. Once only.
 function BattleSocket:GiveUp()
-  self.closing = true
-  Native.PLDebug.LogWarning("the battle link did not come back: the battle ends on its own count")
+  if self.closing then return end
+  self.closing, self.gaveUp = true, true
+  Native.PLDebug.LogWarning("the battle link did not come back: the battle ends here, lost")
   local controller = Native.Match3Controller.Instance()
   local ending = Native.SignalBus.OnSurrender
   if ending and controller and not controller:IsEndState() then ending() end

@@ -36,8 +36,16 @@ function BattleEnding.End(state)
   local info = Native.BattleInfo
   local result = info.EndInfo
   local userScore, opScore = info.UserInfo.Score, info.OpInfo.Score
+  -- Without the server's result: a battle whose link was given up is lost (the player
+  -- stayed away past the limit, as the count warned); any other ends on its own scores.
   local won
-  if result then won = result.win else won = userScore > opScore end
+  if result then
+    won = result.win
+  elseif BattleSocket.GaveUp() then
+    won = false
+  else
+    won = userScore > opScore
+  end
   local user, op = info.UserInfo, info.OpInfo
   user.IsWin = won
   op.IsWin = not won
@@ -57,6 +65,12 @@ function BattleEnding.End(state)
     require("Game/Common/BattleGains").Keep(result)
   end
   local hud = state:Hud()
+  -- A count of time away still up (its own end leaves it so) gives way to the banner.
+  local away = hud and hud._timeoutCountView
+  if away and away:Owner():ActiveSelf() then
+    away:HideUserTimeoutCount()
+    away:HideOtherTimeoutCount()
+  end
   if hud and hud._matchOver then
     local banner = hud._matchOver
     -- The headline in the player's language; the string tables translate the English words.

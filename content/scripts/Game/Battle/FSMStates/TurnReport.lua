@@ -21,6 +21,7 @@ function TurnReport.Run(state, onSwitched)
   local ready = net.RoundReady
   ready.IsUserReady = true
   BattleSocket.ReportTurn(gen.Round, gen.Side, info.UserInfo.Score, info.OpInfo.Score)
+  TurnReport.ShowOpponentAway(state)
   local function finish(ok)
     if done then return end
     done = true
@@ -35,6 +36,17 @@ function TurnReport.Run(state, onSwitched)
     return switched
   end, function() finish(true) end)
   state:After(LIMIT_SECONDS, function() finish(false) end)
+end
+
+--- An opponent who went away during the own turn had no count then (the player was
+--- still playing); now the turn waits for it, so its count shows what is left of its
+--- allowance, and ends when the server ends the battle.
+function TurnReport.ShowOpponentAway(state)
+  local op = Native.BattleInfo.OpInfo
+  if not (op and op.IsOffline) then return end
+  local driver, watch = state:Driver(), Native.BattleOfflinePresenter.Instance()
+  if not (driver and watch) or driver.IsOpTimeoutCountdown then return end
+  driver:ShowOpTimeoutCountdown(math.max(0, watch:GetOpTimeLeft()))
 end
 
 --- Drops the state's wait for the switch (it left before the server answered).
