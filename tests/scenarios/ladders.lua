@@ -88,10 +88,7 @@ local won = result.myScore > result.opponentScore
 drive.waitFor(function() return drive.where("Ok") ~= nil end, 30)
 drive.wait(1)
 drive.tap("Ok")
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return drive.battleController() == nil and home ~= nil and home:IsInitFinish()
-end, 30)
+drive.waitFor(drive.homeUp, 30)
 -- Input comes back once what the round won has flown home.
 drive.waitFor(drive.inputBack, 10)
 -- Back from a round, the home page leads on to the hall: no after-battle popup chain

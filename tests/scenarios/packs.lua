@@ -17,10 +17,7 @@ local BIG_DEAL, RANKING_GIFT, FIRST_DEAL = 10005, 10012, 10014
 local WIN_SEED = 7
 local FLY = Native.RewardDistribution.kFlySeconds + 0.6
 
-local function homeReady()
-  local home = Native.MainPageController.Instance()
-  return Native.Match3Controller.Instance() == nil and home ~= nil and home:IsInitFinish()
-end
+local homeReady = drive.homeUp
 
 --- Home from the result screen, by its Ok.
 local function homeFromResult()

@@ -29,10 +29,7 @@ end
 
 local function backHome()
   drive.tap("Ok")
-  drive.waitFor(function()
-    local home = Native.MainPageController.Instance()
-    return drive.battleController() == nil and home ~= nil and home:IsInitFinish()
-  end, 30)
+  drive.waitFor(drive.homeUp, 30)
   drive.waitFor(function() return drive.pressable("PlayButton") end, 10)
 end
 

@@ -10,10 +10,7 @@ local function pressable(name)
 end
 drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
 if pressable("AgreeButton") then drive.tap("AgreeButton") end
-drive.waitFor(function()
-  local controller = Native.MainPageController.Instance()
-  return controller ~= nil and controller:IsInitFinish()
-end, 20)
+drive.homeStarted(20)
 
 -- The starting hero and the two free perks, as the home page's loadout leaves them.
 local net = Native.NetService.Instance()

@@ -14,7 +14,7 @@ local function pressable(name)
 end
 drive.firstRun()
 
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local level = drive.tutorialLevel
 local function battle() return Native.Match3Controller.Instance() end
 local hand = drive.trainingHand
 local tapHand = drive.tapHand
@@ -71,10 +71,7 @@ drive.screenshot("tutorial_hand_play.png")
 tapHand(hand())
 drive.waitFor(function() return battle() ~= nil end, 20)
 playTraining(2)
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return battle() == nil and home ~= nil and home:IsInitFinish()
-end, 40)
+drive.waitFor(drive.homeUp, 40)
 assert(level() == 3, "both training battles are over")
 -- The first run's 60 cups reach the cup road's first reward: its lesson comes next.
 drive.waitFor(function() return Native.TutorialManager.Instance().IsShowing end, 15)

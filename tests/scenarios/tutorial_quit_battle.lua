@@ -11,7 +11,7 @@ local FIRST_BATTLE, TRAINING_PAGE = 1, 2 -- the stored levels before and after t
 -- The scenario's own mark that its first half has run (the game keeps no such thing).
 local QUIT_MARK = "scenario.quitInTrainingBattle"
 local Preferences = Native.engine.Preferences
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local level = drive.tutorialLevel
 local function battle() return Native.Match3Controller.Instance() end
 
 local again = Preferences.GetInt(QUIT_MARK, 0) == 1

@@ -5,7 +5,7 @@
 -- folder, only the first half happens.
 
 local TRAINING_PAGE = 2 -- the stored level after the first training battle
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local level = drive.tutorialLevel
 local function battle() return Native.Match3Controller.Instance() end
 local function trainingPage()
   return drive.pressable("TrainingPlayButton") and drive.inputBack()

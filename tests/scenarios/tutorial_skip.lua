@@ -10,7 +10,7 @@ local function pressable(name)
   end
   return false
 end
-local function level() return Native.PersistentService.Instance():LoadTutorialLevel() end
+local level = drive.tutorialLevel
 local function battle() return Native.Match3Controller.Instance() end
 
 drive.waitFor(function() return pressable("AgreeButton") or battle() ~= nil end, 20)
@@ -23,10 +23,7 @@ drive.tap("ContinueButton")
 drive.waitFor(function() return pressable("SkipTutorial") and Native.NetService.Instance():IsSelfTurn() end, 60)
 drive.screenshot("tutorial_skip_offered.png")
 drive.tap("SkipTutorial")
-drive.waitFor(function()
-  local home = Native.MainPageController.Instance()
-  return battle() == nil and home ~= nil and home:IsInitFinish()
-end, 40)
+drive.waitFor(drive.homeUp, 40)
 assert(level() == 3, "the skip ends the first run")
 -- The first run's 60 cups reach the cup road's first reward: its lesson comes next.
 drive.waitFor(function() return Native.TutorialManager.Instance().IsShowing end, 15)
