@@ -3,7 +3,8 @@
 // the level and keeps the per-column queues of colours from which refills take
 // theirs. Its operations live in topic files: moves and replay
 // (level_presenter_moves.cpp), the board's shuffle and skulls (_board.cpp), rounds,
-// scores and the end of the battle (_rounds.cpp).
+// scores and the end of the battle (_rounds.cpp), and the camera, the shadows and
+// masks in front of the board (_view.cpp).
 #pragma once
 
 #include <cstdint>

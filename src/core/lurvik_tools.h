@@ -43,7 +43,7 @@ class LurvikTools : public ComponentSingleton<LurvikTools> {
   void Awake() override;
   void OnDestroy() override;
 
-  // ---- Delayed and repeated calls (lurvik_tools_exec.cpp). Latencies are seconds.
+  // ---- Delayed and repeated calls (lurvik_tools.cpp). Latencies are seconds.
   /// A tween whose completion runs the action; killing the tween first cancels it.
   engine::Ref<engine::Tween> DOLateExec(float latency, Action lateAction);
   /// As above, killed as soon as `go` is deactivated or destroyed.

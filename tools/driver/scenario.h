@@ -24,7 +24,7 @@ namespace zintaro::Tools {
 
 class Scenario : public engine::Object {
  public:
-  /// `apiFile` is the scenario API's Lua source; `source` the scenario's own text.
+  /// `apiSource` is the scenario API's Lua source; `source` the scenario's own text.
   Scenario(engine::Ref<engine::LuaState> lua, std::string name, std::string source, std::string apiSource);
   ~Scenario() override;
 
