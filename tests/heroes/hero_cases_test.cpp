@@ -206,6 +206,11 @@ class HeroCasesTest : public Testing::HeroTest, public ::testing::WithParamInter
 
   void RunUse(const HeroRow& row, const Use& use, bool beforeBoard = false, bool replayed = false);
   void RunEnding(const HeroRow& row, Ending ending, double midAt = 0);
+  /// After a use that ended: every item still in play lies on a cell of its own, at full
+  /// size and at rest (none is left half made, half gone, shrunk, swollen or still
+  /// shaking), where it stood in `placed` or settled on its cell.
+  void ExpectItemsAtRest(Ending ending,
+                         const std::vector<std::pair<engine::Ref<ItemView>, glm::vec3>>& placed);
 
   /// The cells of the board whose letter is one of `letters`.
   static Cells CellsOf(const std::vector<std::string>& board, const std::string& letters) {
@@ -676,8 +681,19 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
   EXPECT_EQ(input->OnSwipeDir.Count(), 1);
   EXPECT_EQ(net->OnCellClick.Count(), 1);
 
-  // Every item still in play lies on a cell of its own, at full size and at rest: none
-  // is left half made, half gone, shrunk, swollen or still shaking.
+  ExpectItemsAtRest(ending, placed);
+  if (e.afterwards) e.afterwards(*this, ending);
+  // The battle goes on: a later finish of the ended skill changes nothing.
+  if (stops) {
+    const int finishes = Raised("OnFinish");
+    hero->FinishCard();
+    EXPECT_EQ(Raised("OnFinish"), finishes);
+  }
+  Unseat(hero);
+}
+
+void HeroCasesTest::ExpectItemsAtRest(
+    Ending ending, const std::vector<std::pair<engine::Ref<ItemView>, glm::vec3>>& placed) {
   int standing = 0;
   for (const auto& cell : grid->ExistingCells) {
     EXPECT_FALSE(cell->IsLocked() && cell->MatchItem) << cell->ToString();
@@ -708,14 +724,6 @@ void HeroCasesTest::RunEnding(const HeroRow& row, Ending ending, double midAt) {
           std::min(glm::distance(item->Position(), from), glm::distance(item->Position(), cell->Position())),
           1e-3f)
           << "an item was left moving";
-  if (e.afterwards) e.afterwards(*this, ending);
-  // The battle goes on: a later finish of the ended skill changes nothing.
-  if (stops) {
-    const int finishes = Raised("OnFinish");
-    hero->FinishCard();
-    EXPECT_EQ(Raised("OnFinish"), finishes);
-  }
-  Unseat(hero);
 }
 
 TEST_P(HeroCasesTest, TakesTheCellsAndMakesTheDrawsItsRuleStates) {
