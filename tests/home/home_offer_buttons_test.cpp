@@ -6,15 +6,22 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "build_paths.h"
 
 #include "core/lurvik_tools.h"
 #include "core/signal_bus.h"
 #include "engine/app/application.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/localization.h"
 #include "engine/tween/motion_systems.h"
 #include "engine/ui/ui_fixture.h"
+#include "home/cards/ui_add_diamonds_card_view.h"
+#include "home/offers/offer_popup_kit.h"
 #include "script_host/popups/popup_window_type.h"
 #include "ui/rewards/user_gift_local_manager.h"
 
@@ -42,6 +49,36 @@ TEST(HomeOfferButtons, TimeLabels) {
     EXPECT_EQ(HomeOfferButton::ClockOrDays(c.left), c.clock);
     EXPECT_EQ(UIOnfireWatchAdBtn::HoursOrDays(c.left), c.hours);
   }
+}
+
+// The offers' countdowns take their units from the game's string tables: Chinese reads
+// its own units, English keeps the capital letters, and the free-fire button drops its
+// Chinese units in English.
+TEST(HomeOfferButtons, CountdownsReadInThePlayersLanguage) {
+  using Pelorin::Match3::Views::OfferPopupKit;
+  using Pelorin::Match3::Views::UIAddDiamondsCardView;
+  using Clock = OfferPopupKit::Clock;
+  auto texts = engine::Localization::Shared();
+  struct Forget {  // the tables go with the test, whatever its end
+    ~Forget() { engine::Localization::Shared()->Clear(); }
+  } forget;
+  const auto read = [](const char* file) {
+    std::ifstream in(std::filesystem::path(zintaro::testing::ContentDir()) / "text" / file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  if (!texts->IsReady()) ASSERT_TRUE(texts->LoadLocales(read("locales.json")));
+  ASSERT_TRUE(texts->LoadTable(read("home.json")));
+  const auto fiveSeven = kHour + 5 * 60 * kSecond + 7 * kSecond;
+  ASSERT_TRUE(texts->SelectLocale("zh-CN"));
+  EXPECT_EQ(HomeOfferButton::ClockOrDays(2 * kDay + 3 * kHour), "2天 3时");
+  EXPECT_EQ(UIOnfireWatchAdBtn::HoursOrDays(fiveSeven), "1时 5分 7秒");
+  EXPECT_EQ(OfferPopupKit::TimeText(25 * kHour, Clock::DaysOrHours), "1天 1时");
+  EXPECT_EQ(OfferPopupKit::TimeText(50 * kHour, Clock::HoursOnly), "50时 0分 0秒");
+  EXPECT_EQ(UIAddDiamondsCardView::SaleTimeText(3 * kHour + 4 * 60 * kSecond + 5 * kSecond), "3时 4分 5秒");
+  ASSERT_TRUE(texts->SelectLocale("en"));
+  EXPECT_EQ(HomeOfferButton::ClockOrDays(2 * kDay + 3 * kHour), "2D 3H");
+  EXPECT_EQ(UIOnfireWatchAdBtn::HoursOrDays(2 * kDay + 3 * kHour), "2d 3h 0m");
+  EXPECT_EQ(OfferPopupKit::TimeText(50 * kHour, Clock::HoursOnly), "50H 0M 0S");
 }
 
 class DoubleOfferButton : public engine::testing::UiTest {
