@@ -160,6 +160,9 @@ void UIBuyPorpView::OnDestroy() {
 
 void UIBuyPorpView::Init() {
   PATCHABLE(Init);
+  // The shop sets the panel up while it is still hidden, before it wakes: it takes its
+  // parts first, so that its close button is wired and its coins are the player's.
+  Awake();
   uIBuyPropsItems.clear();
   SetText(_coinText, std::to_string(Utilities::LoginTeam::Coin()));
   // One handler however often the panel is set up.
