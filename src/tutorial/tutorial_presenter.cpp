@@ -382,7 +382,7 @@ void TutorialPresenter::ResetAIOpponent() {
   _robotDetect->RobotLevel = kHintRobotLevel;
   const std::int32_t level = TutorialLevel();
   ResetUserAndOther();
-  BattleInfo::UserInfo->NickName = "You";
+  BattleInfo::UserInfo->NickName = Localized("You");  // in the player's language, as the trainer's name
   if (level == 2)
     SetUpLevel2();
   else if (level == 1)
