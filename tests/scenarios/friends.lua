@@ -83,6 +83,23 @@ drive.waitFor(function() return not annRow._btnUnChallenge:ActiveSelf() end, 7)
 drive.tap("CloseButton")
 drive.waitFor(function() return friendPage() == nil end, 3)
 
+-- Ann's challenges on this player's home page: the first is refused, and the next one's
+-- window shows in full again, not as small as the refusal shrank it.
+local ChatLink = require("Game/Social/ChatLink")
+local function challengeWindow()
+  local view = Native.MainPageController.Instance().uIFriendMatchView
+  return Native.HomeUITools.Find(view:GetSceneObject(), "BgView/Window")
+end
+for round = 1, 2 do
+  Native.SignalBus.OnRequestFriendMatch(ChatLink.FriendRecord({ uid = ann.uid, nick = "Ann", value = 120 }))
+  drive.waitFor(function() return drive.pressable("NoButton") end, 3)
+  drive.wait(0.5)
+  local scale = challengeWindow():GetTransform():LocalScale().x
+  assert(math.abs(scale - 1) < 0.01, "challenge " .. round .. "'s window is shown in full: " .. scale)
+  drive.tap("NoButton")
+  drive.waitFor(function() return not drive.pressable("NoButton") end, 3)
+end
+
 -- The Invite button's popup: the player's own code, then Ann's code typed with
 -- spaces around it and redeemed, then the second prize claimed.
 local function invitePopup()
@@ -128,7 +145,6 @@ drive.back() -- the back key closes the popup
 drive.waitFor(function() return invitePopup() == nil end, 3)
 
 -- A friend-battle message from a peer with fields of the wrong kind keeps the rest.
-local ChatLink = require("Game/Social/ChatLink")
 local record = ChatLink.FriendRecord({ type = 61, uid = ann.uid, nick = 5, icon = {}, value = "x", msg = TYPED })
 assert(record.type == 61 and record.uid == ann.uid and record.msg == TYPED, "the fitting fields are kept")
 assert(record.nick == "5" and record.icon == "" and record.value == 0, "a number is written out, the rest left out")

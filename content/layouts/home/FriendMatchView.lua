@@ -13,9 +13,11 @@ local function scaleClip(name, keys)
   return { name = name, length = keys[#keys][1], curves = { curve("scale.x", keys), curve("scale.y", keys) } }
 end
 
--- The window pops in when shown and shrinks away on "Off".
+-- The window pops in each time it is shown (a refusal's "Off" leaves it shrunk to
+-- nothing for the next challenge otherwise) and shrinks away on "Off".
 local windowClips = {
   default = "Show",
+  play = true,
   scaleClip("Show", { { 0, 0.6 }, { 0.18, 1.06 }, { 0.26, 1 } }),
   scaleClip("Off", { { 0, 1 }, { 0.1, 1.06 }, { 0.3, 0 } }),
 }
