@@ -54,7 +54,7 @@ function MatchService.applyMatch(req)
     signup = {
       nickName = doc.nickName,
       icon = "",
-      countryCode = doc.countryCode or "",
+      countryCode = doc.city or doc.countryCode or "", -- the player's flag, as the profile and the rankings show it
       cup = doc.cup,
       maxCup = doc.maxCup,
       cardId = body.cardId,
