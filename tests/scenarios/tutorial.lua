@@ -69,6 +69,17 @@ tapHand(hand())
 drive.wait(0.5)
 drive.screenshot("tutorial_hand_play.png")
 tapHand(hand())
+-- The staged search before it names the trainer and gives both sides the second battle's cups.
+drive.waitFor(function() return Native.engine.SceneObject.Find("UITutorialSearchView") ~= nil end, 10)
+local search = Native.engine.SceneObject.Find("UITutorialSearchView")
+local function searchText(path)
+  return Native.HomeUITools.Find(search, path):GetComponentOfType("UiText"):Text()
+end
+local trainer = Native.LurvikTools.Instance():GetLocalizedString("guide.trainer.level2", "")
+assert(searchText("Opponent/Body/Name") == trainer, "the search names the trainer")
+assert(searchText("Opponent/Body/Cups/Value") == "60" and searchText("Self/Body/Cups/Value") == "30",
+  "the second battle's cups")
+drive.screenshot("tutorial_search.png")
 drive.waitFor(function() return battle() ~= nil end, 20)
 playTraining(2)
 drive.waitFor(drive.homeUp, 40)

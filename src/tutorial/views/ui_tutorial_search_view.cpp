@@ -41,11 +41,13 @@ std::int32_t TutorialLevel() { return Services::PersistentService::Instance()->L
 }  // namespace
 
 void UITutorialSearchView::Awake() {
-  if (!_opponentNameText) _opponentNameText = HomeParts::Find<engine::UiText>(*this, "Opponent/Name");
-  if (!_opponentCupText) _opponentCupText = HomeParts::Find<engine::UiText>(*this, "Opponent/Cups/Value");
-  if (!_selfCupText) _selfCupText = HomeParts::Find<engine::UiText>(*this, "Self/Cups/Value");
+  // Each side is a panel: its parts lie on the panel's body.
+  if (!_opponentNameText) _opponentNameText = HomeParts::Find<engine::UiText>(*this, "Opponent/Body/Name");
+  if (!_opponentCupText)
+    _opponentCupText = HomeParts::Find<engine::UiText>(*this, "Opponent/Body/Cups/Value");
+  if (!_selfCupText) _selfCupText = HomeParts::Find<engine::UiText>(*this, "Self/Body/Cups/Value");
   if (!_opponentAvatarImage)
-    _opponentAvatarImage = HomeParts::Find<engine::UiImage>(*this, "Opponent/Avatar/Icon");
+    _opponentAvatarImage = HomeParts::Find<engine::UiImage>(*this, "Opponent/Body/Avatar/Icon");
 }
 
 void UITutorialSearchView::Init() {
@@ -82,9 +84,11 @@ void UITutorialSearchView::Open() {
   });
   ShowLevelTexts(level);
   const bool stickMan = Managers::TutorialManager::Instance()->IsStickManTutorial;
-  if (_opponentAvatarImage)
-    _opponentAvatarImage->sprite = Services::ConfigResourceLoader::Instance()->GetDefaultImage(
-        stickMan ? "TutoriaIcon131" : "TutoriaIcon101");
+  if (!_opponentAvatarImage) return;
+  // The layout's own picture stays when the image cannot be had.
+  if (auto icon = Services::ConfigResourceLoader::Instance()->GetDefaultImage(stickMan ? "TutoriaIcon131"
+                                                                                       : "TutoriaIcon101"))
+    _opponentAvatarImage->sprite = icon;
 }
 
 void UITutorialSearchView::ShowLevelTexts(std::int32_t tutorialLevel) {
