@@ -286,11 +286,14 @@ local function startSearch()
   while searchesOf(OTHER_SIDE) < searches and os.time() < deadline do
     drive.wait(0.05)
   end
+  -- A popup can open over the home page while the sides wait for each other (an offer
+  -- after a fetch, a ladder's prize): close it as a player would before pressing Play.
+  drive.closePopups()
   drive.tap("PlayButton")
 end
 
 --- Waits for the next battle over the link; a search that found nobody plays the robot,
---- which is left and the search tried again.
+--- which is left and the search tried again, as is a press of Play that started none.
 local function findNetworkBattle(lastRoom)
   local function started()
     local info = Native.BattleInfo
@@ -301,10 +304,17 @@ local function findNetworkBattle(lastRoom)
   end
   for _ = 1, 5 do
     startSearch()
-    drive.waitFor(started, 60)
-    if net():IsNetwork() then return true end
-    say("the search found nobody: the robot battle is left")
-    leaveRobotBattle()
+    local began = pcall(drive.waitFor, started, 60)
+    if began and net():IsNetwork() then return true end
+    if began then
+      say("the search found nobody: the robot battle is left")
+      leaveRobotBattle()
+    else
+      -- No battle came of the press: a popup that opened over the home page just then took
+      -- it. A player closes it and presses Play again; the line counts how often.
+      say("the search never started: what opened over the home page is closed, Play pressed again")
+      drive.closePopups()
+    end
   end
   return false
 end
