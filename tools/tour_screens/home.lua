@@ -80,6 +80,12 @@ stop("player_bar", function()
   shot("player_bar_avatar")
 end)
 
+stop("sign_in", function()
+  open("SettingButton", function() return drive.pressable("SignButton") end)
+  open("SignButton", function() return drive.pressable("SignCollect") end)
+  shot("sign_in", 0.6)
+end)
+
 stop("spin", function()
   open("SettingButton", function() return drive.pressable("SpinButton") end)
   open("SpinButton", "UISpinView")

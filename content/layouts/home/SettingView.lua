@@ -51,15 +51,16 @@ local menu = kit.popup({
   name = "Menu",
   title = "Settings",
   width = 800,
-  height = 1060, -- the six rows and a margin under them as wide as the one over them
+  height = 1204, -- the seven rows and a margin under them as wide as the one over them
   order = 310,
   children = {
     {
       name = "Rows",
-      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 850 }, { 0.5, 1 }),
+      rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 640, 994 }, { 0.5, 1 }),
       layout = { kind = "vertical", spacing = spacing.m, controlHeight = false, expandHeight = false },
       children = {
         menuRow("SoundButton", "Sound & music", palette.secondary),
+        menuRow("SignButton", "Sign-in", palette.success, true),
         menuRow("SpinButton", "Lucky spin", palette.primary, true),
         menuRow("ExpressionButton", "Expressions", palette.primary),
         menuRow("RankButton", "Rankings", palette.success),

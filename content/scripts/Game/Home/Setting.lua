@@ -1,6 +1,6 @@
--- The settings menu: its rows open the music and sound panel, the lucky spin, the
+-- The settings menu: its rows open the music and sound panel, the daily sign-in, the lucky spin, the
 -- expressions, the rankings, the community and the language; the cross or the back key
--- closes the menu for good. The spin and community rows carry the red dots of their flags.
+-- closes the menu for good. The sign-in, spin and community rows carry the red dots of their flags.
 local HomeUI = require("Game/Home/HomeUI")
 
 local Setting = {}
@@ -23,6 +23,9 @@ function Setting:Init()
     local panel = Native.HomeUITools.ScriptOf(self.gameObject, "MusicPanel")
     if panel then panel:Open() end
   end)
+  HomeUI.OnClick(self, "Menu/Window/Body/Rows/SignButton", function()
+    raise("OnPushWindow", Native.PopupWindowType.Sign, true, nil)
+  end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/SpinButton", function() raise("OnSpinOpen", true) end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/ExpressionButton", function() raise("OnExpressionOpen", true) end)
   HomeUI.OnClick(self, "Menu/Window/Body/Rows/RankButton", function() raise("OnRankViewOpen") end)
@@ -43,6 +46,7 @@ end
 function Setting:ShowRedPoints()
   local dots = Native.RedPointManage.Instance()
   if not dots then return end
+  HomeUI.Show(self, "Menu/Window/Body/Rows/SignButton/RedPoint", dots._isShowSignRedPoint)
   HomeUI.Show(self, "Menu/Window/Body/Rows/SpinButton/RedPoint", dots._isShowSpinRedPoint)
   HomeUI.Show(self, "Menu/Window/Body/Rows/CommunityButton/RedPoint", dots._isShowCommunityRedPoint)
 end
