@@ -90,7 +90,7 @@ local function ownLineShown(text)
 end
 drive.expectError("WebSocket OnClosed!")  -- a closed link is logged at error level
 chatLink:ChatWS():Close()
-drive.waitFor(function() return not chatLink:IsConnected() end, 3)
+drive.waitForReply(function() return not chatLink:IsConnected() end, 3)
 local after = 'back <b>again</b> 🔌'
 input("Chat/ChatList/MsgInput"):SetText(after)
 drive.tap("SendButton")
