@@ -1,6 +1,6 @@
 // The shop's product cells over cells built as the shop page's templates are: prices,
 // purchases left, the buy click's coin check and cover, and what a purchase's answer
-// does (new totals applied, the cover removed, the end reported).
+// does (new totals applied in full, a few copies flown, the cover removed, the end reported).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "config/config_resource_loader.h"
 #include "core/signal_bus.h"
+#include "home/cards/ui_card_view.h"
 #include "home/home_cell_fixture.h"
 #include "home/shop/ui_shop_multiple_view.h"
 #include "home/shop/ui_shop_single_view.h"
@@ -151,6 +152,30 @@ TEST_F(ShopCells, ASingleCellOfAnotherGoodEndsItsPurchaseAtOnce) {
   EXPECT_FALSE(Shown(cell->MaskBuyBtn)) << "nothing flies, so the cover comes off";
   EXPECT_EQ(finished, 1) << "and the page hears the end";
   EXPECT_TRUE(Shown(*cell->BuyBtn)) << "one more purchase is left";
+  cell->OnClickBuyBtn();
+  cell->Init(cell->ShopCommodity);
+  EXPECT_FALSE(Shown(cell->MaskBuyBtn)) << "a fresh start uncovers the button";
+}
+
+TEST_F(ShopCells, ALargeCardPurchaseFliesAFewCopiesAndCountsInFull) {
+  std::vector<std::pair<int, int>> cards;
+  SignalBus::OnCommodityFromServer.Add(engine::HandlerKey::Of(this), [&](Ref<Datas::CardCommodity> card) {
+    cards.emplace_back(card->id, card->count);
+  });
+  auto single = Single();
+  auto multiple = Multiple();
+  for (UIShopProductBaseView* cell : {static_cast<UIShopProductBaseView*>(single.Get()),
+                                      static_cast<UIShopProductBaseView*>(multiple.Get())}) {
+    auto flyCard = AddPart("FlyCard", Ref<SceneObject>(&cell->Owner()));
+    flyCard->SetActive(false);
+    cell->_uICardView = flyCard->AddComponent<UICardView>();
+    cell->Init(Offer(0, 2, 0, "{ { id = 101, count = 5000 } }"));
+    cell->BuySuccess(Answer({{101, 5000}}, {{101, 5003}}));
+  }
+  const auto bound = static_cast<std::size_t>(UIShopProductBaseView::kMaxFlyCards);
+  EXPECT_EQ(single->uIFlyCardList.size(), bound);
+  EXPECT_EQ(multiple->uIFlyCardList.size(), bound);
+  EXPECT_EQ(cards, (std::vector<std::pair<int, int>>{{101, 5003}, {101, 5003}})) << "the new total, whole";
 }
 
 TEST_F(ShopCells, AnAnswerAppliesTheNewTotalsOfCardsSpinsFireAndPerks) {

@@ -110,9 +110,13 @@ TEST_F(RewardCell, SkinsFireAndHiddenCountsReadAsTheirKindSays) {
 
 TEST_F(RewardCell, ARefilledCellKeepsOneItemViewAndOneTapHandler) {
   int taps = 0;
-  for (int fill = 0; fill < 3; ++fill)
+  cell->SetData(Good(kPerk, 5), nullptr, 0.5f, false, true, false, [&] { ++taps; });
+  ASSERT_EQ(ItemViews(), 1);
+  Ref<SceneObject> first(&cell->_itemPanel->GetTransform()->GetChild(0)->Owner());
+  for (int fill = 0; fill < 2; ++fill)
     cell->SetData(Good(kPerk, 5), nullptr, 0.5f, false, true, false, [&] { ++taps; });
-  EXPECT_EQ(ItemViews(), 1) << "the earlier perk views are gone";
+  EXPECT_EQ(ItemViews(), 1);
+  EXPECT_TRUE(first->IsDestroyed()) << "the earlier perk views are gone, not set aside";
   cell->_btnPanel->Press();
   EXPECT_EQ(taps, 1);
   cell->SetData(Good(kCoin, 5), nullptr, 0.5f, false, true, false, nullptr);
