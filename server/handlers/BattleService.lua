@@ -9,6 +9,7 @@ local contests = require("contests")
 local lottery = require("lottery")
 local stickers = require("stickers")
 local piggy = require("piggy")
+local offers = require("offers")
 
 local BattleService = {}
 
@@ -51,6 +52,7 @@ local function settleSide(req, win, myScore, oppositeScore, tournament)
   lottery.afterBattle(doc, req.now, win)
   stickers.afterBattle(doc, win)
   piggy.afterBattle(doc, star)
+  offers.afterBattle(doc, req.now)
   return cupChange, coins, star, isHighScore
 end
 

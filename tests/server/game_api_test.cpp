@@ -709,6 +709,51 @@ TEST_F(GoodsTest, TheOnFireDealRunsThroughTheDayForAPlayerWithFireUntilSoldOut) 
   EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":26,"id":7102})", token).Code(), 4107);
 }
 
+// The returning player's pack: a player back after three days without a battle is
+// offered it for two days from the first look; a battle and another absence bring it
+// back, with the buys the account made of it.
+TEST_F(GoodsTest, TheReturningPlayersPackRunsForTwoDaysFromAReturnAfterThreeDaysAway) {
+  constexpr std::int64_t kDay = 86'400'000;
+  const std::string token = Login();
+  auto pack = [&]() -> json::object {
+    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
+    for (const auto& record : answer.Data().at("activityList").as_array())
+      if (record.at("activityId").as_int64() == 11) return record.as_object();
+    return {};
+  };
+  _now += 4 * kDay;
+  EXPECT_TRUE(pack().empty()) << "a player who never played is not back";
+  WinRobotBattles(token, 1);
+  _now += 3 * kDay - 1;
+  EXPECT_TRUE(pack().empty()) << "not yet three days away";
+  _now += 1;
+  const std::int64_t back = _now;
+  auto record = pack();
+  ASSERT_FALSE(record.empty());
+  EXPECT_EQ(record.at("endTime").as_int64(), back + 2 * kDay);
+  const auto& info = record.at("activityInfo").as_object();
+  EXPECT_EQ(info.at("giftId").as_int64(), 7101);
+  EXPECT_EQ(info.at("limit").as_int64(), 3);
+  _now += kDay;
+  EXPECT_EQ(pack().at("endTime").as_int64(), back + 2 * kDay) << "a later look keeps the return's end";
+  const auto coins = Coins(token);
+  ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":28,"id":7101})", token).Code(), 200);
+  EXPECT_EQ(Coins(token), coins - 150 + 400);
+  _now = back + 2 * kDay;
+  EXPECT_TRUE(pack().empty()) << "over two days after the return";
+
+  WinRobotBattles(token, 1);
+  _now += 3 * kDay;
+  record = pack();
+  ASSERT_FALSE(record.empty()) << "a new absence, a new return";
+  EXPECT_EQ(record.at("endTime").as_int64(), _now + 2 * kDay);
+  EXPECT_EQ(record.at("activityInfo").at("buyCount").as_int64(), 1);
+  for (int buy = 2; buy <= 3; ++buy)
+    ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":28,"id":7101})", token).Code(), 200) << buy;
+  EXPECT_TRUE(pack().empty()) << "sold out";
+  EXPECT_EQ(Post("/MatchService/buyGoods", R"({"type":28,"id":7101})", token).Code(), 4107);
+}
+
 TEST_F(GoodsTest, TheAdvertLadderIsClimbedInOrderAfterEachCooldownAndResetsAtUtcMidnight) {
   constexpr std::int64_t kDay = 86'400'000;
   constexpr std::int64_t kCooldown = 600'000;

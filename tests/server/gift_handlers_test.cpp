@@ -130,6 +130,24 @@ TEST_F(GiftHandlers, TheFirstDealIsSoldAsTheIceBreakPackOnce) {
   EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":9})")), kSoldOut);
 }
 
+TEST_F(GiftHandlers, TheCoinDealIsMadeWhenAskedForAndSoldTwiceByItsOfferType) {
+  auto made = Post("/GiftBagService/createGift", R"({"giftId":11})");
+  ASSERT_EQ(Code(made), 200);
+  const auto& offer = Data(made).at("gift").as_object();
+  EXPECT_EQ(offer.at("triggerType").as_int64(), 10015);
+  EXPECT_EQ(offer.at("endTime").as_int64(), now + 24 * kHour);
+  EXPECT_EQ(offer.at("gift").at("id").as_int64(), 7001);
+  EXPECT_EQ(offer.at("gift").at("limit").as_int64(), 2);
+  for (int buy = 1; buy <= 2; ++buy) {
+    const auto coins = Coins();
+    ASSERT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10015,"id":7001})")), 200) << buy;
+    EXPECT_EQ(Coins(), coins - 200 + 600);
+  }
+  EXPECT_TRUE(Running().empty()) << "two buys sell it out";
+  EXPECT_EQ(Code(Post("/MatchService/buyGoods", R"({"type":10015,"id":7001})")), kSoldOut);
+  EXPECT_EQ(Code(Post("/GiftBagService/createGift", R"({"giftId":11})")), kSoldOut);
+}
+
 TEST_F(GiftHandlers, TheRankingGiftsTwoPacksAreBoughtInAnyOrderAndEndItTogether) {
   auto made = Data(Post("/GiftBagService/createGift", R"({"giftId":10})")).at("gift").as_object();
   EXPECT_EQ(made.at("triggerType").as_int64(), 10012);

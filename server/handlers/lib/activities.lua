@@ -1,7 +1,7 @@
 -- The running activities of both generations, as their list requests and the login
 -- sync answer them: the first generation's records by kind (the win streak, the ladder
 -- event, the tournament, the time rank, the card-select deal, the on-fire deal, the
--- league and the piggy bank), and the second generation's entries by aid (the rich man,
+-- returning player's pack, the league and the piggy bank), and the second generation's entries by aid (the rich man,
 -- the super sale, the lottery and the grand total).
 local streak = require("streak")
 local climb = require("climb")
@@ -35,11 +35,13 @@ local RECORDS = {
   [contests.TIME_RANK] = function(req) return contests.timeRankRecord(req.account, req.uid, req.now) end,
   [offers.CARD_SELECT_ACTIVITY] = function(req) return offers.cardSelectActivity(req.account, req.now) end,
   [offers.ON_FIRE_ACTIVITY] = function(req) return offers.onFireActivity(req.account, req.now) end,
+  [offers.RETURN_USER_ACTIVITY] = function(req) return offers.returnUserActivity(req.account, req.now) end,
   [cuproad.LEAGUE_ACTIVITY] = function(req) return leagueRecord(req.now) end,
   [piggy.ACTIVITY] = function(req) return piggy.record(req.account, req.now) end,
 }
 local ORDER = { streak.ACTIVITY, climb.ACTIVITY, contests.TOURNAMENT, contests.TIME_RANK,
-  offers.CARD_SELECT_ACTIVITY, offers.ON_FIRE_ACTIVITY, cuproad.LEAGUE_ACTIVITY, piggy.ACTIVITY }
+  offers.CARD_SELECT_ACTIVITY, offers.ON_FIRE_ACTIVITY, offers.RETURN_USER_ACTIVITY, cuproad.LEAGUE_ACTIVITY,
+  piggy.ACTIVITY }
 
 --- The first-generation record of `kind`, or nil when it does not run for the player.
 function activities.record(req, kind)

@@ -10,9 +10,10 @@ local gifts = {}
 local HOUR = 3600000
 
 -- Offer types (the rules' `type`) and check moments (`trigger`). ICE is the big deal;
--- FIRST_DEAL, the game's own type after the shared ones, is the ice-break (first) deal.
+-- FIRST_DEAL and COIN_DEAL, the game's own types after the shared ones, are the
+-- ice-break (first) deal and the coin pack's deal.
 local DAILY, STAGE, SELECT, TEAR, ICE, SKIN = 10001, 10002, 10003, 10004, 10005, 10006
-local RANK, FIRST_DEAL = 10012, 10014
+local RANK, FIRST_DEAL, COIN_DEAL = 10012, 10014, 10015
 local BACK_HOME, LOGIN, BATTLE_END = 1, 2, 5
 local ON_ASK = 0 -- a moment the client never checks: the offer is made when a screen asks for it
 
@@ -50,6 +51,10 @@ gifts.RULES = {
   -- A won battle that crosses 1500 cups: the same hero deal, first.
   { id = 3, type = SELECT, trigger = BACK_HOME, trigger_content = "1:1500", priority = 1, filter_content = "",
     pack = 7003, hours = 12, icon = "pkg_btn_select", bkg = "pkg_bg_select", title = "pkg_title_select" },
+  -- The coin pack's deal, which its popup shows when a screen asks for it: coins for
+  -- fewer coins, twice.
+  { id = 11, type = COIN_DEAL, trigger = ON_ASK, trigger_content = "", priority = 1, filter_content = "",
+    pack = 7001, hours = 24, icon = "pkg_btn_sale", bkg = "pkg_bg_sale", title = "pkg_title_sale" },
 }
 
 local function ruleOf(id)

@@ -16,11 +16,11 @@ local RETURN_USER, ICE_BREAK, ON_FIRE, PERKS_PACK, NEW_CHOICE_CARD = 28, 25, 26,
 local DOUBLE_GIFT, LOCAL_SELECT, LOCAL_ICE = 45, 8, 47
 -- Gift offers are bought by their offer type (the gift rules' types, 10001 and up).
 local COIN_PACK, SELECT_CARD, TEAR_CARD, SKIN_GIFT = 10002, 10003, 10004, 10006
-local DAILY_GIFT, BIG_SPENDER, RANK_GIFT = 10001, 10005, 10012
+local DAILY_GIFT, BIG_SPENDER, RANK_GIFT, COIN_DEAL = 10001, 10005, 10012, 10015
 local STAGE_GIFT = 10002 -- the stage gift's paid stages (its free stages are claimed)
 
 offers.PACKS = {
-  [7001] = { kinds = { COIN_PACK }, price = 200, limit = 2, goods = { { id = 1, count = 600 } } },
+  [7001] = { kinds = { COIN_PACK, COIN_DEAL }, price = 200, limit = 2, goods = { { id = 1, count = 600 } } },
   [7002] = { kinds = { ICE_BREAK }, price = 100, limit = 1,
     goods = { { id = 1, count = 300 }, { id = 4, count = 2 }, { id = 203, count = 3 } } },
   [7003] = { kinds = { SELECT_CARD }, price = 400, limit = 1, goods = { { id = 104, count = 5 } } },
@@ -71,8 +71,13 @@ offers.CARD_SELECT_PACK = 7104
 -- The on-fire deal is an activity of the ice-break kind: that is the activity its popup reads.
 offers.ON_FIRE_ACTIVITY = 8
 offers.ON_FIRE_PACK = 7102
+-- The returning player's pack: for a player back after days without a battle.
+offers.RETURN_USER_ACTIVITY = 11
+offers.RETURN_USER_PACK = 7101
 local DAY = 86400000
 local WEEK = 7 * DAY
+offers.AWAY = 3 * DAY       -- this long without a battle, and the player is back
+offers.RETURN_RUNS = 2 * DAY -- the pack runs this long from the player's return
 
 local function sellsAs(pack, kind)
   for _, k in ipairs(pack.kinds) do
@@ -152,6 +157,30 @@ function offers.onFireActivity(doc, now)
     activityId = offers.ON_FIRE_ACTIVITY, beginTime = startTime, endTime = endTime,
     activityInfo = { id = "F" .. (now // DAY), title = "On-fire deal", startTime = startTime, endTime = endTime,
       giftId = pack.id, buyCount = pack.buyTimes, limit = pack.limit, rewardList = pack.rewardList },
+  }
+end
+
+--- A battle's settlement: the player is playing, not away.
+function offers.afterBattle(doc, now)
+  doc.lastBattleAt = now
+end
+
+--- The returning player's pack, which runs from the first ask after AWAY without a
+--- battle, for RETURN_RUNS: coins and copies of a hero. One return a time away; none
+--- for a player who never played, nor once sold out.
+function offers.returnUserActivity(doc, now)
+  local last = doc.lastBattleAt
+  if last and now - last >= offers.AWAY and not (doc.returnUser and doc.returnUser.after == last) then
+    doc.returnUser = { after = last, startTime = now, endTime = now + offers.RETURN_RUNS }
+  end
+  local back = doc.returnUser
+  if not back or now >= back.endTime or offers.soldOut(doc, offers.RETURN_USER_PACK) then return nil end
+  local pack = offers.record(doc, offers.RETURN_USER_PACK)
+  return {
+    activityId = offers.RETURN_USER_ACTIVITY, beginTime = back.startTime, endTime = back.endTime,
+    activityInfo = { id = "R" .. back.startTime, title = "Welcome back", startTime = back.startTime,
+      endTime = back.endTime, giftId = pack.id, buyCount = pack.buyTimes, limit = pack.limit,
+      rewardList = pack.rewardList },
   }
 end
 

@@ -30,6 +30,7 @@ local POPUPS = {
   [10012] = "RankGiftView",
   [910011] = "PerksGiftView",
   [10014] = "IceBreakGift", -- the first deal, the server's own offer type
+  [10015] = "CoinGift", -- the coin pack's deal, the server's own offer type
 }
 
 local instance

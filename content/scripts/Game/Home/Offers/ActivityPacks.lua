@@ -1,4 +1,5 @@
--- The offer packs the server runs as first-generation activities (the on-fire deal):
+-- The offer packs the server runs as first-generation activities (the on-fire deal,
+-- the returning player's pack):
 -- while one runs with buys left, a button of the gift column stands for it, and a tap
 -- opens its compiled popup, which reads the activity from the cache. The button goes
 -- when the activity ends or its last buy is made.
@@ -9,6 +10,7 @@ local ActivityPacks = {}
 -- Each pack activity by its kind: the popup it opens in and the name of its button.
 ActivityPacks.PACKS = {
   [8] = { popup = "OnfireGift", button = "OnfireDealButton" }, -- the on-fire deal
+  [11] = { popup = "BackGift", button = "BackGiftButton" }, -- the returning player's pack
 }
 
 local function cache() return Native.ActivityManager.Instance() end

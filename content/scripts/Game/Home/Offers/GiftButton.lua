@@ -18,12 +18,14 @@ local LOOKS = {
   [10006] = { glyph = "👗", caption = "Skin deal" },
   [10012] = { glyph = "🏆", caption = "Ranking gift" },
   [10014] = { glyph = "🧊", caption = "First deal" },
+  [10015] = { glyph = "🪙", caption = "Coin deal" },
   [910011] = { glyph = "⚡", caption = "Perks" },
 }
 local DEFAULT_LOOK = { glyph = "🎁", caption = "Deal" }
 -- The look of each pack activity's button, by its activity kind.
 local ACTIVITY_LOOKS = {
   [8] = { glyph = "🔥", caption = "On-fire deal" },
+  [11] = { glyph = "👋", caption = "Welcome back" },
 }
 
 function GiftButton.new()
