@@ -67,6 +67,19 @@ function Tour.open(button, shows, seconds)
   Tour.settle()
 end
 
+--- A button of the gift column, scrolled into view (a drag flings too far to stop on one).
+function Tour.reachGift(name)
+  Tour.waitFor(name, 5)
+  local scroll = Native.HomeUITools.Find(Tour.find("GiftColumn"), "Scroll"):GetComponentOfType("ScrollRect")
+  for step = 10, 0, -1 do
+    if drive.pressable(name) then return end
+    scroll:StopMovement()
+    scroll:SetVerticalNormalizedPosition(step / 10)
+    drive.wait(0.3)
+  end
+  assert(drive.pressable(name), name .. " is out of reach")
+end
+
 local function homeReady()
   return drive.homeUp() and drive.pressable("PlayButton") and drive.inputBack()
 end

@@ -15,18 +15,7 @@ shot("login_gift")
 Tour.toHome()
 shot("columns")
 
---- A button of the gift column, scrolled into view (a drag flings too far to stop on one).
-local function reachGift(name)
-  Tour.waitFor(name, 5)
-  local scroll = Native.HomeUITools.Find(Tour.find("GiftColumn"), "Scroll"):GetComponentOfType("ScrollRect")
-  for step = 10, 0, -1 do
-    if drive.pressable(name) then return end
-    scroll:StopMovement()
-    scroll:SetVerticalNormalizedPosition(step / 10)
-    drive.wait(0.3)
-  end
-  assert(drive.pressable(name), name .. " is out of reach")
-end
+local reachGift = Tour.reachGift
 
 stop("skin_gift", function()
   reachGift("GiftButtonTemplate")
