@@ -16,10 +16,9 @@ headlines are lettered with ImageMagick in the game's rounded font. Change a tab
 this, commit what it wrote."""
 import json
 import re
-import subprocess
-import tempfile
 
 import hero_art
+import svg_kit
 
 ART = hero_art.CONTENT / "art"
 BOARD = ART / "board"
@@ -63,7 +62,7 @@ HUD_FRAMES = [
 ]
 
 # The result headlines per battle language: (name, text, top colour, bottom colour).
-FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+FONT = svg_kit.FONT
 OUTLINE = "#1d1b4b"
 HEADLINES = {
     "en": [
@@ -128,20 +127,7 @@ def pieces():
 
 def headline(path, text, top, bottom, font=FONT, pointsize=150):
     """The headline lettered in a vertical gradient over a dark outline with a soft shadow."""
-    size = "1000x260"
-    letters = ["-font", font, "-pointsize", str(pointsize), "-gravity", "center"]
-    with tempfile.TemporaryDirectory() as tmp:
-        mask, fill, outline = (f"{tmp}/{n}.png" for n in ("mask", "fill", "outline"))
-        magick = lambda *args: subprocess.run(["convert", *args], check=True)
-        magick("-size", size, "xc:none", *letters, "-fill", "white", "-stroke", "white", "-strokewidth", "2",
-               "-annotate", "+0+0", text, mask)
-        magick("-size", size, f"gradient:{top}-{bottom}", mask, "-alpha", "off", "-compose", "CopyOpacity",
-               "-composite", fill)
-        magick("-size", size, "xc:none", *letters, "-fill", OUTLINE, "-stroke", OUTLINE, "-strokewidth", "16",
-               "-annotate", "+0+0", text, outline)
-        magick(outline, "(", "+clone", "-background", "#00000080", "-shadow", "80x3+0+8", ")", "+swap",
-               "-background", "none", "-layers", "merge", "+repage", fill, "-gravity", "center",
-               "-compose", "over", "-composite", "-trim", "+repage", "-strip", str(path))
+    svg_kit.lettered(path, text, (1000, 260), (pointsize, 16, top, bottom, OUTLINE, 8), font)
 
 
 def headlines():

@@ -11,11 +11,9 @@ a turn clock's last seconds. Running this writes
   content/art/battle_hud/opponent_away.svg the panel's badge while the opponent is away
 
 Change the table below, run this, commit what it wrote."""
-import subprocess
-import tempfile
-
 import battle_atlas_art
 import hero_art
+import svg_kit
 
 ART = hero_art.CONTENT / "art"
 OUTLINE = battle_atlas_art.OUTLINE
@@ -28,22 +26,9 @@ LAST_SECONDS = ((300, 320), 300, 24, "#fff6b0", "#ff8a1c")
 def lettered(path, text, look):
     """`text` in a vertical gradient over a dark outline with a soft shadow, centred on a
     picture of a fixed size (never trimmed: every digit keeps the same box)."""
-    (width, height), pointsize, stroke, top, bottom = look
-    size = f"{width}x{height}"
-    letters = ["-font", battle_atlas_art.FONT, "-pointsize", str(pointsize), "-gravity", "center"]
-    with tempfile.TemporaryDirectory() as tmp:
-        mask, fill, outline = (f"{tmp}/{n}.png" for n in ("mask", "fill", "outline"))
-        magick = lambda *args: subprocess.run(["convert", *args], check=True)
-        magick("-size", size, "xc:none", *letters, "-fill", "white", "-stroke", "white", "-strokewidth", "2",
-               "-annotate", "+0+0", text, mask)
-        magick("-size", size, f"gradient:{top}-{bottom}", mask, "-alpha", "off", "-compose", "CopyOpacity",
-               "-composite", fill)
-        magick("-size", size, "xc:none", *letters, "-fill", OUTLINE, "-stroke", OUTLINE, "-strokewidth",
-               str(stroke), "-annotate", "+0+0", text, outline)
-        magick(outline, "(", "+clone", "-background", "#00000080", "-shadow", "80x3+0+6", ")", "+swap",
-               "-background", "none", "-layers", "merge", "+repage", fill, "-gravity", "center",
-               "-compose", "over", "-composite", "-gravity", "center", "-background", "none", "-extent", size,
-               "-strip", str(path))
+    box, pointsize, stroke, top, bottom = look
+    svg_kit.lettered(path, text, box, (pointsize, stroke, top, bottom, OUTLINE, 6), battle_atlas_art.FONT,
+                     keep_box=True)
 
 
 # The two badges over the panel: a round disc in the side's colours with its sign.
