@@ -37,3 +37,26 @@ drive.waitFor(function() return drive.pressable("CloseButton") end, 10)
 assert(drive.where("ConfirmButton") == nil, "with the server back the pass opens without a tip")
 -- Nothing was lost meanwhile.
 assert(drive.expectHoldingsAsServer("with the server back").coin == before.coin, "the coins are kept")
+
+-- The server goes away while the cup road's prize is claimed: the claim waits under the
+-- wait overlay and keeps trying, and after its third try the weak-signal tip opens over
+-- the overlay. Its OK is pressed by a tap: the tip closes, the overlay stays while the
+-- claim still waits, and with the server back the claim goes through.
+drive.tap("CloseButton")
+drive.waitFor(function() return drive.pressable("ClaimButton") end, 10)
+local loading = Native.UILoadingView.Instance()
+local function waiting() return loading:Owner():ActiveSelf() end
+local tips = drive.logged("NetTip: ")
+drive.serverDown()
+drive.tap("ClaimButton")
+drive.waitFor(function() return drive.logged("NetTip: ") > tips end, 20)
+drive.waitFor(function() return drive.pressable("ConfirmButton") end, 2)
+assert(waiting(), "the claim waits under the overlay")
+drive.screenshot("server_down_weak_signal.png")
+drive.tap("ConfirmButton")
+drive.wait(0.5)
+assert(drive.where("ConfirmButton") == nil, "OK closes the weak-signal tip")
+assert(waiting() and drive.where("ClaimButton") ~= nil, "the claim still waits")
+drive.screenshot("server_down_weak_signal_ok.png")
+drive.serverUp()
+drive.waitFor(function() return not waiting() and drive.where("ClaimButton") == nil end, 15)

@@ -13,7 +13,9 @@ local tip = kit.popup({
   title = "Notice",
   width = 800,
   height = 560,
-  order = 400,
+  -- Above the wait overlay and the loading overlay (450, 500): a tip that opens while
+  -- a request waits, as the weak-signal tip does, can be answered.
+  order = 510,
   children = {
     kit.label({ name = "Message", text = "", size = font.body, color = palette.ink, wrap = true,
       rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 700, 220 }) }),
