@@ -91,11 +91,21 @@ assert(dealButton._cardSelecctGiftDownTimebtText:Text():find("%d"), "the deal's 
 coins = HomeData.Coins()
 local owned = HomeData.OwnedCards()[105]
 local copies = owned and owned.count or 0
+local missingArt = drive.logged("LoadAsset Failed")
 drive.tap("CardSelectGiftButton")
 drive.waitFor(function() return drive.where("UICardSelecctGiftView") ~= nil and drive.pressable("BuyButton") end, 10)
 drive.wait(0.5)
 assert(dealButton._uICardSelecctGiftView ~= nil, "the button keeps the popup it opened")
+assert(drive.logged("LoadAsset Failed") == missingArt, "the deal's hero has its unlock art and name art")
 drive.screenshot("card_select_gift.png")
+-- Whichever hero a deal sells, the content has the two pictures its card row names.
+local cards = Native.ConfigResourceLoader.Instance().CardConfigs
+for i = 0, cards.Count - 1 do
+  local card = cards[i]
+  for _, name in ipairs({ card.unlock_background, card.unlock_name }) do
+    assert(Native.engine.Assets.Exists("ConfigImages/" .. name .. ".png"), "hero " .. card.id .. " lacks " .. name)
+  end
+end
 drive.tap("BuyButton")
 drive.wait(0.8)
 drive.screenshot("card_select_gift_fly.png")

@@ -255,6 +255,13 @@ def svg(size, body, defs=""):
 
 def portrait(top, bottom, emblem):
     """A round badge in the hero's colours: outline, a soft shine, the emblem, a gloss."""
+    defs, body = portrait_parts(top, bottom, emblem)
+    return svg((256, 256), body, defs)
+
+
+def portrait_parts(top, bottom, emblem):
+    """The badge of `portrait` on a 256 canvas, as its (definitions, drawing), for a
+    picture that shows it among other things."""
     defs = gradient("bg", top, bottom) + (
         '<radialGradient id="shine" cx="50%" cy="35%" r="60%"><stop offset="0" stop-color="#fff" stop-opacity="0.6"/>'
         '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
@@ -265,7 +272,7 @@ def portrait(top, bottom, emblem):
             '<circle cx="128" cy="128" r="108" fill="none" stroke="#fff" stroke-opacity="0.7" stroke-width="5"/>'
             + EMBLEMS[emblem] +
             '<ellipse cx="128" cy="54" rx="74" ry="26" fill="url(#gloss)"/>')
-    return svg((256, 256), body, defs)
+    return defs, body
 
 
 def back_glow(top, bottom):

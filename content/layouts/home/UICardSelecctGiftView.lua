@@ -27,6 +27,11 @@ local function label(name, y, size, color, bold)
     rect = kit.rect({ 0.5, 0 }, { 0, y }, { 820, 56 }, { 0.5, 0 }) })
 end
 
+--- A picture of nothing, `width` x `height`: what an image shows before its art arrives.
+local function nothing(width, height)
+  return { address = "art/ui/flags/empty.svg", size = { width, height } }
+end
+
 local mask = { name = "ClickMask", active = false, rect = kit.rect("fill"), image = { color = "#00000001" } }
 
 return {
@@ -59,15 +64,13 @@ return {
               outline = 3, outlineColor = palette.shadow, rect = kit.rect("fill", { 0, 4 }, { -40, 0 }) }),
           },
         },
-        -- The hero's unlock art and name art take these pictures' places when the
-        -- content has them; until then a tinted star and the deal's emblem show.
+        -- The hero's unlock art and name art (its card row names them) take these
+        -- empty pictures' places as they arrive.
         { name = "Art", rect = kit.rect({ 0.5, 1 }, { 0, -150 }, { 420, 400 }, { 0.5, 1 }),
-          image = { sprite = sprites.star, preserveAspect = true, color = ribbon .. "55", raycast = false },
+          image = { sprite = nothing(420, 400), preserveAspect = true, raycast = false },
           children = { countPanel } },
-        kit.label({ name = "Emblem", text = "🦸", size = 200, rect = kit.rect({ 0.5, 1 }, { 0, -180 }, { 340, 340 },
-          { 0.5, 1 }) }),
         { name = "NameArt", rect = kit.rect({ 0.5, 1 }, { 0, -440 }, { 520, 110 }, { 0.5, 1 }),
-          image = { preserveAspect = true, color = "#ffffff00", raycast = false } },
+          image = { sprite = nothing(520, 110), preserveAspect = true, raycast = false } },
         label("Description", 690, font.small, palette.inkSoft, false),
         label("CardName", 624, font.body, palette.ink, true),
         { name = "Fan", rect = kit.rect({ 0.5, 0 }, { 0, 420 }, { 10, 10 }) },
