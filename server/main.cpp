@@ -2,7 +2,7 @@
 //   zintaro_server [--listen ADDRESS] [--port N] [--port-file FILE] [--store FILE]
 //                  [--handlers DIR] [--tables DIR] [--content DIR] [--offer DIR] [--link-lag MS]
 //                  [--battle-seed N] [--room-seed N] [--app-version VERSION] [--hold-cups]
-//                  [--clock-offset MS]
+//                  [--clock-offset MS] [--rewards FILE]
 // It listens on the loopback address unless told otherwise; port 0 picks a free
 // port, which --port-file writes once the server is ready for requests. The store
 // is created when missing. --battle-seed fixes the series of battles the server deals
@@ -17,11 +17,18 @@
 // (the same features unlocked) after each battle. --clock-offset runs the clock that the
 // days, weeks and seasons go by MS milliseconds ahead of the real one (behind when
 // negative), so that a test run meets no day's or week's end of its own making.
+// --rewards names a JSON file of rewards the operator leaves for the players: a list of
+// entries {rid, title, claimType, rewardList: [{id, count}], startTime, endTime} (the
+// times optional, in milliseconds), each left once on every account that logs in while
+// it lasts, for the home page's reward popup to collect. A file that does not read or
+// holds a bad entry stops the server before it starts, saying why.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -57,6 +64,7 @@ struct Options {
   std::string appVersion = std::string(kDefaultAppVersion);
   bool holdCups = false;
   std::int64_t clockOffsetMs = 0;
+  std::string rewards;  // none when empty
 };
 
 int Usage(std::string_view why) {
@@ -79,7 +87,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& why) {
       {"--listen", &options.address}, {"--port-file", &options.portFile},
       {"--store", &options.store},    {"--handlers", &options.handlers},
       {"--tables", &options.tables},  {"--content", &options.content},
-      {"--offer", &options.offer},    {"--app-version", &options.appVersion}};
+      {"--offer", &options.offer},    {"--app-version", &options.appVersion},
+      {"--rewards", &options.rewards}};
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--hold-cups") {
@@ -161,9 +170,23 @@ std::string TicketOf(std::string_view target) {
   return target.starts_with(kPrefix) ? std::string(target.substr(kPrefix.size())) : std::string();
 }
 
+/// The operator's rewards of `path`, given to the handlers; throws, naming the file, when
+/// it does not read or is refused.
+void LeaveRewards(HandlerScripts& scripts, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the rewards " + path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    scripts.LeaveRewards(text);
+  } catch (const ScriptLoadError& refused) {
+    throw std::runtime_error("the rewards " + path + ": " + refused.what());
+  }
+}
+
 int Serve(const Options& options) {
-  Store store(options.store);
   HandlerScripts scripts(options.handlers, options.tables);
+  if (!options.rewards.empty()) LeaveRewards(scripts, options.rewards);
+  Store store(options.store);
   if (options.battleSeed) scripts.Seed(*options.battleSeed);
   if (options.holdCups) scripts.HoldCups();
   // The rooms send through the listener, which is made after them.

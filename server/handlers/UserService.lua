@@ -2,12 +2,14 @@
 -- finds or creates the account by device and adds token, uid and isNew to the login.
 local account = require("account")
 local shop = require("shop")
+local leftrewards = require("leftrewards")
 
 local UserService = {}
 
 function UserService.login(req)
   if req.isNew then account.create(req.account, req.uid, req.now) end
   account.noteDevice(req.account, req.body)
+  leftrewards.leave(req.account, req.now)
   local info = account.userInfo(req.account, req.uid)
   -- The first run was settled, on whichever device: a new one does not play it again.
   info.tutorialDone = req.account.tutorialSettled == true
@@ -31,6 +33,7 @@ local climb = require("climb")
 --- the rest of the session, so a read it lacks would be answered as absent.
 function UserService.loginSync(req)
   local doc, now = req.account, req.now
+  leftrewards.leave(doc, now)
   return {
     initInfo = shop.initInfo(doc, now),
     shop = shop.info(doc, now),

@@ -470,6 +470,36 @@ void HandlerScripts::HoldCups() {
   lua_settop(L, 0);
 }
 
+void HandlerScripts::LeaveRewards(std::string_view entriesJson) {
+  boost::system::error_code error;
+  const json::value entries = json::parse(entriesJson, error);
+  if (error) throw ScriptLoadError("the rewards are not JSON: " + error.message());
+  if (!entries.is_array()) throw ScriptLoadError("the rewards must be a list");
+  lua_State* L = _lua->L;
+  lua_getglobal(L, "require");
+  lua_pushstring(L, "leftrewards");
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_istable(L, -1) || lua_getfield(L, -1, "set") != LUA_TFUNCTION) {
+    lua_settop(L, 0);
+    throw ScriptLoadError("the handlers have no rewards to leave");
+  }
+  lua_pushcfunction(L, [](lua_State* L) {
+    PushJson(L, *static_cast<const json::value*>(lua_touserdata(L, 1)), 0);
+    return 1;
+  });
+  lua_pushlightuserdata(L, const_cast<json::value*>(&entries));
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK) {
+    const std::string why = lua_tostring(L, -1) ? lua_tostring(L, -1) : "the rewards do not load";
+    lua_settop(L, 0);
+    throw ScriptLoadError(why);
+  }
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_isnil(L, -1)) {
+    const std::string why = lua_tostring(L, -1) ? lua_tostring(L, -1) : "the rewards are refused";
+    lua_settop(L, 0);
+    throw ScriptLoadError(why);
+  }
+  lua_settop(L, 0);
+}
+
 bool HandlerScripts::Has(std::string_view service, std::string_view method) const {
   if (!PushHandler(_lua->L, service, method)) return false;
   lua_pop(_lua->L, 1);

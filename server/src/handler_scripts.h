@@ -59,6 +59,11 @@ class HandlerScripts {
   /// Makes every battle settlement win and lose no cups (measurements that compare the
   /// same home page after many battles).
   void HoldCups();
+  /// Gives the handlers the operator's rewards to leave on every account: `entriesJson`
+  /// is a JSON list of entries (`rid`, `title`, `claimType`, `rewardList`, and an optional
+  /// `startTime` and `endTime` in milliseconds). Throws `ScriptLoadError`, saying why,
+  /// for a list that is not JSON or holds a bad entry; then none of it is taken.
+  void LeaveRewards(std::string_view entriesJson);
 
  private:
   struct Lua;

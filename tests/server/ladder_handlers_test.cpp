@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -123,6 +125,73 @@ TEST_F(LadderHandlers, AWaitingRewardIsListedAndHandedOutOnce) {
       Data(player, "/UserService/loginSync").at("initInfo").at("commonRewardList").as_array().empty());
   EXPECT_EQ(Code(player, "/MatchMoreService/receiveCommonReward", R"({"type":1,"rid":"r1"})"), kNoSuchGoods)
       << "and only once";
+}
+
+// The operator's rewards are left once on every account that logs in while they last,
+// beside what the account already keeps waiting; one collected is never left again.
+TEST_F(LadderHandlers, TheOperatorsRewardsAreLeftOnceOnEveryAccount) {
+  auto early = Login("early", 0, 100);
+  Edit(early, [](json::object& doc) {
+    doc["commonRewards"] = json::parse(R"([{"rid":"kept","title":"","claimType":1,"status":0,)"
+                                       R"("rewardList":[{"id":1,"count":5}]}])");
+  });
+  _scripts.LeaveRewards(R"([{"rid":"welcome","title":"A gift","claimType":1,"rewardList":)"
+                        R"([{"id":1,"count":250},{"id":203,"count":2}]},)"
+                        R"({"rid":"later","rewardList":[{"id":1,"count":1}],"startTime":)" +
+                        std::to_string(now + kDay) + "}]");
+  const auto rids = [&](const Player& player) {
+    std::vector<std::string> list;
+    const auto sync = Data(player, "/UserService/loginSync");
+    for (const auto& entry : sync.at("initInfo").at("commonRewardList").as_array())
+      list.emplace_back(entry.at("rid").as_string());
+    return list;
+  };
+  EXPECT_EQ(rids(early), (std::vector<std::string>{"kept", "welcome"})) << "left at the next sync";
+  EXPECT_EQ(rids(early), (std::vector<std::string>{"kept", "welcome"})) << "and only once";
+  auto fresh = Login("fresh", 0, 100);
+  EXPECT_EQ(rids(fresh), std::vector<std::string>{"welcome"}) << "a new account is given it at its login";
+  const auto waiting = Doc(fresh).at("commonRewards").at(0).as_object();
+  EXPECT_EQ(waiting.at("title").as_string(), "A gift");
+  EXPECT_EQ(waiting.at("status").as_int64(), 0);
+
+  const auto granted = Data(fresh, "/MatchMoreService/receiveCommonReward", R"({"type":1,"rid":"welcome"})");
+  EXPECT_EQ(granted.at("userProduct").at("coin").as_int64(), 350);
+  fresh.token =
+      std::string(Post({}, "/UserService/login", R"({"deviceId":"fresh"})").second.at("token").as_string());
+  EXPECT_TRUE(rids(fresh).empty()) << "a collected reward is not left again";
+
+  now += kDay;  // the later entry's time has come
+  EXPECT_EQ(rids(fresh), std::vector<std::string>{"later"});
+}
+
+// A list with a bad entry is refused whole, saying which and why, and leaves nothing.
+TEST_F(LadderHandlers, ABadListOfOperatorsRewardsIsRefusedWhole) {
+  const std::string good = R"({"rid":"good","rewardList":[{"id":1,"count":5}]})";
+  const std::pair<std::string, std::string> cases[] = {
+      {"[" + good + ",", "not JSON"},
+      {R"({"rid":"x"})", "must be a list"},
+      {"[" + good + R"(,{"rewardList":[{"id":1,"count":5}]}])", "reward 2: rid"},
+      {"[" + good + "," + good + "]", "reward 2: rid good is given twice"},
+      {R"([{"rid":"r","rewardList":[]}])", "rewardList is empty"},
+      {R"([{"rid":"r","rewardList":[{"id":424242,"count":1}]}])", "goods 1: no such goods"},
+      {R"([{"rid":"r","rewardList":[{"id":1,"count":0}]}])", "count must be a whole number above 0"},
+      {R"([{"rid":"r","rewardList":[{"id":1,"count":1.5}]}])", "count must be"},
+      {R"([{"rid":"r","title":7,"rewardList":[{"id":1,"count":1}]}])", "title must be a text"},
+      {R"([{"rid":"r","startTime":9,"endTime":9,"rewardList":[{"id":1,"count":1}]}])",
+       "endTime must come after"},
+  };
+  for (const auto& [list, why] : cases) {
+    try {
+      _scripts.LeaveRewards(list);
+      ADD_FAILURE() << "taken: " << list;
+    } catch (const ScriptLoadError& refused) {
+      EXPECT_NE(std::string(refused.what()).find(why), std::string::npos) << refused.what();
+    }
+  }
+  auto player = Login("untouched", 0, 100);
+  EXPECT_TRUE(
+      Data(player, "/UserService/loginSync").at("initInfo").at("commonRewardList").as_array().empty());
+  EXPECT_FALSE(Doc(player).contains("commonRewardsLeft"));
 }
 
 // The season road the client stores, asked for or carried by the login sync: the

@@ -4,7 +4,12 @@
 
 #include <boost/json.hpp>
 
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "build_paths.h"
@@ -96,6 +101,25 @@ TEST(ServerProcessTest, AClockOffsetMovesTheServersTime) {
   const std::int64_t serverTime = Data(info).at("systemTime").as_int64();
   EXPECT_GE(serverTime, before + kOffsetMs);
   EXPECT_LE(serverTime, after + kOffsetMs);
+}
+
+// A rewards file the server cannot take stops it before it listens, saying why.
+TEST(ServerProcessTest, ABadRewardsFileStopsTheServerBeforeItStarts) {
+  TempDir dir;
+  const auto file = dir.Path() / "rewards.json";
+  std::ofstream(file) << R"([{"rid":"r","rewardList":[{"id":1,"count":-5}]}])";
+  const std::string command = std::string(zintaro::testing::ServerBinary()) + " --port 0 --store '" +
+                              (dir.Path() / "store.db").string() + "' --rewards '" + file.string() + "' 2>&1";
+  FILE* run = popen(command.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  std::string said;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, run)) said += buffer;
+  const int status = pclose(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(said.find("reward 1: goods 1: count must be a whole number above 0"), std::string::npos) << said;
+  EXPECT_EQ(said.find("listening"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "store.db")) << "no store is made";
 }
 
 TEST(ServerProcessTest, UnreadableHttpIsAnsweredWithAnEnvelope) {

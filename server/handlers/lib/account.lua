@@ -151,7 +151,8 @@ end
 
 --- The rewards waiting for the player in the home page's reward popup, as the login
 --- lists them: each `rid` with its `title`, `claimType`, `status` and `rewardList`. The
---- account keeps them under `commonRewards`; nothing in play leaves any yet.
+--- account keeps them under `commonRewards`, where the operator's rewards are left
+--- (see leftrewards).
 function account.commonRewards(doc)
   local list = json.array()
   for _, entry in ipairs(doc.commonRewards or {}) do list[#list + 1] = entry end
