@@ -55,10 +55,9 @@ function(zin_generate_bindings TARGET)
     VERBATIM)
   target_sources(${TARGET} PRIVATE ${_cpp})
   # Line tables are debug information enough for the thunks, and spare a sixth of the
-  # time the large files take to compile.
+  # time the large files take to compile. They build over the target's precompiled header.
   set_source_files_properties(${_cpp} TARGET_DIRECTORY ${TARGET} PROPERTIES
-    COMPILE_OPTIONS "-fno-access-control;$<$<CONFIG:Debug,RelWithDebInfo>:-gline-tables-only>"
-    SKIP_PRECOMPILE_HEADERS ON)
+    COMPILE_OPTIONS "-fno-access-control;$<$<CONFIG:Debug,RelWithDebInfo>:-gline-tables-only>")
   get_target_property(_type ${TARGET} TYPE)
   if(_type STREQUAL "STATIC_LIBRARY")
     target_link_options(${TARGET} INTERFACE ${_entries})
