@@ -1,6 +1,6 @@
 // Runs the real game headless with a scenario driving it.
 //   drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout SECONDS] [--wall-clock]
-//         [--clock-offset MS] SCRIPT.lua
+//         [--clock-offset MS] [--rewards FILE] SCRIPT.lua
 //   drive --print-clock-offset
 // A driven game is a repeatable one: its clock is the game's steps (the time of day
 // starts at a set moment and then advances a step at a time, so a loaded machine
@@ -20,8 +20,10 @@
 // The game reads its data folder through XDG_DATA_HOME, so --data sets that for
 // this process (a fresh temporary folder when absent); --shots is where screenshots
 // with a relative name go (the current folder when absent); --server is the game
-// server's base address (when absent, a local server on a fresh store of its own). Scenarios that take
-// screenshots, or --draw, get real drawing offscreen; the rest the null display.
+// server's base address (when absent, a local server on a fresh store of its own). The local
+// server leaves the rewards of --rewards FILE on the player's account (the server's --rewards),
+// or those of SCRIPT.rewards.json beside a scenario that has one; other runs meet none.
+// Scenarios that take screenshots, or --draw, get real drawing offscreen; the rest the null display.
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
 
@@ -69,6 +71,7 @@ struct Options {
   bool draw = false;
   bool wallClock = false;
   std::optional<std::int64_t> clockOffsetMs;
+  std::string rewards;
   double timeout = 600;  // seconds, of game time and of wall time alike: a battle of timed-out turns fits
 };
 
@@ -78,7 +81,8 @@ constexpr std::uint64_t kRandomSeed = 1;
 int Usage(std::string_view why) {
   std::fprintf(stderr,
                "drive: %.*s\nusage: drive [--data DIR] [--server URL] [--shots DIR] [--draw] [--timeout "
-               "SECONDS] [--wall-clock] [--clock-offset MS] SCRIPT.lua\n       drive --print-clock-offset\n",
+               "SECONDS] [--wall-clock] [--clock-offset MS] [--rewards FILE] SCRIPT.lua\n"
+               "       drive --print-clock-offset\n",
                static_cast<int>(why.size()), why.data());
   return 2;
 }
@@ -202,6 +206,7 @@ int Drive(const Options& options) {
   const std::int64_t offset = options.clockOffsetMs.value_or(
       options.server.empty() && !options.wallClock ? HeldClockOffsetMs(Time::NowMs()) : 0);
   LocalServer server(offset);
+  if (!options.rewards.empty()) server.LeaveRewards(std::filesystem::absolute(options.rewards));
   if (!options.server.empty())
     FirstScene::ServerUri = options.server;
   else if (server.Start())
@@ -279,7 +284,9 @@ int main(int argc, char** argv) {
       if (error != std::errc() || end != text.data() + text.size())
         return Usage(fmt::format("not a clock offset in milliseconds: {}", text));
       options.clockOffsetMs = offset;
-    } else if (arg == "--print-clock-offset") {
+    } else if (arg == "--rewards" && hasValue)
+      options.rewards = argv[++i];
+    else if (arg == "--print-clock-offset") {
       std::printf("%lld\n", static_cast<long long>(HeldClockOffsetMs(Time::NowMs())));
       return 0;
     } else if (arg.starts_with("--"))
@@ -293,5 +300,10 @@ int main(int argc, char** argv) {
   if (!(options.timeout > 0)) return Usage("the time-out must be a positive number of seconds");
   if (options.wallClock && options.clockOffsetMs)
     return Usage("--wall-clock runs on the real time, with no offset");
+  if (!options.rewards.empty() && !options.server.empty())
+    return Usage("--rewards is for the local server, not one named by --server");
+  if (const auto beside = std::filesystem::path(options.script).replace_extension(".rewards.json");
+      options.rewards.empty() && options.server.empty() && std::filesystem::exists(beside))
+    options.rewards = beside.string();
   return Drive(options);
 }

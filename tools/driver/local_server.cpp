@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace zintaro::Tools {
 
@@ -38,9 +39,13 @@ bool LocalServer::Launch(int port) {
   if (_pid == 0) {
     // The server's own lines go to its log, not into the game's output.
     if (FILE* out = std::freopen(log.c_str(), "a", stdout)) dup2(fileno(out), STDERR_FILENO);
-    execl(ZIN_SERVER_BINARY, ZIN_SERVER_BINARY, "--port", portText.c_str(), "--port-file", portFile.c_str(),
-          "--store", store.c_str(), "--content", ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,
-          "--clock-offset", offsetText.c_str(), static_cast<char*>(nullptr));
+    std::vector<const char*> args = {ZIN_SERVER_BINARY,  "--port",        portText.c_str(), "--port-file",
+                                     portFile.c_str(),   "--store",       store.c_str(),    "--content",
+                                     ZIN_SERVER_CONTENT, "--battle-seed", kDealSeed,        "--clock-offset",
+                                     offsetText.c_str()};
+    if (!_rewards.empty()) args.insert(args.end(), {"--rewards", _rewards.c_str()});
+    args.push_back(nullptr);
+    execv(ZIN_SERVER_BINARY, const_cast<char* const*>(args.data()));
     _exit(127);
   }
   if (_pid < 0) return _failure = "cannot start the server", false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace zintaro::Tools {
 
@@ -20,6 +21,9 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
+  /// Has the server leave the rewards of the JSON file at `path` on every account (from
+  /// its next start).
+  void LeaveRewards(std::filesystem::path path) { _rewards = std::move(path); }
   /// Starts the server and waits until it listens; false (with `Failure`) when it does not.
   bool Start();
   /// Stops the running server, keeping its port and store: a server that went down.
@@ -40,7 +44,7 @@ class LocalServer {
   std::int64_t _clockOffsetMs;
   pid_t _pid = -1;
   int _port = 0;
-  std::filesystem::path _dir;
+  std::filesystem::path _dir, _rewards;
   std::string _url, _failure;
 };
 

@@ -3,7 +3,7 @@
 -- the back key: the offer packs, each on the offer the server made when the client's
 -- gift manager asked for it (or on the activity the client fetched), the offers the
 -- device runs, the grand total, the redeem code, the ladder popups, the time rank, the
--- friends page, the team's card, the common reward and the new-skin announcement.
+-- friends page, the team's card and the new-skin announcement.
 Tour.area = "offers"
 local shot, stop = Tour.shot, Tour.stop
 local Kind = Native.PopupWindowType
@@ -85,20 +85,6 @@ for _, popup in ipairs(POPUPS) do
     shot(kind)
   end)
 end
-
--- The common reward popup over a reward the login left waiting, as the server lists
--- one: coins and perks.
-stop("CommonReward", function()
-  Native.HttpService.Instance().InitInfo.commonRewardList = { { rid = "tour", title = "", claimType = 1, status = 0,
-    rewardList = { { id = 1, count = 250 }, { id = 203, count = 2 } } } }
-  Native.SignalBus.OnPushWindow(Kind.CommonReward, true, nil)
-  Tour.waitFor(function() return Tour.pressable("Collect") end, 8)
-  Tour.settle(0.8)
-  shot("CommonReward")
-  -- Closed by the back key: its Collect would ask the server for a reward it never kept.
-  drive.back()
-  Tour.waitFor(function() return Tour.find("CommonRewardView") == nil end, 5)
-end)
 
 -- The new-skin announcement, as a granted skin raises it: the royal duck.
 local ROYAL_DUCK = 110101
