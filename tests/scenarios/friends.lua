@@ -139,6 +139,8 @@ drive.waitFor(function() return invites.ClaimLevel == 2 end, 10)
 drive.wait(0.3)
 assert(Native.HomeUITools.Find(popup, BODY .. "Prizes/ClaimDone"):ActiveSelf(), "both prizes are claimed")
 drive.screenshot("invite_claimed.png")
+drive.waitFor(drive.inputBack, 10)
+drive.expectHoldingsAsServer("after the invite's prizes")
 local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
 assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
 drive.back() -- the back key closes the popup

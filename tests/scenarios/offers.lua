@@ -37,6 +37,7 @@ for buy = 1, 2 do
   drive.wait(2.2) -- the coins' arrival
   local coins = serverCoins()
   assert(HomeData.Coins() == coins and coins == start + buy * (600 - 200), "each buy: 600 coins for 200")
+  drive.expectHoldingsAsServer("coin pack, buy " .. buy)
 end
 
 -- The third: refused by the server, nothing taken.
@@ -68,6 +69,7 @@ drive.screenshot("back_pack_fly.png")
 drive.waitFor(function() return HomeData.Coins() == coins - 150 + 400 and inputBack() end, 10)
 drive.wait(2)
 assert(serverCoins() == HomeData.Coins(), "the pack's price and coins")
+drive.expectHoldingsAsServer("the returning player's pack")
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("BackGiftView") == nil end, 5)
 

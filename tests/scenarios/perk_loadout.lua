@@ -49,6 +49,7 @@ drive.waitFor(function() return held(203) > 0 and Preferences.GetInt("PropBt2", 
 drive.wait(0.8)
 drive.screenshot("loadout_free_pack.png")
 assert(held(203) == 20 and coins() == before, "the free pack costs nothing")
+drive.expectHoldingsAsServer("after the free pack")
 
 -- From then on packs cost coins: twenty of another perk, equipped into the slot at once.
 drive.tap("Perk205")
@@ -62,6 +63,7 @@ drive.screenshot("loadout_bought.png")
 assert(held(205) == 20, "a pack of twenty is stocked, got " .. held(205))
 assert(coins() == before - 960, "the pack's price is taken: " .. before .. " -> " .. coins())
 assert(Native.NetService.Instance().Perks1Id == 205, "the battle takes the bought perk")
+drive.expectHoldingsAsServer("after the pack of twenty")
 
 -- A perk in a slot shows as selected.
 drive.tap("Perk201")
