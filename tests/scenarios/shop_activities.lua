@@ -2,7 +2,8 @@
 -- then shows the sale's share and time left; the lottery trades the week's tickets for
 -- a scratch card, whose prize flies home, after which the holdings the client shows
 -- equal the server's; what the tickets do not cover is refused on the spot. The stage
--- gift opens from its row.
+-- gift opens from its row: its free stage is claimed and its second bought for coins,
+-- each leaving the holdings equal to the server's.
 local HomeData = require("Game/Home/HomeData")
 
 local pressable, inputBack = drive.pressable, drive.inputBack
@@ -152,6 +153,14 @@ drive.waitFor(function() return inputBack() and pressable("StageBuy2") end, 10)
 drive.wait(0.5)
 drive.screenshot("stage_gift_taken.png")
 expectHoldingsAsServer("stage gift")
+-- The second stage is bought for its coins, and its goods fly home as well.
+local coins = HomeData.Coins()
+drive.tap("StageBuy2")
+drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+drive.waitFor(function() return inputBack() and not pressable("StageBuy2") end, 10)
+drive.wait(0.5)
+drive.screenshot("stage_gift_second.png")
+assert(expectHoldingsAsServer("stage gift, second stage").coin == coins - 100 + 600, "its price and its coins")
 drive.back()
 drive.waitFor(function() return pressable("StageGiftButton") end, 5)
 print("shop activities: the banner and the lottery matched the server")
