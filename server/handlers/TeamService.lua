@@ -128,8 +128,8 @@ function TeamService.helpV2(req)
   if doc.helped[toId] == ask.id then return nil, teams.ALREADY_HELPED, "already helped" end
   if teams.helpsFor(req, toId, ask) >= teams.MAX_HELPS then return nil, teams.NO_REQUEST, "the request is full" end
   doc.helped[toId] = ask.id
+  -- The answer is a bare result, so a help moves no goods: the client could not show them.
   doc.helpOthers = (doc.helpOthers or 0) + 1
-  doc.coin = (doc.coin or 0) + teams.HELP_COINS
   return {}
 end
 

@@ -137,7 +137,7 @@ TEST_F(TeamHandlers, EachTeamMateHelpsARequestOnceAndTheAskerCollectsAtMostFive)
   EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[0]), kAlreadyHelped);
   for (int i = 1; i < 5; ++i) EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[i]), 200);
   EXPECT_EQ(Code("/TeamService/helpV2", toAnn, mates[5]), kNoRequest) << "five helps fill a request";
-  EXPECT_EQ(Doc(mates[0]).at("coin").as_int64(), 1010) << "a helper earns coins";
+  EXPECT_EQ(Doc(mates[0]).at("coin").as_int64(), 1000) << "a help moves no coins the client could not show";
 
   // The chat entered later still shows the request, with who has answered it.
   auto [code, chat] = Post("/TeamService/getTeamChatInfoV2", "{}", mates[5]);

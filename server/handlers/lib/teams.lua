@@ -24,7 +24,6 @@ teams.BAD_CARD = 4313
 teams.CREATE_COINS = 200
 teams.LIMIT = 30
 teams.MAX_HELPS = 5
-teams.HELP_COINS = 10
 teams.OFFER_SIZE = 3
 -- The chat's message types of the room's cached lines and of a help request.
 teams.CHAT_CACHE = 3
