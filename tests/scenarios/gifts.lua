@@ -5,7 +5,8 @@
 -- flies its coins home, and the button goes with the sold-out offer. The perks pack, the offer the device runs,
 -- sells its eight perks; each perk's stock and the coins reach the bar. The card-select
 -- deal sells five copies of a hero, and the advert ladder's first stage is watched and
--- claimed. After each step the holdings the client
+-- claimed. The hero deal and the coin pack's deal, offers the server makes when a screen
+-- asks, are opened and bought. After each step the holdings the client
 -- shows equal the server's. A picture of each screen.
 local HomeData = require("Game/Home/HomeData")
 
@@ -143,6 +144,47 @@ drive.screenshot("ad_stage_claimed.png")
 drive.tap("CloseButton")
 drive.waitFor(function() return drive.where("UIAdStageReward") == nil and drive.inputBack() end, 5)
 
+-- Two offers a screen asks the server for, opened as the game opens a server offer
+-- (queued with its record) and bought once: the coin pack's deal, 600 coins for 200,
+-- which sells twice and stays open for its second buy; and the hero deal, five copies
+-- of hero 104 for 400 coins, whose one buy sells it out and closes it.
+local LuaGiftManager = require("Game/Common/LuaGiftManager")
+local manager = Native.GiftManager.Instance()
+local SERVER_OFFERS = {
+  { rule = 11, view = "CoinGiftView", name = "coin deal", shot = "coin_deal", price = 200, coins = 600 },
+  { rule = 3, view = "UISelectGiftView", name = "hero deal", shot = "hero_deal", price = 400, coins = 0, hero = 104,
+    last = true },
+}
+for _, deal in ipairs(SERVER_OFFERS) do
+  manager.checkData = nil
+  manager:GetTriggerGift(deal.rule)
+  drive.waitFor(function() return manager.checkData ~= nil end, 10)
+  local offer = manager.checkData
+  manager.checkData = nil -- opened here, not by the home page
+  assert(LuaGiftManager.GetInstance():Open(offer, true), ("rule %d's offer is over"):format(deal.rule))
+  drive.waitFor(function() return drive.where(deal.view) ~= nil and drive.pressable("BuyButton") end, 10)
+  drive.wait(0.5)
+  drive.screenshot(deal.shot .. ".png")
+  coins = HomeData.Coins()
+  local held = deal.hero and (HomeData.OwnedCards()[deal.hero] or { count = 0 }).count
+  drive.tap("BuyButton")
+  drive.wait(0.8)
+  drive.screenshot(deal.shot .. "_fly.png")
+  drive.waitFor(function()
+    local done = deal.last and drive.where(deal.view) == nil or not deal.last and drive.pressable("BuyButton")
+    return done and drive.inputBack()
+  end, 10)
+  drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+  assert(HomeData.Coins() == coins - deal.price + deal.coins, deal.name .. ": its price and coins")
+  if deal.hero then assert(HomeData.OwnedCards()[deal.hero].count == held + 5, "five copies of the hero") end
+  drive.expectHoldingsAsServer(deal.name)
+  if not deal.last then
+    drive.back()
+    drive.waitFor(function() return drive.where(deal.view) == nil and drive.inputBack() end, 5)
+  end
+end
+
 -- Every popup here, the perks pack's among them, found each part it looks for in its layout.
 assert(drive.logged(": no part at ") == 0, "a gift popup lacks a part of its layout")
-print("gifts: the skin deal, the perks pack, the card-select deal and the advert ladder matched the server")
+print("gifts: the skin deal, the perks pack, the card-select deal, the advert ladder, the hero deal and the coin deal"
+  .. " matched the server")
