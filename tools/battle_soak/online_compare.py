@@ -2,7 +2,8 @@
 """Compares the two sides of an online soak: every turn's line of one client's log
 must equal the other's (board, scores, energies, generator), turn by turn within each
 battle's room. Prints each battle's first difference with the seed, the turn and both
-boards, then "battles=N finished=N desyncs=N errors=N".
+boards, and each battle after which a side's holdings differed from the server's, then
+"battles=N finished=N desyncs=N errors=N".
 With --until-turn K only the turns up to K are compared: a side or the server was killed
 there, and past it the two boards part by design (a turn only one side logged before the
 kill is not compared either). With --stopped the run was stopped before its end, so a log
@@ -16,11 +17,12 @@ import sys
 TURN = re.compile(r"^online turn room=(\S+) turn=(\d+) seed=(-?\d+) round=(\d+) side=(\d+) (.*)$")
 SUMMARY = re.compile(r"^online battles=(\d+) finished=(\d+) errors=(\d+)$")
 OVER = re.compile(r"^online battle \d+ over room=(\S+) ")
+HOLDINGS = re.compile(r"^online (battle \d+ holdings differ .*)$")
 BOARD_WIDTH = 7
 
 
 def read(path, stopped=False):
-    turns, order, summary, failures, over, error_lines = {}, [], None, [], set(), 0
+    turns, order, summary, failures, over, error_lines, holdings = {}, [], None, [], set(), 0, []
     with open(path, encoding="utf-8", errors="replace") as log:
         for line in log:
             if not line.endswith("\n") and stopped:
@@ -39,9 +41,11 @@ def read(path, stopped=False):
                 summary = (int(m[2]), int(m[3]))
             elif line.startswith("online battle ") and " failed: " in line:
                 failures.append(line[len("online "):])
+            elif m := HOLDINGS.match(line):
+                holdings.append(m[1])
     if stopped and summary is None:
         summary = (len(over), error_lines)
-    return turns, order, summary, failures, over
+    return turns, order, summary, failures, over, holdings
 
 
 def board_rows(state):
@@ -79,8 +83,8 @@ def main():
             sys.exit(f"online_compare.py: unknown option {args[0]}")
     path_a, path_b, battles = args[0], args[1], int(args[2])
     soak_seed = args[3] if len(args) > 3 else None
-    a, order_a, summary_a, failures_a, over_a = read(path_a, stopped)
-    b, order_b, summary_b, failures_b, over_b = read(path_b, stopped)
+    a, order_a, summary_a, failures_a, over_a, holdings_a = read(path_a, stopped)
+    b, order_b, summary_b, failures_b, over_b, holdings_b = read(path_b, stopped)
     missing = ("?", "?", "?", "no such turn")
     desynced = set()
     for room in order_a + [r for r in order_b if r not in order_a]:
@@ -98,6 +102,10 @@ def main():
                 break
     for failure in failures_a + failures_b:
         print(failure)
+    # Each is an error line of its side's log, counted in that side's summary already.
+    for name, lines in (("a", holdings_a), ("b", holdings_b)):
+        for line in lines:
+            print(f"{name}: {line}")
     finished = min(summary_a[0] if summary_a else 0, summary_b[0] if summary_b else 0)
     errors = (summary_a[1] if summary_a else 1) + (summary_b[1] if summary_b else 1) + len(failures_a + failures_b)
     print(f"battles={battles} finished={finished} desyncs={len(desynced)} errors={errors}")

@@ -11,9 +11,11 @@
 -- EXTRA_DRAW makes one client draw once more than the game does (the comparer must
 -- catch it). With KILL ("opponent" or "server") the tool kills the other client or the
 -- server mid-battle: the battle must still end, and each life ends on the home page with
--- the server's holdings. Each battle's line names how often the disconnection count came
--- up for either side and went again; with DROPS a battle whose link was cut and that
--- never showed the own count is an error. The last line is the summary.
+-- the server's holdings. Otherwise each battle ends back on the home page with the
+-- server's holdings, or an error line says which differs. Each battle's line names how
+-- often the disconnection count came up for either side and went again; with DROPS a
+-- battle whose link was cut and that never showed the own count is an error. The last
+-- line is the summary.
 local function say(text) print("online " .. text) end
 
 local function number(value)
@@ -396,6 +398,18 @@ for battle = 1, BATTLES do
   if drops > 0 and panelSeen.user == 0 then
     Native.PLDebug.LogError(("battle %d: the link was cut %d times and the own count never came up"):format(battle,
       drops))
+  end
+  -- Back on the home page, the coins the battle settled (and every other holding) must be
+  -- the server's. A kill's run checks them once, at its end.
+  if not KILL then
+    local held, server = pcall(drive.expectHoldingsAsServer, ("battle %d"):format(battle))
+    if held then
+      say(("battle %d holdings as the server's coins=%d"):format(battle, server.coin))
+    else
+      local why = ("battle %d holdings differ from the server's: %s"):format(battle, tostring(server))
+      say(why)
+      Native.PLDebug.LogError(why)
+    end
   end
 end
 if KILL then expectServersHoldings() end
