@@ -1,6 +1,6 @@
 -- The driver's own promises: waits count game steps, conditions are awaited with
--- a limit, a press on something that is not there is refused by name, and the home
--- page it leads to is ready for Play.
+-- a limit, a press on something that is not there is refused by name, the home page
+-- it leads to is ready for Play, and a request may go as another player.
 local start = drive.seconds()
 drive.wait(0.5)
 local waited = drive.seconds() - start
@@ -61,3 +61,10 @@ for _ = 1, 3 do
   if drive.pressable("CloseButton") then drive.tap("CloseButton") end
 end
 assert(drive.pressable("PlayButton"), "Play can be pressed: " .. table.concat(drive.buttons(), ","))
+
+-- Another player's requests go under its own login, and the session's go under the
+-- session's again at once.
+local other = drive.loginAs("driver-other", "Otto")
+assert(other.uid ~= Native.HttpService.Instance().Uid, "a player of its own")
+assert(drive.postAs(other.token, "/UserService/getUserBasicInfo").nickName == "Otto", "asked as the other player")
+assert(drive.post("/UserService/getUserBasicInfo").uid == Native.HttpService.Instance().Uid, "and as the session again")

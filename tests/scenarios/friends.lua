@@ -4,37 +4,11 @@
 -- challenge; a challenge closes its button until it comes back; the cross closes
 -- the page. Then the player enters one friend's invite code and claims both prizes,
 -- and the friend sees the player among those who joined.
-local json = require("rapidjson")
-local ModelManager = require("Game/Model/ModelManager")
-
 local TYPED = '<b>Ann</b> "A" 🐙'
 
---- Posts `body` to `path` as the player holding `token` (none: the player); the data.
---- Every request takes the shared utility's headers, so the player's own token goes
---- back on them at once.
-local function post(path, body, token)
-  local answer
-  local util = Native.LibHttpUtil.Create()
-  local own = ModelManager.GetInstance():GetUserInfoData().token
-  util:SetHeader("Authorization", "Bearer " .. (token or own))
-  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
-    answer = json.decode(text)
-  end, function() error("the server did not answer " .. path) end, Native.PostRetryType.NoExtraRetry)
-  util:SetHeader("Authorization", "Bearer " .. own)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer.data or answer
-end
-
---- Another player on the server: its token and uid.
-local function player(device, name)
-  local login = post("/UserService/login", { deviceId = device, language = "en" })
-  if name then post("/TeamService/updateNickNameV2", { nickName = name }, login.token) end
-  return login
-end
-
 drive.home()
-local ann = player("friend-ann", TYPED)
-player("friend-bob")
+local ann = drive.loginAs("friend-ann", TYPED)
+drive.loginAs("friend-bob")
 
 -- The home page's social refresh finds the two as friends and ranks them for the
 -- invitations, the player among them, most cups first.
@@ -116,7 +90,7 @@ local BODY = "Dialog/Window/Body/"
 drive.tap("InviteButton")
 drive.waitFor(function() return invitePopup() ~= nil end, 3)
 local popup = invitePopup()
-local ownCode = post("/InviteFriend/getUserInvite", {}).inviteCode
+local ownCode = drive.post("/InviteFriend/getUserInvite").inviteCode
 drive.waitFor(function() return textAt(popup, BODY .. "Code") == ownCode end, 5)
 -- The prizes for a friend's code, in words of the player's language.
 local prizes = require("Game/Social/InviteCodeReward").Describe("1,200;4,1;7,2")
@@ -126,7 +100,7 @@ drive.tap("ShareButton")
 drive.waitFor(function() return textAt(popup, BODY .. "Message") ~= "" end, 3)
 assert(textAt(popup, BODY .. "Message") == "Copied: send it to a friend", "the share is said in words")
 assert(drive.logged("share sheet: https://zintaro.game/invite?code=" .. ownCode) > 0, "the link carries the code")
-local code = post("/InviteFriend/getUserInvite", {}, ann.token).inviteCode
+local code = drive.postAs(ann.token, "/InviteFriend/getUserInvite").inviteCode
 Native.HomeUITools.Find(popup, BODY .. "CodeInput"):GetComponentOfType("InputField"):SetText("  " .. code .. " ")
 drive.wait(0.3)
 drive.screenshot("invite_code.png")
@@ -141,7 +115,7 @@ assert(Native.HomeUITools.Find(popup, BODY .. "Prizes/ClaimDone"):ActiveSelf(), 
 drive.screenshot("invite_claimed.png")
 drive.waitFor(drive.inputBack, 10)
 drive.expectHoldingsAsServer("after the invite's prizes")
-local joined = post("/InviteFriend/getUserFriends", {}, ann.token).friends
+local joined = drive.postAs(ann.token, "/InviteFriend/getUserFriends").friends
 assert(#joined == 1 and joined[1].uid == own, "Ann sees the player among those who joined")
 drive.back() -- the back key closes the popup
 drive.waitFor(function() return invitePopup() == nil end, 3)

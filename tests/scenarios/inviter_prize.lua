@@ -2,30 +2,14 @@
 -- the server, as the friend's own game would), and the invitation popup's prize page
 -- offers the prize for that friend; Claim brings its coins as the server grants them,
 -- after which nothing more waits.
-local json = require("rapidjson")
-local ModelManager = require("Game/Model/ModelManager")
-
 local INVITER_COINS = 200
 local BODY = "Dialog/Window/Body/"
 
 drive.home()
 
-local function post(path, body, token)
-  local answer
-  -- The one HTTP client carries the player's token: another's is lent for this post only.
-  local util = Native.LibHttpUtil.Create()
-  local own = ModelManager.GetInstance():GetUserInfoData().token
-  util:SetHeader("Authorization", "Bearer " .. (token or own))
-  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
-    answer = json.decode(text)
-  end, function() error("the server did not answer " .. path) end, Native.PostRetryType.NoExtraRetry)
-  util:SetHeader("Authorization", "Bearer " .. own)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer.data or answer
-end
-local ownCode = post("/InviteFriend/getUserInvite", {}).inviteCode
-local friend = post("/UserService/login", { deviceId = "invited-friend", language = "en" })
-local filled = post("/InviteFriend/fillInvite", { inviterCode = ownCode }, friend.token)
+local ownCode = drive.post("/InviteFriend/getUserInvite").inviteCode
+local friend = drive.loginAs("invited-friend")
+local filled = drive.postAs(friend.token, "/InviteFriend/fillInvite", { inviterCode = ownCode })
 assert(filled.productModel, "the friend entered the code")
 
 local function popup()

@@ -10,18 +10,8 @@ local HomeData = require("Game/Home/HomeData")
 drive.expectMissingBattleArt()
 drive.home()
 
-local function page()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TournamentPage")
-end
-local function shown(path)
-  local found = Native.HomeUITools.Find(page(), path)
-  return found ~= nil and found:ActiveInHierarchy()
-end
-local function textAt(path)
-  local object = Native.HomeUITools.Find(page(), path)
-  local text = object and object:GetComponentOfType("UiText")
-  return text and text:Text()
-end
+local hall = drive.tabPage("TournamentPage")
+local shown, textAt = hall.shown, hall.text
 local CARD, RANKING = "Hall/Card/Body/", "Hall/Ranking/Body/Viewport/Content/"
 
 drive.tap("TournamentButton")

@@ -2,8 +2,6 @@
 -- which brings the liker coins as the server grants them; the same row liked again is
 -- refused by the server and takes nothing, and the hall gives input and the back key back.
 -- The rival's entry is made straight on the server, as another player's game would.
-local json = require("rapidjson")
-local ModelManager = require("Game/Model/ModelManager")
 local TournamentHall = require("Game/Rank/TournamentHall")
 local HomeData = require("Game/Home/HomeData")
 
@@ -12,29 +10,11 @@ local LIKE_COINS = 10
 drive.home()
 
 -- Another player enters the running tournament first, as a player elsewhere would.
-local function post(path, body, token)
-  local answer
-  -- The one HTTP client carries the player's token: another's is lent for this post only.
-  local util = Native.LibHttpUtil.Create()
-  local own = ModelManager.GetInstance():GetUserInfoData().token
-  util:SetHeader("Authorization", "Bearer " .. (token or own))
-  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
-    answer = json.decode(text)
-  end, function() error("the server did not answer " .. path) end, Native.PostRetryType.NoExtraRetry)
-  util:SetHeader("Authorization", "Bearer " .. own)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer.data or answer
-end
-local rival = post("/UserService/login", { deviceId = "like-rival", language = "en" })
-assert(post("/MatchActivityService/joinAdvanceRank", {}, rival.token).coin == 900, "the rival entered for its ticket")
+local rival = drive.loginAs("like-rival")
+assert(drive.postAs(rival.token, "/MatchActivityService/joinAdvanceRank", {}).coin == 900,
+  "the rival entered for its ticket")
 
-local function page()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TournamentPage")
-end
-local function shown(path)
-  local found = Native.HomeUITools.Find(page(), path)
-  return found ~= nil and found:ActiveInHierarchy()
-end
+local shown = drive.tabPage("TournamentPage").shown
 local CARD = "Hall/Card/Body/"
 
 TournamentHall.UNLOCK_CUPS = 0 -- tournaments open from some best cups; a new account has none

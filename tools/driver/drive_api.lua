@@ -306,6 +306,37 @@ function drive.home(options)
   end, 10)
 end
 
+--- The text the part at `path` under `root` shows; nil when `root`, the part or its text
+--- is missing.
+function drive.textAt(root, path)
+  local object = root and Native.HomeUITools.Find(root, path)
+  local text = object and object:GetComponentOfType("UiText")
+  return text and text:Text()
+end
+
+--- One of the home page's tab pages (`name`: "TeamPage", "TournamentPage", ...), for a
+--- scenario on that tab, which asks after its parts by their paths under it every step:
+--- `page()` the page (nil off the home page), `find(path)` the part shown or not,
+--- `shown(path)` whether it is there and active, `text(path)` the text it shows.
+function drive.tabPage(name)
+  local tab = {}
+  function tab.page()
+    local controller = homeController()
+    local ui = controller and controller.MainUI
+    return ui and Native.HomeUITools.Find(ui, "Pages/MainPanel/" .. name)
+  end
+  function tab.find(path)
+    local page = tab.page()
+    return page and Native.HomeUITools.Find(page, path)
+  end
+  function tab.shown(path)
+    local found = tab.find(path)
+    return found ~= nil and found:ActiveInHierarchy()
+  end
+  function tab.text(path) return drive.textAt(tab.page(), path) end
+  return tab
+end
+
 -- A robot battle for drive.battle -------------------------------------------------
 
 local STARTING_HERO = 101 -- every account owns it: the server's start record is asked for with it
@@ -839,18 +870,49 @@ end
 --- Whether the game takes pointer input now.
 function drive.inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
 
+-- One post to the local server, its answer's data part once it has come. The one HTTP
+-- client carries the session's token on every request it sends; with `token` another
+-- player's is lent for this post alone (a request takes the headers as it is sent, so
+-- the session's goes back at once). A refusal or no answer fails the scenario here.
+local function postFor(token, path, body, retry)
+  local json = require("rapidjson")
+  local util = Native.LibHttpUtil.Create()
+  local own = token and require("Game/Model/ModelManager").GetInstance():GetUserInfoData().token
+  if token then util:SetHeader("Authorization", "Bearer " .. token) end
+  local answer, failure
+  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil, function(text)
+    local data = json.decode(text)
+    answer = data.data or data
+  end, function(code, message) failure = ("%s (%s)"):format(tostring(message), tostring(code)) end, retry)
+  if token then util:SetHeader("Authorization", "Bearer " .. own) end
+  drive.waitFor(function() return answer ~= nil or failure ~= nil end, 10)
+  if failure then error(path .. " failed: " .. failure, 3) end
+  return answer
+end
+
 --- The data part of the local server's answer to `path` with `body` (a table), under
 --- the session's login.
 function drive.post(path, body)
-  local json = require("rapidjson")
-  local answer
-  Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, json.encode(body or {}), nil,
-    function(text)
-      local data = json.decode(text)
-      answer = data.data or data
-    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer
+  return postFor(nil, path, body, Native.PostRetryType.TipRetry)
+end
+
+--- The data part of the local server's answer to `path` with `body` (a table) for
+--- another player, the one holding `token` (as that player's own game would ask it;
+--- a login's answer gives the token). Sent once: a refusal fails the scenario. The token
+--- must be a live login's: one the server does not know is refused as "not logged in",
+--- which the game answers by sending the request again under the session's own login.
+function drive.postAs(token, path, body)
+  return postFor(token, path, body, Native.PostRetryType.NoExtraRetry)
+end
+
+--- Another player on the local server, logged in by `device` as that player's own game
+--- would (the same device is the same player again) and, with `nickname`, named so: the
+--- login's data, its `token` for `drive.postAs` and its `uid` among them.
+function drive.loginAs(device, nickname)
+  local login = postFor(nil, "/UserService/login", { deviceId = device, language = "en" },
+    Native.PostRetryType.NoExtraRetry)
+  if nickname then drive.postAs(login.token, "/TeamService/updateNickNameV2", { nickName = nickname }) end
+  return login
 end
 
 --- The client's perk stock of `id`.

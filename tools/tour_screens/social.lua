@@ -6,32 +6,16 @@
 -- its ranking, the weekly time rank and the ladder event with its friends' ranking.
 Tour.area = "social"
 local shot, open, stop = Tour.shot, Tour.open, Tour.stop
-local json = require("rapidjson")
 
 -- The card picker logs the offer and the ask at error level, as it always has.
 for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectError(line) end
 
 drive.home()
 
---- Posts `body` to `path` as the player holding `token`; the answer's data.
-local function postAs(token, path, body)
-  local answer
-  local util = Native.LibHttpUtil.Create()
-  local own = require("Game/Model/ModelManager").GetInstance():GetUserInfoData().token
-  util:SetHeader("Authorization", "Bearer " .. token)
-  util:Post(Native.Defines.HttpVal.Uri .. path, json.encode(body), nil, function(text)
-    answer = json.decode(text)
-  end, function() answer = {} end, Native.PostRetryType.NoExtraRetry)
-  util:SetHeader("Authorization", "Bearer " .. own)
-  drive.waitFor(function() return answer ~= nil end, 10)
-  return answer.data or answer
-end
-
 -- Another player, who names itself and founds a team of its own.
 stop("other_player", function()
-  local login = postAs("", "/UserService/login", { deviceId = "tour-mira", language = "en" })
-  postAs(login.token, "/TeamService/updateNickNameV2", { nickName = "Mira" })
-  postAs(login.token, "/TeamService/creatTeamV2", { name = "Night Owls", info = "Battles every evening",
+  local login = drive.loginAs("tour-mira", "Mira")
+  drive.postAs(login.token, "/TeamService/creatTeamV2", { name = "Night Owls", info = "Battles every evening",
     icon = "flag2", open = 1 })
 end)
 
