@@ -213,6 +213,22 @@ function drive.shiftClock(ms)
   if not ok then error("the clock did not move: " .. tostring(why), 2) end
 end
 
+--- Quits the game as a player quits it (what it saves on a normal quit is saved) and
+--- starts it again on the same data folder, against the same server, with the time of
+--- day where it was: a new start of the game, which logs in and syncs as any start does.
+--- The scenario then runs again from its top in the new start (nothing of this one's
+--- interpreter goes over), `drive.restarts()` telling which start it is in; it goes on
+--- from there as from any start, with `drive.home()` or `drive.reachHome()`. Never returns.
+function drive.restartGame()
+  host.restartGame()
+  while true do step() end
+end
+
+--- How many times the scenario restarted the game before this start: 0 in the first.
+function drive.restarts()
+  return host.restarts()
+end
+
 --- While on, error lines of the log are counted instead of failing the scenario (a soak
 --- that reports them at its end); `drive.errorCount()` tells how many came so far.
 function drive.countErrors(on)

@@ -24,14 +24,21 @@
 // server leaves the rewards of --rewards FILE on the player's account (the server's --rewards),
 // or those of SCRIPT.rewards.json beside a scenario that has one; other runs meet none.
 // Scenarios that take screenshots, or --draw, get real drawing offscreen; the rest the null display.
+// A scenario that restarts the game (drive.restartGame) has it quit as a player quits it, and
+// the driver then replaces its own image with a fresh one (the same process, so a new start
+// of the game as on a device) that goes on with the same data folder, server and clock, and
+// runs the scenario again from its top; --restart N, --game-clock MS and --own-server LINE
+// carry these over and are the driver's own.
 // Exit status: 0 when the scenario ran to its end, 1 when it failed, 2 on bad use.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -46,6 +53,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
 #include "engine/render/display.h"
 #include "engine/render/render_device.h"
@@ -73,6 +81,11 @@ struct Options {
   std::optional<std::int64_t> clockOffsetMs;
   std::string rewards;
   double timeout = 600;  // seconds, of game time and of wall time alike: a battle of timed-out turns fits
+  // Carried over a restart of the game: the restarts before this start, the game's time of
+  // day where the last start left it, and the local server that last start played against.
+  int restarts = 0;
+  std::optional<std::int64_t> gameClockMs;
+  std::string ownServer;
 };
 
 /// The general source's seed in a driven run.
@@ -197,6 +210,47 @@ void RunUntilOver(Scenario& scenario, double timeout, bool realTime) {
   }
 }
 
+bool ParseMs(std::string_view text, std::int64_t& ms) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+/// Replaces this program's image with a fresh driver that starts the game again and runs
+/// the scenario from its top, on what this start leaves it: the data folder, the server and
+/// the time of day. Returns only when that fails.
+void StartAgain(const Options& options, LocalServer& server) {
+  std::vector<std::string> args = {"zin_drive",
+                                   "--data",
+                                   std::getenv("XDG_DATA_HOME"),
+                                   "--shots",
+                                   Scenario::ScreenshotFolder().string(),
+                                   "--timeout",
+                                   fmt::format("{}", options.timeout),
+                                   "--restart",
+                                   std::to_string(options.restarts + 1)};
+  if (options.draw) args.emplace_back("--draw");
+  if (options.wallClock)
+    args.emplace_back("--wall-clock");
+  else
+    args.insert(args.end(), {"--game-clock", std::to_string(Time::NowMs())});
+  std::string handedOver;
+  if (!options.server.empty())
+    args.insert(args.end(), {"--server", options.server});
+  else
+    args.insert(args.end(), {"--own-server", handedOver = server.HandOver()});
+  if (!options.rewards.empty()) args.insert(args.end(), {"--rewards", options.rewards});
+  args.push_back(options.script);
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  // What a normal exit does besides: the preferences set since their last save are written.
+  Preferences::SaveIfChanged();
+  std::printf("drive: the game starts again (restart %d)\n", options.restarts + 1);
+  std::fflush(nullptr);
+  execv("/proc/self/exe", argv.data());
+  if (!handedOver.empty()) server.TakeOver(handedOver);  // still this one's to stop
+}
+
 int Drive(const Options& options) {
   std::string source, api;
   if (!ReadFile(options.script, source)) return Usage("cannot read " + options.script);
@@ -209,7 +263,7 @@ int Drive(const Options& options) {
   if (!options.rewards.empty()) server.LeaveRewards(std::filesystem::absolute(options.rewards));
   if (!options.server.empty())
     FirstScene::ServerUri = options.server;
-  else if (server.Start())
+  else if (!options.ownServer.empty() ? server.TakeOver(options.ownServer) : server.Start())
     FirstScene::ServerUri = server.Url();
   else
     return Usage(server.Failure());
@@ -224,7 +278,8 @@ int Drive(const Options& options) {
       return false;
     };
 
-  if (!options.wallClock) Time::SetWallClockMs(Time::NowMs() + offset);
+  if (!options.wallClock) Time::SetWallClockMs(options.gameClockMs.value_or(Time::NowMs() + offset));
+  Scenario::Restarts() = options.restarts;
   if (options.server.empty() && !options.wallClock)
     Scenario::ClockShift() = [&server](std::int64_t ms, std::string& why) {
       if (!server.ShiftClock(ms)) return why = server.Failure(), false;
@@ -248,6 +303,10 @@ int Drive(const Options& options) {
   Scenario::ClockShift() = nullptr;
   RemoveLogSink(sink);
 
+  if (scenario->RestartAsked() && !scenario->Failed()) {
+    StartAgain(options, server);
+    scenario->Fail(fmt::format("the game could not start again: {}", std::strerror(errno)));
+  }
   std::fflush(stdout);  // the game's log goes there; the verdict comes after it
   if (scenario->Failed()) {
     std::fprintf(stderr, "FAILED %s: %s\n", options.script.c_str(), scenario->Failure().c_str());
@@ -280,11 +339,18 @@ int main(int argc, char** argv) {
     else if (arg == "--clock-offset" && hasValue) {
       const std::string_view text = argv[++i];
       std::int64_t offset = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), offset);
-      if (error != std::errc() || end != text.data() + text.size())
-        return Usage(fmt::format("not a clock offset in milliseconds: {}", text));
+      if (!ParseMs(text, offset)) return Usage(fmt::format("not a clock offset in milliseconds: {}", text));
       options.clockOffsetMs = offset;
-    } else if (arg == "--rewards" && hasValue)
+    } else if (arg == "--game-clock" && hasValue) {
+      const std::string_view text = argv[++i];
+      std::int64_t at = 0;
+      if (!ParseMs(text, at)) return Usage(fmt::format("not a time in milliseconds: {}", text));
+      options.gameClockMs = at;
+    } else if (arg == "--restart" && hasValue)
+      options.restarts = std::atoi(argv[++i]);
+    else if (arg == "--own-server" && hasValue)
+      options.ownServer = argv[++i];
+    else if (arg == "--rewards" && hasValue)
       options.rewards = argv[++i];
     else if (arg == "--print-clock-offset") {
       std::printf("%lld\n", static_cast<long long>(HeldClockOffsetMs(Time::NowMs())));

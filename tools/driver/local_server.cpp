@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,25 @@ bool LocalServer::ShiftClock(std::int64_t ms) {
   if (_pid <= 0) return true;
   GoDown();
   return Launch(_port);
+}
+
+std::string LocalServer::HandOver() {
+  std::ostringstream line;
+  line << _pid << ' ' << _port << ' ' << _clockOffsetMs << ' ' << _dir.string();
+  _pid = -1;
+  _dir.clear();
+  return line.str();
+}
+
+bool LocalServer::TakeOver(const std::string& line) {
+  std::istringstream in(line);
+  std::string dir;
+  if (!(in >> _pid >> _port >> _clockOffsetMs) || !std::getline(in >> std::ws, dir) || dir.empty() ||
+      _port <= 0)
+    return _pid = -1, _port = 0, _failure = "not a server to go on with: " + line, false;
+  _dir = dir;
+  _url = "http://127.0.0.1:" + std::to_string(_port);
+  return true;
 }
 
 LocalServer::~LocalServer() { Stop(); }

@@ -33,6 +33,12 @@ class LocalServer {
   /// Runs the clock `ms` further from the real one; a running server goes down and comes
   /// back on its port and store to take it.
   bool ShiftClock(std::int64_t ms);
+  /// What a driver that replaces this program's image (a restarted game) needs to go on
+  /// with this server: its process, port, clock and folder as one line. The server is
+  /// then no longer this one's to stop.
+  std::string HandOver();
+  /// Goes on with the server of a `HandOver` line; false (with `Failure`) on a bad line.
+  bool TakeOver(const std::string& line);
   /// "http://127.0.0.1:PORT" once started.
   const std::string& Url() const { return _url; }
   const std::string& Failure() const { return _failure; }

@@ -250,6 +250,24 @@ int Scenario::SetTimeLimit(lua_State* L) {
   return 0;
 }
 
+/// host.restartGame(): ends this start of the game; the driver quits it and starts it again.
+int Scenario::RestartGame(lua_State* L) {
+  auto& self = Self(L);
+  if (Restarts() >= kMostRestarts)
+    return luaL_error(L, "the game was started again %d times already", Restarts());
+  if (self._finished) return 0;
+  self._finished = self._restartAsked = true;
+  return 0;
+}
+
+namespace {
+/// host.restarts(): how many restarts came before this start.
+int HostRestarts(lua_State* L) {
+  lua_pushinteger(L, Scenario::Restarts());
+  return 1;
+}
+}  // namespace
+
 void Scenario::Start() {
   lua_State* L = _lua->Raw();
   lua_pushlightuserdata(L, this);
@@ -275,6 +293,8 @@ void Scenario::Start() {
                                   {"frameMeter", HostFrameMeter},
                                   {"frameFigures", HostFrameFigures},
                                   {"timeLimit", SetTimeLimit},
+                                  {"restartGame", RestartGame},
+                                  {"restarts", HostRestarts},
                                   {nullptr, nullptr}};
   try {
     _lua->Load(_apiSource, "@drive");

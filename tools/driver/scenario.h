@@ -60,7 +60,17 @@ class Scenario : public engine::Object {
     return clockShift;
   }
 
+  /// How many times the game was started again under this scenario before this start.
+  static int& Restarts() {
+    static int restarts = 0;
+    return restarts;
+  }
+  /// Most restarts a scenario may ask for: one that asks for more restarts for ever.
+  static constexpr int kMostRestarts = 8;
+
   bool Finished() const noexcept { return _finished; }
+  /// Whether the scenario ended this start by asking for the game to start again.
+  bool RestartAsked() const noexcept { return _restartAsked; }
   bool Failed() const noexcept { return !_failure.empty(); }
   const std::string& Failure() const noexcept { return _failure; }
   const std::string& Name() const noexcept { return _name; }
@@ -78,6 +88,7 @@ class Scenario : public engine::Object {
   static int CountErrors(lua_State* L);
   static int ErrorCount(lua_State* L);
   static int SetTimeLimit(lua_State* L);
+  static int RestartGame(lua_State* L);
   static constexpr size_t kMaxLines = 100000;
   static constexpr std::int64_t kShownErrors = 20;  // a runaway log stops being kept, not counted
 
@@ -88,6 +99,7 @@ class Scenario : public engine::Object {
   std::int64_t _lastFrame = -1;  // the step it last ran in
   double _ownCpuMs = 0;
   bool _finished = false;
+  bool _restartAsked = false;
   std::string _failure;
   std::vector<std::string> _lines;
   std::vector<std::string> _expectedErrors;  // plain substrings, each allowing one line
