@@ -30,10 +30,8 @@ function TeamService.getTeamInfo(req)
   return info
 end
 
---- A team's profile with its members; a member's call first collects the cards its
---- team mates sent.
+--- A team's profile with its members.
 function TeamService.getTeamItemsV2(req)
-  teams.collectHelps(req)
   local items = teamId(req.body.tid) and teams.items(req, teamId(req.body.tid))
   if not items then return nil, teams.NO_SUCH_TEAM, "no such team" end
   return items
@@ -83,33 +81,42 @@ end
 function TeamService.leaveTeamV2(req)
   local doc = req.account
   if (doc.tid or 0) == 0 then return nil, teams.NOT_IN_A_TEAM, "in no team" end
-  teams.collectHelps(req)
-  teams.leave(doc)
+  teams.leave(req)
   return {}
 end
 
 --- The cards the caller may ask the team for.
 function TeamService.getTeamHelpCard(req)
-  teams.collectHelps(req)
   return { cardList = teams.helpOffer(req.account) }
 end
 
---- What the team chat shows on entering the room: the team mates' open help requests.
+--- What the team chat shows on entering the room: the team mates' open help requests,
+--- and how many cards wait for the caller to collect.
 function TeamService.getTeamChatInfoV2(req)
   local tid = req.account.tid or 0
   if tid == 0 then return nil, teams.NOT_IN_A_TEAM, "in no team" end
-  return { type = teams.CHAT_CACHE, online = 0, Caches = teams.openHelps(req, tid) }
+  return { type = teams.CHAT_CACHE, online = 0, Caches = teams.openHelps(req, tid), waiting = teams.waitingCount(req) }
 end
 
---- Asks the team for one hero card; a new request replaces the open one.
+--- Asks the team for one hero card; a new request replaces the open one, whose cards
+--- not collected yet wait for the next collection.
 function TeamService.sendHelpV2(req)
   local doc = req.account
   if (doc.tid or 0) == 0 then return nil, teams.NOT_IN_A_TEAM, "in no team" end
   local cardId = math.tointeger(req.body.cardId)
   if not cardId or not teams.isCard(cardId) then return nil, teams.BAD_CARD, "not a card" end
-  teams.collectHelps(req)
+  teams.closeAsk(req)
   doc.helpAsk = { id = req.now, cardId = cardId, collected = 0 }
   return {}
+end
+
+--- Grants the cards the caller's team mates sent that wait for it (see
+--- teams.waitingHelps), once; with nothing waiting, refused and nothing changes.
+function TeamService.receiveHelpV2(req)
+  if (req.account.tid or 0) == 0 then return nil, teams.NOT_IN_A_TEAM, "in no team" end
+  local grant = teams.collectHelps(req)
+  if not grant then return nil, teams.NOTHING_TO_COLLECT, "nothing to collect" end
+  return grant
 end
 
 --- Sends a card to the team mate `toId` for its open request, once per request.

@@ -3,7 +3,9 @@
 -- that comes back as typed and others after the chat link drops and comes back and
 -- after the server restarts,
 -- asks the team for a card (the picker sends the request, the chat shows the help
--- row, which the server keeps for a chat that enters later), opens the team's card
+-- row, which the server keeps for a chat that enters later; a collect with nothing
+-- waiting on the server is refused, takes nothing and gives input and the back key
+-- back), opens the team's card
 -- and leaves the team after the confirmation, which brings back the team list (a team
 -- left empty is listed no more).
 local TeamScreens = require("Game/Team/TeamScreens")
@@ -123,10 +125,39 @@ drive.tap("Card1")
 drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
 drive.wait(0.3)
 drive.screenshot("team_help_row.png")
+local chat = Native.HomeUITools.Find(page(), "Chat/ChatList"):GetComponentOfType("UITeamChatListView"):ScriptTable()
+
+-- A help the room told of but the server never had (a peer's stale line) shows Collect;
+-- its collect is refused: the tip says so, nothing is taken, Collect goes, and input
+-- and the back key come back.
+assert(not shown(content .. "/HelpRowCopy/CollectButton"), "no help yet: nothing to collect")
+chat:OnMessage(('{"type":11,"uid":"mate-3","to":"%s"}'):format(service.Uid))
+drive.waitFor(function() return pressable("CollectButton") end, 3)
+drive.wait(0.3)
+drive.screenshot("team_collect.png")
+drive.expectError("4314")
+drive.tap("CollectButton")
+drive.waitFor(function() return pressable("ConfirmButton") end, 10)
+drive.wait(0.3)
+drive.screenshot("team_collect_refused.png")
+local function says(object, text)
+  local label = object:GetComponentOfType("UiText")
+  if label and label:Text() == text then return true end
+  local transform = object:GetTransform()
+  for i = 0, transform:ChildCount() - 1 do
+    if says(transform:GetChild(i):GetSceneObject(), text) then return true end
+  end
+  return false
+end
+assert(says(Native.engine.SceneObject.Find("TipView"), "Nothing to collect"), "the refusal says why")
+drive.tap("ConfirmButton")
+drive.waitFor(function() return drive.where("ConfirmButton") == nil and drive.inputBack() end, 5)
+assert(Native.MobileTaskManager.Instance()._popupTaskEnable, "the back key is back")
+assert(not shown(content .. "/HelpRowCopy/CollectButton"), "nothing waits: Collect is gone")
+drive.expectHoldingsAsServer("a refused collect")
 
 -- The server keeps the open request: a chat that has not heard it in the room (here
 -- its rows are gone, as on a later start) shows it again, once.
-local chat = Native.HomeUITools.Find(page(), "Chat/ChatList"):GetComponentOfType("UITeamChatListView"):ScriptTable()
 Native.HomeUITools.Find(page(), content .. "/HelpRowCopy"):DestroyNow()
 chat.helpRows = {}
 chat:LoadOpenHelps()
@@ -140,6 +171,7 @@ for i = 0, list:ChildCount() - 1 do
 end
 assert(rows == 1, "the kept request shows once, not again beside its row")
 assert(not shown(content .. "/HelpRowCopy/HelpButton"), "the player's own request has no Help button")
+
 
 -- A mate's payloads with fields of the wrong kind still show: numbers written out,
 -- anything else left empty.

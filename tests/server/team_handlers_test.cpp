@@ -1,8 +1,10 @@
 // The team handlers over the real pipeline: a team founded by one player is found,
 // joined and read by another with its name as typed; closed, full-cup and locked
 // joins, edits by a non-founder and unreadable settings are refused and change
-// nothing; card help reaches the asker once per helper and at most five times, and the
-// open requests wait for whoever enters the team chat later.
+// nothing; card help reaches the asker once per helper and at most five times, the
+// open requests wait for whoever enters the team chat later, and the asker's collect
+// grants the cards that wait once: a collect with nothing waiting is refused and moves
+// nothing, and cards not collected when a request ends wait for the next collect.
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -15,7 +17,8 @@ namespace {
 namespace json = boost::json;
 
 constexpr std::int64_t kNoSuchTeam = 4303, kClosed = 4304, kTooFewCups = 4306, kNotFounder = 4308,
-                       kBadTeam = 4309, kInATeam = 4302, kAlreadyHelped = 4312, kNoRequest = 4311;
+                       kBadTeam = 4309, kInATeam = 4302, kAlreadyHelped = 4312, kNoRequest = 4311,
+                       kNotInATeam = 4307, kNothingToCollect = 4314;
 
 class TeamHandlers : public testing::PlayersTest {
  protected:
@@ -155,9 +158,68 @@ TEST_F(TeamHandlers, EachTeamMateHelpsARequestOnceAndTheAskerCollectsAtMostFive)
 
   auto items = Post("/TeamService/getTeamItemsV2", Tid(tid), ann).second;
   EXPECT_EQ(items.at("item").at(0).at("help").as_int64(), 5);
+  EXPECT_EQ(CardCount(ann, 101), before) << "reading the team grants nothing";
+  EXPECT_EQ(Post("/TeamService/getTeamChatInfoV2", "{}", ann).second.at("waiting").as_int64(), 5);
+  auto [collectCode, grant] = Post("/TeamService/receiveHelpV2", "{}", ann);
+  ASSERT_EQ(collectCode, 200) << grant;
   EXPECT_EQ(CardCount(ann, 101), before + 5);
-  Post("/TeamService/getTeamItemsV2", Tid(tid), ann);
+  EXPECT_EQ(grant.at("productList").at(0).at("count").as_int64(), 5) << grant;
+  EXPECT_EQ(grant.at("userProduct").at("userProductList").at(0).at("count").as_int64(), before + 5)
+      << "the answer names the new total the client shows";
+  EXPECT_EQ(grant.at("userProduct").at("coin").as_int64(), -1) << "no coins came";
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", ann), kNothingToCollect);
   EXPECT_EQ(CardCount(ann, 101), before + 5) << "collected once";
+  EXPECT_EQ(Post("/TeamService/getTeamChatInfoV2", "{}", ann).second.at("waiting").as_int64(), 0);
+}
+
+TEST_F(TeamHandlers, CardsNotCollectedWhenARequestEndsWaitForTheNextCollect) {
+  auto ann = Login("ann");
+  auto bob = Login("bob");
+  auto cat = Login("cat");
+  const auto tid = Found(ann, "Keepers");
+  ASSERT_EQ(Code("/TeamService/joinTeamV2", Tid(tid), bob), 200);
+  ASSERT_EQ(Code("/TeamService/joinTeamV2", Tid(tid), cat), 200);
+  const std::string toAnn = R"({"toId":)" + Quoted(ann.uid) + "}";
+  const auto held = CardCount(ann, 101), held2 = CardCount(ann, 102);
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", ann), kNothingToCollect) << "nothing asked";
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", Login("loner")), kNotInATeam);
+
+  // One help, collected; a second help on the same request is collected alone.
+  ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":101})", ann), 200);
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", ann), kNothingToCollect) << "no help yet";
+  ASSERT_EQ(Code("/TeamService/helpV2", toAnn, bob), 200);
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", ann), 200);
+  ASSERT_EQ(Code("/TeamService/helpV2", toAnn, cat), 200);
+  EXPECT_EQ(
+      Post("/TeamService/receiveHelpV2", "{}", ann).second.at("productList").at(0).at("count").as_int64(), 1);
+  EXPECT_EQ(CardCount(ann, 101), held + 2);
+
+  // A newer request keeps what the old one got; leaving the team keeps it too.
+  ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":102})", ann), 200);
+  ASSERT_EQ(Code("/TeamService/helpV2", toAnn, bob), 200);
+  ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":101})", ann), 200);
+  ASSERT_EQ(Code("/TeamService/helpV2", toAnn, bob), 200);
+  ASSERT_EQ(Code("/TeamService/helpV2", toAnn, cat), 200);
+  EXPECT_EQ(Post("/TeamService/getTeamChatInfoV2", "{}", ann).second.at("waiting").as_int64(), 3);
+  EXPECT_EQ(CardCount(ann, 101), held + 2) << "a new request grants nothing";
+  EXPECT_EQ(CardCount(ann, 102), held2);
+  auto grant = Post("/TeamService/receiveHelpV2", "{}", ann).second;
+  ASSERT_EQ(grant.at("productList").as_array().size(), 2u) << grant;
+  EXPECT_EQ(CardCount(ann, 101), held + 4);
+  EXPECT_EQ(CardCount(ann, 102), held2 + 1);
+
+  ASSERT_EQ(Code("/TeamService/helpV2", R"({"toId":)" + Quoted(bob.uid) + "}", cat), kNoRequest);
+  ASSERT_EQ(Code("/TeamService/sendHelpV2", R"({"cardId":103})", bob), 200);
+  ASSERT_EQ(Code("/TeamService/helpV2", R"({"toId":)" + Quoted(bob.uid) + "}", cat), 200);
+  const auto bobHeld = CardCount(bob, 103);
+  ASSERT_EQ(Code("/TeamService/leaveTeamV2", "{}", bob), 200);
+  EXPECT_EQ(CardCount(bob, 103), bobHeld) << "leaving grants nothing";
+  ASSERT_EQ(Code("/TeamService/joinTeamV2", Tid(tid), bob), 200);
+  EXPECT_EQ(Code("/TeamService/helpV2", R"({"toId":)" + Quoted(bob.uid) + "}", ann), kNoRequest)
+      << "the request ended with the leave";
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", bob), 200);
+  EXPECT_EQ(CardCount(bob, 103), bobHeld + 1);
+  EXPECT_EQ(Code("/TeamService/receiveHelpV2", "{}", bob), kNothingToCollect);
 }
 
 }  // namespace

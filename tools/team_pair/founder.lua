@@ -1,7 +1,8 @@
 -- luacheck: globals drive Pair
 -- The founder: founds the team by taps, waits for the joiner's line and answers it,
--- asks the team for a card and waits until the joiner's help reached the row; the
--- card is collected with the next team call. Both rename themselves and find each other
+-- asks the team for a card and waits until the joiner's help reached the row, then
+-- collects it by taps: the card flies home and the holdings the client shows equal the
+-- server's. Both rename themselves and find each other
 -- on the rankings; the founder tells its invite code in the chat, and once the joiner
 -- redeemed it, claims its own prize for the joiner. Then it challenges the joiner from the
 -- team's member list, they battle, both ask for a rematch, battle again, and the
@@ -37,6 +38,27 @@ drive.waitForReply(function() return members ~= nil end, 20)
 assert(#members.item == 2, "two members")
 assert(members.item[1].help == 1, "one help reached the founder's request")
 print("pair founder helped")
+
+-- The helped card is collected from the row by taps; it flies home, once.
+local HomeData = require("Game/Home/HomeData")
+local helpRow = Native.HomeUITools.Find(Pair.page(), Pair.CONTENT .. "/HelpRowCopy")
+local cardId = helpRow:GetComponentOfType("UITeamChatHelpItemView").data.cardId
+local function held()
+  local card = HomeData.OwnedCards()[cardId]
+  return card and card.count or 0
+end
+local before = held()
+drive.waitFor(function() return Pair.pressable("CollectButton") end, 10)
+drive.tap("CollectButton")
+drive.waitForReply(function() return held() == before + 1 end, 20)
+drive.wait(0.4)
+drive.screenshot("pair_founder_collect_flying.png")
+drive.wait(Native.RewardDistribution.kFlySeconds)
+drive.waitFor(function() return drive.inputBack() and Native.MobileTaskManager.Instance()._popupTaskEnable end, 10)
+assert(not Pair.pressable("CollectButton"), "nothing more waits: Collect is gone")
+drive.screenshot("pair_founder_collected.png")
+drive.expectHoldingsAsServer("team help collected")
+print("pair founder collected")
 
 -- Both rename themselves; once the joiner's line comes under its new name, both are on
 -- the rankings as they named themselves.

@@ -102,8 +102,8 @@ local function helpRow()
         components = { { type = "UITeamHelpCountView" } }, children = marks },
       kit.button({ name = "HelpButton", text = "Help", color = palette.success, active = false,
         rect = kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 200, 100 }, { 1, 0.5 }) }),
-      kit.button({ name = "CollectButton", text = "Got it", color = palette.primary, active = false,
-        rect = kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 200, 100 }, { 1, 0.5 }) }),
+      kit.button({ name = "CollectButton", text = "Collect", color = palette.primary, active = false,
+        rect = kit.rect({ 1, 0.5 }, { -spacing.m, 0 }, { 250, 100 }, { 1, 0.5 }) }),
     },
   }
 end

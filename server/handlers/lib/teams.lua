@@ -1,9 +1,12 @@
 -- Teams: a founder's account keeps the team's profile, and every member's account
 -- names its team by `tid`, so a team is read from all accounts at once and each
 -- request writes only its caller's own. Card help works the same way: the asker keeps
--- the open request, each helper notes whom it helped, and the asker's next team call
--- collects the cards.
+-- the open request, each helper notes whom it helped, and the asker collects the cards
+-- by a request of its own, whose answer names them; cards a request got that were not
+-- collected when it ended (a newer request, leaving the team) wait in the account's
+-- help bank for the next collection.
 local account = require("account")
+local goods = require("goods")
 local profile = require("profile")
 
 local teams = {}
@@ -20,6 +23,7 @@ teams.TOO_FEW_COINS = 4310
 teams.NO_REQUEST = 4311
 teams.ALREADY_HELPED = 4312
 teams.BAD_CARD = 4313
+teams.NOTHING_TO_COLLECT = 4314
 
 teams.CREATE_COINS = 200
 teams.LIMIT = 30
@@ -88,15 +92,54 @@ local function helpsFor(req, askerUid, ask)
   return #helpersOf(req, askerUid, ask)
 end
 
---- Gives the caller the cards its team mates sent since its last team call.
-function teams.collectHelps(req)
-  local ask = req.account.helpAsk
-  if not ask then return end
-  local helps = helpsFor(req, req.uid, ask)
-  if helps > (ask.collected or 0) then
-    account.addCard(req.account, ask.cardId, helps - (ask.collected or 0))
-    ask.collected = helps
+--- The cards waiting for the caller: those its team mates sent for the open request
+--- and not collected yet, then the bank's, as goods {id, count}, one entry a card.
+function teams.waitingHelps(req)
+  local doc, waiting, byId = req.account, json.array(), {}
+  local function add(cardId, count)
+    if count <= 0 then return end
+    if byId[cardId] then
+      byId[cardId].count = byId[cardId].count + count
+    else
+      byId[cardId] = { id = cardId, count = count }
+      waiting[#waiting + 1] = byId[cardId]
+    end
   end
+  local ask = doc.helpAsk
+  if ask then add(ask.cardId, helpsFor(req, req.uid, ask) - (ask.collected or 0)) end
+  for _, kept in ipairs(doc.helpBank or {}) do add(kept.id, kept.count) end
+  return waiting
+end
+
+--- How many cards wait for the caller (see waitingHelps).
+function teams.waitingCount(req)
+  local count = 0
+  for _, card in ipairs(teams.waitingHelps(req)) do count = count + card.count end
+  return count
+end
+
+--- Ends the caller's open request: the cards it got that were not collected go to the
+--- bank, and its later helps count no more.
+function teams.closeAsk(req)
+  local doc, ask = req.account, req.account.helpAsk
+  if not ask then return end
+  local left = helpsFor(req, req.uid, ask) - (ask.collected or 0)
+  if left > 0 then
+    doc.helpBank = doc.helpBank or json.array()
+    doc.helpBank[#doc.helpBank + 1] = { id = ask.cardId, count = left }
+  end
+  doc.helpAsk = nil
+end
+
+--- Grants the caller every card waiting for it, once: the grant's answer, or nil when
+--- nothing waits (and nothing changes).
+function teams.collectHelps(req)
+  local waiting = teams.waitingHelps(req)
+  if #waiting == 0 then return nil end
+  local doc, ask = req.account, req.account.helpAsk
+  if ask then ask.collected = helpsFor(req, req.uid, ask) end
+  doc.helpBank = nil
+  return goods.grant(doc, waiting)
 end
 
 local function memberRow(req, entry, team)
@@ -177,10 +220,11 @@ function teams.enter(doc, team)
   doc.teamName, doc.teamIcon, doc.teamCity = team.t_name, team.t_icon, team.t_city
 end
 
-function teams.leave(doc)
+function teams.leave(req)
+  local doc = req.account
+  teams.closeAsk(req)
   doc.tid = 0
   doc.teamName, doc.teamIcon, doc.teamCity = nil, nil, nil
-  doc.helpAsk = nil
 end
 
 --- The answer of a creation or an edit: the settings under the call's names and the

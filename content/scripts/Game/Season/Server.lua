@@ -17,6 +17,7 @@ local REFUSALS = {
   [4108] = "season.refused.premium",
   [4109] = "season.refused.settled",
   [4114] = "season.refused.limit",
+  [4314] = "team.refused.nothing",
 }
 local function backKey() return Native.MobileTaskManager.Instance() end
 -- How long a request may hold the screen: one that the server has not answered by then

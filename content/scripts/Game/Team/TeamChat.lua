@@ -1,7 +1,9 @@
 -- The team chat: the team's header (emblem, name, stars, who is online), the lines
 -- of the room as they come, the help requests with their counters (those asked
 -- before the page heard the room come from the server), the text field with Send,
--- and Ask, which opens the card picker. Lines are shown as typed.
+-- and Ask, which opens the card picker. Lines are shown as typed. The cards team mates
+-- sent the player wait on the server until the player's newest own request row's
+-- Collect takes them; they fly home and the row keeps its counter.
 local json = require("rapidjson")
 local HomeUI = require("Game/Home/HomeUI")
 local Server = require("Game/Season/Server")
@@ -15,11 +17,17 @@ local CONTENT = "Messages/Body/Viewport/Content"
 local HEADER = "Header/Body/"
 -- Chat message types of the room (the link's own numbering).
 local Type = { TeamChat = 2, TeamHelp = 10, HelpOther = 11 }
+-- The grant's source of collected help cards (a commodity type), and the server's
+-- refusal of a collect with nothing waiting.
+local TEAM_REQ_CARD, NOTHING_TO_COLLECT = 15, 4314
+local MAX_HELPS = 5
 -- Most lines the list keeps; older ones go.
 local MAX_ROWS = 60
 
 function TeamChat.new()
-  return setmetatable({ wired = false, helpRows = {} }, TeamChat)
+  -- waiting: the cards the player may collect, as the server last said plus the helps
+  -- heard since.
+  return setmetatable({ wired = false, helpRows = {}, ownRows = {}, waiting = 0 }, TeamChat)
 end
 
 function TeamChat:View()
@@ -60,7 +68,8 @@ function TeamChat:Init()
 end
 
 --- The team mates' open help requests, which the server keeps: those the page has
---- not heard in the room yet get their rows, with the helps they already have.
+--- not heard in the room yet get their rows, with the helps they already have; and
+--- how many cards wait for the player.
 function TeamChat:LoadOpenHelps()
   Server.Quiet("/TeamService/getTeamChatInfoV2", function(answer)
     if not self.gameObject:IsAlive() or type(answer.Caches) ~= "table" then return end
@@ -70,6 +79,43 @@ function TeamChat:LoadOpenHelps()
         self:AddHelp(line)
       end
     end
+    if math.type(answer.waiting) == "integer" then
+      self.waiting = answer.waiting
+      self:ShowCollect()
+    end
+  end)
+end
+
+local function ownUid() return Native.HttpService.Instance().Uid end
+
+--- Collect shows on the player's newest own request row while cards wait, on no other.
+function TeamChat:ShowCollect()
+  local newest = self.helpRows[ownUid()]
+  local kept = {}
+  for _, row in ipairs(self.ownRows) do
+    if row:IsAlive() then
+      kept[#kept + 1] = row
+      Native.HomeUITools.Show(row, "CollectButton", newest ~= nil and row == newest.row and self.waiting > 0)
+    end
+  end
+  self.ownRows = kept
+end
+
+--- Takes the waiting cards: they fly home, and Collect goes. A refusal (nothing waits
+--- any more) takes nothing and Collect goes too; no answer keeps it for another try.
+function TeamChat:Collect()
+  if self.collecting then return end
+  self.collecting = true
+  Server.Call("/TeamService/receiveHelpV2", {}, function(answer)
+    self.collecting = false
+    self.waiting = 0
+    if Server.Alive(self.gameObject) then self:ShowCollect() end
+    Server.Fly(answer, TEAM_REQ_CARD)
+  end, function(code)
+    self.collecting = false
+    if code ~= NOTHING_TO_COLLECT or not Server.Alive(self.gameObject) then return end
+    self.waiting = 0
+    self:ShowCollect()
   end)
 end
 
@@ -134,19 +180,30 @@ function TeamChat:AddHelp(fields)
   local row = TeamRows.Add(HomeUI.Find(self, CONTENT), "HelpRow")
   row:GetComponentOfType("UITeamChatHelpItemView"):Init(help)
   -- One open request a player: a newer one replaces the row that answers.
-  self.helpRows[help.uid] = { row = row, helpers = {} }
+  if help.uid == ownUid() then
+    self.ownRows[#self.ownRows + 1] = row
+    Native.HomeUITools.OnClick(row, "CollectButton", function() self:Collect() end)
+  end
+  self.helpRows[help.uid] = { row = row, helpers = {}, helps = 0 }
   for _, helper in ipairs(type(data.users) == "table" and data.users or {}) do
     self:OnHelped({ to = help.uid, uid = helper })
   end
+  if help.uid == ownUid() then self:ShowCollect() end
   trim(HomeUI.Find(self, CONTENT))
 end
 
 --- A team mate answered a request: its row shows one more help, once per helper; a
---- full request, or one the player answered, has no Help button.
+--- full request, or one the player answered, has no Help button. A help for the
+--- player's own request is one more card waiting.
 function TeamChat:OnHelped(fields)
   local entry = self.helpRows[fields.to or ""]
   if not entry or not entry.row:IsAlive() or entry.helpers[fields.uid or ""] then return end
   entry.helpers[fields.uid or ""] = true
+  if entry.helps < MAX_HELPS and fields.to == ownUid() then
+    self.waiting = self.waiting + 1
+    self:ShowCollect()
+  end
+  entry.helps = entry.helps + 1
   local count = Native.HomeUITools.Find(entry.row, "Count"):GetComponentOfType("UITeamHelpCountView")
   local full = not count:BeHelp()
   if full or fields.uid == Native.HttpService.Instance().Uid then

@@ -1,6 +1,6 @@
 -- A help request in the team chat: the asker's name, the card asked for and the
 -- helps it has (the chat counts them); a team mate's Help sends a copy, once a
--- request. The card arrives with the asker's next team call.
+-- request. The asker's Collect, which the chat shows and answers, takes the cards.
 local HomeUI = require("Game/Home/HomeUI")
 local ChatLink = require("Game/Social/ChatLink")
 
