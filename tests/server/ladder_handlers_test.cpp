@@ -446,6 +446,41 @@ TEST_F(LadderHandlers, AWeekGoneGrantsTheTimeRanksPlacePrizesOnceAndRanksTiesByA
     EXPECT_EQ(row.at("value").as_int64(), 0) << "the new week starts from nothing";
 }
 
+// The lists of every activity (the home page's, the login sync's) name last week's place;
+// the grant flies with the panel's own read, even much later, and then names the
+// holdings the player has by then.
+TEST_F(LadderHandlers, AWeekGonesGrantFliesWithThePanelsReadAndTheHoldingsOfThen) {
+  auto first = Login("ahead", 1500), second = Login("behind", 1500);
+  Battle(first, true);
+  Battle(first, true);
+  Battle(second, true);
+  now += 7 * kDay;
+  const auto lastWeekOf = [](const json::value& list) {
+    for (const auto& record : list.as_array())
+      if (record.at("activityId").as_int64() == kTimeRank) return record.at("activityInfo").at("lastRank");
+    ADD_FAILURE() << "no time rank in the list";
+    return json::value{};
+  };
+  const auto coins = Coins(second);
+  for (const auto& list : {Data(second, "/MatchActivityService/getActivityInfo").at("activityList"),
+                           Data(second, "/UserService/loginSync").at("activityInfo").at("activityList")}) {
+    const auto last = lastWeekOf(list);
+    EXPECT_EQ(last.at("place").as_int64(), 2);
+    EXPECT_FALSE(last.as_object().contains("productModel")) << "a list never flies the grant";
+  }
+  EXPECT_EQ(Coins(second), coins + 600) << "granted as the week rolled, once";
+  // The super spin of second place was turned before the panel opened.
+  Edit(second, [](json::object& doc) { doc["spins"].as_object()["5"] = 0; });
+  auto flight = Activity(second, kTimeRank).at("activityInfo").at("lastRank").at("productModel");
+  EXPECT_EQ(flight.at("productList"), json::parse(R"([{"id":1,"count":600},{"id":5,"count":1}])"));
+  EXPECT_EQ(flight.at("userProduct").at("coin").as_int64(), coins + 600);
+  EXPECT_EQ(flight.at("userProduct").at("userProductList"), json::parse(R"([{"id":5,"count":0}])"));
+  EXPECT_FALSE(
+      Activity(second, kTimeRank).at("activityInfo").at("lastRank").as_object().contains("productModel"))
+      << "the grant flies home once";
+  EXPECT_EQ(Coins(second), coins + 600);
+}
+
 /// The game's tables but for one tournament that needs 500 cups, all day long.
 const std::filesystem::path& StrictTables() {
   static const zintaro::server::testing::TempDir dir;

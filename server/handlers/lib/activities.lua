@@ -28,11 +28,12 @@ local function leagueRecord(now)
 end
 
 -- The record of each first-generation kind; nil while it does not run for the player.
+-- `alone`: the record is asked for by itself, not as part of a list.
 local RECORDS = {
   [streak.ACTIVITY] = function(req) return streak.record(req.account, req.now) end,
   [climb.ACTIVITY] = function(req) return climb.record(req.account, req.now) end,
   [contests.TOURNAMENT] = function(req) return contests.tournamentRecord(req.account, req.uid, req.now) end,
-  [contests.TIME_RANK] = function(req) return contests.timeRankRecord(req.account, req.uid, req.now) end,
+  [contests.TIME_RANK] = function(req, alone) return contests.timeRankRecord(req.account, req.uid, req.now, alone) end,
   [offers.CARD_SELECT_ACTIVITY] = function(req) return offers.cardSelectActivity(req.account, req.now) end,
   [offers.ON_FIRE_ACTIVITY] = function(req) return offers.onFireActivity(req.account, req.now) end,
   [offers.RETURN_USER_ACTIVITY] = function(req) return offers.returnUserActivity(req.account, req.now) end,
@@ -46,7 +47,7 @@ local ORDER = { streak.ACTIVITY, climb.ACTIVITY, contests.TOURNAMENT, contests.T
 --- The first-generation record of `kind`, or nil when it does not run for the player.
 function activities.record(req, kind)
   local make = RECORDS[kind]
-  return make and make(req)
+  return make and make(req, true)
 end
 
 --- Every running first-generation activity of the player: {activityList = [...]}.

@@ -351,22 +351,24 @@ local function rollWeek(doc, uid, now)
   doc.timeRank = nil
 end
 
---- The player's last week: its place and prizes; the first time it is shown, also the
---- goods answer of the grant (with the balance as it stands now), for the flight home.
-local function lastWeekView(doc)
+--- The player's last week: its place and prizes; the first time the panel shows it
+--- (`handOver`), also the goods answer of the grant (with the holdings as they stand
+--- now), for the flight home. The lists of every activity (the home page's, the login
+--- sync's) name the place only: a grant they took would never fly.
+local function lastWeekView(doc, handOver)
   local last = doc.timeRankLast
   if not last then return nil end
   local view = { round = last.round, place = last.place, value = last.value, rewardList = last.rewardList }
-  if last.granted then
-    view.productModel = last.granted
-    view.productModel.userProduct.coin = doc.coin
+  if last.granted and handOver then
+    view.productModel = goods.restate(doc, last.granted)
     last.granted = nil
   end
   return view
 end
 
---- The time rank of the week; nil for a player below its cups.
-function contests.timeRankRecord(doc, uid, now)
+--- The time rank of the week; nil for a player below its cups. `handOver`: the read of
+--- this one activity, which the panel makes, takes the last week's grant home.
+function contests.timeRankRecord(doc, uid, now, handOver)
   rollWeek(doc, uid, now)
   if (doc.maxCup or 0) < contests.TIME_RANK_CUPS then return nil end
   local index = weekly.index(now)
@@ -377,7 +379,7 @@ function contests.timeRankRecord(doc, uid, now)
     activityInfo = { id = "R" .. index, title = "Time rank", startTime = startTime,
       endTime = startTime + weekly.LENGTH, rankList = rankList, entireRankList = rankList, selfRank = own,
       rankNum = own and own.rankNum or 0, modelList = json.array({ 0 }),
-      rewardRankList = prizeLists(contests.TIME_RANK), lastRank = lastWeekView(doc) },
+      rewardRankList = prizeLists(contests.TIME_RANK), lastRank = lastWeekView(doc, handOver) },
   }
 end
 

@@ -120,6 +120,36 @@ function goods.grant(doc, prizes)
   return { productList = prizes, userProduct = { coin = coin, userProductList = totals } }
 end
 
+-- The player's total of each kind of good that the answers report, as it stands.
+local HELD = {
+  fire = function(doc) return doc.fireCount or 0 end,
+  spin = function(doc) return (doc.spins or {})[tostring(SPIN_KIND.spin)] or 0 end,
+  superSpin = function(doc) return (doc.spins or {})[tostring(SPIN_KIND.superSpin)] or 0 end,
+  card = function(doc, id)
+    local card = account.findCard(doc, id)
+    return card and card.count or 0
+  end,
+  perk = function(doc, id) return account.perkCount(doc, id) end,
+  sticker = function(doc, id)
+    for _, held in ipairs(doc.stickers or {}) do
+      if held.id == id then return held.count end
+    end
+    return 0
+  end,
+}
+
+--- A grant's answer (`granted`) handed over later than it was made: its totals (the coins' too)
+--- become the holdings the player has now, so that the client does not go back to
+--- older ones.
+function goods.restate(doc, granted)
+  granted.userProduct.coin = doc.coin
+  for _, total in ipairs(granted.userProduct.userProductList) do
+    local held = HELD[kindOf(total.id)]
+    if held then total.count = held(doc, total.id) end
+  end
+  return granted
+end
+
 --- A pack of perks for coins; the kind and the perk come from the request.
 function goods.buyPack(doc, kind, id)
   local pack, row = PACKS[kind], math.type(id) == "integer" and perkRow(id) or nil
