@@ -43,3 +43,31 @@ drive.back()
 drive.waitFor(function() return drive.pressable("StayButton") end, 5)
 drive.tap("StayButton")
 drive.waitFor(function() return drive.where("StayButton") == nil and drive.inputBack() end, 5)
+
+-- A prize left unclaimed: the window closes with the player still in, so the round it
+-- did not fight counts as lost and the place it went out at keeps its prize. The next
+-- window's hall offers that prize before a new entry: Collect flies it home as the
+-- server granted it, then Join enters the new tournament for the ticket alone.
+local ended = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 }).activityInfo
+-- The server's return breaks the chat link, which comes back by itself.
+drive.allowErrors("WebSocket OnError!")
+drive.allowErrors("WebSocket OnClosed!")
+drive.shiftClock(ended.endTime - Native.LurvikTools.Instance():GetTimeStamp(false) + 60000)
+drive.waitFor(function() return drive.pressable("TournamentCollectButton") end, 15)
+local lapsed = drive.post("/MatchActivityService/getAssignActivityInfo", { activityId = 15 }).activityInfo.bracket
+assert(lapsed.round == ended.id and lapsed.place == 5 and not lapsed.claimed, "the closed window's place waits")
+assert(not drive.pressable("TournamentJoinButton"), "the prize is taken before a new entry")
+drive.wait(0.4)
+drive.screenshot("tournament_unclaimed.png")
+local held = drive.expectHoldingsAsServer("before the unclaimed prize")
+drive.tap("TournamentCollectButton")
+drive.wait(0.5)
+drive.screenshot("tournament_unclaimed_prize.png")
+drive.waitFor(function() return drive.pressable("TournamentJoinButton") and drive.inputBack() end, 10)
+drive.wait(Native.RewardDistribution.kFlySeconds)
+assert(drive.expectHoldingsAsServer("after the unclaimed prize").coin == held.coin + 100, "fifth place's prize")
+drive.tap("TournamentJoinButton")
+drive.waitFor(function() return drive.pressable("TournamentPlayButton") and drive.inputBack() end, 10)
+drive.wait(Native.RewardDistribution.kFlySeconds)
+assert(drive.expectHoldingsAsServer("after the next entry").coin == held.coin + 100 - 100,
+  "the next entry takes its ticket and grants the prize no second time")
