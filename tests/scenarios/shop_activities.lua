@@ -2,8 +2,9 @@
 -- then shows the sale's share and time left; the lottery trades the week's tickets for
 -- a scratch card, whose prize flies home, after which the holdings the client shows
 -- equal the server's; what the tickets do not cover is refused on the spot. The stage
--- gift opens from its row: its free stage is claimed and its second bought for coins,
--- each leaving the holdings equal to the server's.
+-- gift opens from its row: its free stage is claimed, its second bought for coins and its
+-- third twice, which sells the gift out, each leaving the holdings equal to the server's;
+-- the row then says in a tip that the gift is sold out and takes nothing.
 local HomeData = require("Game/Home/HomeData")
 
 local pressable, inputBack = drive.pressable, drive.inputBack
@@ -161,6 +162,36 @@ drive.waitFor(function() return inputBack() and not pressable("StageBuy2") end, 
 drive.wait(0.5)
 drive.screenshot("stage_gift_second.png")
 assert(expectHoldingsAsServer("stage gift, second stage").coin == coins - 100 + 600, "its price and its coins")
+-- The third stage sells twice: its first buy leaves it open with one buy left, its second
+-- sells the gift out and the cell goes; each brings its coins, fire, hero and perks.
+local cell = Native.engine.SceneObject.Find("StageGiftView/Window/Body/Stages"):GetTransform():GetChild(2):Owner()
+  :GetComponentOfType("UIStageGiftItemview")
+for buysLeft = 1, 0, -1 do
+  drive.waitFor(function() return pressable("StageBuy3") end, 5)
+  coins = HomeData.Coins()
+  drive.tap("StageBuy3")
+  drive.wait(Native.RewardDistribution.kFlySeconds + 0.5)
+  drive.waitFor(function() return inputBack() and pressable("StageBuy3") == (buysLeft > 0) end, 10)
+  drive.wait(0.5)
+  drive.screenshot(("stage_gift_third_%d_left.png"):format(buysLeft))
+  local server = expectHoldingsAsServer("stage gift, third stage, " .. buysLeft .. " left")
+  assert(server.coin == coins - 300 + 1500, "the third stage's price and its coins")
+  assert(cell._limitText:Text() == ("(%d/2)"):format(buysLeft), "the third stage's buys left")
+  assert(cell:Owner():ActiveSelf() == (buysLeft > 0), "the sold-out stage goes")
+end
 drive.back()
 drive.waitFor(function() return pressable("StageGiftButton") end, 5)
-print("shop activities: the banner and the lottery matched the server")
+-- Sold out, the gift is refused with a tip that says so: nothing is taken, and input and
+-- the back key come back.
+drive.tap("StageGiftButton")
+drive.waitFor(function() return pressable("ConfirmButton") end, 5)
+drive.wait(0.3)
+drive.screenshot("stage_gift_sold_out.png")
+assert(drive.text("Message") == "This deal has no buys left.", "the tip says the gift is sold out: "
+  .. tostring(drive.text("Message")))
+drive.tap("ConfirmButton")
+drive.waitFor(function() return drive.where("TipView") == nil and inputBack() end, 5)
+assert(Native.MobileTaskManager.Instance()._popupTaskEnable, "the back key is back")
+assert(drive.where("StageGiftView") == nil, "no popup opens")
+expectHoldingsAsServer("stage gift, sold out")
+print("shop activities: the banner, the lottery and the stage gift matched the server")

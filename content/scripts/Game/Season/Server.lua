@@ -9,9 +9,11 @@ local Server = {}
 
 local function tools() return Native.LurvikTools.Instance() end
 
--- The server's refusals that the season screens explain in their own words.
+-- The server's refusals that the season screens explain in their own words, and the
+-- sold-out offer that the shop's rows ask for.
 local REFUSALS = {
   [4104] = "reward.refused.gone",
+  [4107] = "offer.soldout",
   [4105] = "season.refused.claimed",
   [4106] = "season.refused.notreached",
   [4108] = "season.refused.premium",
