@@ -6,9 +6,9 @@
 -- gift button and sells the hero that won. The double offer starts on a return home,
 -- sells its small pack, is opened again from its home button and ends with its big
 -- pack. The device's select offer sells its hero's cards, its starter deal coins, spins
--- and a hero's cards, and the card page's free
--- hero is the advert's offer. After each step the holdings the client shows equal the
--- server's. A picture of each screen.
+-- and a hero's cards, and the card page's free hero is the advert's offer; a resting
+-- hero's play confirmation gives a copy free for an advert. After each step the holdings
+-- the client shows equal the server's. A picture of each screen.
 local pressable, inputBack = drive.pressable, drive.inputBack
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 
@@ -200,4 +200,57 @@ drive.wait(FLY)
 drive.screenshot("free_hero.png")
 drive.expectHoldingsAsServer("the free hero")
 
-print("script offers: the redeem code, grand total, tear-card, double, select offers and free hero matched the server")
+-- ---- A resting hero's free copy. Heroes the offers brought show owned on the card page;
+-- hero 104 goes into a battle, which rests it (the search is given up). Its play
+-- confirmation then offers an advert, for which the server gives a copy free and ends the
+-- rest, and the battle follows.
+local HomeData = require("Game/Home/HomeData")
+local RESTING = 104
+local function pageScript() return Native.MainPageController.Instance().CardSelectPresenter:ScriptTable() end
+local function pick(id)
+  drive.tapObject(Native.HomeUITools.Find(pageScript():FindCell(id):Owner(), "Body"))
+  drive.waitFor(function() return HomeData.ChosenCard() == id end, 3)
+end
+local function giveUpSearch()
+  drive.waitFor(function() return pressable("CancelButton") end, 10)
+  drive.wait(1)
+  drive.tap("CancelButton")
+  drive.waitFor(function() return pressable("PlayButton") and inputBack() end, 10)
+end
+local function openHeroes()
+  drive.tap("HeroButton")
+  drive.waitFor(function() return pressable("BattleButton") end, 5)
+  drive.wait(0.5)
+end
+drive.back()
+drive.waitFor(function() return pressable("HeroButton") end, 5)
+openHeroes()
+drive.screenshot("hero_page_offered.png")
+for _, id in ipairs({ 103, RESTING }) do
+  assert(pageScript():FindCell(id):IsOwned(), "hero " .. id .. " shows owned")
+end
+pick(RESTING)
+drive.tap("BattleButton")
+giveUpSearch()
+assert(HomeData.RestLeft(RESTING) > 0, "the battle rests the hero")
+openHeroes()
+pick(RESTING)
+drive.tap("BattleButton")
+drive.waitFor(function() return drive.where("CardConfirmView") ~= nil and pressable("AdButton") end, 5)
+drive.wait(0.5)
+drive.screenshot("resting_hero.png")
+local ads = Native.PersistentService.Instance()
+local adsLeft = ads:LoadAdLeft()
+held = drive.serverState().cards[RESTING]
+drive.tap("AdButton")
+drive.waitFor(function() return pressable("SuccessBtn") end, 10)
+drive.tap("SuccessBtn")
+-- The copy closes the confirmation and the hero goes into its battle.
+drive.waitFor(function() return drive.where("CardConfirmView") == nil and pressable("CancelButton") end, 10)
+assert(ads:LoadAdLeft() == adsLeft - 1, "one free play of the day is used")
+giveUpSearch()
+server = drive.expectHoldingsAsServer("the resting hero's free copy")
+assert(server.cards[RESTING] == held + 1, "the advert gives one copy")
+
+print("script offers: the redeem code, grand total, tear-card, double, select offers, free hero and free copy"
+  .. " matched the server")

@@ -292,8 +292,9 @@ function CardSelect:Open(battleType)
   self.battleType = battleType
   self.opened = true
   self.gameObject:SetActive(true)
-  self:ShowCoins()
-  for _, cell in ipairs(self.cells) do self:ShowOffer(cell) end
+  -- Heroes may have come or gone away from the page (an offer's copies, a battle's rest):
+  -- every cell reads the player's record again.
+  for _, cell in ipairs(self.cells) do self:Refresh(cell) end
   local chosen = self:FindCell(HomeData.ChosenCard())
   if chosen then self:Choose(chosen) end
   local show = Native.SignalBus.CheckMainUIShow
