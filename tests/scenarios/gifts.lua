@@ -151,7 +151,8 @@ drive.waitFor(function() return drive.where("UIAdStageReward") == nil and drive.
 local LuaGiftManager = require("Game/Common/LuaGiftManager")
 local manager = Native.GiftManager.Instance()
 local SERVER_OFFERS = {
-  { rule = 11, view = "CoinGiftView", name = "coin deal", shot = "coin_deal", price = 200, coins = 600 },
+  { rule = 11, view = "CoinGiftView", name = "coin deal", shot = "coin_deal", price = 200, coins = 600,
+    class = "UICoinGiftView", left = "1/2 left" },
   { rule = 3, view = "UISelectGiftView", name = "hero deal", shot = "hero_deal", price = 400, coins = 0, hero = 104,
     last = true },
 }
@@ -178,6 +179,12 @@ for _, deal in ipairs(SERVER_OFFERS) do
   assert(HomeData.Coins() == coins - deal.price + deal.coins, deal.name .. ": its price and coins")
   if deal.hero then assert(HomeData.OwnedCards()[deal.hero].count == held + 5, "five copies of the hero") end
   drive.expectHoldingsAsServer(deal.name)
+  if deal.left then
+    -- The buys left are told once the coin shower is over.
+    local label = Native.engine.SceneObject.Find(deal.view):GetComponentOfType(deal.class)._uIBuyLimitText
+    assert(label:Text() == deal.left, deal.name .. ": the buys left after the shower: " .. label:Text())
+    drive.screenshot(deal.shot .. "_after.png")
+  end
   if not deal.last then
     drive.back()
     drive.waitFor(function() return drive.where(deal.view) == nil and drive.inputBack() end, 5)
