@@ -152,5 +152,23 @@ TEST_F(LayoutGroupTest, FitterSizesToNestedContentInOneRebuild) {
   ExpectNear(row->Size(), {300, 70});
 }
 
+TEST_F(LayoutGroupTest, AChildGoneAndAnotherComeInOneStepAreLaidOutAtTheStepsEnd) {
+  // A list that keeps its length: the oldest row goes as a new one comes.
+  auto column = Box({300, 400});
+  auto group = column->Owner().AddComponent<VerticalLayoutGroup>();
+  group->childForceExpandHeight = false;
+  auto a = Child(column, 10, 50);
+  auto b = Child(column, 10, 50);
+  auto c = Child(column, 10, 50);
+  group->LateUpdate();
+  ExpectNear(Inset(c), {0, 100});
+  a->Owner().DestroyNow();
+  auto d = Child(column, 10, 50);
+  group->LateUpdate();
+  ExpectNear(Inset(b), {0, 0});
+  ExpectNear(Inset(c), {0, 50});
+  ExpectNear(Inset(d), {0, 100});
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -19,9 +19,12 @@ std::vector<Ref<RectTransform>> LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::LateUpdate() {
-  std::size_t children = LayoutChildren().size();
-  if (!_dirty && children == _lastChildren) return;
-  _lastChildren = children;
+  auto children = LayoutChildren();
+  bool same = children.size() == _lastChildren.size();
+  for (std::size_t i = 0; same && i < children.size(); ++i)
+    same = _lastChildren[i].Raw() == children[i].Get();
+  if (!_dirty && same) return;
+  _lastChildren.assign(children.begin(), children.end());
   auto rect = GetRectTransform();
   if (rect) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   _dirty = false;

@@ -1,7 +1,8 @@
 // Layout groups place their active children inside their padding: in a row, a
 // column or a grid. A group is an element too: its sizes are what its children
-// need, so groups nest. They rebuild when marked dirty, at the end of the step,
-// or at once through `LayoutRebuilder::ForceRebuildLayoutImmediate`.
+// need, so groups nest. They rebuild when marked dirty or when the children that
+// take part changed (one gone and another come in the same step too), at the end
+// of the step, or at once through `LayoutRebuilder::ForceRebuildLayoutImmediate`.
 #pragma once
 
 #include <vector>
@@ -64,7 +65,8 @@ class LayoutGroup : public UiBehaviour, public ILayoutElement, public ILayoutCon
  private:
   float _min[2] = {0, 0}, _preferred[2] = {0, 0}, _flexible[2] = {0, 0};
   bool _dirty = true;
-  std::size_t _lastChildren = 0;
+  /// The children of the last rebuild, in order; a destroyed one tests false.
+  std::vector<Weak<RectTransform>> _lastChildren;
 };
 
 /// A row (horizontal) or column (vertical) of children.
