@@ -366,6 +366,19 @@ void LoadServices(lua_State* L, const std::filesystem::path& dir) {
   lua_setfield(L, LUA_REGISTRYINDEX, kServicesKey);
 }
 
+/// Pushes the handlers' library module `module`, as their `require` loads it, and its field
+/// `field` above it, or empties the stack and returns false when the module does not load
+/// or the field is not of `type`.
+bool PushLibraryField(lua_State* L, const char* module, const char* field, int type) {
+  lua_getglobal(L, "require");
+  lua_pushstring(L, module);
+  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_istable(L, -1) || lua_getfield(L, -1, field) != type) {
+    lua_settop(L, 0);
+    return false;
+  }
+  return true;
+}
+
 /// Pushes the handler function, or returns false with the stack as it was.
 bool PushHandler(lua_State* L, std::string_view service, std::string_view method) {
   lua_getfield(L, LUA_REGISTRYINDEX, kServicesKey);
@@ -457,12 +470,8 @@ void HandlerScripts::Seed(std::uint64_t seed) { _lua->random.seed(seed); }
 
 void HandlerScripts::HoldCups() {
   lua_State* L = _lua->L;
-  lua_getglobal(L, "require");
-  lua_pushstring(L, "rules");
-  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_istable(L, -1) || lua_getfield(L, -1, "settle") != LUA_TTABLE) {
-    lua_settop(L, 0);
+  if (!PushLibraryField(L, "rules", "settle", LUA_TTABLE))
     throw ScriptLoadError("the rules have no settlement to hold the cups of");
-  }
   for (const char* field : {"winCups", "loseCups"}) {
     lua_pushinteger(L, 0);
     lua_setfield(L, -2, field);
@@ -476,12 +485,8 @@ void HandlerScripts::LeaveRewards(std::string_view entriesJson) {
   if (error) throw ScriptLoadError("the rewards are not JSON: " + error.message());
   if (!entries.is_array()) throw ScriptLoadError("the rewards must be a list");
   lua_State* L = _lua->L;
-  lua_getglobal(L, "require");
-  lua_pushstring(L, "leftrewards");
-  if (lua_pcall(L, 1, 1, 0) != LUA_OK || !lua_istable(L, -1) || lua_getfield(L, -1, "set") != LUA_TFUNCTION) {
-    lua_settop(L, 0);
+  if (!PushLibraryField(L, "leftrewards", "set", LUA_TFUNCTION))
     throw ScriptLoadError("the handlers have no rewards to leave");
-  }
   lua_pushcfunction(L, [](lua_State* L) {
     PushJson(L, *static_cast<const json::value*>(lua_touserdata(L, 1)), 0);
     return 1;

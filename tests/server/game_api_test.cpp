@@ -460,6 +460,13 @@ class GoodsTest : public GameApiTest {
   std::int64_t Coins(const std::string& token) {
     return Post("/UserService/getUserBasicInfo", "{}", token).Data().at("team").at("coin").as_int64();
   }
+  /// The record of activity `id` in the account's activity list; empty while none runs.
+  json::object Activity(const std::string& token, std::int64_t id) {
+    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
+    for (const auto& record : answer.Data().at("activityList").as_array())
+      if (record.at("activityId").as_int64() == id) return record.as_object();
+    return {};
+  }
   /// Starts and wins `count` robot battles with card 101, 100 coins each.
   void WinRobotBattles(const std::string& token, int count) {
     for (int battle = 0; battle < count; ++battle) {
@@ -661,10 +668,8 @@ TEST_F(GoodsTest, TheMonthCardGivesItsPrizeOnceAUtcDayWhileItRuns) {
 TEST_F(GoodsTest, TheCardSelectActivitySellsItsHeroCopiesWithinItsLimit) {
   const std::string token = Login();
   auto activity = [&] {
-    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
-    for (const auto& record : answer.Data().at("activityList").as_array())
-      if (record.at("activityId").as_int64() == 12) return record.at("activityInfo").as_object();
-    return json::object{};
+    const json::object record = Activity(token, 12);
+    return record.empty() ? record : record.at("activityInfo").as_object();
   };
   ASSERT_FALSE(activity().empty());
   EXPECT_EQ(activity().at("giftId").as_int64(), 7104);
@@ -683,12 +688,7 @@ TEST_F(GoodsTest, TheCardSelectActivitySellsItsHeroCopiesWithinItsLimit) {
 TEST_F(GoodsTest, TheOnFireDealRunsThroughTheDayForAPlayerWithFireUntilSoldOut) {
   constexpr std::int64_t kDay = 86'400'000;
   const std::string token = Login();
-  auto deal = [&]() -> json::object {
-    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
-    for (const auto& record : answer.Data().at("activityList").as_array())
-      if (record.at("activityId").as_int64() == 8) return record.as_object();
-    return {};
-  };
+  auto deal = [&] { return Activity(token, 8); };
   EXPECT_TRUE(deal().empty()) << "no fire, no deal";
   ASSERT_EQ(Post("/MatchService/buyGoods", R"({"type":10005,"id":7202})", token).Code(), 200)
       << "fire bought";
@@ -715,12 +715,7 @@ TEST_F(GoodsTest, TheOnFireDealRunsThroughTheDayForAPlayerWithFireUntilSoldOut) 
 TEST_F(GoodsTest, TheReturningPlayersPackRunsForTwoDaysFromAReturnAfterThreeDaysAway) {
   constexpr std::int64_t kDay = 86'400'000;
   const std::string token = Login();
-  auto pack = [&]() -> json::object {
-    const Answer answer = Post("/MatchActivityService/getActivityInfo", "{}", token);
-    for (const auto& record : answer.Data().at("activityList").as_array())
-      if (record.at("activityId").as_int64() == 11) return record.as_object();
-    return {};
-  };
+  auto pack = [&] { return Activity(token, 11); };
   _now += 4 * kDay;
   EXPECT_TRUE(pack().empty()) << "a player who never played is not back";
   WinRobotBattles(token, 1);
