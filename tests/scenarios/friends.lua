@@ -20,8 +20,7 @@ for _, member in ipairs(invites.FriendsList) do ranked[member.uid] = member end
 assert(ranked[ann.uid] and ranked[ann.uid].nickname == TYPED, "the ranking names Ann as she typed it")
 
 local function friendPage()
-  local found = Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
-    "FriendPagePresenter")
+  local found = drive.homePart("FriendPagePresenter")
   return found and found:GetComponentOfType("UIFriendPageView")
 end
 
@@ -76,15 +75,8 @@ end
 
 -- The Invite button's popup: the player's own code, then Ann's code typed with
 -- spaces around it and redeemed, then the second prize claimed.
-local function invitePopup()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
-    "InviteFriendsView")
-end
-local function textAt(root, path)
-  local found = Native.HomeUITools.Find(root, path)
-  local label = found and found:GetComponentOfType("UiText")
-  return label and label:Text()
-end
+local function invitePopup() return drive.homePart("InviteFriendsView") end
+local textAt = drive.textAt
 local BODY = "Dialog/Window/Body/"
 
 drive.tap("InviteButton")

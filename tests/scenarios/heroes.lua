@@ -109,12 +109,7 @@ end
 
 -- Given up: the battle ends and its result shows.
 Native.SignalBus.OnSurrender()
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 drive.waitFor(function() return pressable("Ok") end, 30)
 assert(not cards.UserRole:GetIsSkillActivating() and not cards.OpRole:GetIsSkillActivating(),
   "no skill outlives the battle")

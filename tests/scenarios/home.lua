@@ -1,12 +1,7 @@
 -- From a fresh start to a battle by taps: log in, reach the home page, visit each tab
 -- with the tab bar, switch the music off in the settings, choose another hero on the
 -- card select page and press Battle. Pictures of each tab and of the hero page.
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
 if pressable("AgreeButton") then drive.tap("AgreeButton") end
 

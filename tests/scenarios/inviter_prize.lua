@@ -12,10 +12,7 @@ local friend = drive.loginAs("invited-friend")
 local filled = drive.postAs(friend.token, "/InviteFriend/fillInvite", { inviterCode = ownCode })
 assert(filled.productModel, "the friend entered the code")
 
-local function popup()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(),
-    "InviteFriendsView")
-end
+local function popup() return drive.homePart("InviteFriendsView") end
 local function shown(path)
   local found = popup() and Native.HomeUITools.Find(popup(), BODY .. path)
   return found ~= nil and found:ActiveInHierarchy()

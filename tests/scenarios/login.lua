@@ -2,12 +2,7 @@
 -- and one server, the second start finds the same account.
 -- luacheck: read globals DataPath
 -- The privacy panel asks on the first start only.
-local function asksForAgreement()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "AgreeButton" then return true end
-  end
-  return false
-end
+local function asksForAgreement() return drive.pressable("AgreeButton") end
 drive.waitFor(function()
   return asksForAgreement() or package.loaded["Game/Login"] ~= nil
 end, 3)

@@ -7,12 +7,7 @@
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 local tutorial = Native.TutorialManager.Instance()
 local Track, Step = Native.TutorialTrack, Native.TutorialType
 

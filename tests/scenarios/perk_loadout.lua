@@ -7,25 +7,11 @@
 -- The loadout opens from this many best cups; a new account has none.
 Native.Defines.Val.PerksViewUnlockCup = 0 -- luacheck: ignore 122
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable, held, inputBack = drive.pressable, drive.heldPerk, drive.inputBack
 local Preferences = Native.engine.Preferences
 local HomeData = require("Game/Home/HomeData")
-local function held(id)
-  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
-    if item.id == id then return item.count end
-  end
-  return 0
-end
 local function coins()
   return Native.HttpService.Instance().LoginResult.team.coin
-end
-local function inputBack()
-  return Native.engine.EventSystem.PointerInputEnabled()
 end
 
 drive.home()

@@ -3,14 +3,8 @@
 -- the player's own moves are swiped on the board. Then an own turn runs out of time, the
 -- battle is played to its end and the result leads home. Pictures of the search and of
 -- the battle's stages: start, mid-turn, turn banner, time-up and result.
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
-if pressable("AgreeButton") then drive.tap("AgreeButton") end
+local pressable = drive.pressable
+drive.reachHome()
 drive.waitFor(function() return pressable("PlayButton") end, 20)
 drive.wait(1)
 drive.tap("PlayButton")
@@ -88,12 +82,7 @@ assert(Native.BattleInfo.UserInfo.Step == turnSteps, "no move was made in the ti
 
 -- The rest of the battle, to the result screen and home again.
 local result = drive.finishBattle({ stay = true })
-drive.waitFor(function()
-  for _, name in ipairs(drive.buttons()) do
-    if name == "Ok" then return true end
-  end
-  return false
-end, 30)
+drive.waitFor(function() return pressable("Ok") end, 30)
 drive.wait(0.5)
 drive.screenshot("play_result.png")
 Native.PLDebug.Log(("play: battle over %d to %d"):format(result.myScore, result.opponentScore))

@@ -6,17 +6,7 @@
 -- popup and the language screen open from the settings.
 drive.home()
 
-local function part(name)
-  local home = Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
-  return Native.HomeUITools.Find(home, name)
-end
-
---- The text under `root` at `path`, or nil.
-local function textAt(root, path)
-  local object = root and Native.HomeUITools.Find(root, path)
-  local text = object and object:GetComponentOfType("UiText")
-  return text and text:Text()
-end
+local part, textAt = drive.homePart, drive.textAt
 
 local function cardName()
   return textAt(part("PlayerInfoView"), "Card/Window/Body/Name")

@@ -6,7 +6,7 @@
 drive.home()
 
 local function rankView()
-  local found = Native.HomeUITools.Find(Native.MainPageController.Instance().MainPageTsfm:GetSceneObject(), "RankView")
+  local found = drive.homePart("RankView")
   return found and found:GetComponentOfType("UIRankView")
 end
 

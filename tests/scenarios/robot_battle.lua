@@ -68,12 +68,7 @@ drive.screenshot("robot_battle_over.png")
 Native.PLDebug.Log(("robot battle: %d to %d"):format(info.UserInfo.Score, info.OpInfo.Score))
 
 -- The result screen's button leads home: the battle scene goes, the home page comes back.
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 drive.waitFor(function() return pressable("Ok") end, 20)
 drive.wait(0.5)
 drive.screenshot("robot_battle_result.png")

@@ -15,16 +15,7 @@ local LuaGiftManager = require("Game/Common/LuaGiftManager")
 local TEAR_RULE = 7 -- the server's tear-card rule for hero 104
 local FLY = Native.RewardDistribution.kFlySeconds + 0.6
 
-local function part(name)
-  local home = Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
-  return Native.HomeUITools.Find(home, name)
-end
-
-local function textAt(root, path)
-  local object = root and Native.HomeUITools.Find(root, path)
-  local text = object and object:GetComponentOfType("UiText")
-  return text and text:Text()
-end
+local part, textAt = drive.homePart, drive.textAt
 
 drive.home()
 drive.expectHoldingsAsServer("the start")

@@ -2,15 +2,7 @@
 -- a running clock, no opponent answers, the robot fallback asks the server for a robot
 -- battle, the battle records are filled from its start record, the roll settles on the
 -- robot, and the battle scene opens. Pictures of the search and of the settled roll.
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-drive.waitFor(function() return pressable("AgreeButton") or package.loaded["Game/Home/HomeEntry"] ~= nil end, 5)
-if pressable("AgreeButton") then drive.tap("AgreeButton") end
-drive.homeStarted(20)
+drive.reachHome()
 
 -- The starting hero and the two free perks, as the home page's loadout leaves them.
 local net = Native.NetService.Instance()

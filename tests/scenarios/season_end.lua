@@ -13,17 +13,6 @@ local function now() return Native.LurvikTools.Instance():GetTimeStamp(false) en
 
 local function popup() return Native.engine.SceneObject.Find("Season") end
 
---- Whether a label under `object` reads `text`.
-local function says(object, text)
-  local label = object:GetComponentOfType("UiText")
-  if label and label:Text() == text then return true end
-  local transform = object:GetTransform()
-  for i = 0, transform:ChildCount() - 1 do
-    if says(transform:GetChild(i):GetSceneObject(), text) then return true end
-  end
-  return false
-end
-
 drive.home()
 drive.expectMissingBattleArt()
 drive.battle({ seed = 7 })
@@ -76,7 +65,7 @@ popup():GetComponentOfType("UISeasonEndView"):ScriptTable():Collect()
 drive.waitFor(function() return pressable("ConfirmButton") end, 10)
 drive.wait(0.5)
 drive.screenshot("season_end_refused.png")
-assert(says(Native.engine.SceneObject.Find("TipView"), "Collected already"), "the refusal says why")
+assert(drive.says(Native.engine.SceneObject.Find("TipView"), "Collected already"), "the refusal says why")
 drive.tap("ConfirmButton")
 drive.waitFor(function() return drive.where("ConfirmButton") == nil and inputBack() end, 5)
 assert(HomeData.Coins() == server.coin, "a refused collect grants nothing")

@@ -3,36 +3,14 @@
 -- claimed; a small pack of a perk is bought in the pack panel, and the big pack, which
 -- the coins left do not cover, is refused there. After each step the holdings the
 -- client shows equal the server's. A picture of each screen.
-local json = require("rapidjson")
 local HomeData = require("Game/Home/HomeData")
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
-local function inputBack() return Native.engine.EventSystem.PointerInputEnabled() end
-local function held(id)
-  for _, item in ipairs(HomeData.initInfo and HomeData.initInfo.item or {}) do
-    if item.id == id then return item.count end
-  end
-  return 0
-end
+local pressable, inputBack, held = drive.pressable, drive.inputBack, drive.heldPerk
 
+--- The server's coins and the start record it keeps (`init`).
 local function server()
-  local state
-  local function post(path, onDone)
-    Native.LibHttpUtil.Create():Post(Native.Defines.HttpVal.Uri .. path, "{}", nil, function(text)
-      local data = json.decode(text)
-      onDone(data.data or data)
-    end, function() error("the server did not answer " .. path) end, Native.PostRetryType.TipRetry)
-  end
-  post("/UserService/getUserBasicInfo", function(info)
-    post("/UserService/loginSync", function(sync) state = { coin = info.team.coin, init = sync.initInfo } end)
-  end)
-  drive.waitFor(function() return state ~= nil end, 10)
-  return state
+  return { coin = drive.post("/UserService/getUserBasicInfo").team.coin,
+    init = drive.post("/UserService/loginSync").initInfo }
 end
 
 local reach = drive.reachInShop

@@ -3,9 +3,7 @@
 -- runs the updater and then the game script, which keeps both configurations.
 drive.agree(2)
 drive.wait(0.2)
-for _, name in ipairs(drive.buttons()) do
-  assert(name ~= "AgreeButton", "the privacy panel closes on agree")
-end
+assert(not drive.pressable("AgreeButton"), "the privacy panel closes on agree")
 
 drive.waitFor(function()
   local launcher = package.loaded["Game/Launcher"]
@@ -16,9 +14,7 @@ assert(launcher.appConfig.resource_version == "1.0.0", "the game script gets the
 assert(launcher.serverConfig.server ~= nil, "and the updater's server configuration")
 -- The server offers the version this build is: no update prompt.
 assert(launcher.serverConfig.app_version == "1.0.0", "the server says which app version it offers")
-for _, name in ipairs(drive.buttons()) do
-  assert(name ~= "LaterButton", "no update prompt for the version on offer")
-end
+assert(not drive.pressable("LaterButton"), "no update prompt for the version on offer")
 
 -- The run's log file: what the start wrote reaches it within the saver's pass, scrambled
 -- on disk and readable once decoded.

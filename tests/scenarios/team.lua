@@ -16,30 +16,9 @@ for _, line in ipairs({ "team help card = ", "Ask To Server" }) do drive.expectE
 drive.home()
 local service = Native.HttpService.Instance()
 
-local function home()
-  return Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
-end
-local function page()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
-end
-local function shown(path)
-  local found = Native.HomeUITools.Find(page(), path)
-  return found ~= nil and found:ActiveInHierarchy()
-end
-local function textAt(root, path)
-  local object = root and Native.HomeUITools.Find(root, path)
-  local text = object and object:GetComponentOfType("UiText")
-  return text and text:Text()
-end
-local function input(path)
-  return Native.HomeUITools.Find(page(), path):GetComponentOfType("InputField")
-end
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local teamPage = drive.tabPage("TeamPage")
+local shown, input = teamPage.shown, teamPage.input
+local textAt, pressable = drive.textAt, drive.pressable
 
 drive.tap("TeamButton")
 drive.wait(0.6)
@@ -67,7 +46,7 @@ local coins = service.LoginResult.team.coin
 drive.tap("FoundButton")
 drive.waitFor(function() return TeamScreens.OwnTid() ~= 0 and shown("Chat") end, 5)
 assert(service.LoginResult.team.coin == coins - TeamScreens.CREATE_COINS, "founding cost its coins")
-drive.waitFor(function() return textAt(page(), "Chat/ChatList/Header/Body/TeamName") == typed end, 5)
+drive.waitFor(function() return teamPage.text("Chat/ChatList/Header/Body/TeamName") == typed end, 5)
 assert(service.TeamInfo.t_icon == "flag4", "the chosen emblem is the team's")
 
 -- The chat: a line comes back from the room as typed.
@@ -76,14 +55,14 @@ local line = '<color=red>hi</color> "all" 🎉'
 input("Chat/ChatList/MsgInput"):SetText(line)
 drive.tap("SendButton")
 local content = "Chat/ChatList/Messages/Body/Viewport/Content"
-drive.waitForReply(function() return textAt(page(), content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
+drive.waitForReply(function() return teamPage.text(content .. "/SelfMsgCopy/Bubble/Msg") == line end, 5)
 drive.screenshot("team_chat.png")
 
 -- A dropped link comes back by itself: the chat script starts the reconnect check,
 -- the link rejoins the room, and a line typed while it was down goes then.
 local chatLink = Native.ChatService.Instance()
 local function ownLineShown(text)
-  local lines = Native.HomeUITools.Find(page(), content):GetTransform()
+  local lines = teamPage.find(content):GetTransform()
   for i = 0, lines:ChildCount() - 1 do
     local row = lines:GetChild(i):Owner()
     if row:Name() == "SelfMsgCopy" and textAt(row, "Bubble/Msg") == text then return true end
@@ -115,17 +94,17 @@ drive.waitForReply(function() return ownLineShown(restarted) end, 5)
 -- Asking for a card: the picker shows the offer, a pick asks and the chat shows the row.
 drive.tap("AskButton")
 local function offerShown()
-  local picker = Native.HomeUITools.Find(home(), "UITeamHelpChooseCardView")
+  local picker = drive.homePart("UITeamHelpChooseCardView")
   return picker ~= nil and Native.HomeUITools.Find(picker, "Window/Body/Cards"):ActiveSelf()
 end
 drive.waitFor(offerShown, 5)
 drive.wait(0.3)
 drive.screenshot("team_ask_card.png")
 drive.tap("Card1")
-drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
+drive.waitFor(function() return teamPage.find(content .. "/HelpRowCopy") ~= nil end, 5)
 drive.wait(0.3)
 drive.screenshot("team_help_row.png")
-local chat = Native.HomeUITools.Find(page(), "Chat/ChatList"):GetComponentOfType("UITeamChatListView"):ScriptTable()
+local chat = teamPage.find("Chat/ChatList"):GetComponentOfType("UITeamChatListView"):ScriptTable()
 
 -- A help the room told of but the server never had (a peer's stale line) shows Collect;
 -- its collect is refused: the tip says so, nothing is taken, Collect goes, and input
@@ -140,16 +119,7 @@ drive.tap("CollectButton")
 drive.waitFor(function() return pressable("ConfirmButton") end, 10)
 drive.wait(0.3)
 drive.screenshot("team_collect_refused.png")
-local function says(object, text)
-  local label = object:GetComponentOfType("UiText")
-  if label and label:Text() == text then return true end
-  local transform = object:GetTransform()
-  for i = 0, transform:ChildCount() - 1 do
-    if says(transform:GetChild(i):GetSceneObject(), text) then return true end
-  end
-  return false
-end
-assert(says(Native.engine.SceneObject.Find("TipView"), "Nothing to collect"), "the refusal says why")
+assert(drive.says(Native.engine.SceneObject.Find("TipView"), "Nothing to collect"), "the refusal says why")
 drive.tap("ConfirmButton")
 drive.waitFor(function() return drive.where("ConfirmButton") == nil and drive.inputBack() end, 5)
 assert(Native.MobileTaskManager.Instance()._popupTaskEnable, "the back key is back")
@@ -158,14 +128,14 @@ drive.expectHoldingsAsServer("a refused collect")
 
 -- The server keeps the open request: a chat that has not heard it in the room (here
 -- its rows are gone, as on a later start) shows it again, once.
-Native.HomeUITools.Find(page(), content .. "/HelpRowCopy"):DestroyNow()
+teamPage.find(content .. "/HelpRowCopy"):DestroyNow()
 chat.helpRows = {}
 chat:LoadOpenHelps()
-drive.waitFor(function() return Native.HomeUITools.Find(page(), content .. "/HelpRowCopy") ~= nil end, 5)
+drive.waitFor(function() return teamPage.find(content .. "/HelpRowCopy") ~= nil end, 5)
 chat:LoadOpenHelps()
 drive.wait(0.5)
 local rows = 0
-local list = Native.HomeUITools.Find(page(), content):GetTransform()
+local list = teamPage.find(content):GetTransform()
 for i = 0, list:ChildCount() - 1 do
   if list:GetChild(i):GetSceneObject():Name() == "HelpRowCopy" then rows = rows + 1 end
 end
@@ -177,7 +147,7 @@ assert(not shown(content .. "/HelpRowCopy/HelpButton"), "the player's own reques
 -- anything else left empty.
 chat:OnMessage('{"type":2,"uid":"mate-1","nick":42,"msg":{"x":1}}')
 chat:OnMessage('{"type":10,"uid":"mate-2","data":{"cardId":101,"nickName":7}}')
-local other = Native.HomeUITools.Find(page(), content .. "/OtherMsgCopy")
+local other = teamPage.find(content .. "/OtherMsgCopy")
 assert(other and textAt(other, "Bubble/Nick") == "42" and textAt(other, "Bubble/Msg") == "", "a misfit line shows")
 local mateHelp = chat.helpRows["mate-2"]
 assert(mateHelp and textAt(mateHelp.row, "Nick") == "7", "a misfit help request shows")
@@ -185,16 +155,16 @@ assert(mateHelp and textAt(mateHelp.row, "Nick") == "7", "a misfit help request 
 -- The member list: the player alone, as the founder.
 drive.tap("MembersButton")
 local mate = "Chat/ChatList/Members/Body/List/Body/Viewport/Content/MateRowCopy"
-drive.waitFor(function() return textAt(page(), mate .. "/Nick") == service.LoginResult.nickName end, 5)
-assert(textAt(page(), mate .. "/Role") == "Founder", "the player founded the team")
-assert(textAt(page(), mate .. "/Helps") == "0 sent", "no helps sent yet")
+drive.waitFor(function() return teamPage.text(mate .. "/Nick") == service.LoginResult.nickName end, 5)
+assert(teamPage.text(mate .. "/Role") == "Founder", "the player founded the team")
+assert(teamPage.text(mate .. "/Helps") == "0 sent", "no helps sent yet")
 drive.screenshot("team_members.png")
 drive.tap("MembersCloseButton")
 drive.waitFor(function() return not shown("Chat/ChatList/Members") end, 3)
 
 -- The team's card, and leaving after the confirmation.
 drive.tap("InfoButton")
-local card = function() return Native.HomeUITools.Find(home(), "JoinOrLeaveTeam") end
+local card = function() return drive.homePart("JoinOrLeaveTeam") end
 drive.waitFor(function() return card() ~= nil and pressable("LeaveButton") end, 5)
 assert(textAt(card(), "Card/Window/Body/Name") == typed, "the card shows the name as typed")
 drive.wait(0.3)
@@ -205,7 +175,7 @@ drive.tap("SureLeaveButton")
 drive.waitFor(function() return card() == nil end, 5)
 assert(TeamScreens.OwnTid() == 0 and service.LoginResult.team.t_level == 0, "the login forgot the team")
 drive.waitFor(function() return shown("Teams") end, 3)
-drive.waitFor(function() return textAt(page(), "Teams/TeamList/List/Body/Viewport/Content/Row/Name") == nil end, 5)
+drive.waitFor(function() return teamPage.text("Teams/TeamList/List/Body/Viewport/Content/Row/Name") == nil end, 5)
 drive.screenshot("team_left.png")
 
 -- The server's refusals read in words, a code it never sends in the general ones.

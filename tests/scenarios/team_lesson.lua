@@ -10,13 +10,7 @@ local backKey = Native.MobileTaskManager.Instance()
 local Preferences = Native.engine.Preferences
 local UNLOCK_KEY = Native.Defines.NameVal.UnlockTeam
 
-local function teamPage()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
-end
-local function shown(path)
-  local found = Native.HomeUITools.Find(teamPage(), path)
-  return found ~= nil and found:ActiveInHierarchy()
-end
+local shown = drive.tabPage("TeamPage").shown
 
 --- A step that a touch anywhere passes: its picture, then the touch.
 local function touchStep(picture, step)

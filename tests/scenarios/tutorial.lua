@@ -6,12 +6,7 @@
 -- played the same way and its result leads to the home page. A tap beside the hand's
 -- target moves nothing. Pictures of the welcome, the hand on the board and on the card
 -- page, a tip, and the home page at the end.
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 drive.firstRun()
 
 local level = drive.tutorialLevel

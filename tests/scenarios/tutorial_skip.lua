@@ -4,12 +4,7 @@
 -- again. Pictures of the skip button and of the home page after it.
 drive.firstRun()
 
-local function pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+local pressable = drive.pressable
 local level = drive.tutorialLevel
 local function battle() return Native.Match3Controller.Instance() end
 

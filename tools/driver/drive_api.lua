@@ -322,6 +322,14 @@ function drive.home(options)
   end, 10)
 end
 
+--- The part at `path` under the home page (its popups among them), shown or not; nil when
+--- there is none or no home page is up.
+function drive.homePart(path)
+  local controller = homeController()
+  local home = controller and controller.MainPageTsfm
+  return home and Native.HomeUITools.Find(home:GetSceneObject(), path)
+end
+
 --- The text the part at `path` under `root` shows; nil when `root`, the part or its text
 --- is missing.
 function drive.textAt(root, path)
@@ -330,10 +338,22 @@ function drive.textAt(root, path)
   return text and text:Text()
 end
 
+--- Whether `object` or a part anywhere under it shows exactly `text`.
+function drive.says(object, text)
+  local label = object:GetComponentOfType("UiText")
+  if label and label:Text() == text then return true end
+  local transform = object:GetTransform()
+  for i = 0, transform:ChildCount() - 1 do
+    if drive.says(transform:GetChild(i):GetSceneObject(), text) then return true end
+  end
+  return false
+end
+
 --- One of the home page's tab pages (`name`: "TeamPage", "TournamentPage", ...), for a
 --- scenario on that tab, which asks after its parts by their paths under it every step:
 --- `page()` the page (nil off the home page), `find(path)` the part shown or not,
---- `shown(path)` whether it is there and active, `text(path)` the text it shows.
+--- `shown(path)` whether it is there and active, `text(path)` the text it shows,
+--- `input(path)` its input field (an error when there is none).
 function drive.tabPage(name)
   local tab = {}
   function tab.page()
@@ -350,6 +370,11 @@ function drive.tabPage(name)
     return found ~= nil and found:ActiveInHierarchy()
   end
   function tab.text(path) return drive.textAt(tab.page(), path) end
+  function tab.input(path)
+    local found = tab.find(path)
+    local field = found and found:GetComponentOfType("InputField")
+    return field or error("no input field at " .. name .. "/" .. path, 2)
+  end
   return tab
 end
 

@@ -17,42 +17,19 @@ Pair.NAMES = { founder = '<b>Fay</b> "F"🦊', joiner = "Jo <i>'J'</i> 🐝" }
 -- The chat lines by which each side tells the other that a step of its own is done.
 Pair.RENAMED, Pair.REDEEMED, Pair.CODE_LINE = "renamed", "code redeemed", "my invite code: "
 
-function Pair.page()
-  return Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
-end
+-- The team tab's parts by their paths under it.
+local teamPage = drive.tabPage("TeamPage")
+Pair.page, Pair.shown = teamPage.page, teamPage.shown
+Pair.textAt, Pair.pressable = drive.textAt, drive.pressable
 
-function Pair.home()
-  return Native.MainPageController.Instance().MainPageTsfm:GetSceneObject()
-end
-
-function Pair.shown(path)
-  local found = Native.HomeUITools.Find(Pair.page(), path)
-  return found ~= nil and found:ActiveInHierarchy()
-end
-
-function Pair.textAt(root, path)
-  local object = root and Native.HomeUITools.Find(root, path)
-  local text = object and object:GetComponentOfType("UiText")
-  return text and text:Text()
-end
-
-function Pair.type(path, text)
-  Native.HomeUITools.Find(Pair.page(), path):GetComponentOfType("InputField"):SetText(text)
-end
-
-function Pair.pressable(name)
-  for _, button in ipairs(drive.buttons()) do
-    if button == name then return true end
-  end
-  return false
-end
+function Pair.type(path, text) teamPage.input(path):SetText(text) end
 
 Pair.CONTENT = "Chat/ChatList/Messages/Body/Viewport/Content"
 
 --- The text of the other side's first chat line that `accept(text)` takes, or nil;
 --- with `nick`, only of a line under that sender's name.
 local function heardLine(accept, nick)
-  local content = Native.HomeUITools.Find(Pair.page(), Pair.CONTENT)
+  local content = teamPage.find(Pair.CONTENT)
   local transform = content:GetTransform()
   for i = 0, transform:ChildCount() - 1 do
     local row = transform:GetChild(i):GetSceneObject()
@@ -102,9 +79,7 @@ function Pair.expect(side, moment, fn, seconds)
 end
 
 --- A view the home page opened over its pages, by its layout's name, or nil.
-function Pair.view(name)
-  return Native.HomeUITools.Find(Pair.home(), name)
-end
+Pair.view = drive.homePart
 
 --- To a tab of the bottom bar ("HomeButton", "TeamButton"), once the pager slid it in.
 function Pair.tab(button)

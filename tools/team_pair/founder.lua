@@ -21,7 +21,7 @@ drive.screenshot("pair_founder_chat.png")
 
 drive.tap("AskButton")
 drive.waitForReply(function()
-  local picker = Native.HomeUITools.Find(Pair.home(), "UITeamHelpChooseCardView")
+  local picker = Pair.view("UITeamHelpChooseCardView")
   return picker ~= nil and Native.HomeUITools.Find(picker, "Window/Body/Cards"):ActiveSelf()
 end, 20)
 drive.tap("Card1")

@@ -19,7 +19,7 @@ drive.tap("Row")
 drive.waitForReply(function() return Pair.pressable("JoinButton") end, 10)
 drive.tap("JoinButton")
 drive.waitForReply(function() return Pair.shown("Chat") end, 20)
-drive.waitFor(function() return Native.HomeUITools.Find(Pair.home(), "JoinOrLeaveTeam") == nil end, 5)
+drive.waitFor(function() return Pair.view("JoinOrLeaveTeam") == nil end, 5)
 
 Pair.say("hello from the joiner")
 drive.waitForReply(function() return Pair.heard("welcome <3") end, 240)

@@ -24,16 +24,8 @@ function Tour.pressable(name) return drive.pressable(name) end
 
 function Tour.find(name) return Native.engine.SceneObject.Find(name) end
 
-function Tour.home()
-  local controller = Native.MainPageController.Instance()
-  return controller and controller.MainPageTsfm:GetSceneObject()
-end
-
 --- The object at `path` under the home page, hidden or not; nil when there is none.
-function Tour.part(path)
-  local home = Tour.home()
-  return home and Native.HomeUITools.Find(home, path)
-end
+Tour.part = drive.homePart
 
 --- Waits until `what` (a function, or the name of an object that must be there) holds.
 function Tour.waitFor(what, seconds)

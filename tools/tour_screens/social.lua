@@ -51,15 +51,9 @@ stop("invite", function()
 end)
 
 local TeamScreens = require("Game/Team/TeamScreens")
-local function shown(path)
-  local page = Native.HomeUITools.Find(Native.MainPageController.Instance().MainUI, "Pages/MainPanel/TeamPage")
-  local found = page and Native.HomeUITools.Find(page, path)
-  return found ~= nil and found:ActiveInHierarchy(), found
-end
-local function typeInto(path, text)
-  local _, found = shown(path)
-  found:GetComponentOfType("InputField"):SetText(text)
-end
+local teamPage = drive.tabPage("TeamPage")
+local shown = teamPage.shown
+local function typeInto(path, text) teamPage.input(path):SetText(text) end
 
 stop("teams", function()
   -- Teams open from a count of best cups a new player lacks.
