@@ -33,20 +33,31 @@ local function action(name, text, color, x)
     rect = kit.rect({ 0.5, 0 }, { x, spacing.l }, { 340, 120 }, { 0.5, 0 }) })
 end
 
-local confirm = kit.panel({
+-- The leave confirmation: a small window of its own over the card, which the dimmed
+-- screen under it keeps from taps until Leave or Stay is pressed.
+local confirm = {
   name = "SureLeave",
   active = false,
-  rect = kit.rect("fill", { 0, 0 }, { -2 * spacing.l, -2 * spacing.l }),
-  color = palette.surface,
+  rect = kit.rect("fill"),
+  image = { color = palette.dim },
   children = {
-    kit.label({ name = "Question", text = "Leave this team? Your helps this week stay with it.",
-      size = font.body, rect = kit.rect({ 0.5, 0.5 }, { 0, 120 }, { 700, 240 }) }),
-    kit.button({ name = "SureLeaveButton", text = "Leave", color = palette.danger,
-      rect = kit.rect({ 0.5, 0.5 }, { -190, -140 }, { 320, 120 }) }),
-    kit.button({ name = "CancelButton", text = "Stay", color = palette.secondary,
-      rect = kit.rect({ 0.5, 0.5 }, { 190, -140 }, { 320, 120 }) }),
+    kit.panel({
+      name = "Box",
+      rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 780, 520 }),
+      color = palette.surface,
+      children = {
+        kit.label({ name = "Title", text = "Leave this team?", size = font.heading, bold = true,
+          rect = kit.rect({ 0.5, 1 }, { 0, -spacing.l }, { 700, 80 }, { 0.5, 1 }) }),
+        kit.label({ name = "Question", text = "Your helps this week stay with the team.", size = font.body,
+          color = palette.inkSoft, rect = kit.rect({ 0.5, 0.5 }, { 0, 30 }, { 680, 140 }) }),
+        kit.button({ name = "SureLeaveButton", text = "Leave", color = palette.danger,
+          rect = kit.rect({ 0, 0 }, { spacing.l, spacing.l }, { 320, 116 }, { 0, 0 }) }),
+        kit.button({ name = "CancelButton", text = "Stay", color = palette.secondary,
+          rect = kit.rect({ 1, 0 }, { -spacing.l, spacing.l }, { 320, 116 }, { 1, 0 }) }),
+      },
+    }),
   },
-})
+}
 
 local card = kit.popup({
   name = "Card",
@@ -73,9 +84,9 @@ local card = kit.popup({
     action("EditButton", "Edit", palette.secondary, -190),
     action("LeaveButton", "Leave", palette.danger, 190),
     kit.closeButton(),
-    confirm,
   },
 })
+card.children[#card.children + 1] = confirm
 
 return {
   name = "JoinOrLeaveTeam",

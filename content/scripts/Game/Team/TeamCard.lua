@@ -9,6 +9,7 @@ TeamCard.__index = TeamCard
 
 local BODY = "Card/Window/Body/"
 local NUMBERS = BODY .. "Numbers/"
+local SURE_LEAVE = "Card/SureLeave"
 
 function TeamCard.new()
   return setmetatable({ wired = false, busy = false }, TeamCard)
@@ -31,11 +32,11 @@ function TeamCard:DoStart()
     Native.MainPageController.Instance():OpenEditTeamInfo(false, self:View().activeTeamInfo)
     self:View():Close()
   end)
-  HomeUI.OnClick(self, BODY .. "LeaveButton", function() HomeUI.Show(self, BODY .. "SureLeave", true) end)
-  HomeUI.OnClick(self, BODY .. "SureLeave/Body/CancelButton", function()
-    HomeUI.Show(self, BODY .. "SureLeave", false)
+  HomeUI.OnClick(self, BODY .. "LeaveButton", function() HomeUI.Show(self, SURE_LEAVE, true) end)
+  HomeUI.OnClick(self, SURE_LEAVE .. "/Box/Body/CancelButton", function()
+    HomeUI.Show(self, SURE_LEAVE, false)
   end)
-  HomeUI.OnClick(self, BODY .. "SureLeave/Body/SureLeaveButton", function() self:View():OnLeaveTeam() end)
+  HomeUI.OnClick(self, SURE_LEAVE .. "/Box/Body/SureLeaveButton", function() self:View():OnLeaveTeam() end)
   -- Any raise of OnCloseTeamInfo closes an open card; the card's going drops the handler.
   local object = self.gameObject
   self.onCloseTeamInfo = function()
