@@ -3,7 +3,10 @@
 -- ranking; Join takes the ticket's coins and draws the player into a bracket; Play
 -- fights the round's opponent (the board takes swipes), and back home the hall shows
 -- the next round or the place; a place's prizes are collected as the server grants
--- them. The weekly rank opens from the hall and says from which cups it counts.
+-- them. The rankings page opens in the hall's place, the tournament's ranking from its
+-- home page button, and the weekly rank from the hall, saying from which cups it counts.
+-- The ladder event's first step is claimed and its friends' ranking lists the player;
+-- the invitations show the friends' ranking and the inviter's prizes.
 local TournamentHall = require("Game/Rank/TournamentHall")
 local HomeData = require("Game/Home/HomeData")
 
