@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -218,9 +219,20 @@ class CellPresenter : public Views::MonoBase {
   class ChainRecall;
   /// One pass of a chain whose completion is `recall`, shared by all its passes.
   engine::Routine IECheckSpecialPass(ItemList items, CellList explodeCells, engine::Ref<ChainRecall> recall);
-  /// Gives `item` its blast cells by its kind and raises the effects; the pass's wait and flags follow.
   struct PassState;
+  /// Gives `item` its blast cells by its kind and raises the effects; the pass's wait and flags follow.
   void FireSpecial(const ItemRef& item, const CellRef& cell, PassState& pass);
+  /// The blast of one family of specials; none when `item` is not of that family.
+  std::optional<CellList> LineOrBombBlast(Types::ItemType type, const CellRef& cell, PassState& pass);
+  std::optional<CellList> LightningBlast(Types::ItemType type, const CellRef& cell, PassState& pass);
+  /// Monster, arrow and skull: their effect is told the blast cells.
+  std::optional<CellList> SignalledBlast(Types::ItemType type, const CellRef& cell, PassState& pass);
+  /// Mushroom, note, diamond, cuttlefish and puffer: their effect lengthens the pass's wait.
+  std::optional<CellList> TimedBlast(const ItemRef& item, const CellRef& cell, PassState& pass);
+  /// The bats blast around the cell of the item that set them off; their flight sets the wait.
+  std::optional<CellList> BatBlast(const ItemRef& item, const CellRef& cell, PassState& pass);
+  /// `cells` without those that cannot explode.
+  CellList Explodable(CellList cells);
   void AddRainbow(const ItemRef& item, const CellRef& cell, PassState& pass);
   void AddCheckSpecials(PassState& pass);
   float PassWait(const PassState& pass) const;

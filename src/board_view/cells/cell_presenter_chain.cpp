@@ -4,6 +4,7 @@
 // helpers, whose random parts both clients draw alike.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "battle/level_presenter.h"
 #include "board_view/cells/cell_presenter.h"
@@ -102,34 +103,56 @@ float CellPresenter::ShowExplodeBatLightning(const CellRef& specialCell, const C
 }
 
 void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassState& pass) {
-  auto filtered = [this](CellList cells) {
-    RemoveCannotExplodeCell(cells);
-    return cells;
-  };
-  auto trigger = item->TriggerItem ? item->TriggerItem->Cell.Lock() : CellRef();
-  if (!trigger) trigger = cell;
+  auto blast = LineOrBombBlast(item->ItemType, cell, pass);
+  if (!blast) blast = LightningBlast(item->ItemType, cell, pass);
+  if (!blast) blast = SignalledBlast(item->ItemType, cell, pass);
+  if (!blast) blast = TimedBlast(item, cell, pass);
+  if (!blast) blast = BatBlast(item, cell, pass);
+  if (!blast) return;  // plain items, crowns, chests, beans, butterflies and the rest: no blast
+  item->RelatedCells = *blast;
+  pass.specials.push_back(item);
+}
+
+CellList CellPresenter::Explodable(CellList cells) {
+  RemoveCannotExplodeCell(cells);
+  return cells;
+}
+
+std::optional<CellList> CellPresenter::LineOrBombBlast(ItemType type, const CellRef& cell, PassState& pass) {
+  CellList area;
+  bool& flag = type == ItemType::HRocket || type == ItemType::VRocket || type == ItemType::HVRocket
+                   ? pass.rocket
+                   : pass.bomb;
+  switch (type) {
+    case ItemType::Bomb: area = Match3Util::GetBombSquare(cell); break;
+    case ItemType::HRocket: area = RowOf(cell); break;
+    case ItemType::VRocket: area = ColumnOf(cell); break;
+    case ItemType::HVRocket: area = Union(ColumnOf(cell), RowOf(cell)); break;
+    case ItemType::DoubleBomb: area = Match3Util::GetDoubleBombSquare(cell); break;
+    case ItemType::HRocketBomb: area = Union(Match3Util::GetBombSquare(cell), RowOf(cell)); break;
+    case ItemType::VRocketBomb: area = Union(Match3Util::GetBombSquare(cell), ColumnOf(cell)); break;
+    default: return std::nullopt;
+  }
+  auto blast = Explodable(area);
+  flag = true;
+  return blast;
+}
+
+std::optional<CellList> CellPresenter::LightningBlast(ItemType type, const CellRef& cell, PassState& pass) {
   auto lightning = [&](const CellList& targets) {
     if (!SignalBus::OnExplodeLightning.IsEmpty()) SignalBus::OnExplodeLightning(cell, targets);
     pass.lightning = true;
   };
-  auto batFlight = [&](const CellList& cells) {
-    pass.wait = ShowExplodeBatLightning(cell, cells);  // replaces the wait so far
-    pass.bat = true;
-  };
   CellList blast;
-  switch (item->ItemType) {
-    case ItemType::Bomb: blast = filtered(Match3Util::GetBombSquare(cell)), pass.bomb = true; break;
-    case ItemType::HRocket: blast = filtered(RowOf(cell)), pass.rocket = true; break;
-    case ItemType::VRocket: blast = filtered(ColumnOf(cell)), pass.rocket = true; break;
-    case ItemType::HVRocket: blast = filtered(Union(ColumnOf(cell), RowOf(cell))), pass.rocket = true; break;
+  switch (type) {
     case ItemType::Lightning:
-      blast = filtered(Match3Util::GetLightning());
+      blast = Explodable(Match3Util::GetLightning());
       lightning(blast);
       break;
     case ItemType::DoubleLightning: {
       auto first = Match3Util::GetLightning();
       auto second = Match3Util::GetLightning();
-      blast = filtered(Concat(first, second));  // repeats kept
+      blast = Explodable(Concat(first, second));  // repeats kept
       lightning(blast);
       lightning(second);
       break;
@@ -138,29 +161,28 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
     case ItemType::VRocketLightning:
     case ItemType::BombLightning: {
       auto targets = Match3Util::GetLightning();
-      auto other = item->ItemType == ItemType::HRocketLightning   ? RowOf(cell)
-                   : item->ItemType == ItemType::VRocketLightning ? ColumnOf(cell)
-                                                                  : Match3Util::GetBombSquare(cell);
-      blast = filtered(Union(targets, other));
+      auto other = type == ItemType::HRocketLightning   ? RowOf(cell)
+                   : type == ItemType::VRocketLightning ? ColumnOf(cell)
+                                                        : Match3Util::GetBombSquare(cell);
+      blast = Explodable(Union(targets, other));
       lightning(targets);  // the effect shows the whole drawn set
       break;
     }
-    case ItemType::DoubleBomb:
-      blast = filtered(Match3Util::GetDoubleBombSquare(cell)), pass.bomb = true;
-      break;
-    case ItemType::HRocketBomb:
-      blast = filtered(Union(Match3Util::GetBombSquare(cell), RowOf(cell))), pass.bomb = true;
-      break;
-    case ItemType::VRocketBomb:
-      blast = filtered(Union(Match3Util::GetBombSquare(cell), ColumnOf(cell))), pass.bomb = true;
-      break;
+    default: return std::nullopt;
+  }
+  return blast;
+}
+
+std::optional<CellList> CellPresenter::SignalledBlast(ItemType type, const CellRef& cell, PassState& pass) {
+  CellList blast;
+  switch (type) {
     case ItemType::Monster:
-      blast = filtered(Match3Util::GetMonsterRandoms(cell));
+      blast = Explodable(Match3Util::GetMonsterRandoms(cell));
       if (!SignalBus::OnMonster.IsEmpty()) SignalBus::OnMonster(cell, blast);
       pass.monster = true;
       break;
     case ItemType::Arrow:
-      blast = filtered(Match3Util::GetArrowCells(cell));
+      blast = Explodable(Match3Util::GetArrowCells(cell));
       if (!SignalBus::OnExplodeArrow.IsEmpty()) SignalBus::OnExplodeArrow(cell, blast);
       pass.arrow = true;
       break;
@@ -169,6 +191,14 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
       if (!SignalBus::OnPreExplodeSkull.IsEmpty()) SignalBus::OnPreExplodeSkull(cell, blast);
       pass.skull = true;
       break;
+    default: return std::nullopt;
+  }
+  return blast;
+}
+
+std::optional<CellList> CellPresenter::TimedBlast(const ItemRef& item, const CellRef& cell, PassState& pass) {
+  CellList blast;
+  switch (item->ItemType) {
     case ItemType::Mushroom:
       blast = Match3Util::GetMushroomSameColor(cell);
       pass.wait = std::max(
@@ -182,8 +212,8 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
           pass.wait);
       pass.musicalNote = true;
       break;
-    case ItemType::Diamond: {
-      blast = filtered(Match3Util::GetMushroomSameColor(cell));
+    case ItemType::Diamond:
+      blast = Explodable(Match3Util::GetMushroomSameColor(cell));
       if (!SignalBus::OnExplodeDiamond.IsEmpty()) {
         auto items = engine::List<ItemRef>::New();
         for (const auto& c : blast)
@@ -192,7 +222,6 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
       }
       pass.diamond = true;
       break;
-    }
     case ItemType::Cuttlefish:
       if (item->RelatedCells) item->RelatedCells.Clear();
       blast = item->RelatedCells;
@@ -208,19 +237,30 @@ void CellPresenter::FireSpecial(const ItemRef& item, const CellRef& cell, PassSt
         pass.wait = std::max(_battleConfig->CheckPufferExplodeDelay, pass.wait);
       }
       break;
-    case ItemType::BatNormal: blast = filtered(Match3Util::GetAllSameColorCells(_gridPresenter, item)); break;
-    case ItemType::BatBomb: blast = filtered(Match3Util::GetBombSquare(trigger)); break;
-    case ItemType::BatHRocket: blast = filtered(RowOf(trigger)); break;
-    case ItemType::BatVRocket: blast = filtered(ColumnOf(trigger)); break;
-    case ItemType::BatLightning: blast = filtered(Match3Util::GetLightning()); break;
-    case ItemType::BatArrow: blast = filtered(Match3Util::GetArrowCells(trigger)); break;
-    case ItemType::BatBean: blast = filtered(Match3Util::GetBatBeanCells(_gridPresenter, item)); break;
-    default: return;  // plain items, crowns, chests, beans, butterflies and the rest: no blast
+    default: return std::nullopt;
   }
-  const bool isBat = item->ItemType >= ItemType::BatNormal && item->ItemType <= ItemType::BatBean;
-  if (isBat) batFlight(blast);
-  item->RelatedCells = blast;
-  pass.specials.push_back(item);
+  return blast;
+}
+
+std::optional<CellList> CellPresenter::BatBlast(const ItemRef& item, const CellRef& cell, PassState& pass) {
+  auto trigger = item->TriggerItem ? item->TriggerItem->Cell.Lock() : CellRef();
+  if (!trigger) trigger = cell;
+  CellList blast;
+  switch (item->ItemType) {
+    case ItemType::BatNormal:
+      blast = Explodable(Match3Util::GetAllSameColorCells(_gridPresenter, item));
+      break;
+    case ItemType::BatBomb: blast = Explodable(Match3Util::GetBombSquare(trigger)); break;
+    case ItemType::BatHRocket: blast = Explodable(RowOf(trigger)); break;
+    case ItemType::BatVRocket: blast = Explodable(ColumnOf(trigger)); break;
+    case ItemType::BatLightning: blast = Explodable(Match3Util::GetLightning()); break;
+    case ItemType::BatArrow: blast = Explodable(Match3Util::GetArrowCells(trigger)); break;
+    case ItemType::BatBean: blast = Explodable(Match3Util::GetBatBeanCells(_gridPresenter, item)); break;
+    default: return std::nullopt;
+  }
+  pass.wait = ShowExplodeBatLightning(cell, blast);  // replaces the wait so far
+  pass.bat = true;
+  return blast;
 }
 
 void CellPresenter::AddRainbow(const ItemRef& item, const CellRef& cell, PassState& pass) {
