@@ -200,6 +200,13 @@ class FXPresenter : public Views::MonoBase {
   void ShowMainExplode(Types::FXType fxType, glm::vec3 pos, float hold, glm::quat rotation);
   Types::FXType ExplodeColorType(Types::ColorType color);
   void ShowOneBolt(glm::vec3 from, glm::vec3 to);
+  /// Marks the items of the slashed lines and lights those that may take a highlight.
+  void LightSlashedItems(const engine::List<Cells>& cells);
+  /// A lion head that runs along `line` (first to last cell known) for `seconds`; none
+  /// when the effect is not loaded.
+  FX RunLionHead(const Cells& line, float seconds);
+  /// The line's items drop their light and hide, from the last cell to the first.
+  void HideAsLionPasses(const Cells& line);
   /// The local player's board colour: `Color1` on the leader's client.
   Types::ColorType SelfColor();
 

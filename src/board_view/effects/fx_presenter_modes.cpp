@@ -68,6 +68,27 @@ float LionRunSeconds(int n) { return 0.1f * static_cast<float>(n + 3) + 0.8f; }
 
 void FXPresenter::ShowArcadeSlashExplode(engine::List<Cells> cells, Action onComplete) {
   PATCHABLE(ShowArcadeSlashExplode, cells, onComplete);
+  LightSlashedItems(cells);
+  std::vector<FX> heads;
+  float total = 0.8f;  // an empty list still completes
+  for (const auto& line : cells) {
+    if (!line || line.IsEmpty()) continue;
+    const int n = line.Count();
+    if (!line[0] || !line[n - 1]) continue;
+    total = LionRunSeconds(n);
+    if (auto head = RunLionHead(line, total)) heads.push_back(head);
+    HideAsLionPasses(line);
+  }
+  _lurvikTools->DOLateExec(total, [onComplete] {
+    if (onComplete) onComplete();
+  });
+  _lurvikTools->DOLateExec(total + 0.5f, [heads] {
+    for (const auto& head : heads)
+      if (head) head->DestroyLater();
+  });
+}
+
+void FXPresenter::LightSlashedItems(const engine::List<Cells>& cells) {
   for (const auto& line : cells) {
     if (!line) continue;
     for (const auto& cell : line) {
@@ -79,64 +100,54 @@ void FXPresenter::ShowArcadeSlashExplode(engine::List<Cells> cells, Action onCom
         item->FXCommonLight = light->GetSceneObject();
     }
   }
-  std::vector<FX> heads;
-  float total = 0.8f;  // an empty list still completes
-  for (const auto& line : cells) {
-    if (!line || line.IsEmpty()) continue;
-    const int n = line.Count();
-    const auto first = line[0], last = line[n - 1];
-    if (!first || !last) continue;
-    total = LionRunSeconds(n);
-    const bool row = first->Y == last->Y;
-    const glm::vec3 start = last->Position() + (row ? glm::vec3(3, 0, 0) : glm::vec3(0, -3, 0));
-    auto head = _battleResourceLoader
-                    ? _battleResourceLoader->InstantiateFX(
-                          FXType::FX_Lion_Head, start, row ? glm::quat(1, 0, 0, 0) : TurnedAboutViewAxis(-90),
-                          GetTransform())
-                    : nullptr;
-    if (head) {
-      heads.push_back(head);
-      const auto axis = row ? engine::tweens::Axis::X : engine::tweens::Axis::Y;
-      const float end = row ? first->Position().x - 6 : first->Position().y + 6;
-      engine::tweens::Move(head->GetTransform(), axis, end, total)->SetEase(engine::Ease::Linear);
-      if (auto player = head->GetComponent<engine::ClipPlayer>()) {
-        player->SetWrapMode(engine::WrapMode::Loop);
-        player->Play("Default");
-      }
-    }
-    // The head reaches the last cell first: the cells hide from last to first.
-    auto passed = Cells::New();
-    for (int i = n - 1; i >= 0; --i) passed.Add(line[i]);
-    _lurvikTools->DOLateExec(0.2f, [self = Ref(this), passed] {
-      for (int k = 0; k < passed.Count(); ++k) {
-        const auto cell = passed[k];
-        if (!cell || IsCreature(cell->MatchItem)) continue;
-        self->_lurvikTools->DOLateExec(0.17f * k, [cell] {
-          const auto item = cell->MatchItem;
-          if (!item) return;
-          if (item->FXCommonLight) {
-            Services::BattleResourceLoader::Instance()->RemoveFX(item->FXCommonLight);
-            item->FXCommonLight = nullptr;
-          } else {
-            item->RemoveExternal();
-          }
-        });
-        self->_lurvikTools->DOLateExec(0.16f * k, [cell] {
-          const auto item = cell->MatchItem;
-          if (!item) return;
-          item->PlayAnim("PreExplode");
-          if (!cell->Cover || cell->Cover->CoverType != Types::CoverType::Bullseye)
-            item->PlayAnim("ModeLionHide");
-        });
-      }
-    });
+}
+
+FXPresenter::FX FXPresenter::RunLionHead(const Cells& line, float seconds) {
+  const auto first = line[0], last = line[line.Count() - 1];
+  const bool row = first->Y == last->Y;
+  const glm::vec3 start = last->Position() + (row ? glm::vec3(3, 0, 0) : glm::vec3(0, -3, 0));
+  auto head = _battleResourceLoader
+                  ? _battleResourceLoader->InstantiateFX(
+                        FXType::FX_Lion_Head, start, row ? glm::quat(1, 0, 0, 0) : TurnedAboutViewAxis(-90),
+                        GetTransform())
+                  : nullptr;
+  if (!head) return nullptr;
+  const auto axis = row ? engine::tweens::Axis::X : engine::tweens::Axis::Y;
+  const float end = row ? first->Position().x - 6 : first->Position().y + 6;
+  engine::tweens::Move(head->GetTransform(), axis, end, seconds)->SetEase(engine::Ease::Linear);
+  if (auto player = head->GetComponent<engine::ClipPlayer>()) {
+    player->SetWrapMode(engine::WrapMode::Loop);
+    player->Play("Default");
   }
-  _lurvikTools->DOLateExec(total, [onComplete] {
-    if (onComplete) onComplete();
-  });
-  _lurvikTools->DOLateExec(total + 0.5f, [heads] {
-    for (const auto& head : heads)
-      if (head) head->DestroyLater();
+  return head;
+}
+
+void FXPresenter::HideAsLionPasses(const Cells& line) {
+  // The head reaches the last cell first: the cells hide from last to first.
+  auto passed = Cells::New();
+  for (int i = line.Count() - 1; i >= 0; --i) passed.Add(line[i]);
+  _lurvikTools->DOLateExec(0.2f, [self = Ref(this), passed] {
+    for (int k = 0; k < passed.Count(); ++k) {
+      const auto cell = passed[k];
+      if (!cell || IsCreature(cell->MatchItem)) continue;
+      self->_lurvikTools->DOLateExec(0.17f * k, [cell] {
+        const auto item = cell->MatchItem;
+        if (!item) return;
+        if (item->FXCommonLight) {
+          Services::BattleResourceLoader::Instance()->RemoveFX(item->FXCommonLight);
+          item->FXCommonLight = nullptr;
+        } else {
+          item->RemoveExternal();
+        }
+      });
+      self->_lurvikTools->DOLateExec(0.16f * k, [cell] {
+        const auto item = cell->MatchItem;
+        if (!item) return;
+        item->PlayAnim("PreExplode");
+        if (!cell->Cover || cell->Cover->CoverType != Types::CoverType::Bullseye)
+          item->PlayAnim("ModeLionHide");
+      });
+    }
   });
 }
 
