@@ -32,6 +32,56 @@ void Paint(const DetectUtil::Items& beans, ColorType color) {
   for (const auto& bean : beans) bean->ColorType = color;
 }
 
+/// The match of `combos` that holds `cell`; none when no match holds it.
+Ref<Datas::MatchCombo> MatchHolding(const DetectUtil::Combos& combos, const Ref<Views::CellView>& cell) {
+  for (const auto& n : combos)
+    if (n->ComboCells.Contains(cell)) return n;
+  return nullptr;
+}
+
+/// The beans of the first reading's match `m` take the first colour one by one, and
+/// each takes the other reading's match through it out of `others`. A match of beans
+/// only gives way to the other reading's match of another size, which then joins
+/// `result` in its place.
+void ClaimBeans(DetectUtil::Items& beans, const Ref<Datas::MatchCombo>& m, DetectUtil::Combos& others,
+                DetectUtil::Combos& result, ColorType first, ColorType second) {
+  for (const auto& cell : m->ComboCells) {
+    if (!IsBean(cell)) continue;
+    cell->MatchItem->ColorType = first;
+    beans.Remove(cell->MatchItem);
+    if (others.Count() == 0) continue;
+    const auto other = MatchHolding(others, cell);
+    if (!other) continue;
+    others.Remove(other);
+    if (AllBeans(m) && other->ComboCells.Count() != m->ComboCells.Count()) {
+      result.Remove(m);
+      DetectUtil::FilterBeanMatchCellViews(beans, other->ComboCells, second);
+      result.Add(other);
+      return;
+    }
+  }
+}
+
+/// Both readings found matches with beans (`b1` of reading `r1`, `b2` of `r2`): the
+/// plain matches of both, then the first reading's bean matches claiming their beans,
+/// then the second's left over, in the second colour.
+DetectUtil::Combos MergeBeanReadings(DetectUtil::Items& beans, DetectUtil::Combos& r1, DetectUtil::Combos& r2,
+                                     DetectUtil::Combos& b1, DetectUtil::Combos& b2, ColorType first,
+                                     ColorType second) {
+  for (const auto& m : b1) r1.Remove(m);
+  for (const auto& n : b2) r2.Remove(n);
+  auto result = DetectUtil::ListMatchCombosUnion(r1, r2);
+  for (const auto& m : b1) {
+    result.Add(m);
+    ClaimBeans(beans, m, b2, result, first, second);
+  }
+  for (const auto& n : b2) {
+    DetectUtil::FilterBeanMatchCellViews(beans, n->ComboCells, second);
+    result.Add(n);
+  }
+  return result;
+}
+
 }  // namespace
 
 DetectUtil::Combos DetectUtil::FindAllBeanMatchCombos(const Combos& matchCombos) {
@@ -93,37 +143,7 @@ DetectUtil::Combos DetectUtil::CheckBeanMatch(Items beans,
     Combos b1 = FindAllBeanMatchCombos(r1);
     Combos b2 = FindAllBeanMatchCombos(r2);
     if (b1.Count() > 0 && b2.Count() > 0) {
-      for (const auto& m : b1) r1.Remove(m);
-      for (const auto& n : b2) r2.Remove(n);
-      result = ListMatchCombosUnion(r1, r2);
-      for (const auto& m : b1) {
-        result.Add(m);
-        for (const auto& cell : m->ComboCells) {
-          if (!IsBean(cell)) continue;
-          cell->MatchItem->ColorType = first;
-          beans.Remove(cell->MatchItem);
-          if (b2.Count() == 0) continue;
-          Ref<Datas::MatchCombo> other;
-          for (const auto& n : b2)
-            if (n->ComboCells.Contains(cell)) {
-              other = n;
-              break;
-            }
-          if (!other) continue;
-          b2.Remove(other);
-          // A match of beans only gives way to the other reading's match of another size.
-          if (AllBeans(m) && other->ComboCells.Count() != m->ComboCells.Count()) {
-            result.Remove(m);
-            FilterBeanMatchCellViews(beans, other->ComboCells, second);
-            result.Add(other);
-            break;
-          }
-        }
-      }
-      for (const auto& n : b2) {
-        FilterBeanMatchCellViews(beans, n->ComboCells, second);
-        result.Add(n);
-      }
+      result = MergeBeanReadings(beans, r1, r2, b1, b2, first, second);
     } else if (b1.Count() > 0) {
       VerifyAndFilterBeanMatch(beans, b1, first);
       result = r1;
