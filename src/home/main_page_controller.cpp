@@ -72,8 +72,6 @@ float SwitchVolume(std::string_view key) {
 }
 }  // namespace
 
-Ref<Pelorin::Match3::Views::MonoBase> MainPageController::GetMonoBase() const { return _monoBase.Lock(); }
-
 void MainPageController::Awake() {
   SceneSingleton::Awake();
   FindParts();

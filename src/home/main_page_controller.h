@@ -63,10 +63,6 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
   /// A second canvas layer, for the scripts.
   engine::Ref<engine::Transform> CanvasOrder5Tsfm;
 
-  /// The view the exit key closes first; the scripts register the view they open.
-  engine::Ref<Pelorin::Match3::Views::MonoBase> GetMonoBase() const;
-  void SetMonoBase(engine::Ref<Pelorin::Match3::Views::MonoBase> view) { _monoBase = view; }
-
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -174,6 +170,7 @@ class MainPageController : public Pelorin::Tools::SceneSingleton<MainPageControl
 
   engine::Ref<Pelorin::Match3::Services::HttpService> _httpService;
   bool _isInitFinish = false;
+  /// The view the exit key closes first.
   engine::Weak<Pelorin::Match3::Views::MonoBase> _monoBase;
   /// Set by a key-down of Escape or Q; the next frame's exit check takes it.
   bool _exitPressed = false;

@@ -28,7 +28,6 @@ void BehaviourGraph::AddState(std::string name, Ref<GraphTask> task, Ref<Behavio
 }
 
 void BehaviourGraph::SetStartState(std::string_view name) { _start = Require(name); }
-bool BehaviourGraph::HasState(std::string_view name) const { return IndexOf(name) >= 0; }
 
 void BehaviourGraph::AddTransition(std::string_view from, std::string event, std::string_view to) {
   const int f = Require(from);

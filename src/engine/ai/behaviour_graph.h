@@ -22,7 +22,6 @@ class BehaviourGraph : public Object {
   /// Adds a state. The first state added is the start state unless `SetStartState` says otherwise.
   void AddState(std::string name, Ref<GraphTask> task = nullptr, Ref<BehaviourGraph> subgraph = nullptr);
   void SetStartState(std::string_view name);
-  bool HasState(std::string_view name) const;
 
   /// On `event` in state `from`, go to `to`. The first transition added for a pair wins.
   void AddTransition(std::string_view from, std::string event, std::string_view to);

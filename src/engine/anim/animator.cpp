@@ -67,8 +67,6 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
   StateEntered(_state);
 }
 
-float Animator::CurrentClipLength() const { return _cursor.IsEmpty() ? 0.0f : _cursor.Clip()->Length(); }
-
 std::vector<Ref<AnimationClip>> Animator::Clips() const {
   return _library.IsEmpty() ? std::vector<Ref<AnimationClip>>{} : _library->Clips();
 }

@@ -40,8 +40,6 @@ class Animator : public Component {
   bool IsInState(std::string_view name) const noexcept { return _state == name; }
   /// Time in the state over its clip's length (1.5: halfway through the second loop).
   float NormalizedTime() const noexcept { return _cursor.NormalizedTime(); }
-  /// Seconds of the current state's clip.
-  float CurrentClipLength() const;
   /// The library's clips, in its order.
   std::vector<Ref<AnimationClip>> Clips() const;
   /// Seconds of the named clip; 0 when there is no such clip.

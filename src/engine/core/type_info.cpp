@@ -58,13 +58,6 @@ const FieldInfo* TypeInfo::FindFieldLoose(std::string_view field) const {
   return nullptr;
 }
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
-  for (auto* t = this; t; t = t->base)
-    for (const auto& m : t->methods)
-      if (m.name == method) return &m;
-  return nullptr;
-}
-
 bool TypeInfo::FindEnumValue(std::string_view member, std::int64_t& value) const {
   for (const auto& e : enumValues)
     if (e.name == member) {

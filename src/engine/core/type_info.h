@@ -100,8 +100,6 @@ struct ZIN_HIDDEN TypeInfo {
   const FieldInfo* FindField(std::string_view field) const;
   /// Looks a field up exactly, then without regard to case (JSON keys, layouts).
   const FieldInfo* FindFieldLoose(std::string_view field) const;
-  /// Looks a method up here or in a base.
-  const MethodInfo* FindMethod(std::string_view method) const;
   /// The value of an enumeration member, or false when there is none of that name.
   bool FindEnumValue(std::string_view member, std::int64_t& value) const;
 

@@ -58,9 +58,6 @@ void EventTracker::Start(const std::string& appId, const std::string& endpoint, 
   s.timeZone = timeZone;
 }
 
-bool EventTracker::IsStarted() noexcept { return State().started; }
-const std::string& EventTracker::Endpoint() noexcept { return State().endpoint; }
-
 void EventTracker::SetSuperProperties(const Json::Members& properties) {
   Merge(State().superProperties, properties);
 }

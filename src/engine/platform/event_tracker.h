@@ -22,8 +22,6 @@ class ZIN_HIDDEN EventTracker {
 
   /// Starts the service for one project; `endpoint` names the receiver the records are for.
   static void Start(const std::string& appId, const std::string& endpoint, const std::string& timeZone);
-  static bool IsStarted() noexcept;
-  static const std::string& Endpoint() noexcept;
 
   /// Merges into the static super properties.
   static void SetSuperProperties(const Json::Members& properties);

@@ -78,12 +78,6 @@ void ThreadPool::Enqueue(std::function<void()> job) {
   p.wake.notify_one();
 }
 
-std::size_t ThreadPool::WorkerCount() {
-  auto& p = ThePool();
-  std::lock_guard g(p.lock);
-  return p.workers.size();
-}
-
 void ThreadPool::Shutdown() { ThePool().Stop(); }
 
 }  // namespace engine

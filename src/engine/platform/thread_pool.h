@@ -47,7 +47,6 @@ class ThreadPool {
     return result;
   }
 
-  static std::size_t WorkerCount();
   /// Stops the workers after the queued work (tests and a normal quit); `Run` restarts them.
   static void Shutdown();
 

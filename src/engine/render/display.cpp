@@ -260,7 +260,6 @@ RenderDevice& Display::Device() {
   return *State().device;
 }
 
-glm::ivec2 Display::WindowSize() noexcept { return State().windowSize; }
 CanvasFit Display::Fit() noexcept { return CanvasFit::For(State().windowSize); }
 
 void Display::SetVSyncCount(int count) {

@@ -48,8 +48,6 @@ class Display {
   static RenderDevice& Device();
 
   static constexpr glm::ivec2 kCanvasSize = CanvasFit::kCanvasSize;
-  /// The window's size in window pixels (the requested size for Null and Offscreen).
-  static glm::ivec2 WindowSize() noexcept;
   static CanvasFit Fit() noexcept;
   /// Resizes the window (headless modes just record it), raising a Resized event.
   static void SetWindowSize(glm::ivec2 size);

@@ -143,8 +143,6 @@ Ref<SpriteAtlas> SpriteAtlas::Find(std::string_view name) {
 
 void SpriteAtlas::SetRequestHandler(RequestHandler handler) { Requests() = std::move(handler); }
 
-void SpriteAtlas::ClearRegistry() { Registry().clear(); }
-
 void SpriteAtlas::OnDestroy() {
   auto& r = Registry();
   if (auto it = r.find(_name); it != r.end() && it->second.Get() == this) r.erase(it);

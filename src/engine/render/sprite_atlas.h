@@ -45,7 +45,6 @@ class SpriteAtlas : public Object {
   /// Answers late-bound atlas requests: the atlas's name and the callback to hand it to.
   using RequestHandler = std::function<void(const std::string& tag, std::function<void(Ref<SpriteAtlas>)>)>;
   ZIN_HIDDEN static void SetRequestHandler(RequestHandler handler);
-  static void ClearRegistry();
 
  protected:
   void OnDestroy() override;

@@ -12,21 +12,6 @@ int TextLayout::FindLink(glm::vec2 point) const {
   return -1;
 }
 
-int TextLayout::FindCharacter(glm::vec2 point) const {
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    const auto& c = characters[i];
-    if (!c.visible) continue;
-    const auto& v = meshes[c.mesh].vertices;
-    TextRect box{glm::vec2(v[c.firstVertex].position), glm::vec2(v[c.firstVertex].position)};
-    for (int k = 1; k < 4; ++k) {
-      box.min = glm::min(box.min, glm::vec2(v[c.firstVertex + k].position));
-      box.max = glm::max(box.max, glm::vec2(v[c.firstVertex + k].position));
-    }
-    if (box.Contains(point)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void TextLayout::RefreshOutline() {
   for (const auto& c : characters) {
     if (!c.visible || c.outlineMesh < 0) continue;

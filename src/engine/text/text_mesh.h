@@ -92,8 +92,6 @@ struct TextLayout {
   /// Index of the link whose box holds `point` (local space), the earliest in the
   /// text when boxes overlap; -1 when none does.
   int FindLink(glm::vec2 point) const;
-  /// Index of the character whose quad holds `point`, -1 when none does.
-  int FindCharacter(glm::vec2 point) const;
   /// Moves every outline quad to follow its glyph quad after the glyph quads were
   /// edited (bent, scaled, turned); colours of the outline stay as they are.
   void RefreshOutline();

@@ -40,23 +40,8 @@ Sequence& Sequence::Insert(float atSeconds, const Ref<Tween>& tween) {
   _lastStart = last;  // inserting does not move where a join starts
   return *this;
 }
-Sequence& Sequence::Prepend(const Ref<Tween>& tween) {
-  if (tween.IsEmpty()) return *this;
-  if (tween->_loops == kInfinite) tween->_loops = 1;
-  PrependInterval(static_cast<float>(tween->FullDurationSeconds()));
-  tween->_inSequence = true;
-  _entries.insert(_entries.begin(), Entry{0, tween, nullptr});
-  return *this;
-}
 Sequence& Sequence::AppendInterval(float seconds) {
   Grow(_duration + std::max(0.0f, seconds));
-  return *this;
-}
-Sequence& Sequence::PrependInterval(float seconds) {
-  const double shift = std::max(0.0f, seconds);
-  for (auto& e : _entries) e.at += shift;
-  _lastStart += shift;
-  _duration += static_cast<float>(shift);
   return *this;
 }
 Sequence& Sequence::AppendCallback(Callback fn) { return InsertCallback(_duration, std::move(fn)); }

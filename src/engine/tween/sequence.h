@@ -18,10 +18,7 @@ class Sequence final : public Tween {
   Sequence& Append(const Ref<Tween>& tween);
   Sequence& Join(const Ref<Tween>& tween);
   Sequence& Insert(float atSeconds, const Ref<Tween>& tween);
-  /// Puts the tween at the start, moving everything else later by its length.
-  Sequence& Prepend(const Ref<Tween>& tween);
   Sequence& AppendInterval(float seconds);
-  Sequence& PrependInterval(float seconds);
   Sequence& AppendCallback(Callback fn);
   Sequence& InsertCallback(float atSeconds, Callback fn);
 

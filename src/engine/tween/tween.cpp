@@ -85,7 +85,6 @@ Tween& Tween::OnKill(Callback fn) {
 
 void Tween::Pause() { _paused = true; }
 void Tween::Play() { _paused = false; }
-void Tween::TogglePause() { _paused = !_paused; }
 
 void Tween::Kill(bool complete) {
   if (_killed) return;
@@ -122,8 +121,6 @@ double Tween::FullDurationSeconds() const {
   if (_loops == kInfinite) return std::numeric_limits<double>::infinity();
   return _delay + static_cast<double>(std::max(0.0f, _duration)) * _loops;
 }
-
-double Tween::ElapsedSeconds() const { return _position / Time::kStepsPerSecond; }
 
 double Tween::DurationSteps() const {
   return std::max(0.0, static_cast<double>(_duration)) * Time::kStepsPerSecond;

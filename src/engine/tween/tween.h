@@ -75,7 +75,6 @@ class Tween : public Object {
   // Control.
   void Pause();
   void Play();
-  void TogglePause();
   /// Ends the tween; with `complete` it first jumps to the end (end values, OnComplete).
   /// Killing a killed tween does nothing.
   void Kill(bool complete = false);
@@ -95,8 +94,6 @@ class Tween : public Object {
   int Loops() const noexcept { return _loops; }
   /// Delay plus all loops; infinite for endless loops.
   double FullDurationSeconds() const;
-  /// Seconds counted since it was made, delay included.
-  double ElapsedSeconds() const;
   bool IsInSequence() const noexcept { return _inSequence; }
   const Object* Target() const noexcept { return _target.Raw(); }
 

@@ -89,11 +89,6 @@ Ref<PointerEventData> EventSystem::Pointer(int pointerId) {
   return it == S().pointers.end() ? nullptr : it->second;
 }
 
-bool EventSystem::IsPointerOverUi(int pointerId) {
-  auto p = Pointer(pointerId);
-  return p && RaycastTop(p->position);
-}
-
 Ref<SceneObject> EventSystem::Selected() { return S().selected.Lock(); }
 void EventSystem::SetSelected(const Ref<SceneObject>& object) { S().selected = Weak<SceneObject>(object); }
 

@@ -41,8 +41,6 @@ class EventSystem {
   ZIN_HIDDEN static Ref<Graphic> RaycastTop(glm::vec2 screen, glm::vec3* world = nullptr);
   /// The record of a pointer that is down or hovering, or empty.
   static Ref<PointerEventData> Pointer(int pointerId);
-  /// Whether any pointer is over a UI graphic that catches it (board input yields to the UI).
-  static bool IsPointerOverUi(int pointerId = 1);
 
   /// The object that takes key and text input (an input field), or empty.
   static Ref<SceneObject> Selected();

@@ -23,11 +23,6 @@ void SnapCarousel::SetTotalCount(int count) {
   SetPosition(Clamp(_position));
 }
 
-void SnapCarousel::JumpTo(int index) {
-  _gliding = false;
-  SetPosition(Clamp(static_cast<float>(index)));
-}
-
 void SnapCarousel::ScrollTo(int index, float duration) {
   if (_count == 0) return;
   _from = _position;

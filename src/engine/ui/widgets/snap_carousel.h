@@ -30,8 +30,6 @@ class SnapCarousel : public UiBehaviour,
   int TotalCount() const noexcept { return _count; }
   void SetTotalCount(int count);
   float Position() const noexcept { return _position; }
-  /// Jumps there at once (clamped to the items); no selection report.
-  void JumpTo(int index);
   /// Glides to `index` in `duration` seconds (out-cubic), then reports it.
   void ScrollTo(int index, float duration);
   int Selected() const noexcept { return _selected; }

@@ -87,16 +87,4 @@ std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  bool keep = allowSwitchOff;
-  allowSwitchOff = true;
-  for (const auto& t : ActiveToggles()) {
-    if (notify)
-      t->SetIsOn(false);
-    else
-      t->SetIsOnWithoutNotify(false);
-  }
-  allowSwitchOff = keep;
-}
-
 }  // namespace engine

@@ -44,7 +44,6 @@ class ToggleGroup : public UiBehaviour {
   void NotifyToggleOn(Toggle& toggle, bool notify = true);
   bool AnyTogglesOn() const;
   std::vector<Ref<Toggle>> ActiveToggles() const;
-  void SetAllTogglesOff(bool notify = true);
   void Register(Toggle& toggle);
   void Unregister(Toggle& toggle);
 
