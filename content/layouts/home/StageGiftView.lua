@@ -8,7 +8,9 @@ local palette, font, spacing, sprites = theme.palette, theme.font, theme.spacing
 local art = theme.homeArt
 
 local WIDTH, HEIGHT = 960, 1560
-local CELL_W, CELL_H = 900, 380
+local CELL_W, CELL_H = 900, 420
+-- The rewards' row sits this far above the cell's middle: clear of the buy button under it.
+local PRIZES_UP = 24
 local PRIZE = 190
 local MAX_PLUSES = 5
 
@@ -68,7 +70,7 @@ local function pluses()
   end
   return {
     name = "Pluses",
-    rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { CELL_W - 40, 64 }),
+    rect = kit.rect({ 0.5, 0.5 }, { 0, PRIZES_UP }, { CELL_W - 40, 64 }),
     layout = { kind = "horizontal", spacing = 290, align = "center", controlWidth = false,
       controlHeight = false, expandWidth = false, expandHeight = false },
     components = { { type = "UIstageGiftAddImageView" } },
@@ -95,7 +97,7 @@ local stage = {
       rect = kit.rect({ 0, 1 }, { spacing.l, -spacing.m }, { 500, 60 }, { 0, 1 }) }),
     kit.label({ name = "Limit", text = "", size = font.small, color = palette.inkSoft,
       rect = kit.rect({ 1, 1 }, { -spacing.l, -spacing.m }, { 200, 60 }, { 1, 1 }) }),
-    { name = "Prizes", rect = kit.rect({ 0.5, 0.5 }, { 0, 10 }, { CELL_W - 40, PRIZE }),
+    { name = "Prizes", rect = kit.rect({ 0.5, 0.5 }, { 0, PRIZES_UP }, { CELL_W - 40, PRIZE }),
       layout = { kind = "horizontal", spacing = 100, align = "center", controlWidth = false,
         controlHeight = false, expandWidth = false, expandHeight = false } },
     pluses(),
