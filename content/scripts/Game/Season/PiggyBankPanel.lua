@@ -59,7 +59,9 @@ function PiggyBankPanel:Show()
   local key = full and Native.Defines.LocalLizedKey.Piggy_FullTip or Native.Defines.LocalLizedKey.Piggy_EarnTip
   HomeUI.SetText(self, WINDOW .. "Tip", HomeUI.Format(key, full and coins or bank:GetEachStarToCoinUnit()))
   local battles, cups = PiggyBank.SinceCounting()
-  HomeUI.SetText(self, WINDOW .. "Since", HomeUI.Format("piggy.since", battles, (cups >= 0 and "+" or "") .. cups))
+  local signedCups = (cups >= 0 and "+" or "") .. cups
+  HomeUI.SetText(self, WINDOW .. "Since", battles == 1 and HomeUI.Format("piggy.since.one", signedCups)
+    or HomeUI.Format("piggy.since", battles, signedCups))
   LocalOffers.ShowPrice(self, BUY, PiggyBank.Price())
   -- Only a full bank breaks: before that the button shows the price, greyed.
   self:BuyButton().interactable = full
