@@ -101,11 +101,21 @@ local friendsRank = sheet("FriendsRank", "Friends' ranking", rankRow, {
   kit.button({ name = "RankBackButton", text = "Back", color = palette.secondary,
     rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 380, 116 }, { 0.5, 0 }) }),
 })
+-- Claim shows only while prizes wait; the row centres Back alone when it is hidden.
+local BUTTON = { preferredWidth = 380, preferredHeight = 116 }
 local inviterPrizes = sheet("InviterPrizes", "Prizes for friends who joined", rewardRow, {
-  kit.button({ name = "InviterClaimButton", text = "Claim", color = palette.success,
-    rect = kit.rect({ 0.5, 0 }, { -210, 40 }, { 380, 116 }, { 0.5, 0 }) }),
-  kit.button({ name = "PrizesBackButton", text = "Back", color = palette.secondary,
-    rect = kit.rect({ 0.5, 0 }, { 210, 40 }, { 380, 116 }, { 0.5, 0 }) }),
+  {
+    name = "Buttons",
+    rect = kit.rect({ 0.5, 0 }, { 0, 40 }, { 800, 116 }, { 0.5, 0 }),
+    layout = { kind = "horizontal", spacing = 40, align = "center", controlWidth = false,
+      controlHeight = false, expandWidth = false, expandHeight = false },
+    children = {
+      kit.button({ name = "InviterClaimButton", text = "Claim", color = palette.success, element = BUTTON,
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 380, 116 }) }),
+      kit.button({ name = "PrizesBackButton", text = "Back", color = palette.secondary, element = BUTTON,
+        rect = kit.rect({ 0.5, 0.5 }, { 0, 0 }, { 380, 116 }) }),
+    },
+  },
 })
 
 local dialog = kit.popup({

@@ -123,7 +123,7 @@ function InviteFriendsView:ShowInviterPrizes(friends)
   local waiting = joined - invites.RewardCount
   HomeUI.SetText(self, BODY .. "InviterPrizes/Body/Note", HomeUI.Text("invite.prize.note")
     :gsub("{0}", tostring(joined)):gsub("{1}", tostring(math.max(waiting, 0))))
-  HomeUI.Show(self, BODY .. "InviterPrizes/Body/InviterClaimButton", waiting > 0)
+  HomeUI.Show(self, BODY .. "InviterPrizes/Body/Buttons/InviterClaimButton", waiting > 0)
 end
 
 function InviteFriendsView:ClaimInviterPrizes()
@@ -157,10 +157,12 @@ function InviteFriendsView:DoStart()
   HomeUI.OnClick(self, BODY .. "FriendsRank/Body/RankBackButton", function()
     HomeUI.Show(self, BODY .. "FriendsRank", false)
   end)
-  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/PrizesBackButton", function()
+  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/Buttons/PrizesBackButton", function()
     HomeUI.Show(self, BODY .. "InviterPrizes", false)
   end)
-  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/InviterClaimButton", function() self:ClaimInviterPrizes() end)
+  HomeUI.OnClick(self, BODY .. "InviterPrizes/Body/Buttons/InviterClaimButton", function()
+    self:ClaimInviterPrizes()
+  end)
   self:Refresh()
 end
 
