@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/defines.h"
+#include "core/localized_format.h"
 #include "core/pl_debug.h"
 #include "debug/debug_parts.h"
 #include "engine/script/patch.h"
@@ -112,8 +113,9 @@ void TestEncryptionHttp::OnFail(std::int32_t code, const std::string& message) {
 
 void TestEncryptionHttp::ShowCounts() {
   if (!_countsText) return;
-  _countsText->SetText(fmt::format("{} of {} answered\n{} succeeded · {} failed", _successCount + _failCount,
-                                   kRequestCount, _successCount, _failCount));
+  _countsText->SetText(::Pelorin::Tools::LocalizedFormat(
+      "debug.load.counts", "{0} of {1} answered\n{2} succeeded · {3} failed",
+      {_successCount + _failCount, kRequestCount, _successCount, _failCount}));
 }
 
 }  // namespace Pelorin::Tools

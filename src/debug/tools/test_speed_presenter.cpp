@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/localized_format.h"
 #include "core/lurvik_tools.h"
 #include "core/pl_debug.h"
 #include "core/pl_log_saver.h"
@@ -50,7 +51,10 @@ void TestSpeedPresenter::Awake() {
   Pelorin::Test::DebugParts::TakeDropdown(*this, _dropdown, "ChangePanel/Window/Body/Level");
   Take(*this, _applyBtn, "ChangePanel/Window/Body/Apply");
   if (_dropdown && _dropdown->options.empty()) {
-    _dropdown->options = {"Everything", "Warnings", "Errors"};
+    using ::Pelorin::Tools::LocalizedFormat;
+    _dropdown->options = {LocalizedFormat("debug.log.all", "Everything", {}),
+                          LocalizedFormat("debug.log.warnings", "Warnings", {}),
+                          LocalizedFormat("debug.log.errors", "Errors", {})};
     _dropdown->RefreshShownValue();
   }
 }
